@@ -1,0 +1,124 @@
+#pragma once
+// The school record and the ten ordered record lists of one data set.
+#include <memory>
+#include <string>
+
+#include "model/RecordList.h"
+#include "model/SerialNo.h"
+
+namespace vantorel {
+
+class TSchoolRec;
+class tSubject;
+class TTiming;
+class TGrade;
+class tGradeSubject;
+class tSection;
+class tTeacher;
+class tSpecial;
+class tElement;
+class tHour;
+class TBackupHour;
+
+class TDataList : public tSerialNo {
+ public:
+  // Positions of the lists for ItemCount, in list order.
+  enum ListIndex { kSubjects, kTimings, kGrades, kGradeSubjects, kSections, kTeachers, kSpecials,
+                   kElements, kHours, kBackups };
+
+  TDataList();
+  ~TDataList() override;
+  const char* ClassName() const override { return "TDataList"; }
+
+  tSubject* CreateSubject();
+  TTiming* CreateTiming();
+  TGrade* CreateGrade();
+  tGradeSubject* CreateGradeSubject(TGrade* grade = nullptr, tSubject* subject = nullptr, int thePeriodCount = 0);
+  tSection* CreateSection(TGrade* grade = nullptr);
+  tTeacher* CreateTeacher();
+  tSpecial* CreateSpecial(tTeacher* teacher = nullptr, tSubject* subject = nullptr);
+  tHour* CreateHour(tElement* element = nullptr);
+
+  tSubject* GetSubject(int theNdx) const;
+  // Never fails: creates the default bell schedule when there is none, and answers the first one
+  // for an index outside the list.
+  TTiming* GetTiming(int theNdx);
+  TGrade* GetGrade(int theNdx) const;
+  tGradeSubject* GetGradeSubject(int theNdx) const;
+  tSection* GetSection(int theNdx) const;
+  tTeacher* GetTeacher(int theNdx) const;
+  tSpecial* GetSpecial(int theNdx) const;
+  tElement* GetElement(int theNdx) const;
+  tHour* GetHour(int theNdx) const;
+  TBackupHour* GetBackupHour(int theNdx) const;
+
+  TSchoolRec& SchoolRec() const { return *fSchoolRec; }
+  const TList<tSubject>& subjects() const { return fSubjects; }
+  const TList<TTiming>& Timings() const { return fTimings; }
+  const TList<TGrade>& Grades() const { return fGrades; }
+  const TList<tGradeSubject>& GradeSubjects() const { return fGradeSubjects; }
+  const TList<tSection>& Sections() const { return fSections; }
+  const TList<tTeacher>& Teachers() const { return fTeachers; }
+  const TList<tSpecial>& Specials() const { return fSpecials; }
+  const TList<tElement>& Elements() const { return fElements; }
+  const TList<tHour>& Hours() const { return fHours; }
+  const TList<TBackupHour>& Backups() const { return fBackups; }
+
+  int ItemCount(int listIndex) const;
+  int SubjectCount() const { return ItemCount(kSubjects); }
+  int TimingCount() const { return ItemCount(kTimings); }
+  int GradeCount() const { return ItemCount(kGrades); }
+  int GradeSubjectCount() const { return ItemCount(kGradeSubjects); }
+  int SectionCount() const { return ItemCount(kSections); }
+  int TeacherCount() const { return ItemCount(kTeachers); }
+  int SpecialCount() const { return ItemCount(kSpecials); }
+  int ElementCount() const { return ItemCount(kElements); }
+  int HourCount() const { return ItemCount(kHours); }
+  int BackupCount() const { return ItemCount(kBackups); }
+
+  int FirstDay() const;
+  int DayCount() const;
+  int DayLen() const;
+  void SetFirstDay(int value);
+  void SetDayCount(int value);
+  void SetDayLen(int value);
+
+  tSubject* GetSubjectById(int subjectId) const;
+  TGrade* GetGradeById(int gradeId) const;
+  tSection* GetSectionById(int sectionId) const;
+  tTeacher* GetTeacherById(int teacherId) const;
+
+  bool GradeNameExists(const std::string& aGradeName, int otherThanNdx) const;
+  bool GradeCodeExists(const std::string& aGradeCode, int otherThanNdx) const;
+  bool SubjectNameExists(const std::string& aSubjectName, int otherThanNdx) const;
+  bool TeacherNameExists(const std::string& aTeacherName, int otherThanNdx) const;
+
+  void ExchangeHours(int i, int j) { fHours.Exchange(i, j); }
+
+  void SortSections();
+  void SortSpecials();
+  void SortSpecialsByTeacherName();
+  void SortSpecialsBySubjectName();
+  void SortSessions();
+
+  // Creates the default bell schedule only when there is none (data sets older than bell schedules).
+  void AddTimingToDataBeforeVer295();
+
+ protected:
+  bool IsSchoolObject() const override { return true; }
+
+  std::unique_ptr<TSchoolRec> fSchoolRec;
+  // Lists that refer to others are declared after them, so that they are freed first.
+  TList<tSubject> fSubjects;
+  TList<TTiming> fTimings;
+  TList<TGrade> fGrades;
+  TList<tGradeSubject> fGradeSubjects;
+  TList<tSection> fSections;
+  TList<tTeacher> fTeachers;
+  TList<tSpecial> fSpecials;
+  TList<tElement> fElements;
+  TList<tHour> fHours;
+  TList<TBackupHour> fBackups;
+};
+
+}  // namespace vantorel
