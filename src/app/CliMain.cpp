@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/Random.h"
 #include "model/School.h"
+#include "app/cli/CliPersonPort.h"
 
 namespace {
 
@@ -25,6 +26,16 @@ void PrintUsage(FILE* out) {
 int main(int argc, char** argv) {
   vantorel::RandomizeFromClock();
   vantorel::School();
+  bool next = false;
+  bool yes = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--yes") yes = true;
+    if (arg == "--no") yes = false;
+    if (arg == "--answer" && i + 1 < argc) next = std::string(argv[i + 1]) == "next";
+  }
+  vantorel::CliPersonPort port(next, yes);
+  vantorel::ScopedPersonPort installed(port);
   if (argc < 2) {
     PrintUsage(stderr);
     return kExitUsage;

@@ -1,15 +1,40 @@
 #include "ui/MainWindow.h"
 
+#include <QCloseEvent>
 #include <QLabel>
+#include <QTimer>
+
+#include "storage/Log.h"
+#include "storage/PersonPort.h"
+#include "storage/Setting.h"
 
 namespace vantorel {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(bool installed, QWidget* parent) : QMainWindow(parent), fInstalled(installed) {
   setWindowTitle(QStringLiteral("جدول الحصص Vantorel"));
   auto* summary = new QLabel(QStringLiteral("جدول الحصص"), this);
   summary->setAlignment(Qt::AlignCenter);
   setCentralWidget(summary);
   resize(900, 600);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (fActivated) return;
+  fActivated = true;
+  // After the window is on screen, so that message boxes have their owner.
+  QTimer::singleShot(0, this, &MainWindow::FirstActivation);
+}
+
+void MainWindow::FirstActivation() {
+  if (fInstalled) ShowInfo("تم تركيب البرنامج بنجاح.");
+  TSetting::LoadFromJson();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  TSetting::SaveToJson();
+  TLog::Save();
+  event->accept();
 }
 
 }  // namespace vantorel

@@ -1,0 +1,79 @@
+#include "ui/QtPersonPort.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vantorel {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void QtPersonPort::Beep() { QApplication::beep(); }
+
+void QtPersonPort::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void QtPersonPort::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
+
+void QtPersonPort::OpenWindow(DataWindow window, int page, int record) {
+  if (fOpener) fOpener(window, page, record);
+}
+
+Button QtPersonPort::Present(MessageKind kind, std::string_view text, std::string_view caption) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(ToQString(caption));
+  box.setText(ToQString(text));
+  box.setLayoutDirection(Qt::RightToLeft);
+  box.setTextFormat(Qt::PlainText);
+  // A wait cursor left on by the caller must not hide the pointer while the person answers.
+  const bool waiting = QApplication::overrideCursor() != nullptr;
+  if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
+
+  Button answer = SafeAnswer(kind);
+  switch (kind) {
+    case MessageKind::Info:
+      box.setStandardButtons(QMessageBox::Ok);
+      box.exec();
+      answer = Button::Ok;
+      break;
+    case MessageKind::YesNoCancel:
+    case MessageKind::YesNo: {
+      box.setIcon(QMessageBox::Question);
+      auto buttons = QMessageBox::Yes | QMessageBox::No;
+      if (kind == MessageKind::YesNoCancel) buttons |= QMessageBox::Cancel;
+      box.setStandardButtons(buttons);
+      box.button(QMessageBox::Yes)->setText(QStringLiteral("نعم"));
+      box.button(QMessageBox::No)->setText(QStringLiteral("لا"));
+      if (kind == MessageKind::YesNoCancel) box.button(QMessageBox::Cancel)->setText(QStringLiteral("إلغاء"));
+      const int pressed = box.exec();
+      answer = pressed == QMessageBox::Yes ? Button::Yes
+               : pressed == QMessageBox::No ? Button::No
+                                            : (kind == MessageKind::YesNo ? Button::No : Button::Cancel);
+      break;
+    }
+    case MessageKind::OkCancel: {
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
+      box.button(QMessageBox::Cancel)->setText(QStringLiteral("إلغاء"));
+      answer = box.exec() == QMessageBox::Ok ? Button::Ok : Button::Cancel;
+      break;
+    }
+    case MessageKind::NextOrStop: {
+      QPushButton* next = box.addButton(QStringLiteral("التالي"), QMessageBox::AcceptRole);
+      QPushButton* stop = box.addButton(QStringLiteral("توقف"), QMessageBox::RejectRole);
+      box.setDefaultButton(next);
+      box.setEscapeButton(stop);
+      box.exec();
+      answer = box.clickedButton() == next ? Button::Ok : Button::Cancel;
+      break;
+    }
+  }
+  if (waiting) QApplication::restoreOverrideCursor();
+  return answer;
+}
+
+}  // namespace vantorel
