@@ -1,0 +1,107 @@
+#include "support/ScriptedPort.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace vantorel {
+
+ScriptedPort::ScriptedPort() = default;
+
+ScriptedPort::~ScriptedPort() {
+  if (PendingAnswers() > 0)
+    ADD_FAILURE() << PendingAnswers() << " scripted answer(s) were never asked for";
+  if (fWaitCursorDepth != 0)
+    ADD_FAILURE() << "the wait cursor was left on " << fWaitCursorDepth << " time(s)";
+}
+
+ScriptedPort& ScriptedPort::Answer(Button answer) {
+  fAnswers.push_back(answer);
+  return *this;
+}
+
+ScriptedPort& ScriptedPort::Answer(std::initializer_list<Button> answers) {
+  fAnswers.insert(fAnswers.end(), answers);
+  return *this;
+}
+
+ScriptedPort& ScriptedPort::AnswerSafelyWhenUnscripted() {
+  fSafeWhenUnscripted = true;
+  return *this;
+}
+
+std::vector<std::string> ScriptedPort::Texts() const {
+  std::vector<std::string> texts;
+  for (const RecordedMessage& message : fMessages) texts.push_back(message.text);
+  return texts;
+}
+
+const RecordedMessage& ScriptedPort::Last() const {
+  static const RecordedMessage kNone;
+  if (fMessages.empty()) {
+    ADD_FAILURE() << "no message was shown";
+    return kNone;
+  }
+  return fMessages.back();
+}
+
+void ScriptedPort::ClearRecords() {
+  fMessages.clear();
+  fWindows.clear();
+  fBeeps = 0;
+  fWaitCursorsBegun = 0;
+}
+
+void ScriptedPort::BeginWaitCursor() {
+  ++fWaitCursorsBegun;
+  ++fWaitCursorDepth;
+}
+
+void ScriptedPort::EndWaitCursor() {
+  if (fWaitCursorDepth == 0) {
+    ADD_FAILURE() << "the wait cursor was ended without being begun";
+    return;
+  }
+  --fWaitCursorDepth;
+}
+
+void ScriptedPort::OpenWindow(DataWindow window, int page, int record) {
+  fWindows.push_back({window, page, record});
+}
+
+Button ScriptedPort::Present(MessageKind kind, std::string_view text, std::string_view caption) {
+  const Button answer = kind == MessageKind::Info ? Button::Ok : NextAnswer(kind, text);
+  fMessages.push_back({kind, std::string(text), std::string(caption), answer});
+  return answer;
+}
+
+Button ScriptedPort::NextAnswer(MessageKind kind, std::string_view text) {
+  if (fNextAnswer == fAnswers.size()) {
+    if (!fSafeWhenUnscripted)
+      ADD_FAILURE() << "unscripted question " << ToString(kind) << ": \"" << text << "\"";
+    return SafeAnswer(kind);
+  }
+  const Button answer = fAnswers[fNextAnswer++];
+  if (!IsButtonOf(kind, answer)) {
+    ADD_FAILURE() << "scripted answer " << ToString(answer) << " is not a button of "
+                  << ToString(kind) << ": \"" << text << "\"";
+    return SafeAnswer(kind);
+  }
+  return answer;
+}
+
+void PrintTo(Button button, std::ostream* out) { *out << ToString(button); }
+void PrintTo(MessageKind kind, std::ostream* out) { *out << ToString(kind); }
+void PrintTo(DataWindow window, std::ostream* out) { *out << ToString(window); }
+
+void PrintTo(const RecordedMessage& message, std::ostream* out) {
+  *out << ToString(message.kind) << "(\"" << message.text << "\", \"" << message.caption
+       << "\") -> " << ToString(message.answer);
+}
+
+void PrintTo(const WindowRequest& request, std::ostream* out) {
+  *out << "OpenWindow(" << ToString(request.window) << ", page " << request.page << ", record "
+       << request.record << ")";
+}
+
+}  // namespace vantorel
