@@ -80,6 +80,14 @@ tSpecial* TDataList::CreateSpecial(tTeacher* teacher, tSubject* subject) {
 
 tHour* TDataList::CreateHour(tElement* /*element*/) { return Append(fHours); }
 
+TBackupHour* TDataList::CreateBackupHour(int day, int period, tTeacher* teacher) {
+  TBackupHour* record = Append(fBackups);
+  record->SetDayNo(day);
+  record->SetPeriodNo(period);
+  if (teacher != nullptr) record->SetTeacher(teacher);
+  return record;
+}
+
 tSubject* TDataList::GetSubject(int theNdx) const { return fSubjects[theNdx]; }
 TGrade* TDataList::GetGrade(int theNdx) const { return fGrades[theNdx]; }
 tGradeSubject* TDataList::GetGradeSubject(int theNdx) const { return fGradeSubjects[theNdx]; }
@@ -170,6 +178,12 @@ void TDataList::SortSpecialsByTeacherName() {
 void TDataList::SortSpecialsBySubjectName() {
   fSpecials.Sort([](const tSpecial* a, const tSpecial* b) {
     return CompareUtf16(a->Subject()->name(), b->Subject()->name());
+  });
+}
+
+void TDataList::SortBackups() {
+  fBackups.Sort([](const TBackupHour* a, const TBackupHour* b) {
+    return Compare(a->BackupOrder(), b->BackupOrder());
   });
 }
 

@@ -38,6 +38,8 @@ class TDataList : public tSerialNo {
   tTeacher* CreateTeacher();
   tSpecial* CreateSpecial(tTeacher* teacher = nullptr, tSubject* subject = nullptr);
   tHour* CreateHour(tElement* element = nullptr);
+  // A duty slot at the cell, covered by the teacher when one is given.
+  TBackupHour* CreateBackupHour(int day = 0, int period = 0, tTeacher* teacher = nullptr);
 
   tSubject* GetSubject(int theNdx) const;
   // Never fails: creates the default bell schedule when there is none, and answers the first one
@@ -99,6 +101,8 @@ class TDataList : public tSerialNo {
   void SortSpecials();
   void SortSpecialsByTeacherName();
   void SortSpecialsBySubjectName();
+  // By BackupOrder: all first-ranked duties of the week, then all second-ranked ones, and so on.
+  void SortBackups();
   void SortSessions();
 
   // Creates the default bell schedule only when there is none (data sets older than bell schedules).
