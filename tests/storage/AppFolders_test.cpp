@@ -13,34 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace vantorel {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Sets (or with nullptr unsets) an environment variable until the end of the scope.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(std::string name, const char* value) : fName(std::move(name)) {
-    if (const char* old = ::getenv(fName.c_str())) fOld = old;
-    Set(value);
-  }
-  ~ScopedEnvironment() { Set(fOld ? fOld->c_str() : nullptr); }
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  void Set(const char* value) {
-    if (value)
-      ::setenv(fName.c_str(), value, 1);
-    else
-      ::unsetenv(fName.c_str());
-  }
-  std::string fName;
-  std::optional<std::string> fOld;
-};
 
 // Every test gets its own home folder and none of the variables that point elsewhere.
 class AppFoldersTest : public ::testing::Test {
@@ -49,8 +29,7 @@ class AppFoldersTest : public ::testing::Test {
   ~AppFoldersTest() override { fs::remove_all(fDir); }
 
   static void Write(const fs::path& path, std::string_view text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    WriteFileBytes(path, text);
   }
   // The folder's files and folders, depth first, as "name=content" and "name/".
   static std::vector<std::string> Tree(const fs::path& folder) {
@@ -60,18 +39,14 @@ class AppFoldersTest : public ::testing::Test {
       if (entry.is_directory()) {
         entries.push_back(name + "/");
       } else {
-        std::ifstream in(entry.path(), std::ios::binary);
-        entries.push_back(name + "=" + std::string(std::istreambuf_iterator<char>(in), {}));
+        entries.push_back(name + "=" + ReadFileBytes(entry.path()));
       }
     }
     std::sort(entries.begin(), entries.end());
     return entries;
   }
 
-  const fs::path fDir =
-      fs::path(::testing::TempDir()) /
-      ("vantorel-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-       "-" + std::to_string(::getpid()));
+  const fs::path fDir = UniqueTestFolder();
   const fs::path fOld = fDir / "old";
   const fs::path fData = fDir / "data";
 

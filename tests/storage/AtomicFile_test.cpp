@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/TempFolder.h"
+
 namespace vantorel {
 namespace {
 
@@ -21,11 +23,10 @@ class AtomicFileTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(fDir); }
 
   static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ReadFileBytes(path);
   }
   static void Write(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+    WriteFileBytes(path, bytes);
   }
   // Only the expected names: no temporary file is left behind.
   std::vector<std::string> Names() const {
@@ -36,10 +37,7 @@ class AtomicFileTest : public ::testing::Test {
   }
 
   // Own folder per test and process: tests run in parallel, here and in other build trees.
-  const fs::path fDir =
-      fs::path(::testing::TempDir()) /
-      ("vantorel-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-       "-" + std::to_string(::getpid()));
+  const fs::path fDir = UniqueTestFolder();
 };
 
 TEST_F(AtomicFileTest, WritesTheBytesExactlyAndReplacesALongerFileWhole) {

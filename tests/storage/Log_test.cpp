@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "support/ScriptedPort.h"
+#include "support/TempFolder.h"
 
 namespace vantorel {
 namespace {
@@ -33,8 +34,7 @@ class LogTest : public ::testing::Test {
   }
 
   std::string ReadLogFile() const {
-    std::ifstream in(fDir / kLogFileName, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ReadFileBytes(fDir / kLogFileName);
   }
 
   // Today as the log's date line begins, built independently of the log's own code.
@@ -46,10 +46,7 @@ class LogTest : public ::testing::Test {
   }
 
   const fs::path fPreviousFolder = fs::current_path();
-  const fs::path fDir =
-      fs::path(::testing::TempDir()) /
-      ("vantorel-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-       "-" + std::to_string(::getpid()));
+  const fs::path fDir = UniqueTestFolder();
   ScriptedPort fPort;
 };
 

@@ -9,6 +9,7 @@
 
 #include "storage/AppFolders.h"
 #include "support/ScriptedPort.h"
+#include "support/TempFolder.h"
 
 namespace vantorel {
 namespace {
@@ -33,21 +34,17 @@ class SettingTest : public ::testing::Test {
   }
 
   void WriteSettingFile(std::string_view bytes) const {
-    std::ofstream(fDir / kSettingFileName, std::ios::binary) << bytes;
+    WriteFileBytes(fDir / kSettingFileName, bytes);
   }
   std::string ReadSettingFile() const {
-    std::ifstream in(fDir / kSettingFileName, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ReadFileBytes(fDir / kSettingFileName);
   }
 
   const std::optional<std::string> fPreviousConfigDir = [] {
     const char* value = ::getenv(kConfigDirVariable);
     return value ? std::optional<std::string>(value) : std::nullopt;
   }();
-  const fs::path fDir =
-      fs::path(::testing::TempDir()) /
-      ("vantorel-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-       "-" + std::to_string(::getpid()));
+  const fs::path fDir = UniqueTestFolder();
   ScriptedPort fPort;
 };
 
