@@ -1,55 +1,66 @@
 // vantorel-cli: the headless front end on the same core.
 #include <cstdio>
-#include <cstring>
+#include <exception>
+#include <set>
 #include <string>
 
+#include "app/cli/CliArgs.h"
+#include "app/cli/CliPersonPort.h"
 #include "model/Globals.h"
+#include "model/InternalError.h"
 #include "model/Random.h"
 #include "model/School.h"
-#include "app/cli/CliPersonPort.h"
 
+namespace vantorel::cli {
 namespace {
 
-constexpr int kExitDone = 0;
-constexpr int kExitUsage = 1;
+const std::set<std::string> kFlagOptions = {"--json", "--yes", "--no", "--help", "-h"};
 
 void PrintUsage(FILE* out) {
   std::fprintf(out,
-               "usage: vantorel-cli COMMAND [ARGS]\n"
+               "usage: vantorel-cli COMMAND [ARGS] [--answer next|stop] [--yes|--no]\n"
                "commands:\n"
-               "  version   print the program's data format version\n"
-               "  help      print this text\n");
+               "  version   the program's data format version\n"
+               "  help      this text\n"
+               "Messages for the person go to stderr; questions are answered by --answer (the data\n"
+               "check's \"next or stop\") and --yes/--no (yes/no questions); the default is stop/no.\n");
+}
+
+int Dispatch(const CliArgs& args) {
+  const std::string& command = args.Command();
+  if (command.empty() || command == "help" || args.Flag("--help") || args.Flag("-h")) {
+    PrintUsage(command.empty() ? stderr : stdout);
+    return command.empty() ? kExitUsage : kExitDone;
+  }
+  if (command == "version") {
+    std::printf("vantorel-cli, data format %d\n", DataVersion);
+    return kExitDone;
+  }
+  throw CliUsageError("unknown command '" + command + "'");
 }
 
 }  // namespace
+}  // namespace vantorel::cli
 
 int main(int argc, char** argv) {
-  vantorel::RandomizeFromClock();
-  vantorel::School();
-  bool next = false;
-  bool yes = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--yes") yes = true;
-    if (arg == "--no") yes = false;
-    if (arg == "--answer" && i + 1 < argc) next = std::string(argv[i + 1]) == "next";
+  using namespace vantorel;
+  RandomizeFromClock();
+  School();
+  try {
+    const cli::CliArgs args(argc, argv, cli::kFlagOptions);
+    const auto answer = args.Value("--answer");
+    if (answer && *answer != "next" && *answer != "stop") {
+      throw cli::CliUsageError("--answer takes next or stop");
+    }
+    CliPersonPort port(answer == "next", args.Flag("--yes") && !args.Flag("--no"));
+    ScopedPersonPort installed(port);
+    return cli::Dispatch(args);
+  } catch (const cli::CliUsageError& e) {
+    std::fprintf(stderr, "vantorel-cli: %s\n", e.what());
+    cli::PrintUsage(stderr);
+    return cli::kExitUsage;
+  } catch (const TInternalError& e) {
+    std::fprintf(stderr, "vantorel-cli: internal error: %s\n", e.what());
+    return 70;
   }
-  vantorel::CliPersonPort port(next, yes);
-  vantorel::ScopedPersonPort installed(port);
-  if (argc < 2) {
-    PrintUsage(stderr);
-    return kExitUsage;
-  }
-  const std::string command = argv[1];
-  if (command == "help" || command == "--help" || command == "-h") {
-    PrintUsage(stdout);
-    return kExitDone;
-  }
-  if (command == "version" || command == "--version") {
-    std::printf("vantorel-cli, data format %d\n", vantorel::DataVersion);
-    return kExitDone;
-  }
-  std::fprintf(stderr, "vantorel-cli: unknown command '%s'\n", command.c_str());
-  PrintUsage(stderr);
-  return kExitUsage;
 }
