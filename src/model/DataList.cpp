@@ -78,7 +78,21 @@ tSpecial* TDataList::CreateSpecial(tTeacher* teacher, tSubject* subject) {
   return record;
 }
 
-tHour* TDataList::CreateHour(tElement* /*element*/) { return Append(fHours); }
+tElement* TDataList::CreateElement(tSpecial* special, tSection* section, int thePeriodCount) {
+  tElement* record = Append(fElements);
+  if (special != nullptr && section != nullptr) {
+    record->addUpSpecial(special);
+    record->addUpSection(section);
+    record->SetPeriodCount(thePeriodCount);
+  }
+  return record;
+}
+
+tHour* TDataList::CreateHour(tElement* element) {
+  tHour* record = Append(fHours);
+  if (element != nullptr) record->SetElement(element);
+  return record;
+}
 
 TBackupHour* TDataList::CreateBackupHour(int day, int period, tTeacher* teacher) {
   TBackupHour* record = Append(fBackups);
@@ -185,6 +199,21 @@ void TDataList::SortBackups() {
   fBackups.Sort([](const TBackupHour* a, const TBackupHour* b) {
     return Compare(a->BackupOrder(), b->BackupOrder());
   });
+}
+
+void TDataList::SortElements() {
+  for (tTeacher* teacher : fTeachers) teacher->SetSpaceCount(-1);
+  fElements.Sort([](const tElement* a, const tElement* b) {
+    if (a->SessionLen() != b->SessionLen()) return Compare(b->SessionLen(), a->SessionLen());
+    if (a->PeriodCount() != b->PeriodCount()) return Compare(b->PeriodCount(), a->PeriodCount());
+    const int bySpaces = Compare(a->TeacherSpaces(), b->TeacherSpaces());
+    if (bySpaces != 0) return bySpaces;
+    return Compare(Position(a->section()), Position(b->section()));
+  });
+}
+
+void TDataList::SortSessionsInElements() {
+  for (tElement* element : fElements) element->SortSessionsByLength();
 }
 
 void TDataList::SortSessions() {

@@ -37,6 +37,10 @@ class TDataList : public tSerialNo {
   tSection* CreateSection(TGrade* grade = nullptr);
   tTeacher* CreateTeacher();
   tSpecial* CreateSpecial(tTeacher* teacher = nullptr, tSubject* subject = nullptr);
+  // With both given: the element gets the link, the section and the period count (which splits it
+  // into sessions).
+  tElement* CreateElement(tSpecial* special = nullptr, tSection* section = nullptr, int thePeriodCount = 0);
+  // With an element given: the session is attached to it.
   tHour* CreateHour(tElement* element = nullptr);
   // A duty slot at the cell, covered by the teacher when one is given.
   TBackupHour* CreateBackupHour(int day = 0, int period = 0, tTeacher* teacher = nullptr);
@@ -104,6 +108,8 @@ class TDataList : public tSerialNo {
   // By BackupOrder: all first-ranked duties of the week, then all second-ranked ones, and so on.
   void SortBackups();
   void SortSessions();
+  void SortElements();
+  void SortSessionsInElements();
 
   // Creates the default bell schedule only when there is none (data sets older than bell schedules).
   void AddTimingToDataBeforeVer295();

@@ -1,10 +1,10 @@
 #pragma once
 // The one school object of the run. Loading and importing replace its contents, not the object.
-#include "model/DataList.h"
+#include "engine/DataProcess.h"
 
 namespace vantorel {
 
-class tSchool final : public TDataList {
+class tSchool final : public TDataProcess {
  public:
   const char* ClassName() const override { return "tSchool"; }
 };

@@ -1,4 +1,5 @@
 #pragma once
+// A teacher-subject link: the teacher teaches the subject. Assignments (elements) are made of them.
 #include "model/SerialNo.h"
 
 namespace vantorel {
@@ -6,16 +7,21 @@ namespace vantorel {
 class tTeacher;
 class tSubject;
 
-// A teacher-subject link.
 class tSpecial : public tSerialNo {
  public:
   tSpecial() : tSerialNo(tDataType::dtSpecial) {}
+  // Frees every element that contains this link first (an element shared with other teachers only
+  // loses this link).
+  ~tSpecial() override;
   const char* ClassName() const override { return "tSpecial"; }
 
   tTeacher* Teacher() const { return fTeacher; }
   tSubject* Subject() const { return fSubject; }
-  void SetTeacher(tTeacher* value) { fTeacher = value; }
-  void SetSubject(tSubject* value) { fSubject = value; }
+  void SetTeacher(tTeacher* value);
+  void SetSubject(tSubject* value);
+
+  // Sum of the weekly period counts of the elements that contain this link.
+  int SumHours() const;
 
  private:
   tTeacher* fTeacher = nullptr;

@@ -1,0 +1,114 @@
+// Bringing the teachers' derived cell states into line with their limits and their sections.
+#include <vector>
+
+#include "model/DataManipulation.h"
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/Section.h"
+#include "model/Special.h"
+#include "model/Subject.h"
+#include "model/Teacher.h"
+
+namespace vantorel {
+namespace {
+
+// Takes the session booked at the cell, if any, out of the timetables and marks the cell with
+// `mark` when it is free.
+void BlockCell(tTeacher* teacher, int day, int period, tStateValue mark) {
+  tHour* hour = teacher->GetSessionTbl(day, period);
+  if (hour != nullptr && hour->done()) hour->Delete();
+  if (teacher->GetState(day, period) == tStateValue::spc) teacher->SetState(day, period, mark);
+}
+
+void FreeCellMarkedWith(tTeacher* teacher, int day, int period, tStateValue mark) {
+  if (teacher->GetState(day, period) == mark) teacher->SetState(day, period, tStateValue::spc);
+}
+
+}  // namespace
+
+void TDataManipulation::AdjustTeacherSchedules() {
+  for (int d = 1; d <= DayCount(); ++d) {
+    for (int p = 1; p <= DayLen(); ++p) Adjust_AllLockedAndNoSection(d, p);
+  }
+  for (tTeacher* teacher : fTeachers) AdjustTeacherPeriods(teacher);
+  for (tTeacher* teacher : fTeachers) AdjustTeacherDays(teacher);
+  for (tTeacher* teacher : fTeachers) AdjustTeacherSubjectPeriods(teacher);
+}
+
+void TDataManipulation::Adjust_AllLockedAndNoSection(int day, int period) {
+  for (tTeacher* teacher : fTeachers) {
+    if (teacher->GetSessionTbl(day, period) != nullptr) continue;
+    int elementCount = 0;
+    bool lockedSeen = false;
+    bool needed = false;
+    for (const tElement* element : fElements) {
+      if (!element->IsTeacher(teacher)) continue;
+      ++elementCount;
+      const tSection* section = element->section();
+      if (section == nullptr) continue;
+      const tHour* held = section->GetSessionTbl(day, period);
+      if (held != nullptr && held->locked()) {
+        lockedSeen = true;
+      } else if (held != nullptr || section->GetState(day, period) != tStateValue::SectionClosed) {
+        needed = true;
+        break;
+      }
+    }
+    if (needed) {
+      const tStateValue state = teacher->GetState(day, period);
+      if (state == tStateValue::noSection || state == tStateValue::AllLocked) {
+        teacher->SetState(day, period, tStateValue::spc);
+      }
+    } else if (lockedSeen) {
+      teacher->SetState(day, period, tStateValue::AllLocked);
+    } else if (elementCount > 0) {
+      teacher->SetState(day, period, tStateValue::noSection);
+    }
+  }
+}
+
+void TDataManipulation::AdjustTeacherPeriods(tTeacher* teacher) {
+  for (int p = 1; p <= DayLen(); ++p) {
+    const bool open = teacher->MaxAtPeriod(p) > 0;
+    for (int d = 1; d <= DayCount(); ++d) {
+      if (open) {
+        FreeCellMarkedWith(teacher, d, p, tStateValue::noTeacherAtPeriod);
+      } else {
+        BlockCell(teacher, d, p, tStateValue::noTeacherAtPeriod);
+      }
+    }
+  }
+}
+
+void TDataManipulation::AdjustTeacherDays(tTeacher* teacher) {
+  for (int d = 1; d <= DayCount(); ++d) {
+    const bool open = teacher->MaxOnDay(d) > 0;
+    for (int p = 1; p <= DayLen(); ++p) {
+      if (open) {
+        FreeCellMarkedWith(teacher, d, p, tStateValue::noTeacherOnDay);
+      } else {
+        BlockCell(teacher, d, p, tStateValue::noTeacherOnDay);
+      }
+    }
+  }
+}
+
+void TDataManipulation::AdjustTeacherSubjectPeriods(tTeacher* teacher) {
+  std::vector<const tSubject*> subjects;
+  for (const tSpecial* special : fSpecials) {
+    if (special->Teacher() == teacher && special->Subject() != nullptr) subjects.push_back(special->Subject());
+  }
+  for (int p = 1; p <= DayLen(); ++p) {
+    bool open = false;
+    for (const tSubject* subject : subjects) open = open || subject->MaxCounter(p) > 0;
+    for (int d = 1; d <= DayCount(); ++d) {
+      if (open) {
+        FreeCellMarkedWith(teacher, d, p, tStateValue::noSubjectAtPeriod);
+      } else {
+        BlockCell(teacher, d, p, tStateValue::noSubjectAtPeriod);
+      }
+    }
+  }
+}
+
+}  // namespace vantorel

@@ -1,0 +1,194 @@
+#include "model/Hour.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "model/Element.h"
+#include "model/InternalError.h"
+#include "model/School.h"
+#include "model/Section.h"
+#include "model/Special.h"
+#include "model/Subject.h"
+#include "model/Teacher.h"
+#include "model/Timing.h"
+
+namespace vantorel {
+
+tHour::~tHour() {
+  // Grids must never point at a freed session, so the cells are emptied even when inconsistent.
+  if (fElement != nullptr) fElement->RemoveHour(this);
+}
+
+void tHour::SetElement(tElement* element) {
+  fElement = element;
+  if (element == nullptr) return;
+  element->AddHour(this);
+  fMultiSections = element->MultiSections();
+  fSubject = element->subject();
+  if (!element->MultiTeachers()) fTeacher = element->teacher();
+  if (!element->MultiSections()) {
+    fSection = element->section();
+    fGrade = fSection != nullptr ? fSection->Grade() : nullptr;
+  }
+}
+
+void tHour::SetHour(int theDay, int theLesson) {
+  if (fElement == nullptr) RaiseInternal("P_error: THour.SetHour: the session has no element.");
+  // Placing a placed session moves it; booking it twice would corrupt the grids.
+  if (fDone) Delete();
+  fDone = true;
+  fDay = theDay;
+  fLesson = theLesson;
+  fLocked = false;
+  try {
+    fElement->SetHour(this);
+  } catch (...) {
+    fDone = false;
+    throw;
+  }
+  SetModified(true);
+}
+
+void tHour::Delete() {
+  if (!fDone) RaiseInternal("P_error !  THour.delete  ");
+  fDone = false;
+  fLocked = false;
+  fElement->Delete(this);
+  SetModified(true);
+}
+
+void tHour::SetLocked(bool value) {
+  if (value == fLocked) return;
+  // Only a placed session can be locked.
+  if (value && !fDone) return;
+  fLocked = value;
+  if (fDone) {
+    for (int p = fLesson; p <= LastPeriod(); ++p) School().Adjust_AllLockedAndNoSection(fDay, p);
+  }
+  SetModified(true);
+}
+
+tTeacher* tHour::Teacher() const {
+  if (MultiTeachers()) RaiseInternal("P_error: THour.getTeacher.");
+  return fTeacher;
+}
+
+bool tHour::MultiTeachers() const { return fElement != nullptr && fElement->MultiTeachers(); }
+
+int tHour::StartTime() const {
+  if (!fDone || fElement == nullptr || fElement->GetTiming() == nullptr) return -1;
+  int start = 0, end = 0;
+  fElement->GetTiming()->PeriodTime(fLesson, start, end);
+  return start;
+}
+
+int tHour::EndTime() const {
+  if (!fDone || fElement == nullptr || fElement->GetTiming() == nullptr) return -1;
+  int start = 0, end = 0;
+  fElement->GetTiming()->PeriodTime(fLesson, start, end);
+  return end;
+}
+
+tStateValue tHour::StateValue() const {
+  if (!fDone) RaiseInternal("P_error in THour.StateValue.");
+  if (fLocked) return tStateValue::Lock;
+  if (MultiTeachers()) return tStateValue::svMultiTeacher;
+  return fSessionLen < 2 ? tStateValue::single : tStateValue::twins;
+}
+
+bool tHour::IsTeacher(const tTeacher* theTeacher) const {
+  return fElement != nullptr && fElement->IsTeacher(theTeacher);
+}
+
+std::string tHour::TeacherName() const { return fElement != nullptr ? fElement->teacherName() : std::string(); }
+
+std::string tHour::SubjectName() const { return fSubject != nullptr ? fSubject->name() : std::string(); }
+
+int tHour::teacherDayOk(int theDay) const {
+  int smallest = std::numeric_limits<int>::max();
+  if (fElement == nullptr) return smallest;
+  for (const tSpecial* special : fElement->UpSpecials()) {
+    if (special->Teacher() != nullptr) smallest = std::min(smallest, special->Teacher()->DayOk(theDay));
+  }
+  return smallest;
+}
+
+int tHour::teacherLessonOk(int theLesson) const {
+  int smallest = std::numeric_limits<int>::max();
+  if (fElement == nullptr) return smallest;
+  for (const tSpecial* special : fElement->UpSpecials()) {
+    if (special->Teacher() != nullptr) {
+      smallest = std::min(smallest, special->Teacher()->LessonOk(theLesson, fSessionLen));
+    }
+  }
+  return smallest;
+}
+
+tStateValue tHour::SectionLongState(int aDay, int aPeriod, tHour*& hour) const {
+  hour = nullptr;
+  // A session of a several-section element (old files only) has no section: it is never placed.
+  if (fSection == nullptr || fElement == nullptr) return tStateValue::noSection;
+  const bool noBreak = fSubject != nullptr && fSubject->NoBreak();
+  return fSection->LongState(aDay, aPeriod, fSessionLen, noBreak, fElement->GetTiming(), hour);
+}
+
+tHour* tHour::TeacherSessionTbl(int aDay, int aPeriod) const {
+  if (fElement == nullptr) return nullptr;
+  tHour* shared = nullptr;
+  for (const tSpecial* special : fElement->UpSpecials()) {
+    if (special->Teacher() == nullptr) continue;
+    tHour* held = special->Teacher()->GetSessionTbl(aDay, aPeriod);
+    if (held == nullptr) return nullptr;
+    if (shared == nullptr) {
+      shared = held;
+    } else if (held != shared) {
+      return nullptr;
+    }
+  }
+  return shared;
+}
+
+int tHour::TeacherWorkState(int aDay, int aPeriod) const {
+  if (fElement == nullptr) return 0;
+  int count = 0;
+  for (const tSpecial* special : fElement->UpSpecials()) {
+    if (special->Teacher() != nullptr && IsBooked(special->Teacher()->GetState(aDay, aPeriod))) ++count;
+  }
+  return count;
+}
+
+bool tHour::SectionSubjectFreqOk(int PeriodNdx) const {
+  if (fSection == nullptr || fSubject == nullptr) return false;
+  int days = 0;
+  for (int d = 1; d <= School().DayCount(); ++d) {
+    const tHour* held = fSection->GetSessionTbl(d, PeriodNdx);
+    if (held != nullptr && held->Subject() == fSubject) ++days;
+  }
+  return fSubject->MaxCounter(PeriodNdx) - days > 0;
+}
+
+int tHour::CountErrorMatch() {
+  if (!fDone) return 0;
+  if (fElement != nullptr && fElement->GridsHold(this)) return 0;
+  fDone = false;
+  fLocked = false;
+  if (fElement != nullptr) fElement->HourLostPlace();
+  return 1;
+}
+
+std::string tHour::Info(const std::string& name) const {
+  std::string text = name;
+  if (fLocked) text = "#" + text;
+  if (!fLocked && MultiTeachers()) text = "\"م\"" + text;
+  if (fSessionLen > 1) text = "@" + text;
+  return text;
+}
+
+std::string tHour::InfoSection() const {
+  const tSection* sec = fSection != nullptr ? fSection : (fElement != nullptr ? fElement->section() : nullptr);
+  return Info(sec != nullptr ? sec->code() : std::string());
+}
+
+std::string tHour::InfoSubject() const { return Info(SubjectName()); }
+
+}  // namespace vantorel
