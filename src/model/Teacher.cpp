@@ -1,56 +1,124 @@
+// The teacher's data, setters and subjects.
 #include "model/Teacher.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "model/DataManipulation.h"
+#include "model/Random.h"
 #include "model/School.h"
+#include "model/SchoolRec.h"
+#include "model/Special.h"
+#include "model/Subject.h"
+#include "model/Utils.h"
 
 namespace vantorel {
 
-tTeacher::tTeacher() : tTimeTable(tDataType::dtTeacher) {}
-tTeacher::~tTeacher() = default;
+tTeacher::tTeacher() : tTimeTable(tDataType::dtTeacher) {
+  SetMaxBackups(3);
+  SetMaxDailyBackups(1);
+  constexpr int32_t kStoredValueLimit = std::numeric_limits<int32_t>::max();  // values 0..2147483646
+  fStoredValue1 = RandomBelow(kStoredValueLimit);
+  fStoredValue2 = RandomBelow(kStoredValueLimit);
+}
+
+tTeacher::~tTeacher() {
+  // While the whole data set is freed, the specials go with their own list.
+  if (!TDataManipulation::TearingDown()) School().DeleteSpecials(this);
+}
 
 void tTeacher::SetName(const std::string& value) {
   if (value == fName) return;
   fName = value;
   SetModified(true);
 }
-void tTeacher::SetTotalHours(int) { RaiseNotReady("tTeacher.SetTotalHours"); }
-void tTeacher::Setx_MaxDailyHours(int) { RaiseNotReady("tTeacher.Setx_MaxDailyHours"); }
-void tTeacher::SetMaxBackups(int) { RaiseNotReady("tTeacher.SetMaxBackups"); }
-void tTeacher::SetMaxDailyBackups(int) { RaiseNotReady("tTeacher.SetMaxDailyBackups"); }
-void tTeacher::SetGrouping(int) { RaiseNotReady("tTeacher.SetGrouping"); }
-void tTeacher::SetMaxOnDay(int, int) { RaiseNotReady("tTeacher.SetMaxOnDay"); }
-void tTeacher::SetMaxAtPeriod(int, int) { RaiseNotReady("tTeacher.SetMaxAtPeriod"); }
-tSubject* tTeacher::Subject() const { RaiseNotReady("tTeacher.Subject"); }
-void tTeacher::SetSubject(tSubject*) { RaiseNotReady("tTeacher.SetSubject"); }
-int tTeacher::SpaceCount() const { RaiseNotReady("tTeacher.SpaceCount"); }
-int tTeacher::MySubjectCount() const { RaiseNotReady("tTeacher.MySubjectCount"); }
-tSubject* tTeacher::MySubjects(int) const { RaiseNotReady("tTeacher.MySubjects"); }
-std::string tTeacher::MySubjectsStr() const { RaiseNotReady("tTeacher.MySubjectsStr"); }
-void tTeacher::AddSubject(tSubject*) { RaiseNotReady("tTeacher.AddSubject"); }
-void tTeacher::DeleteSubject(tSubject*) { RaiseNotReady("tTeacher.DeleteSubject"); }
-bool tTeacher::IsSubject(const tSubject*) const { RaiseNotReady("tTeacher.IsSubject"); }
-void tTeacher::matchMaxOnDay(int) { RaiseNotReady("tTeacher.matchMaxOnDay"); }
-void tTeacher::matchMaxAtPeriod(int) { RaiseNotReady("tTeacher.matchMaxAtPeriod"); }
-void tTeacher::DoCalculation(int&, const TLastDayLimits&) { RaiseNotReady("tTeacher.DoCalculation"); }
-void tTeacher::CalcMaxOnDay(int&, const TLastDayLimits&) { RaiseNotReady("tTeacher.CalcMaxOnDay"); }
-void tTeacher::calcMaxAtPeriod() { RaiseNotReady("tTeacher.calcMaxAtPeriod"); }
-int tTeacher::CurrDailyHours(int) const { RaiseNotReady("tTeacher.CurrDailyHours"); }
-int tTeacher::CurCounter(int) const { RaiseNotReady("tTeacher.CurCounter"); }
-int tTeacher::LessonOk(int, int) const { RaiseNotReady("tTeacher.LessonOk"); }
-int tTeacher::DoneHours() const { RaiseNotReady("tTeacher.DoneHours"); }
-int tTeacher::RemainHours() const { RaiseNotReady("tTeacher.RemainHours"); }
-int tTeacher::LockedPeriodCount() const { RaiseNotReady("tTeacher.LockedPeriodCount"); }
-int tTeacher::BlockSize(int, int) const { RaiseNotReady("tTeacher.BlockSize"); }
-uint32_t tTeacher::GetAvailDays() const { RaiseNotReady("tTeacher.GetAvailDays"); }
-void tTeacher::CountNumOfWorkDaysAt() { RaiseNotReady("tTeacher.CountNumOfWorkDaysAt"); }
-int tTeacher::TotalMaxOnDay() const { RaiseNotReady("tTeacher.TotalMaxOnDay"); }
-int tTeacher::TotalMaxAtPeriod() const { RaiseNotReady("tTeacher.TotalMaxAtPeriod"); }
-int tTeacher::TimingCount() const { RaiseNotReady("tTeacher.TimingCount"); }
-TTiming* tTeacher::Timing() const { RaiseNotReady("tTeacher.Timing"); }
-std::string tTeacher::InfoStr(int) const { RaiseNotReady("tTeacher.InfoStr"); }
-std::vector<std::string> tTeacher::RemainListStr() const { RaiseNotReady("tTeacher.RemainListStr"); }
+
+void tTeacher::SetTotalHours(int value) {
+  if (value <= 0 || value == fTotalHours) return;
+  fTotalHours = value;
+  Setx_MaxDailyHours(CeilDiv(value, School().DayCount()));
+  SetModified(true);
+}
+
+// Applies the uniform limit to every day even when it equals the last one applied, so that a new
+// load always resets limits edited day by day.
+void tTeacher::Setx_MaxDailyHours(int value) {
+  if (value != x_fMaxDailyHours) {
+    x_fMaxDailyHours = value;
+    SetModified(true);
+  }
+  for (int d = 1; d <= School().DayCount() && d < static_cast<int>(fMaxOnDay.size()); ++d) SetMaxOnDay(d, value);
+}
+
+void tTeacher::SetMaxBackups(int value) {
+  if (value == fMaxBackups || value > School().SchoolRec().RequiredBackups()) return;
+  fMaxBackups = value;
+  SetModified(true);
+}
+
+void tTeacher::SetMaxDailyBackups(int value) {
+  if (value == fMaxDailyBackups) return;
+  fMaxDailyBackups = value;
+  SetModified(true);
+}
+
+void tTeacher::SetGrouping(int value) {
+  if (value == fGrouping) return;
+  fGrouping = value;
+  SetModified(true);
+}
+
+void tTeacher::SetMaxOnDay(int theDay, int value) {
+  if (theDay < 1 || theDay >= static_cast<int>(fMaxOnDay.size())) return;
+  if (value == fMaxOnDay[theDay]) return;
+  fMaxOnDay[theDay] = std::clamp(value, 0, School().DayLen());
+  matchMaxOnDay(theDay);
+  SetModified(true);
+}
+
+void tTeacher::SetMaxAtPeriod(int periodNdx, int value) {
+  if (periodNdx < 1 || periodNdx > kMaxPeriods) return;
+  if (value == MaxAtPeriod(periodNdx)) return;
+  SetMaxCounter(periodNdx, std::clamp(value, 0, School().DayCount()));
+  matchMaxAtPeriod(periodNdx);
+  SetModified(true);
+}
+
+tSubject* tTeacher::Subject() const { return MySubjectCount() > 0 ? MySubjects(0) : nullptr; }
+
+void tTeacher::SetSubject(tSubject* value) {
+  if (value == fSubject) return;
+  fSubject = value;
+  SetModified(true);
+}
+
+int tTeacher::MySubjectCount() const { return School().SpecialCountOf(this); }
+
+tSubject* tTeacher::MySubjects(int i) const { return School().SpecialsOf(this, i)->Subject(); }
+
+std::string tTeacher::MySubjectsStr() const {
+  std::string text;
+  for (const tSpecial* special : School().Specials()) {
+    if (special->Teacher() != this) continue;
+    if (!text.empty()) text += "+";
+    text += special->Subject()->name();
+  }
+  return text;
+}
+
+void tTeacher::AddSubject(tSubject* theSubject) {
+  if (!IsSubject(theSubject)) School().CreateSpecial(this, theSubject);
+}
+
+void tTeacher::DeleteSubject(tSubject* theSubject) {
+  delete School().FindSpecial(this, theSubject);
+}
+
+bool tTeacher::IsSubject(const tSubject* subject) const { return School().FindSpecial(this, subject) != nullptr; }
+
 void tTeacher::SetState(int theDay, int theLesson, tStateValue theState) {
   tTimeTable::SetState(theDay, theLesson, theState);
+  UpdateSectionsAllBusy(this, theDay, theLesson);
 }
-void tTeacher::RemoveForLimit(tHour*) { RaiseNotReady("tTeacher.RemoveForLimit"); }
 
 }  // namespace vantorel

@@ -105,6 +105,10 @@ class tTimeTable : public tSerialNo {
     if (theLesson < 1 || theLesson > kMaxPeriods) RaiseBadCell(0, theLesson);
     return theLesson - 1;
   }
+  // The days and periods that take part in every operation: the school's, within the grid's size.
+  static int UsedDays();
+  static int UsedPeriods();
+
   static int CounterIndex(int i) {
     if (i < 0 || i > kMaxPeriods) RaiseBadCell(i, i);
     return i;
@@ -138,7 +142,5 @@ void UpdateAllBusyMarks();
 // Brings the marks of the teacher's sections up to date after the teacher's cell changed.
 void UpdateSectionsAllBusy(tTeacher* teacher, int day, int period);
 
-// "يوم واحد", "يومين", or the number followed by " أيام".
-std::string DayCountText(int n);
 
 }  // namespace vantorel

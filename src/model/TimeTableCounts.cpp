@@ -1,0 +1,144 @@
+// The grid's counts that the engine, the evaluation and the statistics read. Every count walks the
+// school's days and periods only.
+#include <algorithm>
+
+#include "model/Hour.h"
+#include "model/TimeTable.h"
+
+namespace vantorel {
+
+namespace {
+
+// Keeps the longest run length seen and how many runs have it.
+struct TLongestRun {
+  int length = 0;
+  int count = 0;
+  void Add(int run) {
+    if (run <= 0) return;
+    if (run > length) {
+      length = run;
+      count = 1;
+    } else if (run == length) {
+      ++count;
+    }
+  }
+};
+
+bool CountsAsAvailable(tStateValue s) {
+  return AvailableStates.Contains(s) || s == tStateValue::noTeacherAtPeriod || s == tStateValue::noTeacherOnDay;
+}
+
+}  // namespace
+
+int tTimeTable::NumOf(tStateValueSet states) const {
+  int n = 0;
+  for (int d = 1; d <= UsedDays(); ++d)
+    for (int p = 1; p <= UsedPeriods(); ++p)
+      if (states.Contains(GetState(d, p))) ++n;
+  return n;
+}
+
+int tTimeTable::availPeriodsOnDay(int day) const {
+  int n = 0;
+  for (int p = 1; p <= UsedPeriods(); ++p)
+    if (CountsAsAvailable(GetState(day, p))) ++n;
+  return n;
+}
+
+int tTimeTable::MaxDaysOnLesson(int theLesson) const {
+  int n = 0;
+  for (int d = 1; d <= UsedDays(); ++d)
+    if (!BlockingStates.Contains(GetState(d, theLesson))) ++n;
+  return n;
+}
+
+int tTimeTable::CountConsecutivePeriods() const {
+  int n = 0;
+  for (int d = 1; d <= UsedDays(); ++d)
+    for (int p = 1; p < UsedPeriods(); ++p) {
+      const tHour* a = GetSessionTbl(d, p);
+      const tHour* b = GetSessionTbl(d, p + 1);
+      if (a != nullptr && b != nullptr && a != b && a->Element() == b->Element()) ++n;
+    }
+  return n;
+}
+
+int tTimeTable::MaxBlockLen(int& MaxBlockCount) const {
+  TLongestRun longest;
+  for (int d = 1; d <= UsedDays(); ++d) {
+    int run = 0;
+    for (int p = 1; p <= UsedPeriods(); ++p) {
+      if (GetSessionTbl(d, p) != nullptr) {
+        ++run;
+      } else {
+        longest.Add(run);
+        run = 0;
+      }
+    }
+    longest.Add(run);
+  }
+  MaxBlockCount = longest.count;
+  return longest.length;
+}
+
+int tTimeTable::MaxWindowLen(int& MaxGabCount) const {
+  TLongestRun longest;
+  for (int d = 1; d <= UsedDays(); ++d) {
+    bool seenSession = false;
+    int window = 0;
+    for (int p = 1; p <= UsedPeriods(); ++p) {
+      tHour* hour = GetSessionTbl(d, p);
+      if (hour == nullptr) {
+        if (seenSession) ++window;
+        continue;
+      }
+      if (window > 0) {
+        longest.Add(window);
+        hour->SetGabBound(true);
+      }
+      window = 0;
+      seenSession = true;
+    }
+  }
+  MaxGabCount = longest.count;
+  return longest.length;
+}
+
+int tTimeTable::CountWindows() const {
+  int windows = 0;
+  for (int d = 1; d <= UsedDays(); ++d) {
+    int first = 0, last = 0, booked = 0;
+    for (int p = 1; p <= UsedPeriods(); ++p) {
+      if (GetSessionTbl(d, p) == nullptr) continue;
+      if (first == 0) first = p;
+      last = p;
+      ++booked;
+    }
+    if (first > 0) windows += last - first + 1 - booked;
+  }
+  return windows;
+}
+
+void tTimeTable::CountWorkDaysAndPeriods() {
+  x_fAvailPeriodsOnDay.fill(0);
+  fNumOfPeriodsOnDay.fill(0);
+  fDonePeriodsOnDay.fill(0);
+  fDoneTwinOnDay.fill(0);
+  fSpacePeriodsOnDay.fill(0);
+  _fWorkDayCount = 0;
+  for (int d = 1; d <= UsedDays(); ++d) {
+    for (int p = 1; p <= UsedPeriods(); ++p) {
+      const tStateValue s = GetState(d, p);
+      if (const tHour* hour = GetSessionTbl(d, p)) {
+        ++(hour->SessionLen() > 1 ? fDoneTwinOnDay[d] : fDonePeriodsOnDay[d]);
+      } else if (s == tStateValue::spc) {
+        ++fSpacePeriodsOnDay[d];
+      }
+      if (!BlockingStates.Contains(s)) ++fNumOfPeriodsOnDay[d];
+      if (CountsAsAvailable(s)) ++x_fAvailPeriodsOnDay[d];
+    }
+    if (x_fAvailPeriodsOnDay[d] > 0) ++_fWorkDayCount;
+  }
+}
+
+}  // namespace vantorel
