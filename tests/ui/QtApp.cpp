@@ -1,0 +1,30 @@
+// One QApplication for all UI tests, on the offscreen platform unless told otherwise.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+namespace {
+
+class QtAppEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "test_ui";
+    static char* argv[] = {name, nullptr};
+    fApp = new QApplication(argc, argv);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+  }
+  void TearDown() override {
+    delete fApp;
+    fApp = nullptr;
+  }
+
+ private:
+  QApplication* fApp = nullptr;
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
+
+}  // namespace
