@@ -1,0 +1,340 @@
+#include "platform/XlsxWorksheet.h"
+
+#include "platform/XlsxFormula.h"
+#include "platform/XlsxSpreadsheetXml.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace vantorel {
+
+namespace {
+
+// Column widths. The document gives them in points; an .xlsx in characters of the
+// workbook's default font, which libxlsxwriter makes Calibri 11: digits 7 pixels
+// wide at 96 pixels per inch, plus 5 pixels of padding per cell. So a width of p
+// points is p * 96 / 72 pixels, and (pixels - 5) / 7 characters (pixels / 12 below
+// one character, as narrow columns are counted), which shows as the same pixels.
+double ColumnWidthInCharacters(double points) {
+  const double pixels = points * 96.0 / 72.0;
+  return pixels < 12 ? pixels / 12 : (pixels - 5) / 7;
+}
+
+// A column, or run of columns, with its own settings.
+struct ColumnRun {
+  long first;
+  long last;
+  std::string styleId;
+};
+
+std::optional<lxw_datetime> ParseDateTime(std::string_view text) {
+  lxw_datetime value{};
+  int consumed = 0;
+  const std::string copy(text);
+  const int fields = std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d:%lf%n", &value.year, &value.month, &value.day,
+                                 &value.hour, &value.min, &value.sec, &consumed);
+  if (fields < 6 || value.month < 1 || value.month > 12 || value.day < 1 || value.day > 31) return std::nullopt;
+  return value;
+}
+
+class WorksheetConverter {
+ public:
+  WorksheetConverter(pugi::xml_node source, lxw_worksheet* target, XlsxStyles& styles,
+                     const XlsxSheetNames& sheetNames)
+      : fSource(source), fTarget(target), fStyles(styles), fSheetNames(sheetNames) {}
+
+  bool Run(std::string& error) {
+    ConvertTable(ChildNamed(fSource, "Table"));
+    ConvertOptions(ChildNamed(fSource, "WorksheetOptions"));
+    error = fError;
+    return fError.empty();
+  }
+
+ private:
+  std::string SheetName() const { return TextAttribute(fSource, "Name").value_or(""); }
+
+  // Keeps the first failure: later ones often follow from it.
+  bool Fail(const std::string& where, const std::string& what) {
+    if (fError.empty()) fError = fmt::format("sheet \"{}\", {}: {}", SheetName(), where, what);
+    return false;
+  }
+  bool Check(lxw_error result, const std::string& where) {
+    return result == LXW_NO_ERROR || Fail(where, lxw_strerror(result));
+  }
+  bool InSheet(long row, long column, const std::string& where) {
+    if (row < 1 || row > LXW_ROW_MAX) return Fail(where, fmt::format("row {} is outside a worksheet", row));
+    if (column < 1 || column > LXW_COL_MAX)
+      return Fail(where, fmt::format("column {} is outside a worksheet", column));
+    return true;
+  }
+
+  void ConvertTable(pugi::xml_node table) {
+    fTableStyle = TextAttribute(table, "StyleID").value_or("");
+    fDefaultColumnWidth = NumberAttribute(table, "DefaultColumnWidth");
+    if (const auto height = NumberAttribute(table, "DefaultRowHeight"); height && *height > 0)
+      worksheet_set_default_row(fTarget, *height, LXW_FALSE);
+
+    long nextColumn = 1;
+    long nextRow = 1;
+    for (pugi::xml_node child : table.children()) {
+      const std::string_view name = LocalName(child.name());
+      if (name == "Column")
+        nextColumn = ConvertColumn(child, IntegerAttribute(child, "Index").value_or(nextColumn));
+      else if (name == "Row")
+        nextRow = ConvertRow(child, IntegerAttribute(child, "Index").value_or(nextRow));
+      if (!fError.empty()) return;
+    }
+    if (fDefaultColumnWidth) WidenUnsetColumns();
+  }
+
+  // Answers the index of the column after it and its span.
+  long ConvertColumn(pugi::xml_node column, long index) {
+    const long last = index + std::max(0L, IntegerAttribute(column, "Span").value_or(0));
+    const std::string where = fmt::format("column {}", index);
+    if (!InSheet(1, index, where) || !InSheet(1, last, where)) return last + 1;
+    const std::string styleId = TextAttribute(column, "StyleID").value_or("");
+    const auto width = NumberAttribute(column, "Width");
+    const double points = width.value_or(fDefaultColumnWidth.value_or(0));
+    lxw_row_col_options options{};
+    options.hidden = FlagAttribute(column, "Hidden");
+    Check(worksheet_set_column_opt(fTarget, static_cast<lxw_col_t>(index - 1), static_cast<lxw_col_t>(last - 1),
+                                   points > 0 ? ColumnWidthInCharacters(points) : LXW_DEF_COL_WIDTH,
+                                   styleId.empty() ? nullptr : fStyles.Format(styleId), &options),
+          where);
+    fColumns.push_back({index, last, styleId});
+    return last + 1;
+  }
+
+  // Every column without settings of its own gets the table's default width (the
+  // library has no default of its own to set).
+  void WidenUnsetColumns() {
+    std::sort(fColumns.begin(), fColumns.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const double width = ColumnWidthInCharacters(*fDefaultColumnWidth);
+    long next = 1;
+    const auto widen = [&](long first, long last) {
+      if (first <= last)
+        Check(worksheet_set_column(fTarget, static_cast<lxw_col_t>(first - 1), static_cast<lxw_col_t>(last - 1),
+                                   width, nullptr),
+              "default column width");
+    };
+    for (const ColumnRun& run : fColumns) {
+      widen(next, run.first - 1);
+      next = std::max(next, run.last + 1);
+    }
+    widen(next, LXW_COL_MAX);
+  }
+
+  // Answers the index of the row after it and its span.
+  long ConvertRow(pugi::xml_node row, long index) {
+    const long last = index + std::max(0L, IntegerAttribute(row, "Span").value_or(0));
+    const std::string where = fmt::format("row {}", index);
+    if (!InSheet(index, 1, where) || !InSheet(last, 1, where)) return last + 1;
+    const std::string styleId = TextAttribute(row, "StyleID").value_or("");
+    const auto height = NumberAttribute(row, "Height");
+    lxw_row_col_options options{};
+    options.hidden = FlagAttribute(row, "Hidden");
+    if (height || !styleId.empty() || options.hidden)
+      for (long rowNo = index; rowNo <= last; ++rowNo)
+        Check(worksheet_set_row_opt(fTarget, static_cast<lxw_row_t>(rowNo - 1),
+                                    height && *height >= 0 ? *height : LXW_DEF_ROW_HEIGHT,
+                                    styleId.empty() ? nullptr : fStyles.Format(styleId), &options),
+              where);
+
+    long nextColumn = 1;
+    for (pugi::xml_node cell : row.children()) {
+      if (LocalName(cell.name()) != "Cell") continue;
+      const long column = IntegerAttribute(cell, "Index").value_or(nextColumn);
+      nextColumn = ConvertCell(cell, index, column, styleId) + 1;
+      if (!fError.empty()) break;
+    }
+    return last + 1;
+  }
+
+  std::string InheritedStyle(const std::string& rowStyle, long column) const {
+    if (!rowStyle.empty()) return rowStyle;
+    for (const ColumnRun& run : fColumns)
+      if (run.first <= column && column <= run.last && !run.styleId.empty()) return run.styleId;
+    return fTableStyle;
+  }
+
+  // Answers the last column the cell covers.
+  long ConvertCell(pugi::xml_node cell, long row, long column, const std::string& rowStyle) {
+    const long across = std::max(0L, IntegerAttribute(cell, "MergeAcross").value_or(0));
+    const long down = std::max(0L, IntegerAttribute(cell, "MergeDown").value_or(0));
+    const std::string where = "cell " + CellName(row, column);
+    if (!InSheet(row, column, where) || !InSheet(row + down, column + across, where)) return column + across;
+
+    const pugi::xml_node data = ChildNamed(cell, "Data");
+    const std::string type = TextAttribute(data, "Type").value_or("String");
+    const std::string text = InnerText(data);
+    const std::string styleId = TextAttribute(cell, "StyleID").value_or(InheritedStyle(rowStyle, column));
+    lxw_format* format = fStyles.Format(styleId, text.find('\n') != std::string::npos);
+    const auto r = static_cast<lxw_row_t>(row - 1);
+    const auto c = static_cast<lxw_col_t>(column - 1);
+
+    if ((across > 0 || down > 0) &&
+        !Check(worksheet_merge_range(fTarget, r, c, static_cast<lxw_row_t>(row - 1 + down),
+                                     static_cast<lxw_col_t>(column - 1 + across), "", format),
+               where))
+      return column + across;
+    if (const auto href = TextAttribute(cell, "HRef"); href && !href->empty()) {
+      const auto tip = TextAttribute(cell, "HRefScreenTip");
+      if (!Check(worksheet_write_url_opt(fTarget, r, c, XlsxLinkTarget(*href, fSheetNames).c_str(), format,
+                                         text.c_str(), tip ? tip->c_str() : nullptr),
+                 where))
+        return column + across;
+    }
+    if (const auto formula = TextAttribute(cell, "Formula"); formula && !formula->empty()) {
+      const std::string a1 = R1C1ToA1(*formula, row, column);
+      const auto number = ParseNumber(text);
+      Check(type == "Number" && number ? worksheet_write_formula_num(fTarget, r, c, a1.c_str(), format, *number)
+                                       : worksheet_write_formula_str(fTarget, r, c, a1.c_str(), format, text.c_str()),
+            where);
+    } else {
+      Check(WriteValue(r, c, type, text, format), where);
+    }
+    return column + across;
+  }
+
+  // A value the format names but that does not read as its type stays visible as text.
+  lxw_error WriteValue(lxw_row_t r, lxw_col_t c, const std::string& type, const std::string& text,
+                       lxw_format* format) {
+    if (type == "Number")
+      if (const auto number = ParseNumber(text)) return worksheet_write_number(fTarget, r, c, *number, format);
+    if (type == "Boolean" && (text == "0" || text == "1"))
+      return worksheet_write_boolean(fTarget, r, c, text == "1", format);
+    if (type == "DateTime")
+      if (auto date = ParseDateTime(text)) return worksheet_write_datetime(fTarget, r, c, &*date, format);
+    if (text.empty()) return worksheet_write_blank(fTarget, r, c, format);
+    return worksheet_write_string(fTarget, r, c, text.c_str(), format);
+  }
+
+  void ConvertOptions(pugi::xml_node options) {
+    const bool rightToLeft = ChildNamed(options, "DisplayRightToLeft") ||
+                             (!ChildNamed(options, "DisplayLeftToRight") && FlagAttribute(fSource, "RightToLeft"));
+    if (rightToLeft) worksheet_right_to_left(fTarget);
+    if (ChildNamed(options, "DoNotDisplayGridlines")) worksheet_gridlines(fTarget, LXW_HIDE_ALL_GRIDLINES);
+    if (const auto zoom = InnerNumber(ChildNamed(options, "Zoom")); zoom && *zoom >= 10 && *zoom <= 400)
+      worksheet_set_zoom(fTarget, static_cast<uint16_t>(*zoom));
+    if (InnerText(ChildNamed(options, "Visible")) == "SheetHidden") worksheet_hide(fTarget);
+    if (ChildNamed(options, "Selected")) worksheet_select(fTarget);
+    if (ChildNamed(options, "FreezePanes")) {
+      const auto rows = InnerNumber(ChildNamed(options, "SplitHorizontal")).value_or(0);
+      const auto columns = InnerNumber(ChildNamed(options, "SplitVertical")).value_or(0);
+      if (rows >= 0 && rows < LXW_ROW_MAX && columns >= 0 && columns < LXW_COL_MAX)
+        worksheet_freeze_panes(fTarget, static_cast<lxw_row_t>(rows), static_cast<lxw_col_t>(columns));
+    }
+    ConvertPageSetup(ChildNamed(options, "PageSetup"));
+    ConvertPrint(options);
+  }
+
+  static std::optional<double> InnerNumber(pugi::xml_node node) {
+    return node ? ParseNumber(InnerText(node)) : std::nullopt;
+  }
+
+  void ConvertPageSetup(pugi::xml_node page) {
+    const pugi::xml_node layout = ChildNamed(page, "Layout");
+    const auto orientation = TextAttribute(layout, "Orientation");
+    if (orientation == "Landscape") worksheet_set_landscape(fTarget);
+    if (orientation == "Portrait") worksheet_set_portrait(fTarget);
+    if (FlagAttribute(layout, "CenterHorizontal")) worksheet_center_horizontally(fTarget);
+    if (FlagAttribute(layout, "CenterVertical")) worksheet_center_vertically(fTarget);
+    if (const auto start = IntegerAttribute(layout, "StartPageNumber"); start && *start > 0 && *start < 65536)
+      worksheet_set_start_page(fTarget, static_cast<uint16_t>(*start));
+
+    ConvertHeaderFooter(ChildNamed(page, "Header"), worksheet_set_header_opt, "page header");
+    ConvertHeaderFooter(ChildNamed(page, "Footer"), worksheet_set_footer_opt, "page footer");
+
+    if (const pugi::xml_node margins = ChildNamed(page, "PageMargins")) {
+      const auto inches = [&](std::string_view side) { return NumberAttribute(margins, side).value_or(-1); };
+      worksheet_set_margins(fTarget, inches("Left"), inches("Right"), inches("Top"), inches("Bottom"));
+    }
+  }
+
+  using SetHeaderFooter = lxw_error (*)(lxw_worksheet*, const char*, lxw_header_footer_options*);
+  void ConvertHeaderFooter(pugi::xml_node element, SetHeaderFooter set, const std::string& where) {
+    // The header codes ("&R", "&P", "&&") are the same in both formats.
+    const auto text = TextAttribute(element, "Data");
+    if (!text || text->empty()) return;
+    lxw_header_footer_options options{};
+    options.margin = NumberAttribute(element, "Margin").value_or(0.3);
+    Check(set(fTarget, text->c_str(), &options), where);
+  }
+
+  void ConvertPrint(pugi::xml_node options) {
+    const pugi::xml_node print = ChildNamed(options, "Print");
+    if (const auto paper = InnerNumber(ChildNamed(print, "PaperSizeIndex")); paper && *paper > 0 && *paper < 256)
+      worksheet_set_paper(fTarget, static_cast<uint8_t>(*paper));
+    if (ChildNamed(print, "Gridlines")) worksheet_gridlines(fTarget, ChildNamed(options, "DoNotDisplayGridlines")
+                                                                       ? LXW_SHOW_PRINT_GRIDLINES
+                                                                       : LXW_SHOW_ALL_GRIDLINES);
+    if (ChildNamed(options, "FitToPage")) {
+      const auto pages = [&](std::string_view name) {
+        return static_cast<uint16_t>(std::clamp(InnerNumber(ChildNamed(print, name)).value_or(1), 0.0, 32767.0));
+      };
+      worksheet_fit_to_pages(fTarget, pages("FitWidth"), pages("FitHeight"));
+    } else if (const auto scale = InnerNumber(ChildNamed(print, "Scale")); scale && *scale >= 10 && *scale <= 400) {
+      worksheet_set_print_scale(fTarget, static_cast<uint16_t>(*scale));
+    }
+  }
+
+  pugi::xml_node fSource;
+  lxw_worksheet* fTarget;
+  XlsxStyles& fStyles;
+  const XlsxSheetNames& fSheetNames;
+  std::string fTableStyle;
+  std::optional<double> fDefaultColumnWidth;
+  std::vector<ColumnRun> fColumns;
+  std::string fError;
+};
+
+// A sheet name as a reference writes it: in quotes, its own quotes doubled.
+std::string QuotedSheetName(const std::string& name) {
+  std::string quoted = "'";
+  for (const char c : name) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string UnquotedSheetName(std::string_view text) {
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::string(text);
+  std::string name;
+  text = text.substr(1, text.size() - 2);
+  for (size_t i = 0; i < text.size(); ++i) {
+    name += text[i];
+    if (text[i] == '\'' && i + 1 < text.size() && text[i + 1] == '\'') ++i;
+  }
+  return name;
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+bool ConvertWorksheet(pugi::xml_node source, lxw_worksheet* target, XlsxStyles& styles,
+                      const XlsxSheetNames& sheetNames, std::string& error) {
+  return WorksheetConverter(source, target, styles, sheetNames).Run(error);
+}
+
+std::string XlsxLinkTarget(const std::string& href, const XlsxSheetNames& sheetNames) {
+  if (!href.starts_with('#')) {
+    const bool hasScheme = href.find("://") != std::string::npos || href.starts_with("mailto:");
+    return hasScheme ? href : "external:" + href;
+  }
+  const std::string location = href.substr(1);
+  const auto bang = location.rfind('!');
+  if (bang == std::string::npos) return "internal:" + location;  // a defined name
+  const std::string sheet = UnquotedSheetName(std::string_view(location).substr(0, bang));
+  // Sheet names in references ignore case, as the spreadsheet application does.
+  const auto sameName = [&](const auto& entry) {
+    return std::ranges::equal(entry.first, sheet, [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
+  };
+  auto found = sheetNames.find(sheet);
+  if (found == sheetNames.end()) found = std::ranges::find_if(sheetNames, sameName);
+  const std::string& target = found != sheetNames.end() ? found->second : sheet;
+  return "internal:" + QuotedSheetName(target) + location.substr(bang);
+}
+
+}  // namespace vantorel

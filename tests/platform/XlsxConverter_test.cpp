@@ -1,0 +1,244 @@
+#include "platform/XlsxConverter.h"
+
+#include "reports/XmlSpreadSheet.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace vantorel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An .xlsx unpacked with the `unzip` tool, its parts read back as XML.
+class XlsxPackage {
+ public:
+  XlsxPackage(const fs::path& xlsx, const fs::path& folder) : fFolder(folder) {
+    const std::string command = "unzip -q -o '" + xlsx.string() + "' -d '" + folder.string() + "'";
+    fUnpacked = std::system(command.c_str()) == 0;
+  }
+
+  bool Unpacked() const { return fUnpacked; }
+
+  pugi::xml_node Part(const std::string& name) {
+    auto& document = fParts[name];
+    if (!document.document_element()) {
+      const pugi::xml_parse_result result = document.load_file((fFolder / name).c_str());
+      EXPECT_TRUE(result) << name << ": " << result.description();
+    }
+    return document.document_element();
+  }
+
+  std::vector<std::string> SheetNames() {
+    std::vector<std::string> names;
+    for (pugi::xml_node sheet : Part("xl/workbook.xml").child("sheets").children("sheet"))
+      names.push_back(sheet.attribute("name").value());
+    return names;
+  }
+
+  // The sheet at a 0-based position of the workbook, found through its relationship.
+  pugi::xml_node Sheet(size_t position) {
+    const auto sheets = Part("xl/workbook.xml").child("sheets").children("sheet");
+    const auto sheet = std::next(sheets.begin(), static_cast<std::ptrdiff_t>(position));
+    const std::string id = sheet->attribute("r:id").value();
+    const pugi::xml_node relation =
+        Part("xl/_rels/workbook.xml.rels").find_child_by_attribute("Relationship", "Id", id.c_str());
+    return Part("xl/" + std::string(relation.attribute("Target").value()));
+  }
+
+  static pugi::xml_node Cell(pugi::xml_node sheet, const std::string& ref) {
+    return sheet.select_node(("sheetData/row/c[@r='" + ref + "']").c_str()).node();
+  }
+
+  // The text of a string cell, or the number of a number cell as written.
+  std::string Value(pugi::xml_node sheet, const std::string& ref) {
+    const pugi::xml_node cell = Cell(sheet, ref);
+    if (std::string_view(cell.attribute("t").value()) != "s") return cell.child_value("v");
+    const auto strings = Part("xl/sharedStrings.xml").children("si");
+    return std::next(strings.begin(), cell.child("v").text().as_int())->child_value("t");
+  }
+
+  // The cell format (xf) of a cell, and the font, fill and border it names.
+  pugi::xml_node Format(pugi::xml_node sheet, const std::string& ref) {
+    return Nth(Part("xl/styles.xml").child("cellXfs"), Cell(sheet, ref).attribute("s").as_int());
+  }
+  pugi::xml_node Font(pugi::xml_node xf) { return Nth(Part("xl/styles.xml").child("fonts"), xf.attribute("fontId").as_int()); }
+  pugi::xml_node Fill(pugi::xml_node xf) { return Nth(Part("xl/styles.xml").child("fills"), xf.attribute("fillId").as_int()); }
+  pugi::xml_node Border(pugi::xml_node xf) {
+    return Nth(Part("xl/styles.xml").child("borders"), xf.attribute("borderId").as_int());
+  }
+
+ private:
+  static pugi::xml_node Nth(pugi::xml_node list, int index) {
+    auto child = list.first_child();
+    for (int i = 0; i < index && child; ++i) child = child.next_sibling();
+    return child;
+  }
+
+  fs::path fFolder;
+  bool fUnpacked = false;
+  std::map<std::string, pugi::xml_document> fParts;
+};
+
+std::set<std::string> MergedRanges(pugi::xml_node sheet) {
+  std::set<std::string> ranges;
+  for (pugi::xml_node merge : sheet.child("mergeCells").children("mergeCell")) ranges.insert(merge.attribute("ref").value());
+  return ranges;
+}
+
+// A column's width as the spreadsheet program draws it, in pixels: the stored width
+// counts characters of 7 pixels, the cell's padding included.
+long ColumnPixels(pugi::xml_node sheet, int column) {
+  for (pugi::xml_node col : sheet.child("cols").children("col"))
+    if (col.attribute("min").as_int() <= column && column <= col.attribute("max").as_int())
+      return std::lround(std::floor((256 * col.attribute("width").as_double() + 18) / 256 * 7));
+  return -1;
+}
+
+class XlsxConverterTest : public ::testing::Test {
+ protected:
+  XlsxConverterTest() { fs::create_directories(fDir); }
+  ~XlsxConverterTest() override {
+    std::error_code ec;
+    fs::remove_all(fDir, ec);
+  }
+
+  // Saves the workbook, converts it and unpacks the result.
+  XlsxPackage Convert(const TWorkBook& book) {
+    book.save(fXml);
+    std::string error;
+    EXPECT_TRUE(ConvertToXlsx(fXml, fXlsx, &error)) << error;
+    XlsxPackage package(fXlsx, fDir / "unpacked");
+    EXPECT_TRUE(package.Unpacked());
+    return package;
+  }
+
+  const fs::path fDir = UniqueTestFolder();
+  const fs::path fXml = fDir / "VantorelResult.xml";
+  const fs::path fXlsx = fDir / "VantorelResult.xlsx";
+};
+
+// Two sheets in the timetable workbook's manner: contents with a link to a
+// timetable whose name holds a character that sheet names may not contain.
+TEST_F(XlsxConverterTest, CarriesSheetsCellsStylesMergesLinksAndSizesOver) {
+  TWorkBook book;
+  book.AddStyle("Default", "Normal").Interior.clear();
+  TStyle& title = book.AddStyle("sTitle", "TitleStyle");
+  title.Alignment.Horizontal = enumHorizontal::hRight;
+  title.Interior.Color = "#8EA9DB";
+  TStyle& grid = book.AddStyle("sGrid", "");
+  grid.AddBorders(enumBorderLineStyle::continuous, 2);
+  grid.Interior.Color = "#B4C6E7";
+  grid.Font.Color = "#C00000";
+
+  TWorksheet& contents = book.AddWorksheet("المحتويات");
+  TWorksheet& plan = book.AddWorksheet("جدول 7/أ");
+  TRange(contents).Fill(1, 1, 1, 11, "المحتويات", title, "");
+  TRange(contents).Fill(4, 1, 4, 11, "1" + plan.Name(), title, "#'" + plan.Name() + "'!A1");
+  plan.PageSetup().HeaderData = "&amp;RVantorel 0123";
+  plan.Table.getColumn(2).Width = 87;
+  plan.Table.getColumn(3).Width = 42;
+  TRange(plan).Fill(1, 1, 1, 4, "جدول الحصص", title, "");
+  TRange(plan).Fill(3, 1, 5, 1, "الأحد", grid, "");
+  TCell& lesson = plan.getCell(3, 2);
+  lesson.setText("رياضيات&#10;أحمد");
+  lesson.StyleID = "sGrid";
+  plan.getCell(3, 3).setNumber(5);
+  TCell& twice = plan.getCell(3, 5);
+  twice.Formula = "=RC[-2]*2";
+  twice.setNumber(10);
+
+  XlsxPackage xlsx = Convert(book);
+  EXPECT_EQ(xlsx.SheetNames(), (std::vector<std::string>{"المحتويات", "جدول 7\u2044أ"}));
+
+  const pugi::xml_node first = xlsx.Sheet(0);
+  const pugi::xml_node second = xlsx.Sheet(1);
+  for (pugi::xml_node sheet : {first, second})
+    EXPECT_STREQ(sheet.child("sheetViews").child("sheetView").attribute("rightToLeft").value(), "1");
+
+  EXPECT_EQ(MergedRanges(first), (std::set<std::string>{"A1:K1", "A4:K4"}));
+  EXPECT_EQ(MergedRanges(second), (std::set<std::string>{"A1:D1", "A3:A5"}));
+  const pugi::xml_node link = first.child("hyperlinks").child("hyperlink");
+  EXPECT_STREQ(link.attribute("ref").value(), "A4");
+  EXPECT_STREQ(link.attribute("location").value(), "'جدول 7\u2044أ'!A1");
+  EXPECT_FALSE(link.attribute("r:id")) << "an internal link needs no relationship";
+  EXPECT_EQ(xlsx.Value(first, "A4"), "1جدول 7\u2044أ");
+
+  EXPECT_EQ(xlsx.Value(second, "A3"), "الأحد");
+  EXPECT_EQ(xlsx.Value(second, "B3"), "رياضيات\nأحمد");
+  EXPECT_EQ(xlsx.Value(second, "C3"), "5");
+  EXPECT_FALSE(XlsxPackage::Cell(second, "C3").attribute("t")) << "a number stays a number";
+  EXPECT_STREQ(XlsxPackage::Cell(second, "E3").child_value("f"), "C3*2");
+  EXPECT_EQ(xlsx.Value(second, "E3"), "10");
+
+  // Widths in points come out as the same pixels (4/3 of the points); the table's
+  // default of 54 points covers every column without a width of its own.
+  EXPECT_EQ(ColumnPixels(second, 2), 116);
+  EXPECT_EQ(ColumnPixels(second, 3), 56);
+  for (const int column : {1, 4, 200}) EXPECT_EQ(ColumnPixels(second, column), 72) << column;
+  // Two lines of 17 points; row 4, under the merged cell only, has no line.
+  const pugi::xml_node row3 = second.select_node("sheetData/row[@r='3']").node();
+  EXPECT_STREQ(row3.attribute("ht").value(), "34");
+  EXPECT_STREQ(row3.attribute("customHeight").value(), "1");
+  EXPECT_STREQ(second.child("sheetFormatPr").attribute("defaultRowHeight").value(), "17");
+
+  const pugi::xml_node lessonFormat = xlsx.Format(second, "B3");
+  const pugi::xml_node font = xlsx.Font(lessonFormat);
+  EXPECT_STREQ(font.child("name").attribute("val").value(), "Arial");
+  EXPECT_STREQ(font.child("sz").attribute("val").value(), "14");
+  EXPECT_STREQ(font.child("color").attribute("rgb").value(), "FFC00000");
+  const pugi::xml_node fill = xlsx.Fill(lessonFormat).child("patternFill");
+  EXPECT_STREQ(fill.attribute("patternType").value(), "solid");
+  EXPECT_STREQ(fill.child("fgColor").attribute("rgb").value(), "FFB4C6E7");
+  for (const char* side : {"left", "right", "top", "bottom"}) {
+    SCOPED_TRACE(side);
+    EXPECT_STREQ(xlsx.Border(lessonFormat).child(side).attribute("style").value(), "medium");
+  }
+  const pugi::xml_node alignment = lessonFormat.child("alignment");
+  EXPECT_STREQ(alignment.attribute("horizontal").value(), "center");
+  EXPECT_STREQ(alignment.attribute("vertical").value(), "center");
+  EXPECT_STREQ(alignment.attribute("wrapText").value(), "1") << "a text of two lines shows as two lines";
+  // Cells without a style of their own take the workbook's "Default" style.
+  EXPECT_STREQ(xlsx.Font(xlsx.Format(second, "C3")).child("name").attribute("val").value(), "Arial");
+  EXPECT_STREQ(xlsx.Format(first, "A1").child("alignment").attribute("horizontal").value(), "right");
+  EXPECT_STREQ(xlsx.Fill(xlsx.Format(first, "A1")).child("patternFill").child("fgColor").attribute("rgb").value(),
+               "FF8EA9DB");
+
+  EXPECT_STREQ(second.child("headerFooter").child_value("oddHeader"), "&RVantorel 0123");
+  EXPECT_FALSE(fs::exists(fs::path(fXlsx).concat(".partial")));
+}
+
+TEST_F(XlsxConverterTest, ALeftToRightWorkbookStaysLeftToRight) {
+  TWorkBook book;
+  book.AddStyle("Default", "Normal");
+  book.AddWorksheet("Sheet");
+  book.LeftToRight = true;
+  XlsxPackage xlsx = Convert(book);
+  EXPECT_FALSE(xlsx.Sheet(0).child("sheetViews").child("sheetView").attribute("rightToLeft"));
+}
+
+// Sheet names longer than an .xlsx allows are shortened, told apart when they then
+// clash, and links follow them.
+TEST_F(XlsxConverterTest, ShortensLongSheetNamesAndLinksFollowThem) {
+  const std::string common = "جدول الصف الأول المتوسط الشعبة ";  // 31 characters
+  TWorkBook book;
+  const TStyle& style = book.AddStyle("Default", "Normal");
+  TWorksheet& first = book.AddWorksheet(common + "أ");
+  TWorksheet& second = book.AddWorksheet(common + "ب");
+  TRange(first).Fill(2, 1, 2, 3, "→", style, "#'" + second.Name() + "'!B2");
+
+  XlsxPackage xlsx = Convert(book);
+  const std::string shortened = "جدول الصف الأول المتوسط الش (2)";
+  EXPECT_EQ(xlsx.SheetNames(), (std::vector<std::string>{common, shortened}));
+  EXPECT_EQ(xlsx.Sheet(0).child("hyperlinks").child("hyperlink").attribute("location").value(),
+            "'" + shortened + "'!B2");
+}
+
+}  // namespace
+}  // namespace vantorel
