@@ -1,0 +1,102 @@
+#include "engine/DataProcess.h"
+
+#include "engine/Search.h"
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/Section.h"
+#include "model/Teacher.h"
+#include "model/TimeTable.h"
+
+namespace vantorel {
+
+TDataProcess::TDataProcess() { InstallSessionReplacer(); }
+
+void TDataProcess::InitTree() { vantorel::InitTree(); }
+
+template <class Take>
+void TDataProcess::Sweep(Take take) {
+  bool placed = true;
+  while (placed) {
+    placed = false;
+    // Sessions are only placed here, never added or removed, so indices stay valid.
+    for (int i = 0; i < ElementCount(); ++i) {
+      tElement* element = GetElement(i);
+      if (take(*element) && element->runAll()) placed = true;
+    }
+  }
+}
+
+void TDataProcess::RunAll() {
+  InitAllCounters();
+  SortElements();
+  Sweep([](const tElement& element) { return element.RemainPeriodCount() > 0; });
+  if (RemainPeriodCount() > 0) RunSectionBySection();
+}
+
+void TDataProcess::RunSectionBySection() {
+  // RunSection sorts the elements again by the same keys; the stable sort keeps this walk's order.
+  for (int i = 0; i < ElementCount(); ++i) {
+    tElement* element = GetElement(i);
+    if (element->RemainPeriodCount() <= 0) continue;
+    tSection* section = element->section();
+    if (section == nullptr) continue;
+    section->ClearAll();
+    RunElement(element);
+    RunSection(section);
+  }
+}
+
+void TDataProcess::RunSection(tSection* theSection) {
+  InitAllCounters();
+  SortElements();
+  Sweep([theSection](const tElement& element) { return element.section() == theSection; });
+}
+
+void TDataProcess::RunTeacher(const tTeacher* theTeacher) {
+  InitAllCounters();
+  SortElements();
+  Sweep([theTeacher](const tElement& element) { return element.IsTeacher(theTeacher); });
+}
+
+void TDataProcess::RunElement(tElement* theElement) {
+  InitAllCounters();
+  theElement->runAll();
+}
+
+bool TDataProcess::RunHourOnDay(tElement* theElement, int theDay) {
+  InitAllCounters();
+  return theElement->RunOnDay(theDay);
+}
+
+// ---- the element's part of a run ----
+
+bool tElement::runAll() {
+  bool placed = false;
+  for (size_t i = 0; i < fMyHours.size(); ++i) {
+    tHour* hour = fMyHours[i];
+    if (hour->done()) continue;
+    if (!hour->RunOk()) break;
+    placed = true;
+  }
+  return placed;
+}
+
+bool tElement::RunOnDay(int theDay) {
+  if (theDay < 1 || theDay > kMaxDays) return false;
+  for (tHour* hour : fMyHours) {
+    if (hour->done()) continue;
+    hour->SetSpecifiedDay(static_cast<TDaySet>(1u << theDay));
+    bool placed = false;
+    try {
+      placed = hour->RunOk();
+    } catch (...) {
+      hour->SetSpecifiedDay(0);
+      throw;
+    }
+    hour->SetSpecifiedDay(0);
+    return placed;
+  }
+  return false;
+}
+
+}  // namespace vantorel

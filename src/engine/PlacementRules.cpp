@@ -1,0 +1,91 @@
+#include "engine/PlacementRules.h"
+
+#include "model/Element.h"
+#include "model/GradeSubject.h"
+#include "model/Hour.h"
+#include "model/School.h"
+#include "model/SchoolRec.h"
+#include "model/Section.h"
+#include "model/Subject.h"
+#include "model/Utils.h"
+
+namespace vantorel {
+namespace {
+
+// Periods of theDay whose booked session belongs to `element`.
+int ElementPeriodsOnDay(const tSection& section, int theDay, const tElement& element) {
+  int count = 0;
+  const int dayLen = School().DayLen();
+  for (int p = 1; p <= dayLen; ++p) {
+    const tHour* held = section.GetSessionTbl(theDay, p);
+    if (held != nullptr && held->Element() == &element) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+int SubjectDayOk(const tSection& section, int theDay, const tHour& theSession) {
+  const tElement& element = *theSession.Element();
+  const int i = ElementPeriodsOnDay(section, theDay, element);
+  const int result = element.DynamicSubjectFreq() - i;
+  if (result > 0 && i > 0 && theDay == School().DayCount() &&
+      section.GetState(theDay, 5) == tStateValue::SectionClosed) {
+    return -10;
+  }
+  return result;
+}
+
+int wGroupFreq(const tSection& section, const tElement& element) {
+  const tSubject* subject = element.subject();
+  const int groupNo = subject != nullptr ? subject->GroupNo() : 0;
+  if (groupNo == 0 || School().SubjectCountOfGroup(groupNo) == 1) return element.DynamicSubjectFreq();
+  if (groupNo < 0) return 0;
+  int groupPeriods = 0;
+  for (const tSubject* other : School().subjects()) {
+    if (other->GroupNo() == groupNo) groupPeriods += School().GetPeriodCountOf(section.Grade(), other);
+  }
+  return CeilDiv(groupPeriods, element.TeacherWorkDayCount());
+}
+
+int wGroupDayOk(const tSection& section, int theDay, const tElement& element) {
+  const tSubject* subject = element.subject();
+  int own = 0;
+  int others = 0;
+  const int dayLen = School().DayLen();
+  for (int p = 1; p <= dayLen; ++p) {
+    const tHour* held = section.GetSessionTbl(theDay, p);
+    if (held == nullptr) continue;
+    if (held->Element() == &element) {
+      ++own;
+    } else if (subject != nullptr && held->Subject() != nullptr && subject->HasSameGroupNo(*held->Subject())) {
+      ++others;
+    }
+  }
+  if (element.Twin() && others > 0) return 0;
+  return wGroupFreq(section, element) - own - others;
+}
+
+int LessonOk(const tSection& section, int theLesson, const tElement& element) {
+  const tSubject* subject = element.subject();
+  int days = 0;
+  const int dayCount = School().DayCount();
+  for (int d = 1; d <= dayCount; ++d) {
+    const tHour* held = section.GetSessionTbl(d, theLesson);
+    if (held != nullptr && held->Element() == &element) ++days;
+  }
+  return (subject != nullptr ? subject->MaxCounter(theLesson) : 0) - days;
+}
+
+int AvailableRoomCount(int theDay, int theLesson, const tElement& theElement) {
+  const tSubject* subject = theElement.subject();
+  if (subject == nullptr || subject->MaxHalls() == 0) return 1;
+  int inUse = 0;
+  for (const tSection* section : School().Sections()) {
+    const tHour* held = section->GetSessionTbl(theDay, theLesson);
+    if (held != nullptr && held->Subject() == subject) ++inUse;
+  }
+  return subject->MaxHalls() - inUse;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,24 @@
+#pragma once
+// The elementary limits that both hand placement and the search test before a session goes into a
+// cell. Each answers an integer: above 0 means the limit still has room, 0 or less that it is reached.
+namespace vantorel {
+
+class tElement;
+class tHour;
+class tSection;
+
+// The element's daily share on theDay: its adaptive daily limit minus the periods it already holds
+// that day. A shortened last day (period 5 closed) takes at most one session of an element.
+int SubjectDayOk(const tSection& section, int theDay, const tHour& theSession);
+// The daily share of the element's subject group: ceil(group's weekly periods in the grade / the
+// teachers' work days) for a real group, 0 for a negative group number, otherwise the element's
+// adaptive daily limit.
+int wGroupFreq(const tSection& section, const tElement& element);
+// Room left in the group's daily share on theDay; a block subject never shares a day with its group.
+int wGroupDayOk(const tSection& section, int theDay, const tElement& element);
+// The subject's limit at theLesson minus the days on which the element already holds that period.
+int LessonOk(const tSection& section, int theLesson, const tElement& element);
+// Rooms of the element's subject still free at the cell; 1 when the subject's rooms are not limited.
+int AvailableRoomCount(int theDay, int theLesson, const tElement& theElement);
+
+}  // namespace vantorel

@@ -1,0 +1,173 @@
+// The backtracking search: iterative deepening over chains of displaced sessions.
+#include "engine/Search.h"
+
+#include <array>
+
+#include "engine/PlacementRules.h"
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/InternalError.h"
+#include "model/School.h"
+#include "model/SessionReplacer.h"
+#include "model/Section.h"
+#include "model/Subject.h"
+#include "model/TimeTable.h"
+
+namespace vantorel {
+
+int32_t CurMaxDeep = 0;
+bool NoNewDeep = true;
+bool Improving = false;
+
+void InitTree() {
+  for (tHour* hour : School().Hours()) hour->InitDeep();
+}
+
+std::vector<tHour*> CreateHallsList(int theDay, int theLesson, const tSubject* theSubject) {
+  std::vector<tHour*> halls;
+  for (const tSection* section : School().Sections()) {
+    tHour* held = section->GetSessionTbl(theDay, theLesson);
+    if (held != nullptr && held->Subject() == theSubject) halls.push_back(held);
+  }
+  return halls;
+}
+
+void SchoolCheckMatch() { School().CheckMatch(); }
+
+void InstallSessionReplacer() {
+  SetSessionReplacer([](tHour* session) {
+    if (!session->done()) session->RunOk();
+  });
+}
+
+bool tHour::RunOk() {
+  if (fDone) return true;
+  if (fSection == nullptr) return false;
+  InitTree();
+  CurMaxDeep = 0;
+  bool r = false;
+  for (;;) {
+    NoNewDeep = true;
+    ++CurMaxDeep;
+    r = found(1);
+    if (r || NoNewDeep) break;
+    if (Improving && CurMaxDeep >= kImprovingMaxPasses) break;
+  }
+  SchoolCheckMatch();
+  return r;
+}
+
+namespace {
+
+// One cell of the search for session `hour` at depth `curDeep`, with what the cell tests found.
+struct TCandidate {
+  tHour* hour;
+  int curDeep;
+  int day;
+  int lesson;
+};
+
+// Takes `x` out, puts the candidate's session into the cell and searches a new place for `x` one
+// level deeper; undoes both moves when that fails.
+bool Displace(const TCandidate& c, tHour* x) {
+  const int xDay = x->Day();
+  const int xLesson = x->Lesson();
+  x->Delete();
+  c.hour->SetHour(c.day, c.lesson);
+  if (x->found(c.curDeep + 1)) return true;
+  c.hour->Delete();
+  x->SetHour(xDay, xLesson);
+  return false;
+}
+
+// The session may be taken up at a level below curDeep: unlocked, of another element, and not yet
+// met at this or a smaller depth.
+bool Movable(const tHour* x, const tElement* element, int curDeep) {
+  return x != nullptr && !x->locked() && x->Element() != element && x->Deep() > curDeep;
+}
+
+}  // namespace
+
+bool tHour::found(int CurDeep) {
+  if (CurDeep < fDeep) {
+    fDeep = CurDeep;
+    NoNewDeep = false;
+  } else if (CurDeep > fDeep) {
+    RaiseInternal("p_error in THour.found>AssignTo.");
+  }
+  tElement* const element = fElement;
+  const tSection& section = *fSection;
+  const tSubject& subject = *fSubject;
+  const int dayCount = School().DayCount();
+  const int dayLen = School().DayLen();
+
+  std::array<int, kOrderSize> dayOrder{};
+  std::array<int, kOrderSize> lessonOrder{};
+  SortDayLesson(dayOrder, lessonOrder);
+  const TDaySet days = _fSpecifiedDay != 0 ? _fSpecifiedDay : element->TeacherAvailDays();
+  const bool canGoDeeper = CurDeep < CurMaxDeep;
+
+  for (int i = 1; i <= dayCount; ++i) {
+    const int d = dayOrder[static_cast<size_t>(i)];
+    if ((days & (1u << d)) == 0) continue;
+    if (SubjectDayOk(section, d, *this) <= 0) continue;
+    const int b = wGroupDayOk(section, d, *element);
+    const int rc = teacherDayOk(d);
+
+    for (int j = 1; j <= dayLen; ++j) {
+      const int p = lessonOrder[static_cast<size_t>(j)];
+      if (subject.MaxCounter(p) <= 0) continue;
+      if (LessonOk(section, p, *element) <= 0) continue;
+
+      const int rooms = AvailableRoomCount(d, p, *element);
+      tHour* hT = nullptr;
+      const tStateValue e = element->TeacherLongState(d, p, fSessionLen, subject.NoBreak(), hT);
+      tHour* hS = nullptr;
+      const tStateValue f = SectionLongState(d, p, hS);
+      const bool bothFree = e == tStateValue::spc && f == tStateValue::spc;
+      if (rooms <= 0 && !bothFree) continue;
+      const TCandidate cell{this, CurDeep, d, p};
+
+      if (e == tStateValue::spc) {
+        if (teacherLessonOk(p) <= 0) continue;
+        if (f == tStateValue::spc) {
+          if (b <= 0) continue;
+          if (rooms > 0 && rc > 0) {
+            SetHour(d, p);
+            if (AllConditionsOk()) return true;
+            Delete();
+          } else if (rooms > 0) {
+            // The teachers' day is full: free it by moving one of their lessons of that day.
+            if (!canGoDeeper) continue;
+            for (int q = 1; q <= dayLen; ++q) {
+              tHour* x = TeacherSessionTbl(d, q);
+              if (x != nullptr && !x->locked() && x->Deep() > CurDeep && Displace(cell, x)) return true;
+            }
+          } else {
+            // Every room of the subject is in use: move a lesson of it out of its room.
+            if (rc <= 0 || !canGoDeeper) continue;
+            for (tHour* x : CreateHallsList(d, p, &subject)) {
+              if (Movable(x, element, CurDeep) && Displace(cell, x)) return true;
+            }
+          }
+        } else if (f == tStateValue::single || f == tStateValue::svMultiTeacher) {
+          if (rc <= 0 || !canGoDeeper) continue;
+          // Moving a lesson of the same group frees the group's place on that day.
+          const bool groupFreed = b == 0 && subject.GroupNo() > 0 && hS->Subject() != nullptr &&
+                                  subject.GroupNo() == hS->Subject()->GroupNo();
+          if (b <= 0 && !groupFreed) continue;
+          if (Movable(hS, element, CurDeep) && Displace(cell, hS)) return true;
+        }
+      } else if (e == tStateValue::single) {
+        // hT's period will be freed, so a reached limit (0) is still enough.
+        if (rc < 0 || teacherLessonOk(p) < 0) continue;
+        if (f == tStateValue::spc && b > 0 && canGoDeeper && Movable(hT, element, CurDeep) && Displace(cell, hT)) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace vantorel

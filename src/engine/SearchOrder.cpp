@@ -1,0 +1,78 @@
+// The candidate order of the search: days and periods away from the subject (and its group) in the
+// section first, then by the teachers' load there.
+#include <array>
+
+#include "engine/Search.h"
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/InternalError.h"
+#include "model/School.h"
+#include "model/SchoolRec.h"
+#include "model/Section.h"
+#include "model/Subject.h"
+#include "model/Utils.h"
+
+namespace vantorel {
+namespace {
+
+using TKeys = std::array<int, kOrderSize>;
+
+// Positions 1..count of `order` get the numbers 1..count sorted by key1, then key2, then number.
+void OrderBy(std::span<int> order, const TKeys& key1, const TKeys& key2, int count) {
+  TKeys k1{};
+  TKeys k2{};
+  for (int i = 1; i <= count; ++i) {
+    const auto at = static_cast<size_t>(i);
+    order[at] = i;
+    k1[at] = key1[at];
+    k2[at] = key2[at];
+  }
+  SortParallelArrays(order, k1, k2, count);
+}
+
+}  // namespace
+
+void tHour::SortDayLesson(std::span<int> ad, std::span<int> aL) const {
+  const int dayCount = School().DayCount();
+  const int dayLen = School().DayLen();
+  if (ad.size() < static_cast<size_t>(dayCount) + 1 || aL.size() < static_cast<size_t>(dayLen) + 1) {
+    RaiseInternal("Programming error in THour.SortDayLesson: order arrays too short");
+  }
+  // Attached lessons want the teachers' neighbouring periods, distributed ones want to avoid them.
+  const int side = School().SchoolRec().Destribution() == 1 ? -1 : 1;
+  TKeys dayBySubject{};
+  TKeys dayByTeachers{};
+  TKeys lessonBySubject{};
+  TKeys lessonByTeachers{};
+  for (int d = 1; d <= dayCount; ++d) {
+    const auto di = static_cast<size_t>(d);
+    for (int p = 1; p <= dayLen; ++p) {
+      const auto pi = static_cast<size_t>(p);
+      const tHour* held = fSection->GetSessionTbl(d, p);
+      if (held != nullptr && held->Subject() != nullptr) {
+        if (held->Subject() == fSubject) {
+          dayBySubject[di - 1] += 2;
+          dayBySubject[di] += 8;
+          dayBySubject[di + 1] += 2;
+          lessonBySubject[pi - 1] += 1;
+          lessonBySubject[pi] += 4;
+          lessonBySubject[pi + 1] += 1;
+        }
+        if (held->Subject()->HasSameGroupNo(*fSubject)) {
+          dayBySubject[di - 1] += 1;
+          dayBySubject[di] += 4;
+          dayBySubject[di + 1] += 1;
+        }
+      }
+      const int w = TeacherWorkState(d, p);
+      dayByTeachers[di] += w;
+      lessonByTeachers[pi] += w;
+      lessonByTeachers[pi - 1] += side * w;
+      lessonByTeachers[pi + 1] += side * w;
+    }
+  }
+  OrderBy(ad, dayBySubject, dayByTeachers, dayCount);
+  OrderBy(aL, lessonBySubject, lessonByTeachers, dayLen);
+}
+
+}  // namespace vantorel
