@@ -163,6 +163,11 @@ bool Convert(const fs::path& xmlPath, const fs::path& xlsxPath, std::string& err
   // leaves no half workbook where the person expects one.
   const fs::path partial = fs::path(xlsxPath).concat(".partial");
   std::error_code ec;
+  if (const fs::path folder = fs::absolute(xlsxPath, ec).parent_path(); !fs::is_directory(folder, ec)) {
+    error = fmt::format("The workbook \"{}\" cannot be written: the folder \"{}\" does not exist.",
+                        PathText(xlsxPath), PathText(folder));
+    return false;
+  }
   fs::remove(partial, ec);
   lxw_workbook* workbook = workbook_new(partial.c_str());
   if (workbook == nullptr) {
@@ -177,7 +182,7 @@ bool Convert(const fs::path& xmlPath, const fs::path& xlsxPath, std::string& err
   if (!written || closed != LXW_NO_ERROR) {
     fs::remove(partial, ec);
     error = written ? fmt::format("The workbook \"{}\" cannot be written: {}.", PathText(xlsxPath),
-                                  lxw_strerror(closed))
+                                  XlsxErrorText(closed))
                     : fmt::format("\"{}\" cannot be converted to \"{}\": {}.", PathText(xmlPath),
                                   PathText(xlsxPath), detail);
     return false;

@@ -62,7 +62,7 @@ class WorksheetConverter {
     return false;
   }
   bool Check(lxw_error result, const std::string& where) {
-    return result == LXW_NO_ERROR || Fail(where, lxw_strerror(result));
+    return result == LXW_NO_ERROR || Fail(where, XlsxErrorText(result));
   }
   bool InSheet(long row, long column, const std::string& where) {
     if (row < 1 || row > LXW_ROW_MAX) return Fail(where, fmt::format("row {} is outside a worksheet", row));
@@ -312,6 +312,12 @@ std::string UnquotedSheetName(std::string_view text) {
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
+
+std::string XlsxErrorText(lxw_error error) {
+  std::string text = lxw_strerror(error);
+  while (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
 
 bool ConvertWorksheet(pugi::xml_node source, lxw_worksheet* target, XlsxStyles& styles,
                       const XlsxSheetNames& sheetNames, std::string& error) {

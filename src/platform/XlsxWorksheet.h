@@ -21,6 +21,9 @@ using XlsxSheetNames = std::map<std::string, std::string>;
 bool ConvertWorksheet(pugi::xml_node source, lxw_worksheet* target, XlsxStyles& styles,
                       const XlsxSheetNames& sheetNames, std::string& error);
 
+// libxlsxwriter's text of an error, to end a sentence of ours.
+std::string XlsxErrorText(lxw_error error);
+
 // The location an internal link ("#'Sheet name'!A1", "#Sheet!B2") leads to in the
 // .xlsx ("internal:'New name'!A1"); other links come back as libxlsxwriter
 // wants them.

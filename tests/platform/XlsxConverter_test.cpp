@@ -240,5 +240,162 @@ TEST_F(XlsxConverterTest, ShortensLongSheetNamesAndLinksFollowThem) {
             "'" + shortened + "'!B2");
 }
 
+
+// What other writers of the format put in: prefixed elements, indexes left out,
+// a style inheriting from a parent, bold and underlined fonts, wrapping, a number
+// format, truth values, an external link, a formula, landscape pages, frozen rows.
+TEST_F(XlsxConverterTest, ReadsWhatOtherWritersOfTheFormatUse) {
+  WriteFileBytes(fXml, R"xml(<?xml version="1.0"?>
+<ss:Workbook xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet" xmlns:x="urn:schemas-microsoft-com:office:excel">
+ <ss:Styles>
+  <ss:Style ss:ID="Default" ss:Name="Normal"><ss:Font ss:FontName="Tahoma" ss:Size="10"/></ss:Style>
+  <ss:Style ss:ID="head">
+   <ss:Font ss:Bold="1" ss:Italic="1" ss:Underline="Single"/><ss:Alignment ss:Vertical="Top" ss:WrapText="1"/>
+  </ss:Style>
+  <ss:Style ss:ID="headFilled" ss:Parent="head">
+   <ss:Interior ss:Color="#FFFF00" ss:Pattern="Solid"/>
+   <ss:Borders><ss:Border ss:Position="Bottom" ss:LineStyle="Double" ss:Weight="3" ss:Color="#FF0000"/></ss:Borders>
+  </ss:Style>
+  <ss:Style ss:ID="money"><ss:NumberFormat ss:Format="Fixed"/></ss:Style>
+ </ss:Styles>
+ <ss:Worksheet ss:Name="Data">
+  <ss:Table>
+   <ss:Column ss:Width="30" ss:Span="1"/>
+   <ss:Column ss:Width="60"/>
+   <ss:Row ss:Height="25">
+    <ss:Cell ss:MergeAcross="1" ss:StyleID="headFilled"><ss:Data ss:Type="String">Head</ss:Data></ss:Cell>
+    <ss:Cell ss:StyleID="money"><ss:Data ss:Type="Number">3.5</ss:Data></ss:Cell>
+    <ss:Cell><ss:Data ss:Type="Boolean">1</ss:Data></ss:Cell>
+   </ss:Row>
+   <ss:Row ss:Index="3">
+    <ss:Cell ss:Index="2" ss:HRef="http://example.com/x"><ss:Data ss:Type="String">site</ss:Data></ss:Cell>
+    <ss:Cell><ss:Data ss:Type="Number">not a number</ss:Data></ss:Cell>
+    <ss:Cell ss:Formula="=SUM(R1C3:R[-2]C)"><ss:Data ss:Type="Number">3.5</ss:Data></ss:Cell>
+   </ss:Row>
+  </ss:Table>
+  <x:WorksheetOptions>
+   <x:PageSetup>
+    <x:Layout x:Orientation="Landscape"/>
+    <x:Footer x:Margin="0.2" x:Data="&amp;CPage &amp;P"/>
+    <x:PageMargins x:Bottom="1" x:Left="0.5" x:Right="0.5" x:Top="1"/>
+   </x:PageSetup>
+   <x:Print><x:PaperSizeIndex>9</x:PaperSizeIndex></x:Print>
+   <x:FreezePanes/><x:SplitHorizontal>1</x:SplitHorizontal><x:TopRowBottomPane>1</x:TopRowBottomPane>
+  </x:WorksheetOptions>
+ </ss:Worksheet>
+</ss:Workbook>
+)xml");
+  std::string error;
+  ASSERT_TRUE(ConvertToXlsx(fXml, fXlsx, &error)) << error;
+  XlsxPackage xlsx(fXlsx, fDir / "unpacked");
+  ASSERT_TRUE(xlsx.Unpacked());
+  const pugi::xml_node sheet = xlsx.Sheet(0);
+
+  EXPECT_EQ(MergedRanges(sheet), std::set<std::string>{"A1:B1"});
+  EXPECT_EQ(xlsx.Value(sheet, "A1"), "Head");
+  const pugi::xml_node head = xlsx.Format(sheet, "A1");
+  const pugi::xml_node font = xlsx.Font(head);
+  EXPECT_TRUE(font.child("b") && font.child("i")) << "bold and italic from the parent style";
+  EXPECT_STREQ(font.child("u").attribute("val").value(), "") << "a single underline is the element alone";
+  EXPECT_TRUE(font.child("u"));
+  EXPECT_STREQ(font.child("name").attribute("val").value(), "Tahoma") << "the rest from the Default style";
+  EXPECT_STREQ(font.child("sz").attribute("val").value(), "10");
+  EXPECT_STREQ(head.child("alignment").attribute("vertical").value(), "top");
+  EXPECT_STREQ(head.child("alignment").attribute("wrapText").value(), "1");
+  EXPECT_STREQ(xlsx.Fill(head).child("patternFill").child("fgColor").attribute("rgb").value(), "FFFFFF00");
+  const pugi::xml_node bottom = xlsx.Border(head).child("bottom");
+  EXPECT_STREQ(bottom.attribute("style").value(), "double");
+  EXPECT_STREQ(bottom.child("color").attribute("rgb").value(), "FFFF0000");
+
+  EXPECT_EQ(xlsx.Value(sheet, "C1"), "3.5");
+  const std::string numberFormat = xlsx.Format(sheet, "C1").attribute("numFmtId").value();
+  EXPECT_STREQ(xlsx.Part("xl/styles.xml")
+                   .child("numFmts")
+                   .find_child_by_attribute("numFmt", "numFmtId", numberFormat.c_str())
+                   .attribute("formatCode")
+                   .value(),
+               "0.00")
+      << "the named format Fixed";
+  EXPECT_STREQ(XlsxPackage::Cell(sheet, "D1").attribute("t").value(), "b");
+  EXPECT_EQ(xlsx.Value(sheet, "D1"), "1");
+  EXPECT_EQ(xlsx.Value(sheet, "C3"), "not a number") << "a number that does not read as one stays visible";
+  EXPECT_STREQ(XlsxPackage::Cell(sheet, "D3").child_value("f"), "SUM($C$1:D1)");
+
+  const pugi::xml_node link = sheet.child("hyperlinks").child("hyperlink");
+  EXPECT_STREQ(link.attribute("ref").value(), "B3");
+  const pugi::xml_node target = xlsx.Part("xl/worksheets/_rels/sheet1.xml.rels")
+                                    .find_child_by_attribute("Relationship", "Id", link.attribute("r:id").value());
+  EXPECT_STREQ(target.attribute("Target").value(), "http://example.com/x");
+  EXPECT_STREQ(target.attribute("TargetMode").value(), "External");
+
+  EXPECT_EQ(ColumnPixels(sheet, 1), 40);
+  EXPECT_EQ(ColumnPixels(sheet, 2), 40);
+  EXPECT_EQ(ColumnPixels(sheet, 3), 80);
+  EXPECT_STREQ(sheet.select_node("sheetData/row[@r='1']").node().attribute("ht").value(), "25");
+  EXPECT_FALSE(sheet.child("sheetViews").child("sheetView").attribute("rightToLeft"));
+
+  const pugi::xml_node page = sheet.child("pageSetup");
+  EXPECT_STREQ(page.attribute("orientation").value(), "landscape");
+  EXPECT_STREQ(page.attribute("paperSize").value(), "9");
+  EXPECT_STREQ(sheet.child("headerFooter").child_value("oddFooter"), "&CPage &P");
+  EXPECT_STREQ(sheet.child("pageMargins").attribute("left").value(), "0.5");
+  EXPECT_STREQ(sheet.child("pageMargins").attribute("footer").value(), "0.2");
+  const pugi::xml_node pane = sheet.child("sheetViews").child("sheetView").child("pane");
+  EXPECT_STREQ(pane.attribute("ySplit").value(), "1");
+  EXPECT_STREQ(pane.attribute("state").value(), "frozen");
+}
+
+// Whatever is wrong with the input or the target, the answer is false with a
+// message naming the file at fault, and an earlier workbook at the target stays as it was.
+TEST_F(XlsxConverterTest, ABadInputOrTargetIsReportedAndLeavesTheTargetAlone) {
+  const std::string spreadsheetStart =
+      R"(<?xml version="1.0"?><Workbook xmlns="urn:schemas-microsoft-com:office:spreadsheet" )"
+      R"(xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet">)";
+  struct Case {
+    const char* name;
+    const char* content;  // nullptr: no input file at all
+    fs::path target;
+    std::string expected;
+  };
+  const fs::path missingFolder = fDir / "no such folder" / "out.xlsx";
+  const Case cases[] = {
+      {"missing file", nullptr, fXlsx, "does not exist"},
+      {"empty file", "", fXlsx, "is not an XML document"},
+      {"not XML", "PK\x03\x04 this is a zip, not XML", fXlsx, "is not an XML document"},
+      {"broken XML", "<Workbook><Worksheet></Workbook>", fXlsx, "is not an XML document"},
+      {"another document", R"(<?xml version="1.0"?><html><body/></html>)", fXlsx,
+       "is not an XML spreadsheet workbook: its document element is <html>"},
+      {"Workbook of another namespace", R"(<Workbook xmlns="urn:example"><Worksheet/></Workbook>)", fXlsx,
+       "is not an XML spreadsheet workbook"},
+      {"no sheets", "", fXlsx, "has no worksheet"},
+      {"row beyond a worksheet", "", fXlsx, "row 1048577 is outside a worksheet"},
+      {"missing target folder", "", missingFolder, "cannot be written: the folder"},
+  };
+  const std::map<std::string, std::string> spreadsheets = {
+      {"no sheets", spreadsheetStart + "<Styles/></Workbook>"},
+      {"row beyond a worksheet",
+       spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row ss:Index="1048577"><Cell><Data ss:Type="String">x)"
+                          R"(</Data></Cell></Row></Table></Worksheet></Workbook>)"},
+      {"missing target folder", spreadsheetStart + R"(<Worksheet ss:Name="S"/></Workbook>)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(fXml);
+    if (spreadsheets.contains(c.name))
+      WriteFileBytes(fXml, spreadsheets.at(c.name));
+    else if (c.content)
+      WriteFileBytes(fXml, c.content);
+    WriteFileBytes(fXlsx, "the earlier workbook");
+
+    std::string error;
+    EXPECT_FALSE(ConvertToXlsx(fXml, c.target, &error));
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    const fs::path named = c.target == fXlsx ? fXml : c.target;
+    EXPECT_NE(error.find(named.string()), std::string::npos) << error;
+    EXPECT_EQ(ReadFileBytes(fXlsx), "the earlier workbook");
+    EXPECT_FALSE(fs::exists(fs::path(c.target).concat(".partial")));
+  }
+}
+
 }  // namespace
 }  // namespace vantorel
