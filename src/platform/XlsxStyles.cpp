@@ -150,7 +150,9 @@ const XlsxStyles::Properties& XlsxStyles::Resolved(const std::string& styleId, i
   if (element == fStyleElements.end() || depth > kMaxParentDepth) return kNone;
 
   const pugi::xml_node style = element->second;
-  const std::string parent = TextAttribute(style, "Parent").value_or(std::string(kDefaultStyleId));
+  // A parent that is missing counts as the Default style.
+  std::string parent = TextAttribute(style, "Parent").value_or("");
+  if (!fStyleElements.contains(parent)) parent = kDefaultStyleId;
   Properties properties = parent == styleId ? Properties{} : Resolved(parent, depth + 1);
   for (pugi::xml_node part : style.children()) {
     const std::string partName(LocalName(part.name()));

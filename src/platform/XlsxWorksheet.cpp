@@ -23,6 +23,17 @@ double ColumnWidthInCharacters(double points) {
   return pixels < 12 ? pixels / 12 : (pixels - 5) / 7;
 }
 
+// A rectangle of cells, 1-based.
+struct Area {
+  long firstRow, firstColumn, lastRow, lastColumn;
+
+  bool Overlaps(const Area& other) const {
+    return firstRow <= other.lastRow && other.firstRow <= lastRow && firstColumn <= other.lastColumn &&
+           other.firstColumn <= lastColumn;
+  }
+  std::string Name() const { return CellName(firstRow, firstColumn) + ":" + CellName(lastRow, lastColumn); }
+};
+
 // A column, or run of columns, with its own settings.
 struct ColumnRun {
   long first;
@@ -132,6 +143,14 @@ class WorksheetConverter {
     const long last = index + std::max(0L, IntegerAttribute(row, "Span").value_or(0));
     const std::string where = fmt::format("row {}", index);
     if (!InSheet(index, 1, where) || !InSheet(last, 1, where)) return last + 1;
+    // The format wants rows in ascending order, which also lets merged areas that
+    // end above this row be forgotten.
+    if (index <= fLastRow) {
+      Fail(where, "it does not come after the row before it");
+      return last + 1;
+    }
+    fLastRow = last;
+    std::erase_if(fOpenAreas, [index](const Area& area) { return area.lastRow < index; });
     const std::string styleId = TextAttribute(row, "StyleID").value_or("");
     const auto height = NumberAttribute(row, "Height");
     lxw_row_col_options options{};
@@ -176,9 +195,10 @@ class WorksheetConverter {
     const auto c = static_cast<lxw_col_t>(column - 1);
 
     if ((across > 0 || down > 0) &&
-        !Check(worksheet_merge_range(fTarget, r, c, static_cast<lxw_row_t>(row - 1 + down),
-                                     static_cast<lxw_col_t>(column - 1 + across), "", format),
-               where))
+        (!Merge({row, column, row + down, column + across}, where) ||
+         !Check(worksheet_merge_range(fTarget, r, c, static_cast<lxw_row_t>(row - 1 + down),
+                                      static_cast<lxw_col_t>(column - 1 + across), "", format),
+                where)))
       return column + across;
     if (const auto href = TextAttribute(cell, "HRef"); href && !href->empty()) {
       const auto tip = TextAttribute(cell, "HRefScreenTip");
@@ -197,6 +217,16 @@ class WorksheetConverter {
       Check(WriteValue(r, c, type, text, format), where);
     }
     return column + across;
+  }
+
+  // The spreadsheet application repairs a workbook whose merged areas overlap by
+  // dropping them, so the conversion refuses such a document instead.
+  bool Merge(const Area& area, const std::string& where) {
+    for (const Area& open : fOpenAreas)
+      if (open.Overlaps(area))
+        return Fail(where, fmt::format("its merged area {} overlaps the merged area {}", area.Name(), open.Name()));
+    fOpenAreas.push_back(area);
+    return true;
   }
 
   // A value the format names but that does not read as its type stays visible as text.
@@ -288,6 +318,8 @@ class WorksheetConverter {
   std::string fTableStyle;
   std::optional<double> fDefaultColumnWidth;
   std::vector<ColumnRun> fColumns;
+  long fLastRow = 0;
+  std::vector<Area> fOpenAreas;  // merged areas reaching the current row or below it
   std::string fError;
 };
 

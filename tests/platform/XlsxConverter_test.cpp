@@ -369,6 +369,8 @@ TEST_F(XlsxConverterTest, ABadInputOrTargetIsReportedAndLeavesTheTargetAlone) {
        "is not an XML spreadsheet workbook"},
       {"no sheets", "", fXlsx, "has no worksheet"},
       {"row beyond a worksheet", "", fXlsx, "row 1048577 is outside a worksheet"},
+      {"overlapping merged areas", "", fXlsx, "cell B2: its merged area B2:C2 overlaps the merged area A1:B3"},
+      {"rows out of order", "", fXlsx, "row 2: it does not come after the row before it"},
       {"missing target folder", "", missingFolder, "cannot be written: the folder"},
   };
   const std::map<std::string, std::string> spreadsheets = {
@@ -376,6 +378,12 @@ TEST_F(XlsxConverterTest, ABadInputOrTargetIsReportedAndLeavesTheTargetAlone) {
       {"row beyond a worksheet",
        spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row ss:Index="1048577"><Cell><Data ss:Type="String">x)"
                           R"(</Data></Cell></Row></Table></Worksheet></Workbook>)"},
+      {"overlapping merged areas",
+       spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row><Cell ss:MergeAcross="1" ss:MergeDown="2"/></Row>)"
+                          R"(<Row><Cell ss:Index="2" ss:MergeAcross="1"/></Row></Table></Worksheet></Workbook>)"},
+      {"rows out of order",
+       spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row ss:Index="3"/><Row ss:Index="2"/></Table>)"
+                          R"(</Worksheet></Workbook>)"},
       {"missing target folder", spreadsheetStart + R"(<Worksheet ss:Name="S"/></Workbook>)"},
   };
   for (const Case& c : cases) {
