@@ -169,7 +169,7 @@ bool Convert(const fs::path& xmlPath, const fs::path& xlsxPath, std::string& err
     return false;
   }
   fs::remove(partial, ec);
-  lxw_workbook* workbook = workbook_new(partial.c_str());
+  lxw_workbook* workbook = workbook_new(partial.string().c_str());
   if (workbook == nullptr) {
     error = fmt::format("The workbook \"{}\" cannot be created.", PathText(xlsxPath));
     return false;

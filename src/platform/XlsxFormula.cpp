@@ -1,5 +1,7 @@
 #include "platform/XlsxFormula.h"
 
+#include "platform/XlsxSpreadsheetXml.h"
+
 #include <charconv>
 #include <optional>
 
@@ -43,19 +45,12 @@ std::optional<Axis> ReadAxis(std::string_view text, size_t& pos, char letter) {
   return axis;
 }
 
-std::string ColumnLetters(long column) {
-  std::string letters;
-  for (long rest = column; rest > 0; rest = (rest - 1) / 26)
-    letters.insert(letters.begin(), static_cast<char>('A' + (rest - 1) % 26));
-  return letters;
-}
-
 std::string RowText(const Axis& axis, long row) {
   return (axis.absolute ? "$" : "") + std::to_string(axis.absolute ? axis.value : row + axis.value);
 }
 
 std::string ColumnText(const Axis& axis, long column) {
-  return (axis.absolute ? "$" : "") + ColumnLetters(axis.absolute ? axis.value : column + axis.value);
+  return (axis.absolute ? "$" : "") + ColumnName(axis.absolute ? axis.value : column + axis.value);
 }
 
 }  // namespace

@@ -109,11 +109,13 @@ std::string NamespaceOf(pugi::xml_node element) {
   return {};
 }
 
-std::string CellName(long row, long column) {
+std::string ColumnName(long column) {
   std::string letters;
   for (long rest = column; rest > 0; rest = (rest - 1) / 26)
     letters.insert(letters.begin(), static_cast<char>('A' + (rest - 1) % 26));
-  return letters + std::to_string(row);
+  return letters;
 }
+
+std::string CellName(long row, long column) { return ColumnName(column) + std::to_string(row); }
 
 }  // namespace vantorel

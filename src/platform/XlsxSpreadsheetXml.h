@@ -39,7 +39,9 @@ std::optional<unsigned> ParseColor(std::string_view text);
 // up through its ancestors.
 std::string NamespaceOf(pugi::xml_node element);
 
-// "A1"-style name of a 1-based row and column, as a person reads it in messages.
+// The letters of a 1-based column ("A", "Z", "AA"), and the "A1"-style name of a
+// cell, as references and messages write them.
+std::string ColumnName(long column);
 std::string CellName(long row, long column);
 
 }  // namespace vantorel

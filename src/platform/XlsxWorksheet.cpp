@@ -1,6 +1,7 @@
 #include "platform/XlsxWorksheet.h"
 
 #include "platform/XlsxFormula.h"
+#include "platform/XlsxSheetOptions.h"
 #include "platform/XlsxSpreadsheetXml.h"
 
 #include <fmt/format.h>
@@ -59,7 +60,10 @@ class WorksheetConverter {
 
   bool Run(std::string& error) {
     ConvertTable(ChildNamed(fSource, "Table"));
-    ConvertOptions(ChildNamed(fSource, "WorksheetOptions"));
+    if (fError.empty())
+      ConvertSheetOptions(fSource, fTarget, [this](lxw_error result, const std::string& where) {
+        return Check(result, where);
+      });
     error = fError;
     return fError.empty();
   }
@@ -240,75 +244,6 @@ class WorksheetConverter {
       if (auto date = ParseDateTime(text)) return worksheet_write_datetime(fTarget, r, c, &*date, format);
     if (text.empty()) return worksheet_write_blank(fTarget, r, c, format);
     return worksheet_write_string(fTarget, r, c, text.c_str(), format);
-  }
-
-  void ConvertOptions(pugi::xml_node options) {
-    const bool rightToLeft = ChildNamed(options, "DisplayRightToLeft") ||
-                             (!ChildNamed(options, "DisplayLeftToRight") && FlagAttribute(fSource, "RightToLeft"));
-    if (rightToLeft) worksheet_right_to_left(fTarget);
-    if (ChildNamed(options, "DoNotDisplayGridlines")) worksheet_gridlines(fTarget, LXW_HIDE_ALL_GRIDLINES);
-    if (const auto zoom = InnerNumber(ChildNamed(options, "Zoom")); zoom && *zoom >= 10 && *zoom <= 400)
-      worksheet_set_zoom(fTarget, static_cast<uint16_t>(*zoom));
-    if (InnerText(ChildNamed(options, "Visible")) == "SheetHidden") worksheet_hide(fTarget);
-    if (ChildNamed(options, "Selected")) worksheet_select(fTarget);
-    if (ChildNamed(options, "FreezePanes")) {
-      const auto rows = InnerNumber(ChildNamed(options, "SplitHorizontal")).value_or(0);
-      const auto columns = InnerNumber(ChildNamed(options, "SplitVertical")).value_or(0);
-      if (rows >= 0 && rows < LXW_ROW_MAX && columns >= 0 && columns < LXW_COL_MAX)
-        worksheet_freeze_panes(fTarget, static_cast<lxw_row_t>(rows), static_cast<lxw_col_t>(columns));
-    }
-    ConvertPageSetup(ChildNamed(options, "PageSetup"));
-    ConvertPrint(options);
-  }
-
-  static std::optional<double> InnerNumber(pugi::xml_node node) {
-    return node ? ParseNumber(InnerText(node)) : std::nullopt;
-  }
-
-  void ConvertPageSetup(pugi::xml_node page) {
-    const pugi::xml_node layout = ChildNamed(page, "Layout");
-    const auto orientation = TextAttribute(layout, "Orientation");
-    if (orientation == "Landscape") worksheet_set_landscape(fTarget);
-    if (orientation == "Portrait") worksheet_set_portrait(fTarget);
-    if (FlagAttribute(layout, "CenterHorizontal")) worksheet_center_horizontally(fTarget);
-    if (FlagAttribute(layout, "CenterVertical")) worksheet_center_vertically(fTarget);
-    if (const auto start = IntegerAttribute(layout, "StartPageNumber"); start && *start > 0 && *start < 65536)
-      worksheet_set_start_page(fTarget, static_cast<uint16_t>(*start));
-
-    ConvertHeaderFooter(ChildNamed(page, "Header"), worksheet_set_header_opt, "page header");
-    ConvertHeaderFooter(ChildNamed(page, "Footer"), worksheet_set_footer_opt, "page footer");
-
-    if (const pugi::xml_node margins = ChildNamed(page, "PageMargins")) {
-      const auto inches = [&](std::string_view side) { return NumberAttribute(margins, side).value_or(-1); };
-      worksheet_set_margins(fTarget, inches("Left"), inches("Right"), inches("Top"), inches("Bottom"));
-    }
-  }
-
-  using SetHeaderFooter = lxw_error (*)(lxw_worksheet*, const char*, lxw_header_footer_options*);
-  void ConvertHeaderFooter(pugi::xml_node element, SetHeaderFooter set, const std::string& where) {
-    // The header codes ("&R", "&P", "&&") are the same in both formats.
-    const auto text = TextAttribute(element, "Data");
-    if (!text || text->empty()) return;
-    lxw_header_footer_options options{};
-    options.margin = NumberAttribute(element, "Margin").value_or(0.3);
-    Check(set(fTarget, text->c_str(), &options), where);
-  }
-
-  void ConvertPrint(pugi::xml_node options) {
-    const pugi::xml_node print = ChildNamed(options, "Print");
-    if (const auto paper = InnerNumber(ChildNamed(print, "PaperSizeIndex")); paper && *paper > 0 && *paper < 256)
-      worksheet_set_paper(fTarget, static_cast<uint8_t>(*paper));
-    if (ChildNamed(print, "Gridlines")) worksheet_gridlines(fTarget, ChildNamed(options, "DoNotDisplayGridlines")
-                                                                       ? LXW_SHOW_PRINT_GRIDLINES
-                                                                       : LXW_SHOW_ALL_GRIDLINES);
-    if (ChildNamed(options, "FitToPage")) {
-      const auto pages = [&](std::string_view name) {
-        return static_cast<uint16_t>(std::clamp(InnerNumber(ChildNamed(print, name)).value_or(1), 0.0, 32767.0));
-      };
-      worksheet_fit_to_pages(fTarget, pages("FitWidth"), pages("FitHeight"));
-    } else if (const auto scale = InnerNumber(ChildNamed(print, "Scale")); scale && *scale >= 10 && *scale <= 400) {
-      worksheet_set_print_scale(fTarget, static_cast<uint16_t>(*scale));
-    }
   }
 
   pugi::xml_node fSource;
