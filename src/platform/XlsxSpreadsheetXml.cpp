@@ -14,15 +14,6 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-void AppendText(pugi::xml_node node, std::string& text) {
-  for (pugi::xml_node child : node.children()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-      text += child.value();
-    else if (child.type() == pugi::node_element)
-      AppendText(child, text);
-  }
-}
-
 }  // namespace
 
 std::string_view LocalName(std::string_view qualifiedName) {
@@ -75,8 +66,20 @@ bool FlagAttribute(pugi::xml_node node, std::string_view localName) {
 }
 
 std::string InnerText(pugi::xml_node node) {
+  // A walk without recursion: however deep a document nests its markup, the
+  // stack does not grow with it.
   std::string text;
-  AppendText(node, text);
+  pugi::xml_node current = node.first_child();
+  while (current) {
+    if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) text += current.value();
+    if (current.type() == pugi::node_element && current.first_child()) {
+      current = current.first_child();
+      continue;
+    }
+    while (current && !current.next_sibling() && current != node) current = current.parent();
+    if (!current || current == node) break;
+    current = current.next_sibling();
+  }
   return text;
 }
 

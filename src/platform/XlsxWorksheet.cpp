@@ -187,7 +187,8 @@ class WorksheetConverter {
   long ConvertCell(pugi::xml_node cell, long row, long column, const std::string& rowStyle) {
     const long across = std::max(0L, IntegerAttribute(cell, "MergeAcross").value_or(0));
     const long down = std::max(0L, IntegerAttribute(cell, "MergeDown").value_or(0));
-    const std::string where = "cell " + CellName(row, column);
+    const std::string where =
+        column >= 1 ? "cell " + CellName(row, column) : fmt::format("row {}, cell {}", row, column);
     if (!InSheet(row, column, where) || !InSheet(row + down, column + across, where)) return column + across;
 
     const pugi::xml_node data = ChildNamed(cell, "Data");

@@ -345,6 +345,29 @@ TEST_F(XlsxConverterTest, ReadsWhatOtherWritersOfTheFormatUse) {
   EXPECT_STREQ(pane.attribute("state").value(), "frozen");
 }
 
+// A style that is its own ancestor and text nested as deep as a document may nest
+// it are converted without a hang or a stack overflow.
+TEST_F(XlsxConverterTest, SurvivesStyleLoopsAndDeeplyNestedText) {
+  const int depth = 200000;
+  std::string nested;
+  for (int i = 0; i < depth; ++i) nested += "<B>";
+  nested += "deep";
+  for (int i = 0; i < depth; ++i) nested += "</B>";
+  WriteFileBytes(fXml, R"(<Workbook xmlns="urn:schemas-microsoft-com:office:spreadsheet" )"
+                       R"(xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet"><Styles>)"
+                       R"(<Style ss:ID="a" ss:Parent="b"><Font ss:Bold="1"/></Style>)"
+                       R"(<Style ss:ID="b" ss:Parent="a"><Font ss:Italic="1"/></Style></Styles>)"
+                       R"(<Worksheet ss:Name="S"><Table><Row><Cell ss:StyleID="a"><ss:Data ss:Type="String">)" +
+                           nested + "</ss:Data></Cell></Row></Table></Worksheet></Workbook>");
+  std::string error;
+  ASSERT_TRUE(ConvertToXlsx(fXml, fXlsx, &error)) << error;
+  XlsxPackage xlsx(fXlsx, fDir / "unpacked");
+  ASSERT_TRUE(xlsx.Unpacked());
+  const pugi::xml_node sheet = xlsx.Sheet(0);
+  EXPECT_EQ(xlsx.Value(sheet, "A1"), "deep");
+  EXPECT_TRUE(xlsx.Font(xlsx.Format(sheet, "A1")).child("b"));
+}
+
 // Whatever is wrong with the input or the target, the answer is false with a
 // message naming the file at fault, and an earlier workbook at the target stays as it was.
 TEST_F(XlsxConverterTest, ABadInputOrTargetIsReportedAndLeavesTheTargetAlone) {
@@ -369,6 +392,8 @@ TEST_F(XlsxConverterTest, ABadInputOrTargetIsReportedAndLeavesTheTargetAlone) {
        "is not an XML spreadsheet workbook"},
       {"no sheets", "", fXlsx, "has no worksheet"},
       {"row beyond a worksheet", "", fXlsx, "row 1048577 is outside a worksheet"},
+      {"cell index 0", "", fXlsx, "row 1, cell 0: column 0 is outside a worksheet"},
+      {"merged area beyond the sheet", "", fXlsx, "cell XFD1: column 16385 is outside a worksheet"},
       {"overlapping merged areas", "", fXlsx, "cell B2: its merged area B2:C2 overlaps the merged area A1:B3"},
       {"rows out of order", "", fXlsx, "row 2: it does not come after the row before it"},
       {"missing target folder", "", missingFolder, "cannot be written: the folder"},
@@ -378,6 +403,12 @@ TEST_F(XlsxConverterTest, ABadInputOrTargetIsReportedAndLeavesTheTargetAlone) {
       {"row beyond a worksheet",
        spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row ss:Index="1048577"><Cell><Data ss:Type="String">x)"
                           R"(</Data></Cell></Row></Table></Worksheet></Workbook>)"},
+      {"cell index 0",
+       spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row><Cell ss:Index="0"/></Row></Table></Worksheet>)"
+                          R"(</Workbook>)"},
+      {"merged area beyond the sheet",
+       spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row><Cell ss:Index="16384" ss:MergeAcross="1"/></Row>)"
+                          R"(</Table></Worksheet></Workbook>)"},
       {"overlapping merged areas",
        spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row><Cell ss:MergeAcross="1" ss:MergeDown="2"/></Row>)"
                           R"(<Row><Cell ss:Index="2" ss:MergeAcross="1"/></Row></Table></Worksheet></Workbook>)"},
