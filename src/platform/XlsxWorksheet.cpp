@@ -212,6 +212,14 @@ class WorksheetConverter {
                  where))
         return column + across;
     }
+    if (const pugi::xml_node comment = ChildNamed(cell, "Comment")) {
+      std::string author = TextAttribute(comment, "Author").value_or("");
+      lxw_comment_options options{};
+      options.visible = FlagAttribute(comment, "ShowAlways") ? LXW_COMMENT_DISPLAY_VISIBLE : LXW_COMMENT_DISPLAY_DEFAULT;
+      options.author = author.empty() ? nullptr : author.data();
+      Check(worksheet_write_comment_opt(fTarget, r, c, InnerText(ChildNamed(comment, "Data")).c_str(), &options),
+            where);
+    }
     if (const auto formula = TextAttribute(cell, "Formula"); formula && !formula->empty()) {
       const std::string a1 = R1C1ToA1(*formula, row, column);
       const auto number = ParseNumber(text);

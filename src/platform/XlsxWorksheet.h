@@ -14,7 +14,7 @@ namespace vantorel {
 // where it may have been shortened or told apart from another: links follow it.
 using XlsxSheetNames = std::map<std::string, std::string>;
 
-// Writes the table (columns, rows, cells, merged areas, links), the display
+// Writes the table (columns, rows, cells, merged areas, links, comments), the display
 // options (right to left, zoom, gridlines, frozen panes) and the page setup of
 // the Worksheet element `source` into `target`. Answers false with a message in
 // `error` when the .xlsx cannot hold part of it.

@@ -182,10 +182,12 @@ TEST_F(XlsxConverterTest, CarriesSheetsCellsStylesMergesLinksAndSizesOver) {
   EXPECT_EQ(ColumnPixels(second, 2), 116);
   EXPECT_EQ(ColumnPixels(second, 3), 56);
   for (const int column : {1, 4, 200}) EXPECT_EQ(ColumnPixels(second, column), 72) << column;
-  // Two lines of 17 points; row 4, under the merged cell only, has no line.
+  // Two lines of 17 points; row 4, under the merged cell only, has no line, and a
+  // row of no height is a hidden row.
   const pugi::xml_node row3 = second.select_node("sheetData/row[@r='3']").node();
   EXPECT_STREQ(row3.attribute("ht").value(), "34");
   EXPECT_STREQ(row3.attribute("customHeight").value(), "1");
+  EXPECT_STREQ(second.select_node("sheetData/row[@r='4']").node().attribute("hidden").value(), "1");
   EXPECT_STREQ(second.child("sheetFormatPr").attribute("defaultRowHeight").value(), "17");
 
   const pugi::xml_node lessonFormat = xlsx.Format(second, "B3");
@@ -243,7 +245,8 @@ TEST_F(XlsxConverterTest, ShortensLongSheetNamesAndLinksFollowThem) {
 
 // What other writers of the format put in: prefixed elements, indexes left out,
 // a style inheriting from a parent, bold and underlined fonts, wrapping, a number
-// format, truth values, an external link, a formula, landscape pages, frozen rows.
+// format, truth values, an external link, a comment, a formula, landscape pages,
+// frozen rows.
 TEST_F(XlsxConverterTest, ReadsWhatOtherWritersOfTheFormatUse) {
   WriteFileBytes(fXml, R"xml(<?xml version="1.0"?>
 <ss:Workbook xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet" xmlns:x="urn:schemas-microsoft-com:office:excel">
@@ -269,7 +272,8 @@ TEST_F(XlsxConverterTest, ReadsWhatOtherWritersOfTheFormatUse) {
    </ss:Row>
    <ss:Row ss:Index="3">
     <ss:Cell ss:Index="2" ss:HRef="http://example.com/x"><ss:Data ss:Type="String">site</ss:Data></ss:Cell>
-    <ss:Cell><ss:Data ss:Type="Number">not a number</ss:Data></ss:Cell>
+    <ss:Cell><ss:Data ss:Type="Number">not a number</ss:Data>
+     <ss:Comment ss:Author="Mona"><ss:Data>check this</ss:Data></ss:Comment></ss:Cell>
     <ss:Cell ss:Formula="=SUM(R1C3:R[-2]C)"><ss:Data ss:Type="Number">3.5</ss:Data></ss:Cell>
    </ss:Row>
   </ss:Table>
@@ -319,6 +323,12 @@ TEST_F(XlsxConverterTest, ReadsWhatOtherWritersOfTheFormatUse) {
   EXPECT_STREQ(XlsxPackage::Cell(sheet, "D1").attribute("t").value(), "b");
   EXPECT_EQ(xlsx.Value(sheet, "D1"), "1");
   EXPECT_EQ(xlsx.Value(sheet, "C3"), "not a number") << "a number that does not read as one stays visible";
+  const pugi::xml_node comments = xlsx.Part("xl/comments1.xml");
+  const pugi::xml_node comment = comments.child("commentList").child("comment");
+  EXPECT_STREQ(comment.attribute("ref").value(), "C3");
+  EXPECT_STREQ(comment.child("text").child("r").child_value("t"), "check this");
+  const auto authors = comments.child("authors").children("author");
+  EXPECT_STREQ(std::next(authors.begin(), comment.attribute("authorId").as_int())->child_value(), "Mona");
   EXPECT_STREQ(XlsxPackage::Cell(sheet, "D3").child_value("f"), "SUM($C$1:D1)");
 
   const pugi::xml_node link = sheet.child("hyperlinks").child("hyperlink");
