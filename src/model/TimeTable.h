@@ -28,6 +28,8 @@ class tTimeTable : public tSerialNo {
  public:
   explicit tTimeTable(tDataType type = tDataType::dtTimeTable);
   const char* ClassName() const override { return "tTimeTable"; }
+  void save2(TByteWriter& stream) const override;
+  void Load2(TByteReader& stream) override;
 
   // ---- Cell access (the engine's hot path: constant-time array reads) ----
 
