@@ -66,6 +66,10 @@ tGradeSubject* TDataList::CreateGradeSubject(TGrade* grade, tSubject* subject, i
 tSection* TDataList::CreateSection(TGrade* grade) {
   tSection* record = Append(fSections);
   record->SetGrade(grade);
+  if (grade != nullptr) {
+    GenerateSectionCode(record);
+    record->InitTimeTable();
+  }
   return record;
 }
 

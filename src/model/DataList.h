@@ -34,6 +34,7 @@ class TDataList : public tSerialNo {
   TTiming* CreateTiming();
   TGrade* CreateGrade();
   tGradeSubject* CreateGradeSubject(TGrade* grade = nullptr, tSubject* subject = nullptr, int thePeriodCount = 0);
+  // With a grade given: the section gets its generated code and its open and closed periods.
   tSection* CreateSection(TGrade* grade = nullptr);
   tTeacher* CreateTeacher();
   tSpecial* CreateSpecial(tTeacher* teacher = nullptr, tSubject* subject = nullptr);
@@ -110,6 +111,9 @@ class TDataList : public tSerialNo {
   void SortSessions();
   void SortElements();
   void SortSessionsInElements();
+
+  // Stores the section's code generated from its position in its grade (nothing for custom codes).
+  void GenerateSectionCode(tSection* section);
 
   // Creates the default bell schedule only when there is none (data sets older than bell schedules).
   void AddTimingToDataBeforeVer295();

@@ -1,0 +1,152 @@
+#include "model/Grade.h"
+
+#include <algorithm>
+
+#include "model/School.h"
+#include "model/SchoolRec.h"
+#include "model/Section.h"
+#include "model/TimeTable.h"
+#include "model/Timing.h"
+#include "model/Utils.h"
+
+namespace vantorel {
+namespace {
+
+template <size_t N>
+bool ValidIndex(const std::array<uint8_t, N>&, int index) {
+  return index >= 0 && static_cast<size_t>(index) < N;
+}
+
+}  // namespace
+
+TGrade::TGrade() : tSerialNo(tDataType::dtGrade) {
+  tSchool& school = School();
+  const TSchoolRec& rec = school.SchoolRec();
+  fCode = "g" + std::to_string(school.GradeCount() + 1);
+  fName = ".....";
+  fTotalHours = rec.DayCount() * rec.DayLen();
+  fTiming = school.GetTiming(0);
+  // The reader fills these from the file; a new grade starts from the school's defaults.
+  fStartTime = rec.StartTime();
+  FPeriodLen = rec.PeriodLen();
+  FBreakLen = rec.BreakLen();
+  SetGradeDayLen(rec.DayLen());
+}
+
+TGrade::~TGrade() {
+  if (TDataManipulation::TearingDown()) return;
+  School().DeleteGradeSubjects(this);
+  SetMySectionCount(0);
+}
+
+void TGrade::SetCode(const std::string& value) {
+  if (value == fCode) return;
+  fCode = value;
+  SetModified(true);
+}
+
+void TGrade::SetName(const std::string& value) {
+  if (value == fName) return;
+  fName = value;
+  SetModified(true);
+}
+
+void TGrade::SetTotalHours(int value) {
+  if (value == fTotalHours) return;
+  fTotalHours = value;
+  School().GradeAfterTotalHourChanged(this);
+  SetModified(true);
+}
+
+void TGrade::SetGradeDayLen(int value) {
+  const TSchoolRec& rec = School().SchoolRec();
+  int a = std::min(value, rec.DayLen());
+  a = std::max(a, CeilDiv(fTotalHours, rec.DayCount()));
+  // More weekly periods than the school's week holds would ask for a day longer than the grid.
+  a = std::min(a, kMaxPeriods);
+  if (a == fGradeDayLen) return;
+  fGradeDayLen = a;
+  for (tSection* section : School().Sections()) {
+    if (section->Grade() == this) section->InitTimeTable();
+  }
+  SetModified(true);
+}
+
+int TGrade::MySectionCount() const {
+  int count = 0;
+  for (const tSection* section : School().Sections()) {
+    if (section->Grade() == this) ++count;
+  }
+  return count;
+}
+
+void TGrade::SetMySectionCount(int value) {
+  value = std::max(value, 0);
+  int count = MySectionCount();
+  if (value == count) return;
+  SetModified(true);
+  tSchool& school = School();
+  if (value > count) {
+    for (; count < value; ++count) school.CreateSection(this);
+    school.SortSections();
+    return;
+  }
+  for (int i = school.SectionCount() - 1; i >= 0 && count > value; --i) {
+    tSection* section = school.GetSection(i);
+    if (section->Grade() != this) continue;
+    delete section;
+    --count;
+  }
+}
+
+void TGrade::SetTiming(TTiming* value) {
+  if (value == nullptr || value == fTiming) return;
+  fTiming = value;
+  SetModified(true);
+}
+
+void TGrade::SetStartTime(int value) {
+  if (value < 0 || value == fStartTime) return;
+  fStartTime = value;
+  SetModified(true);
+}
+
+void TGrade::SetStartTimeHour(int value) {
+  if (value >= 1 && value <= 12) SetStartTime(value * 60 + StartTimeMinute());
+}
+
+void TGrade::SetStartTimeMinute(int value) {
+  if (value >= 0 && value <= 59) SetStartTime(StartTimeHour() * 60 + value);
+}
+
+void TGrade::SetPeriodLen(int value) {
+  if (value < 0 || value == FPeriodLen) return;
+  FPeriodLen = value;
+  SetModified(true);
+}
+
+void TGrade::SetBreakLen(int value) {
+  if (value < 0 || value == FBreakLen) return;
+  FBreakLen = value;
+  SetModified(true);
+}
+
+uint8_t TGrade::x_Breaks(int index) const {
+  return ValidIndex(x_fBreaks, index) ? x_fBreaks[static_cast<size_t>(index)] : 0;
+}
+
+void TGrade::Setx_Breaks(int index, uint8_t value) {
+  if (!ValidIndex(x_fBreaks, index) || x_fBreaks[static_cast<size_t>(index)] == value) return;
+  x_fBreaks[static_cast<size_t>(index)] = value;
+  SetModified(true);
+}
+
+uint8_t TGrade::MaxFreq(int index) const {
+  return ValidIndex(fMaxFreq, index) ? fMaxFreq[static_cast<size_t>(index)] : 0;
+}
+
+void TGrade::SetMaxFreq(int index, uint8_t value) {
+  if (ValidIndex(fMaxFreq, index)) fMaxFreq[static_cast<size_t>(index)] = value;
+}
+
+}  // namespace vantorel

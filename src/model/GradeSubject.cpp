@@ -1,0 +1,44 @@
+#include "model/GradeSubject.h"
+
+#include "model/DataManipulation.h"
+#include "model/Element.h"
+#include "model/Grade.h"
+#include "model/Hour.h"
+#include "model/School.h"
+#include "model/Section.h"
+
+namespace vantorel {
+
+tGradeSubject::tGradeSubject() : tSerialNo(tDataType::dtGradeSubject) { fMaxDays.fill(5); }
+
+tGradeSubject::~tGradeSubject() {
+  if (!TDataManipulation::TearingDown()) School().DeleteElements(this);
+}
+
+void tGradeSubject::SetPeriodCount(int value) {
+  if (value == fPeriodCount) return;
+  fPeriodCount = value;
+  School().GradeSubject_AfterPeriodCountChanged(this);
+  SetModified(true);
+}
+
+int SyncElementsWithGradeSubjects() {
+  tSchool& school = School();
+  int adjusted = 0;
+  for (tElement* element : school.Elements()) {
+    const tSection* section = element->section();
+    // An element without a subject, a section or a grade subject is inconsistent data; the data check
+    // reports it, so it is left as it is here.
+    if (element->UpSpecialCount() == 0 || section == nullptr) continue;
+    const tGradeSubject* gradeSubject = school.FindGradeSubject(section->Grade(), element->subject());
+    if (gradeSubject == nullptr) continue;
+    int sum = 0;
+    for (const tHour* hour : element->MyHours()) sum += hour->SessionLen();
+    if (sum == gradeSubject->PeriodCount()) continue;
+    element->SetPeriodCount(gradeSubject->PeriodCount());
+    ++adjusted;
+  }
+  return adjusted;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,122 @@
+#include "model/Section.h"
+
+#include "model/DataManipulation.h"
+#include "model/Element.h"
+#include "model/Grade.h"
+#include "model/Hour.h"
+#include "model/InternalError.h"
+#include "model/School.h"
+#include "model/SchoolRec.h"
+#include "model/SectionCode.h"
+
+namespace vantorel {
+
+tSection::tSection() : tTimeTable(tDataType::dtSection) {
+  fMaxFreq.fill(1);
+  const TSchoolRec& rec = School().SchoolRec();
+  for (int p = 1; p <= rec.DayLen(); ++p) SetMaxCounter(p, rec.DayCount());
+  SetMaxCounter(rec.DayLen(), 2);
+}
+
+tSection::~tSection() {
+  if (!TDataManipulation::TearingDown()) School().DeleteElements(this);
+}
+
+void tSection::SetGrade(TGrade* value) {
+  fGrade = value;
+  if (value != nullptr) fTotalHours = value->TotalHours();
+}
+
+int tSection::grade_id() const { return fGrade != nullptr ? fGrade->ID() : 0; }
+
+void tSection::Setgrade_id(int value) {
+  TGrade* grade = School().GetGradeById(value);
+  if (grade == nullptr) {
+    RaiseInternal("JSON Data Error: grade_id=" + std::to_string(value) + "not found while parsing a section!");
+  }
+  SetGrade(grade);
+}
+
+std::string tSection::code() const {
+  const int codeType = School().SchoolRec().SectionCode();
+  if (codeType == scCustom && !fCode.empty()) return fCode;
+  const int k = SectionPositionInGrade(this, "p_error: section not found in TSection.getCode.");
+  return GeneratedSectionCode(codeType, fGrade != nullptr ? fGrade->code() : std::string(), k);
+}
+
+void tSection::SetCode(const std::string& value) {
+  if (value == fCode) return;
+  fCode = value;
+  SetModified(true);
+}
+
+int tSection::DayLen() const { return fGrade != nullptr ? fGrade->GradeDayLen() : tTimeTable::DayLen(); }
+
+TTiming* tSection::Timing() const { return fGrade != nullptr ? fGrade->Timing() : nullptr; }
+
+uint8_t tSection::x_xMaxFreq(int index) const {
+  return index >= 0 && index < kFreqSize ? fMaxFreq[static_cast<size_t>(index)] : 0;
+}
+
+void tSection::Setx_xMaxFreq(int index, uint8_t value) {
+  if (index >= 0 && index < kFreqSize) fMaxFreq[static_cast<size_t>(index)] = value;
+}
+
+void tSection::InitTimeTable() {
+  if (fGrade == nullptr) RaiseInternal("P_Error: grade=nil in TSection.init!.");
+  switch (School().SchoolRec().CloseExtraPeriods()) {
+    case 0: CloseExtraOnLastDay(); break;
+    case 1: CloseExtraEveryDay(); break;
+    default: OpenAllPeriods(); break;
+  }
+}
+
+void tSection::CloseCell(int day, int period) {
+  if (tHour* hour = GetSessionTbl(day, period)) hour->Delete();
+  SetState(day, period, tStateValue::SectionClosed);
+}
+
+void tSection::OpenAllPeriods() {
+  const int dayCount = School().SchoolRec().DayCount();
+  const int dayLen = DayLen();
+  for (int d = 1; d <= dayCount; ++d) {
+    for (int p = 1; p <= kMaxPeriods; ++p) {
+      if (p > dayLen) {
+        CloseCell(d, p);
+      } else if (GetState(d, p) == tStateValue::SectionClosed) {
+        SetState(d, p, tStateValue::spc);
+      }
+    }
+  }
+}
+
+// Closes the last period of days dayCount..2, then periods dayLen-1..5 of the last day, until the
+// open cells equal the weekly periods. Periods 1 to 4 and day 1 are never closed.
+void tSection::CloseExtraEveryDay() {
+  OpenAllPeriods();
+  const int dayCount = School().SchoolRec().DayCount();
+  const int dayLen = DayLen();
+  int open = dayLen * dayCount;
+  for (int d = dayCount; d >= 2 && fTotalHours < open; --d, --open) CloseCell(d, dayLen);
+  for (int p = dayLen - 1; p >= 5 && fTotalHours < open; --p, --open) CloseCell(dayCount, p);
+}
+
+// Closes periods dayLen..5 of the last day, then the last period of days dayCount-1..2.
+void tSection::CloseExtraOnLastDay() {
+  OpenAllPeriods();
+  const int dayCount = School().SchoolRec().DayCount();
+  const int dayLen = DayLen();
+  int open = dayLen * dayCount;
+  for (int p = dayLen; p >= 5 && fTotalHours < open; --p, --open) CloseCell(dayCount, p);
+  for (int d = dayCount - 1; d >= 2 && fTotalHours < open; --d, --open) CloseCell(d, dayLen);
+}
+
+int tSection::RemainPeriodCount() const {
+  int remain = 0;
+  for (const tElement* element : School().Elements()) {
+    if (element->section() == this) remain += element->RemainPeriodCount();
+  }
+  return remain;
+}
+
+}  // namespace vantorel

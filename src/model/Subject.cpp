@@ -1,0 +1,118 @@
+#include "model/Subject.h"
+
+#include "model/DataManipulation.h"
+#include "model/Hour.h"
+#include "model/InternalError.h"
+#include "model/School.h"
+#include "model/SchoolRec.h"
+#include "model/Section.h"
+#include "model/SessionReplacer.h"
+
+namespace vantorel {
+namespace {
+
+bool ValidPeriodIndex(int index) { return index >= 0 && index < tSubject::kCounterSize; }
+
+}  // namespace
+
+tSubject::tSubject() : tSerialNo(tDataType::dtSubject) {
+  const TSchoolRec& rec = School().SchoolRec();
+  fMaxCounter.fill(rec.DayCount());
+  fMaxCounter[static_cast<size_t>(rec.DayLen())] = 1;
+}
+
+tSubject::~tSubject() {
+  if (TDataManipulation::TearingDown()) return;
+  School().DeleteGradeSubjects(this);
+  School().DeleteSpecials(this);
+}
+
+void tSubject::SetName(const std::string& value) {
+  if (value == fName) return;
+  fName = value;
+  SetModified(true);
+}
+
+void tSubject::SetSessionLen(int value) {
+  // A block of no period would leave the subject's elements without sessions.
+  if (value < 1 || value == fSessionLen) return;
+  fSessionLen = value;
+  SetFlag(kKeepSessionLenBit, value <= 1);
+  School().Subject_AfterSessionLenChanged(this);
+  SetModified(true);
+}
+
+void tSubject::SetMaxHalls(int value) {
+  if (value == fMaxHalls) return;
+  fMaxHalls = value;
+  SetModified(true);
+}
+
+void tSubject::SetGroupNo(int value) {
+  if (value == fGroupNo) return;
+  fGroupNo = value;
+  SetModified(true);
+}
+
+void tSubject::SetFlag(int32_t bit, bool value) {
+  const int32_t flags = value ? (fFlags | bit) : (fFlags & ~bit);
+  if (flags == fFlags) return;
+  fFlags = flags;
+  SetModified(true);
+}
+
+void tSubject::Setshared(bool value) {
+  if (value == shared()) return;
+  if (!value) School().DeleteSharedElements(this);
+  SetFlag(kSharedBit, value);
+}
+
+void tSubject::SetNoBreak(bool value) { SetFlag(kNoBreakBit, value); }
+
+void tSubject::SetAskToReduceSessionLen(bool value) { SetFlag(kKeepSessionLenBit, !value); }
+
+int tSubject::MaxCounter(int PeriodNdx) const {
+  if (!ValidPeriodIndex(PeriodNdx)) RaiseInternal("P_error: subject period index out of range = " + std::to_string(PeriodNdx));
+  return fMaxCounter[static_cast<size_t>(PeriodNdx)];
+}
+
+void tSubject::setMaxCounter(int PeriodNdx, int Value) {
+  if (!ValidPeriodIndex(PeriodNdx)) return;
+  if (Value < 0 || Value > School().SchoolRec().DayCount() || Value == fMaxCounter[static_cast<size_t>(PeriodNdx)]) return;
+  fMaxCounter[static_cast<size_t>(PeriodNdx)] = Value;
+  MatchMaxCounter();
+  SetModified(true);
+}
+
+void tSubject::LoadMaxCounter(int PeriodNdx, int32_t Value) {
+  if (ValidPeriodIndex(PeriodNdx)) fMaxCounter[static_cast<size_t>(PeriodNdx)] = Value;
+}
+
+void tSubject::MatchMaxCounter() {
+  const tSchool& school = School();
+  const int dayCount = school.DayCount();
+  const int dayLen = school.DayLen();
+  for (tSection* section : school.Sections()) {
+    for (int p = 1; p <= dayLen; ++p) {
+      if (section->MaxCounter(p) >= dayCount) continue;
+      const int limit = fMaxCounter[static_cast<size_t>(p)];
+      int kept = 0;
+      for (int d = 1; d <= dayCount; ++d) {
+        const tHour* hour = section->GetSessionTbl(d, p);
+        if (hour != nullptr && hour->locked() && hour->Subject() == this) ++kept;
+      }
+      for (int d = 1; d <= dayCount; ++d) {
+        tHour* hour = section->GetSessionTbl(d, p);
+        if (hour == nullptr || hour->locked() || hour->Subject() != this) continue;
+        if (kept < limit) {
+          ++kept;
+        } else {
+          hour->Delete();
+          OfferRemovedSession(hour);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace vantorel
