@@ -1,0 +1,114 @@
+#include "engine/DataValidation.h"
+
+#include <set>
+#include <string>
+
+#include "model/Element.h"
+#include "model/GradeSubject.h"
+#include "model/Hour.h"
+#include "model/Section.h"
+#include "model/Subject.h"
+#include "model/Teacher.h"
+#include "model/TextUtil.h"
+#include "storage/PersonPort.h"
+
+namespace vantorel {
+
+namespace {
+
+constexpr const char* kDataCheckDone = "انتهى اختبار البيانات .";
+constexpr const char* kMatchErrorsCorrected = "%d match errors are corrected";
+constexpr const char* kSessionLocked =
+    "بعض حصص مادة \"%s\" مقفولة في الشُعبة \"%s\"\r\nيجب فك القفل في نافذة \"جداول الحصص\"";
+
+// The first placed locked session, in session-list order, for which `matches` answers true.
+template <class Match>
+const tHour* FirstLockedSession(const TList<tHour>& hours, Match matches) {
+  for (const tHour* hour : hours)
+    if (hour->done() && hour->locked() && matches(*hour)) return hour;
+  return nullptr;
+}
+
+bool ReportLocked(const tHour* hour, std::string& errorMessage) {
+  errorMessage.clear();
+  if (hour == nullptr) return false;
+  const tSection* section = hour->Element()->section();
+  errorMessage = Format(kSessionLocked, hour->SubjectName(), section != nullptr ? section->code() : std::string());
+  return true;
+}
+
+}  // namespace
+
+void TDataValidation::PrepareForChecks() {
+  AdjustTeacherSchedules();
+  UpdateAllBusyMarks();
+  InitAllCounters();
+  for (tSubject* subject : fSubjects)
+    if (subject->SessionLen() <= 0) subject->SetSessionLen(1);
+}
+
+bool TDataValidation::DataOk() {
+  PrepareForChecks();
+  const bool passed = CheckTeacherSubjects() && CheckListsNotEmpty() && CheckGradeTotals() &&
+                      CheckSectionSubjects() && CheckTeacherTotals() && CheckSectionAvailability() &&
+                      CheckTeacherAvailability() && CheckTeachersPerSlot() && CheckSubjectFrequencies() &&
+                      CheckTeacherLimits() && CheckTeachersDailyFreq() && CheckHalls() &&
+                      CheckPeriodCapacity() && CheckSharedSessions() && CheckDayLen();
+  if (!passed) return false;
+  AskSessionLenReduction();
+  return true;
+}
+
+void TDataValidation::CheckAllData() {
+  if (!DataOk()) return;
+  ShowInfo(kDataCheckDone);
+  CheckMatch();
+}
+
+int TDataValidation::CheckMatch() {
+  // Sessions first: a session whose bookings are broken is marked not placed, so that the grids
+  // then drop every cell that still refers to it.
+  int corrections = 0;
+  for (tHour* hour : fHours) corrections += hour->CountErrorMatch();
+  for (tTeacher* teacher : fTeachers) corrections += teacher->CountErrorMatch();
+  for (tSection* section : fSections) corrections += section->CountErrorMatch();
+  if (corrections > 0) ShowInfo(Format(kMatchErrorsCorrected, corrections));
+  return corrections;
+}
+
+void TDataValidation::CountFreeTeacherAndSection(int aDay, int aPeriod, int& aTeacherCount,
+                                                 int& aSectionCount) const {
+  std::set<const tSection*> freeSections;
+  for (const tSection* section : fSections)
+    if (section->GetState(aDay, aPeriod) == tStateValue::spc) freeSections.insert(section);
+  std::set<const tTeacher*> freeTeachers;
+  for (const tElement* element : fElements) {
+    if (element->RemainPeriodCount() <= 0 || !freeSections.contains(element->section())) continue;
+    tHour* met = nullptr;
+    if (element->TeacherLongState(aDay, aPeriod, 1, false, met) != tStateValue::spc) continue;
+    for (int i = 0; i < element->UpTeacherCount(); ++i) freeTeachers.insert(element->GetUpTeacher(i));
+  }
+  aSectionCount = static_cast<int>(freeSections.size());
+  aTeacherCount = static_cast<int>(freeTeachers.size());
+}
+
+bool TDataValidation::SessionIsLocked(const tSubject* subject, std::string& errorMessage) const {
+  return ReportLocked(FirstLockedSession(fHours, [subject](const tHour& h) { return h.Subject() == subject; }),
+                      errorMessage);
+}
+
+bool TDataValidation::SessionIsLocked(const tGradeSubject* gradeSubject, std::string& errorMessage) const {
+  return ReportLocked(FirstLockedSession(fHours,
+                                         [gradeSubject](const tHour& h) {
+                                           return h.Subject() == gradeSubject->subject() &&
+                                                  h.Grade() == gradeSubject->grade();
+                                         }),
+                      errorMessage);
+}
+
+bool TDataValidation::SessionIsLocked(const tElement* element, std::string& errorMessage) const {
+  return ReportLocked(FirstLockedSession(fHours, [element](const tHour& h) { return h.Element() == element; }),
+                      errorMessage);
+}
+
+}  // namespace vantorel
