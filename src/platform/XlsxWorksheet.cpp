@@ -24,6 +24,18 @@ double ColumnWidthInCharacters(double points) {
   return pixels < 12 ? pixels / 12 : (pixels - 5) / 7;
 }
 
+// Indexes and spans are kept within twice the largest sheet, far enough to be
+// reported as outside a worksheet and near enough that sums of them cannot overflow.
+constexpr long kIndexLimit = 2L * LXW_ROW_MAX;
+
+long Position(pugi::xml_node node, long next) {
+  return std::clamp(IntegerAttribute(node, "Index").value_or(next), -kIndexLimit, kIndexLimit);
+}
+
+long Extent(pugi::xml_node node, std::string_view name) {
+  return std::clamp(IntegerAttribute(node, name).value_or(0), 0L, kIndexLimit);
+}
+
 // A rectangle of cells, 1-based.
 struct Area {
   long firstRow, firstColumn, lastRow, lastColumn;
@@ -85,6 +97,14 @@ class WorksheetConverter {
       return Fail(where, fmt::format("column {} is outside a worksheet", column));
     return true;
   }
+  // For the far end of a span or merged area that starts inside the sheet.
+  bool EndsInSheet(long lastRow, long lastColumn, const std::string& where) {
+    if (lastRow > LXW_ROW_MAX)
+      return Fail(where, fmt::format("it reaches past the last row ({}) of a worksheet", LXW_ROW_MAX));
+    if (lastColumn > LXW_COL_MAX)
+      return Fail(where, fmt::format("it reaches past the last column ({}) of a worksheet", LXW_COL_MAX));
+    return true;
+  }
 
   void ConvertTable(pugi::xml_node table) {
     fTableStyle = TextAttribute(table, "StyleID").value_or("");
@@ -97,9 +117,9 @@ class WorksheetConverter {
     for (pugi::xml_node child : table.children()) {
       const std::string_view name = LocalName(child.name());
       if (name == "Column")
-        nextColumn = ConvertColumn(child, IntegerAttribute(child, "Index").value_or(nextColumn));
+        nextColumn = ConvertColumn(child, Position(child, nextColumn));
       else if (name == "Row")
-        nextRow = ConvertRow(child, IntegerAttribute(child, "Index").value_or(nextRow));
+        nextRow = ConvertRow(child, Position(child, nextRow));
       if (!fError.empty()) return;
     }
     if (fDefaultColumnWidth) WidenUnsetColumns();
@@ -107,9 +127,9 @@ class WorksheetConverter {
 
   // Answers the index of the column after it and its span.
   long ConvertColumn(pugi::xml_node column, long index) {
-    const long last = index + std::max(0L, IntegerAttribute(column, "Span").value_or(0));
+    const long last = index + Extent(column, "Span");
     const std::string where = fmt::format("column {}", index);
-    if (!InSheet(1, index, where) || !InSheet(1, last, where)) return last + 1;
+    if (!InSheet(1, index, where) || !EndsInSheet(1, last, where)) return last + 1;
     const std::string styleId = TextAttribute(column, "StyleID").value_or("");
     const auto width = NumberAttribute(column, "Width");
     const double points = width.value_or(fDefaultColumnWidth.value_or(0));
@@ -144,9 +164,9 @@ class WorksheetConverter {
 
   // Answers the index of the row after it and its span.
   long ConvertRow(pugi::xml_node row, long index) {
-    const long last = index + std::max(0L, IntegerAttribute(row, "Span").value_or(0));
+    const long last = index + Extent(row, "Span");
     const std::string where = fmt::format("row {}", index);
-    if (!InSheet(index, 1, where) || !InSheet(last, 1, where)) return last + 1;
+    if (!InSheet(index, 1, where) || !EndsInSheet(last, 1, where)) return last + 1;
     // The format wants rows in ascending order, which also lets merged areas that
     // end above this row be forgotten.
     if (index <= fLastRow) {
@@ -169,7 +189,7 @@ class WorksheetConverter {
     long nextColumn = 1;
     for (pugi::xml_node cell : row.children()) {
       if (LocalName(cell.name()) != "Cell") continue;
-      const long column = IntegerAttribute(cell, "Index").value_or(nextColumn);
+      const long column = Position(cell, nextColumn);
       nextColumn = ConvertCell(cell, index, column, styleId) + 1;
       if (!fError.empty()) break;
     }
@@ -185,11 +205,11 @@ class WorksheetConverter {
 
   // Answers the last column the cell covers.
   long ConvertCell(pugi::xml_node cell, long row, long column, const std::string& rowStyle) {
-    const long across = std::max(0L, IntegerAttribute(cell, "MergeAcross").value_or(0));
-    const long down = std::max(0L, IntegerAttribute(cell, "MergeDown").value_or(0));
+    const long across = Extent(cell, "MergeAcross");
+    const long down = Extent(cell, "MergeDown");
     const std::string where =
         column >= 1 ? "cell " + CellName(row, column) : fmt::format("row {}, cell {}", row, column);
-    if (!InSheet(row, column, where) || !InSheet(row + down, column + across, where)) return column + across;
+    if (!InSheet(row, column, where) || !EndsInSheet(row + down, column + across, where)) return column + across;
 
     const pugi::xml_node data = ChildNamed(cell, "Data");
     const std::string type = TextAttribute(data, "Type").value_or("String");

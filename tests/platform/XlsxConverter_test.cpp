@@ -403,7 +403,8 @@ TEST_F(XlsxConverterTest, ABadInputOrTargetIsReportedAndLeavesTheTargetAlone) {
       {"no sheets", "", fXlsx, "has no worksheet"},
       {"row beyond a worksheet", "", fXlsx, "row 1048577 is outside a worksheet"},
       {"cell index 0", "", fXlsx, "row 1, cell 0: column 0 is outside a worksheet"},
-      {"merged area beyond the sheet", "", fXlsx, "cell XFD1: column 16385 is outside a worksheet"},
+      {"merged area beyond the sheet", "", fXlsx, "cell XFD1: it reaches past the last column (16384) of a worksheet"},
+      {"huge span", "", fXlsx, "column 3: it reaches past the last column (16384) of a worksheet"},
       {"overlapping merged areas", "", fXlsx, "cell B2: its merged area B2:C2 overlaps the merged area A1:B3"},
       {"rows out of order", "", fXlsx, "row 2: it does not come after the row before it"},
       {"missing target folder", "", missingFolder, "cannot be written: the folder"},
@@ -419,6 +420,8 @@ TEST_F(XlsxConverterTest, ABadInputOrTargetIsReportedAndLeavesTheTargetAlone) {
       {"merged area beyond the sheet",
        spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row><Cell ss:Index="16384" ss:MergeAcross="1"/></Row>)"
                           R"(</Table></Worksheet></Workbook>)"},
+      {"huge span", spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Column ss:Index="3" )"
+                                       R"(ss:Span="9223372036854775807"/></Table></Worksheet></Workbook>)"},
       {"overlapping merged areas",
        spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row><Cell ss:MergeAcross="1" ss:MergeDown="2"/></Row>)"
                           R"(<Row><Cell ss:Index="2" ss:MergeAcross="1"/></Row></Table></Worksheet></Workbook>)"},
