@@ -19,6 +19,8 @@ class TBackupHour : public tSerialNo {
 
   TBackupHour() : tSerialNo(tDataType::dtBackupHour) {}
   const char* ClassName() const override { return "TBackupHour"; }
+  void save2(TByteWriter& stream) const override;
+  void Load2(TByteReader& stream) override;
 
   // Day of the week, 1-based (1 = the school's first working day).
   int DayNo() const { return fDayNo; }

@@ -28,6 +28,8 @@ class tElement : public tSerialNo {
   // Frees the element's sessions first.
   ~tElement() override;
   const char* ClassName() const override { return "tElement"; }
+  void save2(TByteWriter& stream) const override;
+  void Load2(TByteReader& stream) override;
 
   // --- structure ---
   void addUpSpecial(tSpecial* theUpSpecial);

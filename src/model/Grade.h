@@ -22,6 +22,8 @@ class TGrade : public tSerialNo {
   // Frees the grade's grade subjects and sections first.
   ~TGrade() override;
   const char* ClassName() const override { return "TGrade"; }
+  void save2(TByteWriter& stream) const override;
+  void Load2(TByteReader& stream) override;
 
   const std::string& code() const { return fCode; }
   void SetCode(const std::string& value);

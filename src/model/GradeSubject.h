@@ -18,6 +18,8 @@ class tGradeSubject : public tSerialNo {
   // Frees the elements of the grade's sections for the subject first.
   ~tGradeSubject() override;
   const char* ClassName() const override { return "tGradeSubject"; }
+  void save2(TByteWriter& stream) const override;
+  void Load2(TByteReader& stream) override;
 
   TGrade* grade() const { return fGrade; }
   tSubject* subject() const { return fSubject; }

@@ -30,6 +30,8 @@ class tHour : public tSerialNo {
   // A placed session leaves its grids first; the session leaves its element's list.
   ~tHour() override;
   const char* ClassName() const override { return "tHour"; }
+  void save2(TByteWriter& stream) const override;
+  void Load2(TByteReader& stream) override;
 
   // Attaches the session to its element (which appends it and gives it its length) and copies the
   // element's subject, teacher, section and grade.

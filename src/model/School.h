@@ -1,10 +1,10 @@
 #pragma once
 // The one school object of the run. Loading and importing replace its contents, not the object.
-#include "engine/DataProcess.h"
+#include "storage/DataFile.h"
 
 namespace vantorel {
 
-class tSchool final : public TDataProcess {
+class tSchool final : public TDataFile {
  public:
   const char* ClassName() const override { return "tSchool"; }
 };

@@ -18,6 +18,8 @@ class TSchoolRec : public tSerialNo {
 
   TSchoolRec();
   const char* ClassName() const override { return "TSchoolRec"; }
+  void save2(TByteWriter& stream) const override;
+  void Load2(TByteReader& stream) override;
   int ndx() const override { return 0; }
 
   const std::string& name() const { return fSchoolName; }

@@ -20,6 +20,8 @@ class tSection : public tTimeTable {
   // Frees the section's elements first.
   ~tSection() override;
   const char* ClassName() const override { return "tSection"; }
+  void save2(TByteWriter& stream) const override;
+  void Load2(TByteReader& stream) override;
 
   TGrade* Grade() const { return fGrade; }
   // Copies the grade's weekly periods; does not mark the section.

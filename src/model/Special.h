@@ -14,6 +14,8 @@ class tSpecial : public tSerialNo {
   // loses this link).
   ~tSpecial() override;
   const char* ClassName() const override { return "tSpecial"; }
+  void save2(TByteWriter& stream) const override;
+  void Load2(TByteReader& stream) override;
 
   tTeacher* Teacher() const { return fTeacher; }
   tSubject* Subject() const { return fSubject; }

@@ -24,6 +24,8 @@ class tSubject : public tSerialNo {
   // Frees the subject's grade subjects and specials first.
   ~tSubject() override;
   const char* ClassName() const override { return "tSubject"; }
+  void save2(TByteWriter& stream) const override;
+  void Load2(TByteReader& stream) override;
 
   const std::string& name() const { return fName; }
   void SetName(const std::string& value);

@@ -29,6 +29,8 @@ class tTeacher : public tTimeTable {
   tTeacher();
   ~tTeacher() override;
   const char* ClassName() const override { return "tTeacher"; }
+  void save2(TByteWriter& stream) const override;
+  void Load2(TByteReader& stream) override;
 
   // ---- Data ----
   const std::string& name() const { return fName; }

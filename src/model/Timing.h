@@ -17,6 +17,8 @@ class TTiming : public tSerialNo {
   TTiming();
   ~TTiming() override;
   const char* ClassName() const override { return "TTiming"; }
+  void save2(TByteWriter& stream) const override;
+  void Load2(TByteReader& stream) override;
   int32_t DataSize() const override { return 0; }
 
   const std::string& TimingName() const { return fTimingName; }

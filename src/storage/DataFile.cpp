@@ -1,0 +1,305 @@
+#include "storage/DataFile.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <new>
+
+#include "cover/BackupHour.h"
+#include "cover/BackupsRecursion.h"
+#include "model/Element.h"
+#include "model/Grade.h"
+#include "model/GradeSubject.h"
+#include "model/Hour.h"
+#include "model/SchoolRec.h"
+#include "model/Section.h"
+#include "model/Special.h"
+#include "model/Subject.h"
+#include "model/Teacher.h"
+#include "model/Timing.h"
+#include "model/TextUtil.h"
+#include "storage/AppFolders.h"
+#include "storage/AtomicFile.h"
+#include "storage/DataFileRecords.h"
+#include "storage/PersonPort.h"
+
+namespace vantorel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNotFoundText = "The file \"%s\" not found!.";
+constexpr const char* kNewerFileText = "ملف البيانات أحدث من هذا الإصدار من البرنامج";
+constexpr const char* kForeignFileText = "can not read these old data";
+constexpr const char* kNotSavedSuffix = " could not be saved!";
+constexpr const char* kSavedText = "تم الحفظ بنجاح";
+constexpr const char* kCopyFailedText = "خطأ أثناء النسخ";
+constexpr const char* kSaveBeforeRestoreText = "هل أحفظ البيانات قبل استرجاع ملف جديد؟";
+constexpr const char* kRestoredText = "تم الاسترجاع بنجاح";
+constexpr const char* kRestoreFailedText = "check point: خطأ أثناء الاسترجاع";
+// After a read that failed or was refused, the data set is empty: saving it would replace the
+// person's working file with nothing.
+constexpr const char* kWorkingFileAtRiskText =
+    "لم يُقرأ ملف البيانات بنجاح، فالبيانات الحالية ليست بيانات ملف العمل.\r\n"
+    "هل تريد حفظها فوق ملف العمل؟";
+constexpr const char* kVtrFilter = "Vantorel Data(*.Vtr)|*.Vtr";
+constexpr int kSaveBeeps = 4;
+
+// Far beyond any school's data; a larger file is not read into memory.
+constexpr std::uintmax_t kLargestDataFile = 64u * 1024u * 1024u;
+
+// The start-up names, newest program generation first; 0006 never was a working-file name.
+struct TDefaultFile {
+  const char* name;
+  bool inAppFolder;
+};
+constexpr std::array<TDefaultFile, 7> kDefaultFiles{{{"SCOL0008.VTR", false},
+                                                     {"SCOL0007.VTR", false},
+                                                     {"SCOL0005.VTR", false},
+                                                     {"SCOL0004.VTR", false},
+                                                     {"SCOL0003.VTR", false},
+                                                     {"SCOL0002.VTR", false},
+                                                     {"empty.vtr", true}}};
+
+// -1 none, 0 foreign, otherwise the version. A file too short for its header but signed as a data
+// file is a damaged data file, not a foreign one.
+int32_t HeaderVersion(const std::string& bytes) {
+  TFileheader header;
+  const size_t signatureEnd = TFileheader::kSignatureOffset + kFileSignature.size();
+  if (bytes.size() < signatureEnd) return 0;
+  std::copy_n(bytes.begin(), std::min(bytes.size(), kHeaderSize), header.bytes.begin());
+  if (!header.HasSignature()) return 0;
+  if (bytes.size() < kHeaderSize) {
+    throw TFileFormatError("The data file ends early at byte " + std::to_string(bytes.size()) + ".");
+  }
+  return header.version();
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error) throw TFileFormatError("The data file " + PathText(file) + " cannot be read: " + error.message());
+  if (size > kLargestDataFile) {
+    throw TFileFormatError("The data file " + PathText(file) + " is too large to be a data file.");
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw TFileFormatError("The data file " + PathText(file) + " cannot be read.");
+  return bytes;
+}
+
+template <class T>
+void FreeLastToFirst(const TList<T>& list) {
+  while (!list.Empty()) delete list.Last();
+}
+
+// Puts a global back when the scope ends, also on an exception.
+template <class T>
+class TRestoreOnExit {
+ public:
+  explicit TRestoreOnExit(T& variable) : fVariable(variable), fSaved(variable) {}
+  ~TRestoreOnExit() { fVariable = fSaved; }
+  TRestoreOnExit(const TRestoreOnExit&) = delete;
+  TRestoreOnExit& operator=(const TRestoreOnExit&) = delete;
+
+ private:
+  T& fVariable;
+  T fSaved;
+};
+
+}  // namespace
+
+fs::path TDataFile::DataPath(const std::string& aFileName) { return TAppFolders::GetDataFolder() / aFileName; }
+
+fs::path TDataFile::AppPath(const std::string& aFileName) {
+  return TAppFolders::GetApplicationFolder() / aFileName;
+}
+
+int32_t TDataFile::CheckHeader(const fs::path& theFileName) {
+  std::error_code error;
+  if (!fs::is_regular_file(theFileName, error)) return -1;
+  std::ifstream in(theFileName, std::ios::binary);
+  std::string bytes(kHeaderSize, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(kHeaderSize));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  try {
+    return HeaderVersion(bytes);
+  } catch (const TFileFormatError&) {
+    return 0;
+  }
+}
+
+// ---- Reading ----
+
+void TDataFile::LoadDefault() {
+  for (const TDefaultFile& file : kDefaultFiles) {
+    const fs::path path = file.inAppFolder ? AppPath(file.name) : DataPath(file.name);
+    if (!DataFileLoaded(path)) continue;
+    // A file that exists but cannot be read ends the start-up read: the names further down are
+    // older generations, and silently reading one would hide the damage.
+    if (!fLastReadError.empty()) ShowInfo(fLastReadError + "\r\n" + PathText(path), kErrorCaption);
+    return;
+  }
+  ShowInfo(Format(kNotFoundText, DefaultFileName));
+  Empty();
+  CreateTiming();
+}
+
+bool TDataFile::DataFileLoaded(const fs::path& aFileName) {
+  std::error_code error;
+  if (!fs::exists(aFileName, error)) return false;
+  LoadFromFile(aFileName);
+  return true;
+}
+
+TLoadResult TDataFile::LoadFromFile(const fs::path& theFileName) {
+  fLastReadError.clear();
+  Empty();
+  try {
+    const std::string bytes = ReadBytes(theFileName);
+    const int32_t version = HeaderVersion(bytes);
+    if (version > DataVersion) {
+      ShowInfo(kNewerFileText);
+      fWorkingFileAtRisk = true;
+      return TLoadResult::Refused;
+    }
+    if (version == 0) throw TFileFormatError(kForeignFileText);
+
+    TByteReader in(bytes);
+    ReadBlock(in, Header.bytes);
+    FileVersion = Header.version();
+    ReadDataFileRecords(*this, in);
+    ApplyUpgradesAfterReading();
+    BuildBackupSlots();
+    DataModified = false;
+    SetMustCheckData(true);
+    SyncElementsWithGradeSubjects();
+    CheckMatch();
+  } catch (const std::bad_alloc&) {
+    fLastReadError = "There is not enough memory to read the data file.";
+  } catch (const std::exception& failure) {
+    // Damage found by the reader, or an invariant that damaged data broke in a cascade.
+    fLastReadError = failure.what();
+  }
+  if (!fLastReadError.empty()) {
+    DiscardPartialData();
+    fWorkingFileAtRisk = true;
+    return TLoadResult::Failed;
+  }
+  fWorkingFileAtRisk = false;
+  return TLoadResult::Loaded;
+}
+
+void TDataFile::ApplyUpgradesAfterReading() {
+  if (ReadBelow(kSessionLenVersion)) {
+    for (tSubject* subject : fSubjects) subject->UpdateToVer269();
+  }
+  if (ReadBelow(kGradeCodeSlashVersion)) {
+    for (TGrade* grade : fGrades) grade->SetCode(grade->code() + "/");
+    SchoolRec_AfterSectionCodeChanged();
+  }
+}
+
+void TDataFile::DiscardPartialData() {
+  FreeLastToFirst(fBackups);
+  FreeLastToFirst(fHours);
+  FreeLastToFirst(fElements);
+  FreeLastToFirst(fSpecials);
+  FreeLastToFirst(fTeachers);
+  FreeLastToFirst(fSections);
+  FreeLastToFirst(fGradeSubjects);
+  FreeLastToFirst(fGrades);
+  FreeLastToFirst(fSubjects);
+  FreeLastToFirst(fTimings);
+  Empty();
+}
+
+// ---- Writing ----
+
+bool TDataFile::SaveToFile(const fs::path& theFileName, std::string* error) {
+  const std::string bytes = WriteDataFileBytes(*this, Header);
+  if (!WriteFileAtomically(theFileName, bytes, error)) return false;
+  DataModified = false;
+  return true;
+}
+
+bool TDataFile::SaveFile() {
+  if (fWorkingFileAtRisk && AskYesNo(kWorkingFileAtRiskText, kConfirmCaption) != Button::Yes) return false;
+  const fs::path file = DataPath(DefaultFileName);
+  const bool saved = SaveToFile(file);
+  if (saved) {
+    fWorkingFileAtRisk = false;
+  } else {
+    ShowInfo(PathText(file) + kNotSavedSuffix);
+  }
+  for (int i = 0; i < kSaveBeeps; ++i) Beep();
+  return saved;
+}
+
+void TDataFile::SaveCopy(const TFileDialogSpec& dialog, const TFileChooser& chooseFile) {
+  TRestoreOnExit<bool> keepModified(DataModified);
+  const std::optional<fs::path> chosen = chooseFile(dialog);
+  if (!chosen) return;
+  bool saved = false;
+  {
+    WaitCursor wait;
+    saved = SaveToFile(*chosen);
+  }
+  ShowInfo(saved ? kSavedText : kCopyFailedText);
+}
+
+void TDataFile::SaveFileAs(const TFileChooser& chooseFile) { SaveCopy(SaveAsDialog(), chooseFile); }
+
+void TDataFile::SaveOldVersion(const TFileChooser& chooseFile) {
+  TRestoreOnExit<int32_t> keepVersion(DataVersion);
+  DataVersion = kOldGenerationVersion;
+  // Like the copy under another name, the older generation's file is not the working file, so the
+  // unsaved-changes mark stays.
+  SaveCopy(OldVersionDialog(), chooseFile);
+}
+
+bool TDataFile::RestoreFile(const TFileChooser& chooseFile) {
+  if (DataModified) {
+    switch (AskYesNoCancel(kSaveBeforeRestoreText, kConfirmCaption)) {
+      case Button::Yes:
+        // The changes were to be kept: when they could not be saved, nothing is replaced.
+        if (!SaveFile()) return false;
+        break;
+      case Button::No: DataModified = false; break;
+      default: return false;
+    }
+  }
+  const std::optional<fs::path> chosen = chooseFile(RestoreDialog());
+  if (!chosen) return false;
+  TLoadResult result;
+  {
+    WaitCursor wait;
+    result = LoadFromFile(*chosen);
+  }
+  // A refused file was already explained; it is no success.
+  if (result == TLoadResult::Loaded) ShowInfo(kRestoredText);
+  if (result == TLoadResult::Failed) ShowInfo(kRestoreFailedText);
+  return true;
+}
+
+// ---- Dialogs ----
+
+TFileDialogSpec TDataFile::SaveAsDialog() {
+  return {true, "حفظ ", kVtrFilter, "VTR", DefaultFileName, TAppFolders::GetDataFolder()};
+}
+
+TFileDialogSpec TDataFile::RestoreDialog() {
+  return {false, "استرجاع", kVtrFilter, "VTR", kDefaultFileName, TAppFolders::GetDataFolder()};
+}
+
+TFileDialogSpec TDataFile::OldVersionDialog() {
+#ifdef _WIN32
+  const fs::path folder = "C:\\";
+#else
+  const fs::path folder = TAppFolders::GetDataFolder();
+#endif
+  return {true, "Save Version 287", "VTR file Version287(*.Vtr)|*.Vtr", "VTR", "SCOL0005.VTR", folder};
+}
+
+}  // namespace vantorel

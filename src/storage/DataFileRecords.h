@@ -1,0 +1,23 @@
+#pragma once
+// The record part of a data file: the order in which the lists are written, and the reading loop
+// that dispatches on each record's type byte.
+#include <string>
+
+#include "storage/ByteStream.h"
+#include "storage/DataFileFormat.h"
+
+namespace vantorel {
+
+class TDataList;
+
+// The whole file in the layout of DataVersion: the held header with signature and version set, the
+// marker byte, every record, the end byte. Grade subjects with no periods are freed first, as they
+// are never stored.
+std::string WriteDataFileBytes(TDataList& data, TFileheader header);
+
+// Reads records from `in` into `data`, which the caller has emptied, until the end byte. Every
+// record but the school record is created empty, appended to its list and then read, so its
+// references resolve against the records read before it. Throws TFileFormatError on damage.
+void ReadDataFileRecords(TDataList& data, TByteReader& in);
+
+}  // namespace vantorel
