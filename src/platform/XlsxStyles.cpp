@@ -227,8 +227,8 @@ lxw_format* XlsxStyles::MakeFormat(const Properties& properties, bool wrapped) {
   for (const auto& [key, value] : properties) {
     if (!key.starts_with("Border.") || !key.ends_with(".Position")) continue;
     const std::string prefix = key.substr(0, key.size() - std::string_view("Position").size());
-    const long weight = static_cast<long>(ParseNumber(get(prefix + "Weight").value_or("")).value_or(0));
-    const uint8_t line = BorderLine(get(prefix + "LineStyle").value_or("Continuous"), weight);
+    const double weight = std::clamp(ParseNumber(get(prefix + "Weight").value_or("")).value_or(0), 0.0, 3.0);
+    const uint8_t line = BorderLine(get(prefix + "LineStyle").value_or("Continuous"), static_cast<long>(weight));
     ApplyBorder(format, value, line, ParseColor(get(prefix + "Color").value_or("")));
   }
 

@@ -22,6 +22,9 @@ TEST(XlsxFormula, RewritesR1C1ReferencesAsA1References) {
       {"='R1C1 ''x'''!RC", 1, 1, "='R1C1 ''x'''!A1"},
       {"=COUNT(R2C2:R3C3)+TRUE", 1, 1, "=COUNT($B$2:$C$3)+TRUE"},
       {"=R2D2+rc", 4, 4, "=R2D2+D4"},
+      // Leading outside the sheet, or overflowing on the way: left as written.
+      {"=R[-1]C+RC[-2]", 1, 2, "=R[-1]C+RC[-2]"},
+      {"=R[9223372036854775807]C+R1048577C1", 2, 1, "=R[9223372036854775807]C+R1048577C1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formula);
