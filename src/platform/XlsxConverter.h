@@ -7,10 +7,15 @@
 namespace vantorel {
 
 // Reads the XML spreadsheet at `xmlPath` and writes it as an .xlsx workbook to
-// `xlsxPath`: its sheets in order with their names, cells (texts, numbers, truth
+// `xlsxPath`: its sheets in order with their names (shortened to the 31 characters
+// an .xlsx allows, links following them), cells (texts, numbers, truth
 // values, dates, formulas), styles (fonts, fills, borders, alignment, number
 // formats, inherited through their parents), merged areas, links, column widths,
-// row heights, reading direction, frozen panes and page setup.
+// row heights, reading direction, frozen panes and page setup. Column widths,
+// given in points, become character widths of the .xlsx's default font drawn at
+// the same pixels; row heights stay in points. Left behind: named cell styles (the
+// formats themselves are kept), defined names, sheet protection, tab colours,
+// font character sets and formatting inside a cell's text (the text is kept).
 //
 // Answers false, with a message for the person in `error` (when given), when the
 // file is missing, is not an XML spreadsheet workbook, or cannot be written; the
