@@ -6,6 +6,7 @@
 
 #include "app/cli/CliArgs.h"
 #include "app/cli/CliPersonPort.h"
+#include "app/cli/Commands.h"
 #include "model/Globals.h"
 #include "model/InternalError.h"
 #include "model/Random.h"
@@ -17,13 +18,16 @@ namespace {
 const std::set<std::string> kFlagOptions = {"--json", "--yes", "--no", "--help", "-h"};
 
 void PrintUsage(FILE* out) {
+  std::fprintf(out, "usage: vantorel-cli COMMAND [ARGS] [--answer next|stop] [--yes|--no]\ncommands:\n");
+  for (const Command& command : AllCommands()) std::fprintf(out, "  %-9s %s\n", command.name, command.usage);
   std::fprintf(out,
-               "usage: vantorel-cli COMMAND [ARGS] [--answer next|stop] [--yes|--no]\n"
-               "commands:\n"
                "  version   the program's data format version\n"
                "  help      this text\n"
+               "FILE and OUT are data files (.vtr); N is a list position counted from 1.\n"
                "Messages for the person go to stderr; questions are answered by --answer (the data\n"
-               "check's \"next or stop\") and --yes/--no (yes/no questions); the default is stop/no.\n");
+               "check's \"next or stop\") and --yes/--no (yes/no questions); the default is stop/no.\n"
+               "Exit codes: 0 done, 1 wrong usage, 2 a file could not be read or written, 3 the data\n"
+               "check failed, 4 a hand placement was refused.\n");
 }
 
 int Dispatch(const CliArgs& args) {
@@ -35,6 +39,9 @@ int Dispatch(const CliArgs& args) {
   if (command == "version") {
     std::printf("vantorel-cli, data format %d\n", DataVersion);
     return kExitDone;
+  }
+  for (const Command& candidate : AllCommands()) {
+    if (command == candidate.name) return candidate.run(args);
   }
   throw CliUsageError("unknown command '" + command + "'");
 }

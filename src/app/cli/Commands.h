@@ -1,0 +1,29 @@
+#pragma once
+// The commands of vantorel-cli. Each answers its exit code; usage errors throw CliUsageError.
+#include <string>
+#include <vector>
+
+#include "app/cli/CliArgs.h"
+
+namespace vantorel::cli {
+
+struct Command {
+  const char* name;
+  const char* usage;  // arguments, for the help text
+  int (*run)(const CliArgs& args);
+};
+
+const std::vector<Command>& AllCommands();
+
+// Shared steps of the commands.
+// Reads FILE (the first positional argument) into the school; false after telling why on stderr.
+bool LoadSchoolFile(const CliArgs& args);
+// With -o, saves the data set there (atomically); answers the exit code.
+int WriteOutputIfAsked(const CliArgs& args);
+
+int RunInfo(const CliArgs& args);
+int RunDump(const CliArgs& args);
+int RunSave(const CliArgs& args);
+int RunSaveOld(const CliArgs& args);
+
+}  // namespace vantorel::cli

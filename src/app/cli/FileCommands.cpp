@@ -1,0 +1,110 @@
+// Commands that read a data file and show or write it again.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "app/cli/Commands.h"
+#include "app/cli/DumpJson.h"
+#include "model/Globals.h"
+#include "model/School.h"
+#include "storage/AppFolders.h"
+
+namespace vantorel::cli {
+
+namespace fs = std::filesystem;
+
+bool LoadSchoolFile(const CliArgs& args) {
+  const fs::path file = args.Required(0, "FILE");
+  if (!fs::is_regular_file(file)) {
+    std::fprintf(stderr, "vantorel-cli: %s: no such file\n", PathText(file).c_str());
+    return false;
+  }
+  switch (School().LoadFromFile(file)) {
+    case TLoadResult::Loaded:
+      return true;
+    case TLoadResult::Refused:
+      std::fprintf(stderr, "vantorel-cli: %s: written by a newer version of the program\n", PathText(file).c_str());
+      return false;
+    case TLoadResult::Failed:
+      std::fprintf(stderr, "vantorel-cli: %s: %s\n", PathText(file).c_str(), School().LastReadError().c_str());
+      return false;
+  }
+  return false;
+}
+
+int WriteOutputIfAsked(const CliArgs& args) {
+  const auto out = args.Value("-o");
+  if (!out) return kExitDone;
+  std::string error;
+  if (!School().SaveToFile(*out, &error)) {
+    std::fprintf(stderr, "vantorel-cli: %s: %s\n", out->c_str(), error.c_str());
+    return kExitFile;
+  }
+  return kExitDone;
+}
+
+int RunInfo(const CliArgs& args) {
+  if (!LoadSchoolFile(args)) return kExitFile;
+  tSchool& school = School();
+  nlohmann::ordered_json info = {
+      {"version", FileVersion},
+      {"subjects", school.SubjectCount()},
+      {"timings", school.TimingCount()},
+      {"grades", school.GradeCount()},
+      {"grade_subjects", school.GradeSubjectCount()},
+      {"sections", school.SectionCount()},
+      {"teachers", school.TeacherCount()},
+      {"specials", school.SpecialCount()},
+      {"elements", school.ElementCount()},
+      {"sessions", school.HourCount()},
+      {"backups", school.BackupCount()},
+      {"periods", school.TotalPeriodCount()},
+      {"placed", school.DonePeriodCount()},
+      {"remaining", school.RemainPeriodCount()},
+  };
+  if (args.Flag("--json")) {
+    std::cout << info.dump(2) << "\n";
+  } else {
+    for (const auto& [key, value] : info.items()) std::cout << key << ": " << value << "\n";
+  }
+  return kExitDone;
+}
+
+int RunDump(const CliArgs& args) {
+  if (!LoadSchoolFile(args)) return kExitFile;
+  std::cout << DumpSchool(School()).dump(1) << "\n";
+  return kExitDone;
+}
+
+int RunSave(const CliArgs& args) {
+  args.RequiredValue("-o");
+  if (!LoadSchoolFile(args)) return kExitFile;
+  return WriteOutputIfAsked(args);
+}
+
+int RunSaveOld(const CliArgs& args) {
+  const fs::path out = args.RequiredValue("-o");
+  if (!LoadSchoolFile(args)) return kExitFile;
+  const int32_t current = DataVersion;
+  DataVersion = kOldGenerationVersion;
+  std::string error;
+  const bool saved = School().SaveToFile(out, &error);
+  DataVersion = current;
+  if (!saved) {
+    std::fprintf(stderr, "vantorel-cli: %s: %s\n", PathText(out).c_str(), error.c_str());
+    return kExitFile;
+  }
+  return kExitDone;
+}
+
+const std::vector<Command>& AllCommands() {
+  static const std::vector<Command> commands = {
+      {"info", "FILE [--json]", RunInfo},
+      {"dump", "FILE", RunDump},
+      {"save", "FILE -o OUT.vtr", RunSave},
+      {"save-old", "FILE -o OUT.vtr", RunSaveOld},
+  };
+  return commands;
+}
+
+}  // namespace vantorel::cli
