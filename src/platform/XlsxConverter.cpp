@@ -31,21 +31,28 @@ std::string Utf8Prefix(std::string_view text, size_t chars) {
   return std::string(text);
 }
 
+// The first `chars` characters of a sheet name, without quotes at its end.
+std::string FittedName(std::string_view name, size_t chars) {
+  std::string fitted = Utf8Prefix(name, chars);
+  while (!fitted.empty() && fitted.back() == '\'') fitted.pop_back();
+  return fitted;
+}
+
 // A name the .xlsx accepts for a sheet, as close to `wanted` as it allows: at most
-// 31 characters, none of []:*?/\, no quote at either end, unique in the workbook.
+// 31 characters, none of []:*?/\, no quote at either end, unique in the workbook
+// (a copy gets " (2)", " (3)", ... after its name).
 std::string SheetNameFor(lxw_workbook* workbook, std::string wanted, size_t position) {
   for (char& c : wanted)
     if (std::string_view("[]:*?/\\").find(c) != std::string_view::npos) c = '_';
   while (!wanted.empty() && wanted.front() == '\'') wanted.erase(wanted.begin());
-  while (!wanted.empty() && wanted.back() == '\'') wanted.pop_back();
-  if (wanted.empty()) wanted = fmt::format("Sheet{}", position + 1);
-  std::string name = Utf8Prefix(wanted, kMaxSheetNameChars);
-  for (int copy = 2; workbook_validate_sheet_name(workbook, name.c_str()) == LXW_ERROR_SHEETNAME_ALREADY_USED; ++copy) {
+  if (FittedName(wanted, kMaxSheetNameChars).empty()) wanted = fmt::format("Sheet{}", position + 1);
+  std::string name = FittedName(wanted, kMaxSheetNameChars);
+  // A name that fails here is taken already; the bound only guards against a rule
+  // of the library this does not know, whose failure then shows when adding the sheet.
+  for (int copy = 2; copy < 10000 && workbook_validate_sheet_name(workbook, name.c_str()) != LXW_NO_ERROR; ++copy) {
     const std::string suffix = fmt::format(" ({})", copy);
-    name = Utf8Prefix(wanted, kMaxSheetNameChars - suffix.size()) + suffix;
+    name = FittedName(wanted, kMaxSheetNameChars - suffix.size()) + suffix;
   }
-  if (workbook_validate_sheet_name(workbook, name.c_str()) != LXW_NO_ERROR)
-    name = fmt::format("Sheet{}", position + 1);
   return name;
 }
 

@@ -226,18 +226,20 @@ TEST_F(XlsxConverterTest, ALeftToRightWorkbookStaysLeftToRight) {
 }
 
 // Sheet names longer than an .xlsx allows are shortened, told apart when they then
-// clash, and links follow them.
+// clash, and links follow them; quotes may not end a name.
 TEST_F(XlsxConverterTest, ShortensLongSheetNamesAndLinksFollowThem) {
   const std::string common = "جدول الصف الأول المتوسط الشعبة ";  // 31 characters
   TWorkBook book;
   const TStyle& style = book.AddStyle("Default", "Normal");
   TWorksheet& first = book.AddWorksheet(common + "أ");
   TWorksheet& second = book.AddWorksheet(common + "ب");
+  book.AddWorksheet(std::string(30, 'z') + "'tail");
+  book.AddWorksheet("'''");
   TRange(first).Fill(2, 1, 2, 3, "→", style, "#'" + second.Name() + "'!B2");
 
   XlsxPackage xlsx = Convert(book);
   const std::string shortened = "جدول الصف الأول المتوسط الش (2)";
-  EXPECT_EQ(xlsx.SheetNames(), (std::vector<std::string>{common, shortened}));
+  EXPECT_EQ(xlsx.SheetNames(), (std::vector<std::string>{common, shortened, std::string(30, 'z'), "Sheet4"}));
   EXPECT_EQ(xlsx.Sheet(0).child("hyperlinks").child("hyperlink").attribute("location").value(),
             "'" + shortened + "'!B2");
 }
