@@ -25,5 +25,6 @@ int RunInfo(const CliArgs& args);
 int RunDump(const CliArgs& args);
 int RunSave(const CliArgs& args);
 int RunSaveOld(const CliArgs& args);
+int RunBuild(const CliArgs& args);
 
 }  // namespace vantorel::cli

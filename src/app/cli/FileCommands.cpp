@@ -1,10 +1,14 @@
 // Commands that read a data file and show or write it again.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/cli/Commands.h"
 #include "app/cli/DumpJson.h"
+#include "app/cli/SchoolSource.h"
+#include "model/Random.h"
 #include "model/Globals.h"
 #include "model/School.h"
 #include "storage/AppFolders.h"
@@ -97,12 +101,34 @@ int RunSaveOld(const CliArgs& args) {
   return kExitDone;
 }
 
+int RunBuild(const CliArgs& args) {
+  const fs::path source = args.Required(0, "SOURCE.json");
+  args.RequiredValue("-o");
+  std::ifstream in(source, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "vantorel-cli: %s: cannot be read\n", PathText(source).c_str());
+    return kExitFile;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  // The same source gives the same file, byte for byte.
+  SeedRandom(1);
+  try {
+    BuildSchoolFromSource(text.str());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vantorel-cli: %s: %s\n", PathText(source).c_str(), e.what());
+    return kExitFile;
+  }
+  return WriteOutputIfAsked(args);
+}
+
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
       {"info", "FILE [--json]", RunInfo},
       {"dump", "FILE", RunDump},
       {"save", "FILE -o OUT.vtr", RunSave},
       {"save-old", "FILE -o OUT.vtr", RunSaveOld},
+      {"build", "SOURCE.json -o OUT.vtr   (a school described by names, see docs/cli.md)", RunBuild},
   };
   return commands;
 }
