@@ -154,10 +154,22 @@ bool TDataFile::DataFileLoaded(const fs::path& aFileName) {
 }
 
 TLoadResult TDataFile::LoadFromFile(const fs::path& theFileName) {
+  std::string bytes;
+  try {
+    bytes = ReadBytes(theFileName);
+  } catch (const TFileFormatError& failure) {
+    Empty();
+    fLastReadError = failure.what();
+    fWorkingFileAtRisk = true;
+    return TLoadResult::Failed;
+  }
+  return LoadFromBytes(bytes);
+}
+
+TLoadResult TDataFile::LoadFromBytes(const std::string& bytes) {
   fLastReadError.clear();
   Empty();
   try {
-    const std::string bytes = ReadBytes(theFileName);
     const int32_t version = HeaderVersion(bytes);
     if (version > DataVersion) {
       ShowInfo(kNewerFileText);
@@ -180,7 +192,7 @@ TLoadResult TDataFile::LoadFromFile(const fs::path& theFileName) {
     fLastReadError = "There is not enough memory to read the data file.";
   } catch (const std::exception& failure) {
     // Damage found by the reader, or an invariant that damaged data broke in a cascade.
-    fLastReadError = failure.what();
+    fLastReadError = *failure.what() != '\0' ? failure.what() : "The data file could not be read.";
   }
   if (!fLastReadError.empty()) {
     DiscardPartialData();

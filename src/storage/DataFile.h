@@ -57,6 +57,8 @@ class TDataFile : public TDataProcess {
   // Replaces the data set with the file's content. A file that cannot be read leaves an empty data
   // set (never a partly read one) and its reason in LastReadError.
   TLoadResult LoadFromFile(const std::filesystem::path& theFileName);
+  // The same for a data file's bytes already in memory.
+  TLoadResult LoadFromBytes(const std::string& bytes);
   // Writes the whole data set in the layout of DataVersion through a temporary file beside the
   // target, so that a failed save leaves the old file intact. Clears DataModified on success.
   bool SaveToFile(const std::filesystem::path& theFileName, std::string* error = nullptr);

@@ -28,6 +28,25 @@ void FreeGradeSubjectsWithoutPeriods(const TList<tGradeSubject>& gradeSubjects) 
   }
 }
 
+// The school record is read into the data set's own; every other record is created empty and
+// appended to its list.
+tSerialNo* CreateRecordOfType(TDataList& data, uint8_t type) {
+  switch (static_cast<tDataType>(type)) {
+    case tDataType::dtSubject: return data.CreateSubject();
+    case tDataType::dtGrade: return data.CreateGrade();
+    case tDataType::dtSection: return data.CreateSection();
+    case tDataType::dtTeacher: return data.CreateTeacher();
+    case tDataType::dtSpecial: return data.CreateSpecial();
+    case tDataType::dtElement: return data.CreateElement();
+    case tDataType::dtHour: return data.CreateHour();
+    case tDataType::dtSchool: return &data.SchoolRec();
+    case tDataType::dtGradeSubject: return data.CreateGradeSubject();
+    case tDataType::dtBackupHour: return data.CreateBackupHour();
+    case tDataType::dtTiming: return data.CreateTiming();
+    default: throw TFileFormatError("DBase.Load unknown data. not ready !");
+  }
+}
+
 }  // namespace
 
 std::string WriteDataFileBytes(TDataList& data, TFileheader header) {
@@ -53,26 +72,16 @@ std::string WriteDataFileBytes(TDataList& data, TFileheader header) {
 }
 
 void ReadDataFileRecords(TDataList& data, TByteReader& in) {
+  // The week shape bounds every grid and session read after it, so the school record may only
+  // come first, as every writer puts it.
+  bool schoolRecordAllowed = true;
   for (uint8_t type = in.ReadByte(); type != kEndOfRecordsByte; type = in.ReadByte()) {
-    tSerialNo* record = nullptr;
-    switch (static_cast<tDataType>(type)) {
-      case tDataType::dtSubject: record = data.CreateSubject(); break;
-      case tDataType::dtGrade: record = data.CreateGrade(); break;
-      case tDataType::dtSection: record = data.CreateSection(); break;
-      case tDataType::dtTeacher: record = data.CreateTeacher(); break;
-      case tDataType::dtSpecial: record = data.CreateSpecial(); break;
-      case tDataType::dtElement: record = data.CreateElement(); break;
-      case tDataType::dtHour: record = data.CreateHour(); break;
-      case tDataType::dtSchool: record = &data.SchoolRec(); break;
-      case tDataType::dtGradeSubject: record = data.CreateGradeSubject(); break;
-      case tDataType::dtBackupHour: record = data.CreateBackupHour(); break;
-      case tDataType::dtTiming: record = data.CreateTiming(); break;
-      case tDataType::dtDBase: continue;  // markers without a record
-      default:
-        if (type == kHeaderMarkerByte) continue;
-        throw TFileFormatError("DBase.Load unknown data. not ready !");
+    if (type == kHeaderMarkerByte || type == static_cast<uint8_t>(tDataType::dtDBase)) continue;
+    if (type == static_cast<uint8_t>(tDataType::dtSchool) && !schoolRecordAllowed) {
+      throw TFileFormatError("The data file holds the school record after other records.");
     }
-    record->Load(in);
+    schoolRecordAllowed = false;
+    CreateRecordOfType(data, type)->Load(in);
   }
 }
 

@@ -49,11 +49,7 @@ class DataFileFormatTest : public SchoolFixture {
     EXPECT_TRUE(school().SaveToFile(file, &error)) << error;
     return ReadFileBytes(file);
   }
-  TLoadResult LoadBytes(const std::string& bytes) {
-    const fs::path file = fDir / "read.VTR";
-    WriteFileBytes(file, bytes);
-    return school().LoadFromFile(file);
-  }
+  TLoadResult LoadBytes(const std::string& bytes) { return school().LoadFromBytes(bytes); }
   // Nothing of a failed read stays behind.
   void ExpectEmptyDataSet() {
     for (int list = TDataList::kSubjects; list <= TDataList::kBackups; ++list) {
@@ -542,6 +538,8 @@ TEST_F(DataFileFormatTest, DamagedFieldsGiveAClearErrorAndNothingOfTheFileIsKept
        "substitute duty day of 9"},
       {"duty teacher beyond the list", [&] { auto f = valid(); f.Duty(0, 1, 1, 4); return f.Finished(); }(),
        "refers to teacher number 4"},
+      {"school record after others", [&] { auto f = valid(); f.School(); return f.Finished(); }(),
+       "school record after other records"},
       {"no end byte", valid().Unfinished(), "ends early"},
   };
   for (const Case& c : cases) {
