@@ -160,12 +160,13 @@ TEST_F(TeacherTest, LoweredPeriodLimitRemovesUnlockedSessionsInDayOrder) {
 TEST_F(TeacherTest, AutomaticDailyLimitsRotateOverTheDays) {
   school().SetDayLen(7);
   teacher->SetTotalHours(22);
+  teacher->SetMaxAtPeriod(7, 1);
   int g = 1;
   teacher->DoCalculation(g);
   EXPECT_EQ(DailyMaxima(teacher), (std::vector<int>{5, 5, 5, 5, 4}));
   EXPECT_EQ(g, 4);
   EXPECT_TRUE(teacher->CalculationDone());
-  EXPECT_EQ(teacher->MaxAtPeriod(7), 5);
+  EXPECT_EQ(teacher->MaxAtPeriod(7), 5);  // no limit per period any more
 
   // The next teacher carries on at day 4.
   tTeacher* next = school().CreateTeacher();

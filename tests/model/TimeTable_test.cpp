@@ -112,6 +112,21 @@ TEST_F(TimeTableTest, DoubleBookingIsRefusedWithoutTouchingAnyCell) {
   EXPECT_EQ(teacher->GetSessionTbl(1, 4), first);
 }
 
+TEST_F(TimeTableTest, ClearAllUnplacesTheUnlockedSessionsOfThisGridOnly) {
+  tTeacher* other = school().CreateTeacher();
+  tElement* mine = Assign(teacher, 4, 2);
+  tElement* theirs = Assign(other, 1, 1);
+  tHour* locked = Place(mine, 1, 1, true);
+  tHour* loose = Place(mine, 2, 1);
+  tHour* elsewhere = Place(theirs, 3, 1);
+  teacher->ClearAll();
+  EXPECT_TRUE(locked->done());
+  EXPECT_FALSE(loose->done());
+  EXPECT_EQ(section->GetSessionTbl(2, 2), nullptr);
+  EXPECT_TRUE(elsewhere->done());
+  EXPECT_EQ(mine->DoneCount(), 1);
+}
+
 TEST_F(TimeTableTest, LongStateCombinesTheCellsOfABlock) {
   tElement* x = Assign(teacher, 1, 1);
   tElement* y = Assign(teacher, 1, 1);
