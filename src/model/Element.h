@@ -114,6 +114,10 @@ class tElement : public tSerialNo {
   int TeacherSpaces() const;
   bool TeacherHasSpace(int day, int period) const;
   bool TeacherStateIsSpc(int day, int period) const;
+  // The session every teacher has at the cell, or none when one has none or they differ.
+  tHour* TeacherSessionTbl(int aDay, int aPeriod) const;
+  // How many of the teachers show a booked state at the cell.
+  int TeacherWorkState(int aDay, int aPeriod) const;
   int TeacherWorkDayCount() const;
   tStateValue TeacherLongState(int aDay, int aPeriod, int aSessionLen, bool aNobreak, tHour*& hour) const;
 

@@ -64,6 +64,26 @@ bool tElement::TeacherStateIsSpc(int day, int period) const {
   return AllTeachers(fUpSpecials, [=](const tTeacher& t) { return t.GetState(day, period) == tStateValue::spc; });
 }
 
+tHour* tElement::TeacherSessionTbl(int aDay, int aPeriod) const {
+  tHour* shared = nullptr;
+  const bool allHoldOne = AllTeachers(fUpSpecials, [&](const tTeacher& t) {
+    tHour* held = t.GetSessionTbl(aDay, aPeriod);
+    if (held == nullptr || (shared != nullptr && held != shared)) return false;
+    shared = held;
+    return true;
+  });
+  return allHoldOne ? shared : nullptr;
+}
+
+int tElement::TeacherWorkState(int aDay, int aPeriod) const {
+  int count = 0;
+  AllTeachers(fUpSpecials, [&](const tTeacher& t) {
+    if (IsBooked(t.GetState(aDay, aPeriod))) ++count;
+    return true;
+  });
+  return count;
+}
+
 bool tElement::TeacherHasSpace(int day, int period) const { return TeacherStateIsSpc(day, period); }
 
 int tElement::TeacherWorkDayCount() const {

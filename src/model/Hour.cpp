@@ -133,28 +133,11 @@ tStateValue tHour::SectionLongState(int aDay, int aPeriod, tHour*& hour) const {
 }
 
 tHour* tHour::TeacherSessionTbl(int aDay, int aPeriod) const {
-  if (fElement == nullptr) return nullptr;
-  tHour* shared = nullptr;
-  for (const tSpecial* special : fElement->UpSpecials()) {
-    if (special->Teacher() == nullptr) continue;
-    tHour* held = special->Teacher()->GetSessionTbl(aDay, aPeriod);
-    if (held == nullptr) return nullptr;
-    if (shared == nullptr) {
-      shared = held;
-    } else if (held != shared) {
-      return nullptr;
-    }
-  }
-  return shared;
+  return fElement != nullptr ? fElement->TeacherSessionTbl(aDay, aPeriod) : nullptr;
 }
 
 int tHour::TeacherWorkState(int aDay, int aPeriod) const {
-  if (fElement == nullptr) return 0;
-  int count = 0;
-  for (const tSpecial* special : fElement->UpSpecials()) {
-    if (special->Teacher() != nullptr && IsBooked(special->Teacher()->GetState(aDay, aPeriod))) ++count;
-  }
-  return count;
+  return fElement != nullptr ? fElement->TeacherWorkState(aDay, aPeriod) : 0;
 }
 
 bool tHour::SectionSubjectFreqOk(int PeriodNdx) const {

@@ -25,7 +25,9 @@ class tTeacher;
 
 class SchoolBuilder {
  public:
-  explicit SchoolBuilder(tSchool& school = School()) : fSchool(school) {}
+  // Works on the global school object as it is at each call, so a builder made before the
+  // fixture replaces the school stays valid.
+  SchoolBuilder() = default;
 
   // Number of school days and periods a day.
   SchoolBuilder& Days(int dayCount, int dayLen);
@@ -51,10 +53,7 @@ class SchoolBuilder {
   tSubject* SubjectNamed(const std::string& name) const;
   tTeacher* TeacherNamed(const std::string& name) const;
 
-  tSchool& school() const { return fSchool; }
-
- private:
-  tSchool& fSchool;
+  tSchool& school() const { return School(); }
 };
 
 }  // namespace vantorel
