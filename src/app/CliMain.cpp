@@ -15,7 +15,8 @@
 namespace vantorel::cli {
 namespace {
 
-const std::set<std::string> kFlagOptions = {"--json", "--yes", "--no", "--help", "-h"};
+const std::set<std::string> kFlagOptions = {"--json",     "--yes",      "--no",  "--help", "-h",
+                                            "--teachers", "--subjects", "--all", "--improve"};
 
 void PrintUsage(FILE* out) {
   std::fprintf(out, "usage: vantorel-cli COMMAND [ARGS] [--answer next|stop] [--yes|--no]\ncommands:\n");

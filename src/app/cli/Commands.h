@@ -26,5 +26,14 @@ int RunDump(const CliArgs& args);
 int RunSave(const CliArgs& args);
 int RunSaveOld(const CliArgs& args);
 int RunBuild(const CliArgs& args);
+int RunCheck(const CliArgs& args);
+int RunLimits(const CliArgs& args);
+int RunRun(const CliArgs& args);
+int RunImprove(const CliArgs& args);
+int RunPlace(const CliArgs& args);
+int RunLock(const CliArgs& args);
+int RunUnlock(const CliArgs& args);
+int RunBackups(const CliArgs& args);
+int RunGenerate(const CliArgs& args);
 
 }  // namespace vantorel::cli

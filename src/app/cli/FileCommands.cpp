@@ -129,6 +129,15 @@ const std::vector<Command>& AllCommands() {
       {"save", "FILE -o OUT.vtr", RunSave},
       {"save-old", "FILE -o OUT.vtr", RunSaveOld},
       {"build", "SOURCE.json -o OUT.vtr   (a school described by names, see docs/cli.md)", RunBuild},
+      {"check", "FILE", RunCheck},
+      {"limits", "FILE [--teachers] [--subjects] -o OUT", RunLimits},
+      {"run", "FILE [--teacher N | --section N | --element N [--day D]] [--improve] -o OUT", RunRun},
+      {"improve", "FILE -o OUT", RunImprove},
+      {"place", "FILE --element N --day D --period P -o OUT", RunPlace},
+      {"lock", "FILE (--all | --teacher N | --section N) -o OUT", RunLock},
+      {"unlock", "FILE (--all | --teacher N | --section N) -o OUT", RunUnlock},
+      {"backups", "FILE -o OUT", RunBackups},
+      {"generate", "--sections N [--days D] [--periods P] [--seed S] -o OUT.vtr", RunGenerate},
   };
   return commands;
 }

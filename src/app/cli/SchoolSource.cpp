@@ -165,6 +165,10 @@ void BuildTeachers(const Json& teachers) {
       }
     }
     teacher->SetTotalHours(Member<int>(source, "load", load));
+    if (source.contains("max_per_day")) {
+      const int most = source["max_per_day"].get<int>();
+      for (int day = 1; day <= School().DayCount(); ++day) teacher->SetMaxOnDay(day, most);
+    }
     for (const Json& cell : Member<Json>(source, "busy", Json::array())) {
       teacher->SetState(cell.at(0).get<int>(), cell.at(1).get<int>(), tStateValue::TeacherBusy);
     }

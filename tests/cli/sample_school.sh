@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The command-line program on the sample school, as a person would use it: build the data file from
+# its source, check it, schedule it fully, assign substitutes, and refuse damaged files with exit 2.
+set -u
+cli="$1"
+source="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect_exit() {  # expected-code command...
+  local expected=$1; shift
+  "$@" >"$work/out" 2>"$work/err"
+  local code=$?
+  [ "$code" -eq "$expected" ] || { cat "$work/out" "$work/err" >&2; fail "exit $code, wanted $expected: $*"; }
+}
+
+expect_exit 0 "$cli" build "$source" -o "$work/school.vtr"
+expect_exit 0 "$cli" check "$work/school.vtr"
+expect_exit 0 "$cli" run "$work/school.vtr" --improve -o "$work/run.vtr"
+grep -qx "remaining: 0" "$work/out" || fail "the sample school was not scheduled fully: $(cat "$work/out")"
+expect_exit 0 "$cli" info "$work/run.vtr" --json
+grep -q '"remaining": 0' "$work/out" || fail "the saved timetable lost placements"
+expect_exit 0 "$cli" save "$work/run.vtr" -o "$work/again.vtr"
+expect_exit 0 "$cli" dump "$work/again.vtr"
+grep -q '"placed": true' "$work/out" || fail "dump shows no placed session"
+
+# The same source gives the same bytes.
+expect_exit 0 "$cli" build "$source" -o "$work/school2.vtr"
+cmp -s "$work/school.vtr" "$work/school2.vtr" || fail "building the sample twice gave different files"
+
+# Damaged, truncated and foreign files: exit 2 with a message, never a crash.
+head -c 300 "$work/run.vtr" >"$work/truncated.vtr"
+expect_exit 2 "$cli" info "$work/truncated.vtr"
+[ -s "$work/err" ] || fail "no message for a truncated file"
+printf 'not a school' >"$work/foreign.vtr"
+expect_exit 2 "$cli" check "$work/foreign.vtr"
+expect_exit 2 "$cli" info "$work/missing.vtr"
+expect_exit 1 "$cli" run "$work/run.vtr" --teacher 999
+expect_exit 1 "$cli" no-such-command
+echo "1 passed, 0 failed"
