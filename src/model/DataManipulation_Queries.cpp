@@ -60,6 +60,14 @@ int PeriodsOfGradeSubjects(const TList<tGradeSubject>& gradeSubjects, const TGra
   return sum;
 }
 
+// Whether the element includes the section (any of its sections) or the special.
+bool Includes(const tSerialNo* obj, const tElement* element) {
+  if (obj != nullptr && obj->DataType() == tDataType::dtSection) {
+    return element->IsSection(static_cast<const tSection*>(obj));
+  }
+  return TDataManipulation::IsElementOf(obj, element);
+}
+
 bool SubjectShared(const tGradeSubject* gs) { return gs->subject() != nullptr && gs->subject()->shared(); }
 
 }  // namespace
@@ -165,11 +173,11 @@ int TDataManipulation::GSF_TotalSharedPeriodsOf(const TGrade* grade) const {
 }
 
 int TDataManipulation::TSF_TotalUnsharedPeriodsOf(const tSerialNo* obj) const {
-  return PeriodsOfElements(fElements, [obj](const tElement* e) { return !e->MultiTeachers() && IsElementOf(obj, e); });
+  return PeriodsOfElements(fElements, [obj](const tElement* e) { return !e->MultiTeachers() && Includes(obj, e); });
 }
 
 int TDataManipulation::TSF_TotalSharedPeriodsOf(const tSerialNo* obj) const {
-  return PeriodsOfElements(fElements, [obj](const tElement* e) { return e->MultiTeachers() && IsElementOf(obj, e); });
+  return PeriodsOfElements(fElements, [obj](const tElement* e) { return e->MultiTeachers() && Includes(obj, e); });
 }
 
 int TDataManipulation::TotalPeriodCount() const {

@@ -73,6 +73,24 @@ TEST_F(DataManipulationTest, DeletingASubjectOrAGradeFreesEverythingBelowIt) {
   EXPECT_EQ(school().SpecialCount(), 1);  // the teacher still teaches the subject
 }
 
+TEST_F(DataManipulationTest, DeletingALaterSectionOfASeveralSectionElementKeepsNoReferenceToIt) {
+  // Several-section elements come only from older files; build one by hand.
+  tElement* e = b.Assign("zaid", "art", s1(), 2);
+  e->addUpSection(s2());
+  EXPECT_TRUE(e->MultiSections());
+  b.Place(e, 1, 1);
+  EXPECT_EQ(s2()->GetSessionTbl(1, 1), e->GetMyHour(0));
+  EXPECT_EQ(school().TSF_TotalUnsharedPeriodsOf(s2()), 2);
+
+  delete s2();
+  EXPECT_EQ(school().ElementCount(), 1);
+  EXPECT_FALSE(e->MultiSections());
+  EXPECT_EQ(e->MyHoursCount(), 2);
+  EXPECT_EQ(zaid()->GetSessionTbl(1, 1), nullptr);
+  b.Place(e, 2, 2);
+  EXPECT_EQ(s1()->GetSessionTbl(2, 2), e->GetMyHour(0));
+}
+
 TEST_F(DataManipulationTest, FewerDaysUnplaceEverySessionOfTheLostDays) {
   tElement* e = b.Assign("zaid", "art", s1(), 3);
   tHour* kept = b.Place(e, 5, 1);
