@@ -25,7 +25,7 @@ void WriteCounters(TByteWriter& out, const std::array<int32_t, 12>& values) {
 }
 
 void ReadCounters(TByteReader& in, std::array<int32_t, 12>& values) {
-  for (int32_t& value : values) value = in.ReadInt32();
+  for (int32_t& value : values) value = CheckRange(in.ReadInt32(), -kMaxCount, kMaxCount, "a limit of");
 }
 
 void RaiseBadReference(std::string_view what, int32_t index, int count) {

@@ -44,9 +44,11 @@ inline constexpr int32_t kLimitsAfter = 288;
 // Above: bell schedules and the grades' references to them.
 inline constexpr int32_t kBellSchedulesAfter = 294;
 
-// Far above any real week; a larger weekly period count in a file is damage, and would make that
-// many sessions.
-inline constexpr int32_t kMaxWeeklyPeriodCount = 999;
+// Far above any real count of periods, sessions or substitutes. A larger count in a file is damage;
+// read as it stands it would make that many records, or overflow the sums made of it.
+inline constexpr int32_t kMaxCount = 999;
+// Minutes of a day: start times and lengths of bell schedules.
+inline constexpr int32_t kMinutesPerDay = 24 * 60;
 
 // Conditions of the record layouts: W > n for writing, R > n / R < n for reading.
 inline bool WrittenAbove(int32_t version) { return DataVersion > version; }
@@ -69,7 +71,8 @@ struct TFileheader {
 
 // ---- Shared field helpers ----
 
-// A 12-entry 32-bit array, entry 0 first (limits by period or by day).
+// A 12-entry 32-bit array, entry 0 first (limits by period or by day). Reading refuses entries
+// beyond +-kMaxCount, which no setter stores and which the limit arithmetic could overflow.
 void WriteCounters(TByteWriter& out, const std::array<int32_t, 12>& values);
 void ReadCounters(TByteReader& in, std::array<int32_t, 12>& values);
 

@@ -27,7 +27,7 @@ void TGrade::Load2(TByteReader& stream) {
   tSerialNo::Load2(stream);
   fCode = stream.ReadText();
   fName = stream.ReadText();
-  fTotalHours = stream.ReadInt32();
+  fTotalHours = CheckRange(stream.ReadInt32(), 0, kMaxCount, "a grade's weekly periods of");
   ReadBlock(stream, fMaxFreq);
   fGradeDayLen = CheckRange(stream.ReadInt32(), 0, kMaxPeriods, "a grade's day length of");
   ReadBlock(stream, x_fBreaks);

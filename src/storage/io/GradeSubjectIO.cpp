@@ -21,7 +21,7 @@ void tGradeSubject::Load2(TByteReader& stream) {
   fSubject = ReadRef(stream, School().subjects(), "subject");
   // The elements take this count and get that many periods of sessions, so a damaged count must
   // not make millions of them.
-  fPeriodCount = CheckRange(stream.ReadInt32(), 0, kMaxWeeklyPeriodCount, "a weekly period count of");
+  fPeriodCount = CheckRange(stream.ReadInt32(), 0, kMaxCount, "a weekly period count of");
   ReadCounters(stream, fMaxDays);
 }
 

@@ -24,8 +24,9 @@ void tHour::save2(TByteWriter& stream) const {
 void tHour::Load2(TByteReader& stream) {
   tSerialNo::Load2(stream);
   SetElement(ReadRef(stream, School().Elements(), "assignment"));
-  fDay = stream.ReadInt32();
-  fLesson = stream.ReadInt32();
+  // Also an unplaced session keeps its last place, which the grids' walks read: it must be a cell.
+  fDay = CheckRange(stream.ReadInt32(), 0, kMaxDays, "a session day of");
+  fLesson = CheckRange(stream.ReadInt32(), 0, kMaxPeriods, "a session period of");
   const bool locked = stream.ReadBool();
   const bool done = stream.ReadBool();
   stream.ReadByte();  // the specified days: a read session has none
@@ -38,7 +39,9 @@ void tHour::Load2(TByteReader& stream) {
   fLocked = false;
   if (!done) return;
   const TSchoolRec& school = School().SchoolRec();
-  if (fSessionLen < 1 || fDay < 1 || fDay > school.DayCount() || fLesson < 1 || LastPeriod() > school.DayLen()) return;
+  if (fSessionLen < 1 || fDay < 1 || fDay > school.DayCount() || fLesson < 1 || LastPeriod() > school.DayLen()) {
+    return;
+  }
   fDone = true;
   fLocked = locked;
   try {

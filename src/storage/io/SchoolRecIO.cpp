@@ -17,9 +17,6 @@ constexpr const char* kMobilePlaceholder = "mobile";
 // The file name a read school record carries.
 constexpr const char* kReadFileName = "SCOL000n.VTR";
 
-// Substitute slots are built for every period from this number; beyond it a file is damaged.
-constexpr int32_t kMaxRequiredBackups = 1000;
-
 }  // namespace
 
 void TSchoolRec::save2(TByteWriter& stream) const {
@@ -72,11 +69,12 @@ void TSchoolRec::Load2(TByteReader& stream) {
   for (size_t i = 2; i < fReserved.size(); ++i) fReserved[i] = stream.ReadInt32();
   fSameDayLen = stream.ReadBool();
   fSeveralTimings = stream.ReadBool();
-  fRequiredBackups = CheckRange(stream.ReadInt32(), 0, kMaxRequiredBackups, "a number of substitutes per period of");
+  fRequiredBackups = CheckRange(stream.ReadInt32(), 0, kMaxCount, "a number of substitutes per period of");
   if (ReadAbove(kLimitsAfter)) {
     fCloseExtraPeriods = stream.ReadInt32();
-    fPeriodLen = stream.ReadInt32();
-    fBreakLen = stream.ReadInt32();
+    // New bell schedules are built from these.
+    fPeriodLen = CheckRange(stream.ReadInt32(), 0, kMinutesPerDay, "a period length of");
+    fBreakLen = CheckRange(stream.ReadInt32(), 0, kMinutesPerDay, "a break length of");
     fSameTiming = stream.ReadBool();
     for (int i = 0; i < 4; ++i) stream.ReadText();  // contact data: never kept
   }

@@ -17,12 +17,12 @@ void tTeacher::save2(TByteWriter& stream) const {
 void tTeacher::Load2(TByteReader& stream) {
   tTimeTable::Load2(stream);
   fName = stream.ReadText();
-  fTotalHours = stream.ReadInt32();
+  fTotalHours = CheckRange(stream.ReadInt32(), 0, kMaxCount, "a teacher's load of");
   // The uniform daily limit goes to every day through its setter; files that store the daily
   // limits then overwrite them as stored.
   Setx_MaxDailyHours(stream.ReadInt32());
-  fMaxBackups = stream.ReadInt32();
-  fMaxDailyBackups = stream.ReadInt32();
+  fMaxBackups = CheckRange(stream.ReadInt32(), 0, kMaxCount, "a teacher's substitute limit of");
+  fMaxDailyBackups = CheckRange(stream.ReadInt32(), 0, kMaxCount, "a teacher's daily substitute limit of");
   fGrouping = stream.ReadInt32();
   fStoredValue1 = stream.ReadInt32();
   fStoredValue2 = stream.ReadInt32();

@@ -31,9 +31,10 @@ void TTiming::save2(TByteWriter& stream) const {
 void TTiming::Load2(TByteReader& stream) {
   tSerialNo::Load2(stream);
   fTimingName = stream.ReadText();
-  fStartTime = stream.ReadInt32();
-  fPeriodLength = stream.ReadInt32();
-  fTransitionLength = stream.ReadInt32();
+  // Clock times are sums of these; a day has no more minutes.
+  fStartTime = CheckRange(stream.ReadInt32(), 0, kMinutesPerDay, "a start time of");
+  fPeriodLength = CheckRange(stream.ReadInt32(), 0, kMinutesPerDay, "a period length of");
+  fTransitionLength = CheckRange(stream.ReadInt32(), 0, kMinutesPerDay, "a transition length of");
   const int32_t count = ReadCount(stream, kSmallestIntervalBytes, "bell schedule intervals");
   fIntervals.clear();
   for (int32_t i = 0; i < count; ++i) {
@@ -42,7 +43,7 @@ void TTiming::Load2(TByteReader& stream) {
     CheckRange(kind, 0, static_cast<int32_t>(TIntervalTypes::itOther), "an interval kind of");
     interval->SetIntervalType(static_cast<TIntervalTypes>(kind));
     interval->SetDescription(stream.ReadText());
-    interval->SetLength(CheckRange(stream.ReadInt32(), 0, 24 * 60, "an interval length of"));
+    interval->SetLength(CheckRange(stream.ReadInt32(), 0, kMinutesPerDay, "an interval length of"));
     fIntervals.push_back(std::move(interval));
   }
 }
