@@ -8,7 +8,6 @@
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
-#include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"

@@ -196,6 +196,18 @@ const std::vector<CheckCase>& Cases() {
        "\r\nيجب زيادة عدد الحصص المسموح في شروط هذا المعلم \r\nأو اضغط الزر \"احسب القيم المناسبة\" في صفحة "
        "\"شروط المعلمين\" في نافذة \"الشروط\".",
        WindowRequest{DataWindow::Conditions, 1, 0}},
+      {"10 daily limits below the load",
+       [](SchoolBuilder& b) {
+         Baseline(b);
+         b.TeacherNamed(kAhmad)->SetMaxOnDay(4, 2);
+         b.TeacherNamed(kAhmad)->SetMaxOnDay(5, 0);
+         b.TeacherNamed(kSalem)->SetMaxOnDay(5, 4);  // so that the day's teachers still suffice
+       },
+       Outcome::AsksNextOrStop,
+       "المعلم أحمد \r\nمجموع عدد الحصص المسموح في شروط المعلم 11 \r\n يجب أن يكون أكبر من نِصاب المعلم 12 "
+       "\r\nيجب زيادة عدد الحصص المسموح في شروط هذا المعلم \r\nأو اضغط الزر \"احسب القيم المناسبة\" في صفحة "
+       "\"شروط المعلمين\" في نافذة \"الشروط\".",
+       WindowRequest{DataWindow::Conditions, 1, 0}},
       {"10 limits equal to load and to the free periods are enough",
        [](SchoolBuilder& b) {
          Baseline(b);
