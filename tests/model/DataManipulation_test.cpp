@@ -169,6 +169,14 @@ TEST_F(DataManipulationTest, TurningSharingOffFreesTheJointElementsOnly) {
   EXPECT_EQ(school().GetElement(0), single);
 }
 
+TEST_F(DataManipulationTest, SectionCodesAreGeneratedAgainFromTheirPositions) {
+  s1()->SetCode("old");
+  s2()->SetCode("old");
+  school().SchoolRec_AfterSectionCodeChanged();
+  EXPECT_EQ(s1()->customCode(), "g1");
+  EXPECT_EQ(s2()->customCode(), "g2");
+}
+
 TEST_F(DataManipulationTest, ClearAllKeepsLockedSessions) {
   tElement* e = b.Assign("zaid", "art", s1(), 3);
   tHour* loose = b.Place(e, 1, 1);

@@ -236,6 +236,20 @@ TEST_F(ElementTest, SessionsSortLongestFirstKeepingOrderOfEqualLengths) {
   EXPECT_EQ(e->MyHours(), (std::vector<tHour*>{h1, h0, h2}));
 }
 
+TEST_F(ElementTest, SortElementsByBlockLengthCountSparePeriodsAndSection) {
+  tElement* a = b.Assign("zaid", "art", s2(), 2);
+  tElement* aliArt = b.Assign("ali", "art", s1(), 2);
+  tElement* c = b.Assign("zaid", "math", s1(), 4);
+  tElement* d = b.Assign("zaid", "art", s1(), 3);
+  tElement* e = b.Assign("zaid", "art", s1(), 2);
+  EXPECT_EQ(ali()->SpaceCount(), 0);  // cached with the whole week as load
+  ali()->SetTotalHours(10);
+  school().SortElements();  // resets the cached spare periods first
+  EXPECT_EQ(ali()->SpaceCount(), 25);
+  const std::vector<tElement*> expected{c, d, e, a, aliArt};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(school().GetElement(i), expected[static_cast<size_t>(i)]) << i;
+}
+
 TEST_F(ElementTest, TeacherLongStateCombinesAllTeachers) {
   tElement* joint = b.AssignJoint({"zaid", "ali"}, "art", s1(), 2);
   tHour* found = nullptr;
