@@ -18,6 +18,8 @@ expect_exit 0 "$cli" build "$source" -o "$work/school.vtr"
 expect_exit 0 "$cli" check "$work/school.vtr"
 expect_exit 0 "$cli" run "$work/school.vtr" --improve -o "$work/run.vtr"
 grep -qx "remaining: 0" "$work/out" || fail "the sample school was not scheduled fully: $(cat "$work/out")"
+expect_exit 0 "$cli" backups "$work/run.vtr" -o "$work/backups.vtr"
+grep -qx "filled: 20" "$work/out" || fail "every teacher should take the one duty the sample allows: $(cat "$work/out")"
 expect_exit 0 "$cli" info "$work/run.vtr" --json
 grep -q '"remaining": 0' "$work/out" || fail "the saved timetable lost placements"
 expect_exit 0 "$cli" save "$work/run.vtr" -o "$work/again.vtr"

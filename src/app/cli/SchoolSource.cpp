@@ -58,7 +58,6 @@ void BuildSchoolRecord(const Json& school) {
   rec.SetFirstDay(Member<int>(school, "first_day", rec.FirstDay()));
   rec.SetDayCount(Member<int>(school, "day_count", rec.DayCount()));
   rec.SetDayLen(Member<int>(school, "day_length", rec.DayLen()));
-  rec.SetRequiredBackups(Member<int>(school, "required_backups", rec.RequiredBackups()));
   if (school.contains("breaks_before")) {
     for (int period = 1; period <= 11; ++period) rec.SetBreaks(period, 0);
     for (int period : school["breaks_before"].get<std::vector<int>>()) rec.SetBreaks(period, 1);
@@ -186,6 +185,10 @@ void BuildSchoolFromSource(const std::string& jsonText) {
   BuildSubjects(Required(source, "subjects"));
   BuildGrades(Required(source, "grades"));
   BuildTeachers(Required(source, "teachers"));
+  // Last, because a teacher takes the school's number of substitutes as his own weekly limit only
+  // when it changes; a teacher created afterwards would keep the creation default instead.
+  const Json school = Member<Json>(source, "school", Json::object());
+  School().SchoolRec().SetRequiredBackups(Member<int>(school, "required_backups", School().SchoolRec().RequiredBackups()));
 }
 
 }  // namespace vantorel::cli
