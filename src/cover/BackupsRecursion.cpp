@@ -30,51 +30,87 @@ bool InsideWeek(const TBackupHour* duty) {
          duty->PeriodNo() <= WeekPeriods();
 }
 
-// Free at the cell (no lesson, no closed or blocked mark), not already on duty there, and below the
-// daily duty limit.
-bool IsCandidate(const tTeacher* teacher, int day, int period) {
-  return teacher->GetState(day, period) == tStateValue::spc && !IsBackupAt(teacher, day, period) &&
-         TeacherDailyBackupCount(teacher, day) < teacher->MaxDailyBackups();
-}
-
-std::vector<tTeacher*> CandidatesFor(const TBackupHour* duty) {
-  std::vector<tTeacher*> candidates;
-  for (tTeacher* teacher : School().Teachers()) {
-    if (IsCandidate(teacher, duty->DayNo(), duty->PeriodNo())) candidates.push_back(teacher);
-  }
-  return candidates;
-}
-
-bool DirectPass(TBackupHour* duty, const std::vector<tTeacher*>& candidates) {
-  for (tTeacher* candidate : candidates) {
-    if (TeacherRemainingBackups(candidate) > 0) {
-      duty->SetTeacher(candidate);
-      return true;
+// One assignment's view of who holds which duty. It follows every move of the search, so that the
+// candidate test and the chain pass read a teacher's few duties instead of rescanning the whole list;
+// the answers are those of the counting operations.
+class TBackupSearch {
+ public:
+  TBackupSearch() : fHeld(static_cast<size_t>(School().TeacherCount())) {
+    for (TBackupHour* duty : Duties()) {
+      if (duty->Done()) Held(duty->Teacher()).push_back(duty);  // list order
     }
   }
-  return false;
-}
 
-// Moves a candidate off another duty into this one when a deeper call can fill the duty left
-// behind. The candidate's weekly count does not change, so the weekly limit is not checked.
-bool ChainPass(TBackupHour* duty, int depth, const std::vector<tTeacher*>& candidates) {
-  const TList<TBackupHour>& duties = Duties();
-  for (tTeacher* candidate : candidates) {
-    for (int i = 0; i < duties.Count(); ++i) {
-      TBackupHour* other = duties[i];
-      if (other->Teacher() != candidate || other->IsAt(duty->DayNo(), duty->PeriodNo()) ||
-          other->Deep() <= depth || !InsideWeek(other)) {
-        continue;
+  bool Assign(TBackupHour* duty, int depth) {
+    duty->SetDeep(depth);
+    std::vector<tTeacher*> candidates;
+    for (tTeacher* teacher : School().Teachers()) {
+      if (IsCandidate(teacher, duty->DayNo(), duty->PeriodNo())) candidates.push_back(teacher);
+    }
+    return DirectPass(duty, candidates) || ChainPass(duty, depth, candidates);
+  }
+
+ private:
+  std::vector<TBackupHour*>& Held(const tTeacher* teacher) { return fHeld.at(static_cast<size_t>(teacher->ndx())); }
+
+  // Free at the cell (no lesson, no closed or blocked mark), not already on duty there, and below the
+  // daily duty limit.
+  bool IsCandidate(tTeacher* teacher, int day, int period) {
+    if (teacher->GetState(day, period) != tStateValue::spc) return false;
+    int onDay = 0;
+    for (const TBackupHour* duty : Held(teacher)) {
+      if (duty->IsAt(day, period)) return false;
+      if (duty->DayNo() == day) ++onDay;
+    }
+    return onDay < teacher->MaxDailyBackups();
+  }
+
+  bool DirectPass(TBackupHour* duty, const std::vector<tTeacher*>& candidates) {
+    for (tTeacher* candidate : candidates) {
+      if (candidate->MaxBackups() - static_cast<int>(Held(candidate).size()) > 0) {
+        Give(duty, candidate);
+        return true;
       }
-      other->SetTeacher(nullptr);
-      duty->SetTeacher(candidate);
-      if (AssignBackup(other, depth + 1)) return true;
-      duty->SetTeacher(nullptr);
-      other->SetTeacher(candidate);
     }
+    return false;
   }
-  return false;
-}
+
+  // Moves a candidate off another duty into this one when a deeper call can fill the duty left
+  // behind. The candidate's weekly count does not change, so the weekly limit is not checked.
+  bool ChainPass(TBackupHour* duty, int depth, const std::vector<tTeacher*>& candidates) {
+    for (tTeacher* candidate : candidates) {
+      // A failed deeper call puts every duty back, so the candidate's duties are the same after each
+      // attempt; the marks, which it lowers, are read afresh.
+      const std::vector<TBackupHour*> held = Held(candidate);
+      for (TBackupHour* other : held) {
+        if (other->IsAt(duty->DayNo(), duty->PeriodNo()) || other->Deep() <= depth || !InsideWeek(other)) {
+          continue;
+        }
+        TakeAway(other);
+        Give(duty, candidate);
+        if (Assign(other, depth + 1)) return true;
+        TakeAway(duty);
+        Give(other, candidate);
+      }
+    }
+    return false;
+  }
+
+  void Give(TBackupHour* duty, tTeacher* teacher) {
+    duty->SetTeacher(teacher);
+    std::vector<TBackupHour*>& held = Held(teacher);
+    const auto byListOrder = [](const TBackupHour* a, const TBackupHour* b) { return a->ndx() < b->ndx(); };
+    held.insert(std::upper_bound(held.begin(), held.end(), duty, byListOrder), duty);
+  }
+
+  void TakeAway(TBackupHour* duty) {
+    std::vector<TBackupHour*>& held = Held(duty->Teacher());
+    held.erase(std::find(held.begin(), held.end(), duty));
+    duty->SetTeacher(nullptr);
+  }
+
+  std::vector<std::vector<TBackupHour*>> fHeld;  // per teacher (by list position), in list order
+};
 
 }  // namespace
 
@@ -142,23 +178,21 @@ void ResetBackupDepths() {
   for (TBackupHour* duty : Duties()) duty->SetDeep(TBackupHour::kUntouchedDeep);
 }
 
-bool AssignBackup(TBackupHour* duty, int depth) {
-  duty->SetDeep(depth);
-  const std::vector<tTeacher*> candidates = CandidatesFor(duty);
-  return DirectPass(duty, candidates) || ChainPass(duty, depth, candidates);
-}
+bool AssignBackup(TBackupHour* duty, int depth) { return TBackupSearch().Assign(duty, depth); }
 
 void AssignAllBackups(std::string& message) {
   message.clear();
   BuildBackupSlots();
   School().SortBackups();
-  // Reset once per run: the marks left by one duty's search keep later searches short.
+  // Reset once per run, not per duty: a duty this run fills keeps the mark 1, so no later chain of
+  // the same run moves its teacher; only duties filled before the run can be shifted.
   ResetBackupDepths();
+  TBackupSearch search;
   const TList<TBackupHour>& duties = Duties();
   const int count = duties.Count();
   for (int i = 0; i < count; ++i) {
     TBackupHour* duty = duties[i];
-    if (!duty->Done() && InsideWeek(duty)) AssignBackup(duty, 1);
+    if (!duty->Done() && InsideWeek(duty)) search.Assign(duty, 1);
   }
 }
 
