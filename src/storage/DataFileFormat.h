@@ -44,9 +44,11 @@ inline constexpr int32_t kLimitsAfter = 288;
 // Above: bell schedules and the grades' references to them.
 inline constexpr int32_t kBellSchedulesAfter = 294;
 
-// Far above any real count of periods, sessions or substitutes. A larger count in a file is damage;
-// read as it stands it would make that many records, or overflow the sums made of it.
-inline constexpr int32_t kMaxCount = 999;
+// Above any real count of periods in a week (at most 6 x 11), of substitutes per period, and of
+// any limit. A larger count in a file is damage; read as it stands it would make that many records
+// (a weekly period count makes sessions, substitutes per period make duties in every cell), or
+// overflow the sums made of it.
+inline constexpr int32_t kMaxCount = 99;
 // Minutes of a day: start times and lengths of bell schedules.
 inline constexpr int32_t kMinutesPerDay = 24 * 60;
 
