@@ -62,7 +62,9 @@ TEST_F(StatisticsTree, BuildingAppendsToWhatTheTreeHolds) {
 }
 
 TEST_F(StatisticsTree, RenderingIndentsEachLevelByTwoSpaces) {
-  TStatisticsNode root{"a", nullptr, false, {{"b", nullptr, false, {{"c", nullptr, false, {}}}}, {"d", nullptr, false, {}}}};
+  const TStatisticsNode c{"c", nullptr, false, {}};
+  const TStatisticsNode b{"b", nullptr, false, {c}};
+  const TStatisticsNode root{"a", nullptr, false, {b, {"d", nullptr, false, {}}}};
   EXPECT_EQ(RenderStatisticsTree({root, {"e", nullptr, true, {}}}), "a\n  b\n    c\n  d\ne\n");
   EXPECT_EQ(RenderStatisticsTree({}), "");
 }
