@@ -99,6 +99,11 @@ void TGrade::SetMySectionCount(int value) {
   }
 }
 
+TTiming* TGrade::Timing() const {
+  if (fTiming == nullptr) fTiming = School().GetTiming(0);
+  return fTiming;
+}
+
 void TGrade::SetTiming(TTiming* value) {
   if (value == nullptr || value == fTiming) return;
   fTiming = value;

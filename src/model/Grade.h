@@ -43,9 +43,12 @@ class TGrade : public tSerialNo {
   // Creates sections for the grade, or frees its last sections in list order.
   void SetMySectionCount(int value);
 
-  TTiming* Timing() const { return fTiming; }
+  // Never missing: a grade whose schedule was freed with no other left gets the default one.
+  TTiming* Timing() const;
   // A missing schedule is ignored.
   void SetTiming(TTiming* value);
+  // The grade's schedule is being freed: it takes `replacement` (none when no other exists).
+  void TimingFreed(TTiming* replacement) { fTiming = replacement; }
 
   // Stored and read back only.
   int StartTime() const { return fStartTime; }
@@ -70,7 +73,7 @@ class TGrade : public tSerialNo {
   std::string fCode;
   std::string fName;
   int32_t fTotalHours = 0;
-  TTiming* fTiming = nullptr;
+  mutable TTiming* fTiming = nullptr;
   std::array<uint8_t, kFreqSize> x_fSubjectHour{};
   int32_t fGradeDayLen = 0;
   std::array<uint8_t, kBreakCount> x_fBreaks{};

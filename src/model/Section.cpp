@@ -114,9 +114,17 @@ void tSection::CloseExtraOnLastDay() {
 int tSection::RemainPeriodCount() const {
   int remain = 0;
   for (const tElement* element : School().Elements()) {
-    if (element->section() == this) remain += element->RemainPeriodCount();
+    if (element->IsSection(this)) remain += element->RemainPeriodCount();
   }
   return remain;
+}
+
+std::vector<std::string> tSection::RemainListStr() const {
+  std::vector<std::string> lines;
+  for (const tElement* element : School().Elements()) {
+    if (element->IsSection(this) && element->RemainPeriodCount() > 0) lines.push_back(element->InfoStrSection());
+  }
+  return lines;
 }
 
 }  // namespace vantorel

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/TimeTable.h"
 
@@ -38,7 +39,7 @@ class tSection : public tTimeTable {
 
   int TotalHours() const { return fTotalHours; }
   // Periods a day the section uses: its grade's day length (the school's without a grade).
-  int DayLen() const;
+  int DayLen() const override;
   // The grade's bell schedule.
   TTiming* Timing() const;
 
@@ -51,8 +52,10 @@ class tSection : public tTimeTable {
   void CloseExtraEveryDay();
   void CloseExtraOnLastDay();
 
-  // Total length of this section's sessions that are not placed.
+  // Total length of the unplaced sessions of every element that includes this section.
   int RemainPeriodCount() const;
+  // One line per element of the section with periods still to place.
+  std::vector<std::string> RemainListStr() const override;
 
   // Working total of the data-entry window; not stored.
   int32_t SumInput = 0;

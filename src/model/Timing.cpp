@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Grade.h"
 #include "model/InternalError.h"
 #include "model/School.h"
 #include "model/SchoolRec.h"
@@ -14,7 +15,22 @@ TTiming::TTiming()
     : tSerialNo(tDataType::dtTiming),
       fTimingName(Format("%s %d", "التوقيت ", School().TimingCount() + 1)) {}
 
-TTiming::~TTiming() = default;
+// Grades never keep a freed schedule: the window refuses to free one in use, and any other path
+// moves its grades to the first remaining schedule.
+TTiming::~TTiming() {
+  if (TDataManipulation::TearingDown()) return;
+  tSchool& school = School();
+  TTiming* replacement = nullptr;
+  for (TTiming* timing : school.Timings()) {
+    if (timing != this) {
+      replacement = timing;
+      break;
+    }
+  }
+  for (TGrade* grade : school.Grades()) {
+    if (grade->Timing() == this) grade->TimingFreed(replacement);
+  }
+}
 
 void TTiming::SetTimingName(const std::string& value) {
   if (value.empty() || value == fTimingName) return;

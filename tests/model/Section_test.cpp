@@ -85,6 +85,7 @@ TEST_F(SectionTest, ClosingACellTakesItsSessionOut) {
   tHour* hour = element->GetMyHour(0);
   hour->SetHour(5, 7);
   ASSERT_EQ(section->GetSessionTbl(5, 8), hour);
+  EXPECT_TRUE(section->RemainListStr().empty());
 
   grade->SetTotalHours(39);
   school().SchoolRec().SetCloseExtraPeriods(0);  // closes period 8 of day 5
@@ -93,6 +94,7 @@ TEST_F(SectionTest, ClosingACellTakesItsSessionOut) {
   EXPECT_EQ(section->GetSessionTbl(5, 7), nullptr);
   EXPECT_EQ(teacher->GetSessionTbl(5, 7), nullptr);
   EXPECT_EQ(section->RemainPeriodCount(), 2);
+  EXPECT_EQ(section->RemainListStr(), (std::vector<std::string>{element->InfoStrSection()}));
 }
 
 TEST_F(SectionTest, NewSectionLimitsEveryPeriodToTheWeekAndTheLastToTwo) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Globals.h"
+#include "model/Grade.h"
 #include "model/InternalError.h"
 #include "model/SchoolRec.h"
 #include "support/SchoolFixture.h"
@@ -228,6 +229,21 @@ TEST_F(TimingTest, CopyTimingTakesValuesThroughTheSetters) {
   // A copy from itself keeps its intervals.
   copy->CopyTiming(*copy);
   EXPECT_EQ(copy->PeriodCount(), 6);
+}
+
+TEST_F(TimingTest, FreeingAScheduleMovesItsGradesToAnother) {
+  TGrade* grade = school().CreateGrade();
+  TTiming* first = grade->Timing();
+  TTiming* second = school().CreateTiming();
+  grade->SetTiming(second);
+  delete second;
+  EXPECT_EQ(grade->Timing(), first);
+  delete first;
+  // With none left, the grade gets a new default schedule when it next asks.
+  EXPECT_EQ(school().TimingCount(), 0);
+  ASSERT_NE(grade->Timing(), nullptr);
+  EXPECT_EQ(school().TimingCount(), 1);
+  EXPECT_EQ(grade->Timing(), school().GetTiming(0));
 }
 
 }  // namespace
