@@ -76,6 +76,21 @@ TEST_F(DataProcessTest, RunAllRespectsTheDailyShareOfEachElement) {
   }
 }
 
+TEST_F(DataProcessTest, JointLessonsAreBookedForEveryTeacherAtOnce) {
+  SchoolBuilder b;
+  b.Days(3, 4).Grade("g1", 2, 12).Subject("sport").Subject("math").Teacher("zaid").Teacher("amal");
+  b.SubjectNamed("sport")->Setshared(true);
+  tElement* sport = b.AssignJoint({"zaid", "amal"}, "sport", b.Section("g1", 1), 3);
+  b.Assign("zaid", "math", b.Section("g1", 2), 6);
+  b.Assign("amal", "math", b.Section("g1", 1), 6);
+  school().RunAll();
+  ASSERT_EQ(sport->DoneCount(), 3);
+  for (const tHour* hour : sport->MyHours()) {
+    EXPECT_EQ(b.TeacherNamed("zaid")->GetSessionTbl(hour->Day(), hour->Lesson()), hour);
+    EXPECT_EQ(b.TeacherNamed("amal")->GetSessionTbl(hour->Day(), hour->Lesson()), hour);
+  }
+}
+
 TEST_F(DataProcessTest, SortElementsByLengthCountSparePeriodsAndSection) {
   SchoolBuilder b;
   b.Days(5, 6).Grade("g1", 2).Subject("math").Subject("lab", 2).Subject("art");
