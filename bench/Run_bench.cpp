@@ -1,7 +1,10 @@
 // How long RunAll takes on synthetic schools of growing size, and how much of the week it places.
 #include <benchmark/benchmark.h>
 
+#include "engine/Evaluation.h"
+#include "engine/Improve.h"
 #include "model/School.h"
+#include "model/SchoolRec.h"
 #include "support/SchoolGenerator.h"
 
 namespace vantorel {
@@ -30,6 +33,32 @@ void BM_RunAll(benchmark::State& state) {
   state.counters["teachers"] = School().TeacherCount();
 }
 BENCHMARK(BM_RunAll)->Arg(10)->Arg(30)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One improvement pass over the timetable that RunAll made; every leaf of its searches measures the
+// whole school.
+void BM_ImproveTimetable(benchmark::State& state) {
+  TSchoolShape shape;
+  shape.sections = static_cast<int>(state.range(0));
+  bool better = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetSchool();
+    GenerateSchool(shape, School());
+    School().DataOk();
+    School().RunAll();
+    auto before = CreateEvaluation(School().SchoolRec().Destribution());
+    before->Count();
+    state.ResumeTiming();
+    ImproveTimetable();
+    state.PauseTiming();
+    auto after = CreateEvaluation(School().SchoolRec().Destribution());
+    after->Count();
+    better = after->LessThan(*before);
+    state.ResumeTiming();
+  }
+  state.counters["improved"] = better ? 1 : 0;
+}
+BENCHMARK(BM_ImproveTimetable)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace vantorel
