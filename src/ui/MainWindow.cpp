@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "model/Globals.h"
+#include "model/School.h"
 #include "storage/Log.h"
 #include "storage/PersonPort.h"
 #include "storage/Setting.h"
@@ -28,10 +30,28 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::FirstActivation() {
   if (fInstalled) ShowInfo("تم تركيب البرنامج بنجاح.");
+  School().LoadDefault();
   TSetting::LoadFromJson();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (DataModified) {
+    switch (AskYesNoCancel("هل أحفظ البيانات قبل إنهاء البرنامج", "إنهاء البرنامج")) {
+      case Button::Cancel:
+        event->ignore();
+        return;
+      case Button::Yes:
+        // A save that failed has told the person why; the program stays open so nothing is lost.
+        if (!School().SaveFile()) {
+          event->ignore();
+          return;
+        }
+        break;
+      default:
+        DataModified = false;
+        break;
+    }
+  }
   TSetting::SaveToJson();
   TLog::Save();
   event->accept();

@@ -4,6 +4,7 @@
 
 #include "model/Globals.h"
 #include "model/Random.h"
+#include "model/RecordList.h"
 #include "model/Subject.h"
 #include "model/Timing.h"
 #include "storage/ByteStream.h"
@@ -14,11 +15,20 @@ namespace {
 
 class SerialNoTest : public SchoolFixture {};
 
+// A record with only the base part, so that the tests see exactly what the base writes and reads.
+class BareRecord : public tSerialNo {
+ public:
+  BareRecord() : tSerialNo(tDataType::dtSubject) {}
+};
+
 TEST_F(SerialNoTest, BasePartWritesTypeSizeAndPosition) {
-  school().CreateSubject();
-  tSubject* second = school().CreateSubject();
+  TRecordList list;
+  BareRecord first;
+  BareRecord second;
+  first.AddToList(&list);
+  second.AddToList(&list);
   TByteWriter out;
-  second->Save(out);
+  second.Save(out);
   ASSERT_EQ(out.Size(), 9u);
   TByteReader in(out.Bytes());
   EXPECT_EQ(in.ReadByte(), static_cast<uint8_t>(tDataType::dtSubject));
@@ -34,7 +44,12 @@ TEST_F(SerialNoTest, BellScheduleWritesZeroSize) {
 }
 
 TEST_F(SerialNoTest, LoadChecksVersionAndPosition) {
-  tSubject* subject = school().CreateSubject();
+  TRecordList list;
+  BareRecord first;
+  BareRecord other;
+  first.AddToList(&list);
+  other.AddToList(&list);
+  BareRecord* subject = &first;
   TByteWriter out;
   out.WriteInt32(20000);
   out.WriteInt32(0);
@@ -48,10 +63,9 @@ TEST_F(SerialNoTest, LoadChecksVersionAndPosition) {
   subject->Load(good);
   EXPECT_TRUE(good.AtEnd());
 
-  tSubject* other = school().CreateSubject();
   TByteReader mismatch(out.Bytes());
   try {
-    other->Load(mismatch);
+    other.Load(mismatch);
     FAIL() << "no error";
   } catch (const TFileFormatError& e) {
     EXPECT_STREQ(e.what(), "Programming error in TSerialNo.Load2: ndx is not match between list and file.");
