@@ -24,7 +24,10 @@ tTeacher::tTeacher() : tTimeTable(tDataType::dtTeacher) {
 
 tTeacher::~tTeacher() {
   // While the whole data set is freed, the specials go with their own list.
-  if (!TDataManipulation::TearingDown()) School().DeleteSpecials(this);
+  if (TDataManipulation::TearingDown()) return;
+  School().DeleteSpecials(this);
+  // A substitute duty must not keep pointing at a teacher who is gone.
+  School().ClearBackupsOfTeacher(this);
 }
 
 void tTeacher::SetName(const std::string& value) {
