@@ -116,13 +116,9 @@ void TGrade::SetStartTime(int value) {
   SetModified(true);
 }
 
-void TGrade::SetStartTimeHour(int value) {
-  if (value >= 1 && value <= 12) SetStartTime(value * 60 + StartTimeMinute());
-}
-
-void TGrade::SetStartTimeMinute(int value) {
-  if (value >= 0 && value <= 59) SetStartTime(StartTimeHour() * 60 + value);
-}
+// SetStartTime ignores the -1 of a value out of range.
+void TGrade::SetStartTimeHour(int value) { SetStartTime(WithClockHour(fStartTime, value)); }
+void TGrade::SetStartTimeMinute(int value) { SetStartTime(WithClockMinute(fStartTime, value)); }
 
 void TGrade::SetPeriodLen(int value) {
   if (value < 0 || value == FPeriodLen) return;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/ClockTime.h"
 #include "model/SerialNo.h"
 
 namespace vantorel {
@@ -52,8 +53,8 @@ class TGrade : public tSerialNo {
 
   // Stored and read back only.
   int StartTime() const { return fStartTime; }
-  int StartTimeHour() const { return fStartTime / 60; }
-  int StartTimeMinute() const { return fStartTime % 60; }
+  int StartTimeHour() const { return ClockHour(fStartTime); }
+  int StartTimeMinute() const { return ClockMinute(fStartTime); }
   void SetStartTime(int value);
   void SetStartTimeHour(int value);
   void SetStartTimeMinute(int value);

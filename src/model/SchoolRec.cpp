@@ -120,11 +120,13 @@ void TSchoolRec::SetBreakLen(int value) {
 }
 
 void TSchoolRec::SetStartTimeHour(int value) {
-  if (value >= 1 && value <= 12) Store(fStartTime, value * 60 + StartTimeMinute());
+  const int time = WithClockHour(fStartTime, value);
+  if (time >= 0) Store(fStartTime, time);
 }
 
 void TSchoolRec::SetStartTimeMinute(int value) {
-  if (value >= 0 && value <= 59) Store(fStartTime, StartTimeHour() * 60 + value);
+  const int time = WithClockMinute(fStartTime, value);
+  if (time >= 0) Store(fStartTime, time);
 }
 
 void TSchoolRec::Empty() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/ClockTime.h"
 #include "model/SerialNo.h"
 
 namespace vantorel {
@@ -93,8 +94,8 @@ class TSchoolRec : public tSerialNo {
 
   // Minutes since midnight of the school's start, the default of new bell schedules.
   int StartTime() const { return fStartTime; }
-  int StartTimeHour() const { return fStartTime / 60; }
-  int StartTimeMinute() const { return fStartTime % 60; }
+  int StartTimeHour() const { return ClockHour(fStartTime); }
+  int StartTimeMinute() const { return ClockMinute(fStartTime); }
   void SetStartTimeHour(int value);
   void SetStartTimeMinute(int value);
 

@@ -44,13 +44,9 @@ void TTiming::SetStartTime(int value) {
   SetModified(true);
 }
 
-void TTiming::SetStartTimeHour(int value) {
-  if (value >= 1 && value <= 12) SetStartTime(value * 60 + StartTimeMinute());
-}
-
-void TTiming::SetStartTimeMinute(int value) {
-  if (value >= 0 && value <= 59) SetStartTime(StartTimeHour() * 60 + value);
-}
+// SetStartTime ignores the -1 of a value out of range.
+void TTiming::SetStartTimeHour(int value) { SetStartTime(WithClockHour(fStartTime, value)); }
+void TTiming::SetStartTimeMinute(int value) { SetStartTime(WithClockMinute(fStartTime, value)); }
 
 void TTiming::SetPeriodLength(int value) {
   if (value <= 0 || value == fPeriodLength) return;

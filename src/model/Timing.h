@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Interval.h"
+#include "model/ClockTime.h"
 #include "model/SerialNo.h"
 
 namespace vantorel {
@@ -26,8 +27,8 @@ class TTiming : public tSerialNo {
   void SetTimingName(const std::string& value);
 
   int StartTime() const { return fStartTime; }
-  int StartTimeHour() const { return fStartTime / 60; }
-  int StartTimeMinute() const { return fStartTime % 60; }
+  int StartTimeHour() const { return ClockHour(fStartTime); }
+  int StartTimeMinute() const { return ClockMinute(fStartTime); }
   void SetStartTime(int value);
   void SetStartTimeHour(int value);
   void SetStartTimeMinute(int value);
