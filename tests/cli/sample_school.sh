@@ -22,6 +22,8 @@ expect_exit 0 "$cli" backups "$work/run.vtr" -o "$work/backups.vtr"
 grep -qx "filled: 20" "$work/out" || fail "every teacher should take the one duty the sample allows: $(cat "$work/out")"
 expect_exit 0 "$cli" info "$work/run.vtr" --json
 grep -q '"remaining": 0' "$work/out" || fail "the saved timetable lost placements"
+expect_exit 0 "$cli" stats "$work/run.vtr"
+[ "$(wc -l <"$work/out")" -gt 10 ] || fail "the statistics tree is nearly empty: $(cat "$work/out")"
 expect_exit 0 "$cli" save "$work/run.vtr" -o "$work/again.vtr"
 expect_exit 0 "$cli" dump "$work/again.vtr"
 grep -q '"placed": true' "$work/out" || fail "dump shows no placed session"

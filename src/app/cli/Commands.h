@@ -35,5 +35,6 @@ int RunLock(const CliArgs& args);
 int RunUnlock(const CliArgs& args);
 int RunBackups(const CliArgs& args);
 int RunGenerate(const CliArgs& args);
+int RunStats(const CliArgs& args);
 
 }  // namespace vantorel::cli

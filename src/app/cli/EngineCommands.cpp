@@ -8,6 +8,7 @@
 #include "cover/BackupHour.h"
 #include "cover/BackupsRecursion.h"
 #include "engine/Improve.h"
+#include "reports/Statistics.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/School.h"
@@ -162,6 +163,14 @@ int RunBackups(const CliArgs& args) {
   for (const TBackupHour* duty : School().Backups()) filled += duty->Done() ? 1 : 0;
   std::printf("duties: %d\nfilled: %d\nseconds: %.2f\n", School().BackupCount(), filled, SecondsSince(start));
   return WriteOutputIfAsked(args);
+}
+
+int RunStats(const CliArgs& args) {
+  if (!LoadSchoolFile(args)) return kExitFile;
+  TStatisticsTree tree;
+  BuildStatisticsTree(tree);
+  std::fputs(RenderStatisticsTree(tree).c_str(), stdout);
+  return kExitDone;
 }
 
 int RunGenerate(const CliArgs& args) {

@@ -137,6 +137,7 @@ const std::vector<Command>& AllCommands() {
       {"lock", "FILE (--all | --teacher N | --section N) -o OUT", RunLock},
       {"unlock", "FILE (--all | --teacher N | --section N) -o OUT", RunUnlock},
       {"backups", "FILE -o OUT", RunBackups},
+      {"stats", "FILE", RunStats},
       {"generate", "--sections N [--days D] [--periods P] [--seed S] -o OUT.vtr", RunGenerate},
   };
   return commands;
