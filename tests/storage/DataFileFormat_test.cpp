@@ -80,6 +80,7 @@ RealisticSchool BuildRealisticSchool() {
   tSchool& school = b.school();
   school.SchoolRec().SetName("مدرسة النور");
   school.SchoolRec().SetNote("ملاحظة المدرسة");
+  school.SchoolRec().SetCity("إربد");
   school.SchoolRec().SetReserved(3, 77);
   b.SubjectNamed("فنون")->Setshared(true);
 
@@ -152,7 +153,7 @@ TEST_F(DataFileFormatTest, WritesTheHeaderAndEveryRecordKindInTheFixedLayout) {
   w.WriteText("Noor");
   w.WriteInt32(0);
   w.WriteBool(false);
-  w.WriteText("city");
+  w.WriteText("");  // the city, as typed
   w.WriteInt32(rec.FirstDay());
   w.WriteInt32(5);
   w.WriteInt32(7);
@@ -300,7 +301,7 @@ TEST_F(DataFileFormatTest, ARealisticSchoolReadsBackAndSavesToTheSameBytes) {
   EXPECT_EQ(school().SchoolRec().name(), "مدرسة النور");
   EXPECT_EQ(school().SchoolRec().Note(), "ملاحظة المدرسة");
   EXPECT_EQ(school().SchoolRec().Reserved(3), 77);
-  EXPECT_EQ(school().SchoolRec().City(), "");
+  EXPECT_EQ(school().SchoolRec().City(), "إربد");
   EXPECT_EQ(school().SchoolRec().FileName(), "SCOL000n.VTR");
   EXPECT_EQ(school().TeacherCount(), 3);
   EXPECT_EQ(school().HourCount(), 5 + 2 + 2 + 5);

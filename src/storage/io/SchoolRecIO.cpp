@@ -24,14 +24,15 @@ void TSchoolRec::save2(TByteWriter& stream) const {
   stream.WriteText(fSchoolName);
   stream.WriteInt32(fDestribution);
   stream.WriteBool(fSharedExists);
-  stream.WriteText(kCityPlaceholder);
+  // The city and the note are the person's own texts, so they are kept (an older habit wrote
+  // placeholders in their place).
+  stream.WriteText(fCity);
   stream.WriteInt32(fFirstDay);
   stream.WriteInt32(fDayCount);
   stream.WriteInt32(fDayLen);
   stream.WriteInt32(fSectionCode);
   stream.WriteInt32(fReserved[0]);
   stream.WriteInt32(fReserved[1]);
-  // The note is the person's own text, so it is kept (an older habit wrote a placeholder).
   stream.WriteText(fNote);
   stream.WriteText(kFileNamePlaceholder);
   WriteBlock(stream, fBreaks);
@@ -55,7 +56,9 @@ void TSchoolRec::Load2(TByteReader& stream) {
   fSchoolName = stream.ReadText();
   fDestribution = stream.ReadInt32();
   if (ReadAbove(kFlagsAfter)) fSharedExists = stream.ReadBool();
-  stream.ReadText();  // city: never kept
+  fCity = stream.ReadText();
+  // Files of the older habit hold the placeholder, not a city.
+  if (fCity == kCityPlaceholder) fCity.clear();
   // The grids hold at most 6 days of 11 periods; other week shapes only come from damaged files.
   fFirstDay = CheckRange(stream.ReadInt32(), 1, 7, "a first weekday of");
   fDayCount = CheckRange(stream.ReadInt32(), 1, kMaxDays, "a day count of");
@@ -78,7 +81,6 @@ void TSchoolRec::Load2(TByteReader& stream) {
     fSameTiming = stream.ReadBool();
     for (int i = 0; i < 4; ++i) stream.ReadText();  // contact data: never kept
   }
-  fCity.clear();
   fEmail.clear();
   fCountry.clear();
   fSchoolPhone.clear();
