@@ -263,6 +263,12 @@ void TDataFile::SaveCopy(const TFileDialogSpec& dialog, const TFileChooser& choo
 
 void TDataFile::SaveFileAs(const TFileChooser& chooseFile) { SaveCopy(SaveAsDialog(), chooseFile); }
 
+bool TDataFile::SaveOldVersionToFile(const fs::path& theFileName, std::string* error) {
+  TRestoreOnExit<int32_t> keepVersion(DataVersion);
+  DataVersion = kOldGenerationVersion;
+  return SaveToFile(theFileName, error);
+}
+
 void TDataFile::SaveOldVersion(const TFileChooser& chooseFile) {
   TRestoreOnExit<int32_t> keepVersion(DataVersion);
   DataVersion = kOldGenerationVersion;

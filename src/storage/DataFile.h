@@ -62,6 +62,9 @@ class TDataFile : public TDataProcess {
   // Writes the whole data set in the layout of DataVersion through a temporary file beside the
   // target, so that a failed save leaves the old file intact. Clears DataModified on success.
   bool SaveToFile(const std::filesystem::path& theFileName, std::string* error = nullptr);
+  // The same in the layout of the older program generation (version 277); DataVersion is back to
+  // what it was afterwards, also when writing fails.
+  bool SaveOldVersionToFile(const std::filesystem::path& theFileName, std::string* error = nullptr);
 
   // The save command: writes the working file, says so when it fails, and beeps four times.
   bool SaveFile();

@@ -25,6 +25,10 @@ grep -q '"remaining": 0' "$work/out" || fail "the saved timetable lost placement
 expect_exit 0 "$cli" stats "$work/run.vtr"
 [ "$(wc -l <"$work/out")" -gt 10 ] || fail "the statistics tree is nearly empty: $(cat "$work/out")"
 expect_exit 0 "$cli" save "$work/run.vtr" -o "$work/again.vtr"
+expect_exit 0 "$cli" save-old "$work/run.vtr" -o "$work/old.vtr"
+expect_exit 0 "$cli" info "$work/old.vtr" --json
+grep -q '"version": 277' "$work/out" || fail "save-old did not write the older format"
+grep -q '"remaining": 0' "$work/out" || fail "the older format lost placements"
 expect_exit 0 "$cli" dump "$work/again.vtr"
 grep -q '"placed": true' "$work/out" || fail "dump shows no placed session"
 

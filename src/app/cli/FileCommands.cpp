@@ -89,12 +89,8 @@ int RunSave(const CliArgs& args) {
 int RunSaveOld(const CliArgs& args) {
   const fs::path out = args.RequiredValue("-o");
   if (!LoadSchoolFile(args)) return kExitFile;
-  const int32_t current = DataVersion;
-  DataVersion = kOldGenerationVersion;
   std::string error;
-  const bool saved = School().SaveToFile(out, &error);
-  DataVersion = current;
-  if (!saved) {
+  if (!School().SaveOldVersionToFile(out, &error)) {
     std::fprintf(stderr, "vantorel-cli: %s: %s\n", PathText(out).c_str(), error.c_str());
     return kExitFile;
   }
