@@ -12,20 +12,11 @@
 #include "model/Teacher.h"
 #include "support/SchoolBuilder.h"
 #include "support/SchoolFixture.h"
+#include "support/SessionPlaces.h"
 #include "support/ScriptedPort.h"
 
 namespace vantorel {
 namespace {
-
-using TPlaces = std::vector<std::tuple<bool, int, int>>;
-
-TPlaces Places() {
-  TPlaces places;
-  for (const tHour* hour : School().Hours()) {
-    places.emplace_back(hour->done(), hour->done() ? hour->Day() : 0, hour->done() ? hour->Lesson() : 0);
-  }
-  return places;
-}
 
 // Two sections of 12 periods a week in 5 days of 6 periods: math, a two-period lab and art.
 void BuildSmallSchool() {
@@ -51,16 +42,16 @@ TEST_F(DataProcessTest, RunAllPlacesAConsistentSchoolTheSameWayEveryTime) {
   for (const tElement* element : school().Elements()) {
     EXPECT_EQ(element->DoneCount(), element->MyHoursCount());
   }
-  const TPlaces first = Places();
+  const TPlaces first = SessionPlaces();
 
   ResetSchool();
   BuildSmallSchool();
   school().RunAll();
-  EXPECT_EQ(Places(), first);
+  EXPECT_EQ(SessionPlaces(), first);
 
   // A second run over a complete timetable moves nothing.
   school().RunAll();
-  EXPECT_EQ(Places(), first);
+  EXPECT_EQ(SessionPlaces(), first);
   EXPECT_TRUE(port.Messages().empty());
 }
 

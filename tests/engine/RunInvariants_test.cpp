@@ -14,6 +14,7 @@
 #include "model/StateValue.h"
 #include "model/Teacher.h"
 #include "support/SchoolFixture.h"
+#include "support/SessionPlaces.h"
 #include "support/SchoolGenerator.h"
 #include "support/ScriptedPort.h"
 
@@ -21,13 +22,6 @@ namespace vantorel {
 namespace {
 
 using Cell = std::tuple<const void*, int, int>;  // owner, day, period
-using Placement = std::tuple<int, bool, int, int>;  // session, placed, day, period
-
-std::vector<Placement> Placements() {
-  std::vector<Placement> out;
-  for (const tHour* hour : School().Hours()) out.emplace_back(hour->ndx(), hour->done(), hour->Day(), hour->Lesson());
-  return out;
-}
 
 // Every rule a finished timetable must keep, recomputed from the sessions and the stored marks.
 void ExpectTimetableSound(const std::map<int, std::pair<int, int>>& lockedBefore) {
@@ -87,12 +81,12 @@ TEST_F(RunInvariantsTest, GeneratedSchoolsAreScheduledSoundlyAndTheSameEveryTime
     School().RunAll();
     EXPECT_EQ(School().RemainPeriodCount(), 0);
     ExpectTimetableSound(locked);
-    const auto first = Placements();
+    const auto first = SessionPlaces();
 
     ResetSchool();
     GenerateSchool(shape, School());
     School().RunAll();
-    EXPECT_EQ(Placements(), first) << "the same data gave another timetable";
+    EXPECT_EQ(SessionPlaces(), first) << "the same data gave another timetable";
   }
 }
 

@@ -18,21 +18,11 @@
 #include "model/Teacher.h"
 #include "support/SchoolBuilder.h"
 #include "support/SchoolFixture.h"
+#include "support/SessionPlaces.h"
 #include "support/ScriptedPort.h"
 
 namespace vantorel {
 namespace {
-
-using TPlaces = std::vector<std::tuple<bool, int, int>>;
-
-// Where every session of the data set is: (placed, day, first period).
-TPlaces Places() {
-  TPlaces places;
-  for (const tHour* hour : School().Hours()) {
-    places.emplace_back(hour->done(), hour->done() ? hour->Day() : 0, hour->done() ? hour->Lesson() : 0);
-  }
-  return places;
-}
 
 tHour* FirstHour(const tElement* element) { return element->MyHours().front(); }
 
@@ -81,10 +71,10 @@ TEST_F(SearchTest, TeachersSingleSessionElsewhereMovesInTheSecondPass) {
 
 TEST_F(SearchTest, LockedSessionsAreNeverDisplacedAndTheSearchStopsWhenNoDepthIsNew) {
   TTeacherOccupant s(true);
-  const TPlaces before = Places();
+  const TPlaces before = SessionPlaces();
   EXPECT_FALSE(s.h->RunOk());
   EXPECT_EQ(CurMaxDeep, 2);
-  EXPECT_EQ(Places(), before);
+  EXPECT_EQ(SessionPlaces(), before);
   EXPECT_TRUE(s.x->locked());
 }
 
@@ -124,7 +114,7 @@ TEST_F(SearchTest, DeepChainOfTeacherAndSectionDisplacementsIsFoundByDeepening) 
 
 TEST_F(SearchTest, ImprovingMakesAtMostFourPassesAndRestoresEverything) {
   TChain c;
-  const TPlaces before = Places();
+  const TPlaces before = SessionPlaces();
   auto best = CreateEvaluation(0);
   auto trial = CreateEvaluation(0);
   BestEvaluation = best.get();
@@ -135,7 +125,7 @@ TEST_F(SearchTest, ImprovingMakesAtMostFourPassesAndRestoresEverything) {
   BestEvaluation = TrialEvaluation = nullptr;
   EXPECT_FALSE(placed);
   EXPECT_EQ(CurMaxDeep, 4);
-  EXPECT_EQ(Places(), before);
+  EXPECT_EQ(SessionPlaces(), before);
 }
 
 TEST_F(SearchTest, FullRoomsMoveAnotherSectionsLessonOfTheSubject) {
