@@ -16,7 +16,9 @@ namespace vantorel::cli {
 namespace {
 
 const std::set<std::string> kFlagOptions = {"--json",     "--yes",      "--no",  "--help", "-h",
-                                            "--teachers", "--subjects", "--all", "--improve"};
+                                            "--teachers", "--subjects", "--all", "--improve",
+                                            "--show-timing", "--hide-breaks", "--left-to-right",
+                                            "--show-teacher"};
 
 void PrintUsage(FILE* out) {
   std::fprintf(out, "usage: vantorel-cli COMMAND [ARGS] [--answer next|stop] [--yes|--no]\ncommands:\n");

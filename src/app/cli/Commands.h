@@ -36,5 +36,6 @@ int RunUnlock(const CliArgs& args);
 int RunBackups(const CliArgs& args);
 int RunGenerate(const CliArgs& args);
 int RunStats(const CliArgs& args);
+int RunWorkbook(const CliArgs& args);
 
 }  // namespace vantorel::cli

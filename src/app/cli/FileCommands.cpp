@@ -134,6 +134,9 @@ const std::vector<Command>& AllCommands() {
       {"unlock", "FILE (--all | --teacher N | --section N) -o OUT", RunUnlock},
       {"backups", "FILE -o OUT", RunBackups},
       {"stats", "FILE", RunStats},
+      {"workbook",
+       "FILE -o OUT.xml [--xlsx OUT.xlsx] [--show-timing] [--hide-breaks] [--left-to-right] [--show-teacher]",
+       RunWorkbook},
       {"generate", "--sections N [--days D] [--periods P] [--seed S] -o OUT.vtr", RunGenerate},
   };
   return commands;

@@ -1,0 +1,52 @@
+// The timetable workbook from the command line: the XML spreadsheet document, and the .xlsx made
+// from it when asked.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/cli/Commands.h"
+#include "model/School.h"
+#include "platform/XlsxConverter.h"
+#include "reports/TimetableWorkbook.h"
+
+namespace vantorel::cli {
+
+namespace {
+
+// A stale workbook of an earlier run must not stay behind when this one fails.
+bool RemoveOld(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  if (!error) return true;
+  std::fprintf(stderr, "cannot remove %s: %s\n", path.string().c_str(), error.message().c_str());
+  return false;
+}
+
+}  // namespace
+
+int RunWorkbook(const CliArgs& args) {
+  const std::filesystem::path xmlPath = args.RequiredValue("-o");
+  const std::optional<std::string> xlsxPath = args.Value("--xlsx");
+  if (!LoadSchoolFile(args)) return kExitFile;
+
+  TWorkbookOptions& options = WorkbookOptions();
+  options.ShowTiming = args.Flag("--show-timing");
+  options.HideBreaks = args.Flag("--hide-breaks");
+  options.LeftToRight = args.Flag("--left-to-right");
+  options.ShowTeacher = args.Flag("--show-teacher");
+
+  School().CleanBackups();
+  if (!RemoveOld(xmlPath) || !CreateTimetableWorkbook(xmlPath)) return kExitFile;
+  std::printf("workbook: %s\n", xmlPath.string().c_str());
+  if (!xlsxPath) return kExitDone;
+
+  std::string error;
+  if (!RemoveOld(*xlsxPath) || !ConvertToXlsx(xmlPath, *xlsxPath, &error)) {
+    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+    return kExitFile;
+  }
+  std::printf("xlsx: %s\n", xlsxPath->c_str());
+  return kExitDone;
+}
+
+}  // namespace vantorel::cli

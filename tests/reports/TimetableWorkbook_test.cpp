@@ -1,0 +1,210 @@
+#include "reports/TimetableWorkbook.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "cover/BackupHour.h"
+#include "model/Grade.h"
+#include "model/InternalError.h"
+#include "model/Section.h"
+#include "model/Teacher.h"
+#include "model/Timing.h"
+#include "model/Utils.h"
+#include "reports/XmlText.h"
+#include "support/SchoolBuilder.h"
+#include "support/SchoolFixture.h"
+#include "support/ScriptedPort.h"
+#include "support/TempFolder.h"
+
+namespace vantorel {
+namespace {
+
+using namespace std::chrono;
+
+const system_clock::time_point kCreated = sys_days{2026y / December / 1} + 8h;
+
+// Two days of three periods with a break after the first; one grade whose name needs escaping in
+// XML and doubling in a link; a teacher of two subjects with a joint lesson, a busy mark and a
+// substitute duty; a teacher without lessons.
+class TimetableWorkbookTest : public SchoolFixture {
+ protected:
+  void SetUp() override {
+    SchoolFixture::SetUp();
+    b.Days(2, 3).Subject("رياضيات").Subject("علوم").Teacher("أحمد", 4).Teacher("سالم", 2).Teacher("خالد", 2);
+    TTiming& timing = *school().GetTiming(0);
+    timing.zeroIntervalCount();
+    timing.AddPeriod();
+    timing.AddBreak();
+    timing.AddPeriod();
+    timing.AddPeriod();
+    b.Grade("السابع & 'أ'", 1);
+    tSection* section = b.Section("السابع & 'أ'");
+    b.Place(b.Assign("أحمد", "رياضيات", section, 2), 1, 1);
+    b.Place(b.AssignJoint({"أحمد", "سالم"}, "علوم", section, 1), 2, 2);
+    b.TeacherNamed("سالم")->SetState(2, 1, tStateValue::TeacherBusy);
+    school().CreateBackupHour(1, 3, b.TeacherNamed("سالم"));
+    code = XmlEscape(section->code());
+  }
+
+  TTimetableWorkbook Built(const TWorkbookOptions& options) {
+    TTimetableWorkbook workbook(options);
+    workbook.Build();
+    return workbook;
+  }
+
+  static std::string CellText(TWorkBook& book, const std::string& sheetName, int row, int col) {
+    const TWorksheet* sheet = book.getWorksheetByName(sheetName);
+    EXPECT_NE(sheet, nullptr) << sheetName;
+    if (sheet == nullptr) return "<no sheet>";
+    const TCell* cell = sheet->Table.cellCovering(row, col);
+    return cell != nullptr ? cell->Text() : "<no cell>";
+  }
+
+  SchoolBuilder b;
+  std::string code;  // the section's code as the cells hold it
+};
+
+// The whole document for the options all off and all on, compared with files kept beside the
+// test. VANTOREL_UPDATE_GOLDEN=1 rewrites them; a changed file is then read and committed.
+TEST_F(TimetableWorkbookTest, DocumentMatchesGoldenFiles) {
+  const struct {
+    const char* file;
+    TWorkbookOptions options;
+  } cases[] = {
+      {"workbook_plain.xml", {}},
+      {"workbook_all_options.xml", {true, true, true, true}},
+      {"workbook_timing_and_teacher.xml", {true, false, false, true}},
+  };
+  for (const auto& c : cases) {
+    ResetSchool();
+    SetUp();
+    const std::string document = Built(c.options).Book().Document(kCreated);
+    const std::filesystem::path golden = std::filesystem::path(VANTOREL_TEST_DATA_DIR) / "reports/golden" / c.file;
+    if (std::getenv("VANTOREL_UPDATE_GOLDEN") != nullptr) WriteFileBytes(golden, document);
+    EXPECT_EQ(document, ReadFileBytes(golden)) << c.file;
+  }
+}
+
+TEST_F(TimetableWorkbookTest, SheetsInOrderWithContentsLinks) {
+  TTimetableWorkbook workbook = Built({});
+  TWorkBook& book = workbook.Book();
+  const std::vector<std::string> names = {"المحتويات", "جدول المدرسة حسب المعلمين", "جدول المدرسة حسب الشُعب",
+                                          "جداول المعلمين", "جداول الشعب", "توزيع المعلمين على الشعب",
+                                          "السابع &amp; 'أ'"};
+  ASSERT_EQ(book.WorksheetCount(), static_cast<int>(names.size()));
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(book.getWorksheet(static_cast<int>(i)).Name(), names[i]);
+
+  const TCell* link = book.getWorksheet(0).Table.cellCovering(9, 1);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->Text(), "6السابع &amp; 'أ'");
+  EXPECT_EQ(link->HRef, "#'السابع &amp; ''أ'''!A1");
+  EXPECT_EQ(link->MergeAcross, 10);
+}
+
+TEST_F(TimetableWorkbookTest, LessonsStatesBreaksAndDuties) {
+  TTimetableWorkbook workbook = Built({});
+  TWorkBook& book = workbook.Book();
+  // School by teachers: row 5 + teacher position; a day block is 4 columns (3 periods, 1 break).
+  EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 4, 6), "الفسحة");
+  EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 4, 7), "الثانية");
+  EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 5, 5), code);                     // أحمد, day 1 period 1
+  EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 6, 9), "مشغول");                 // سالم, day 2 period 1
+  EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 6, 8), "احتياط");                // duty day 1 period 3
+  EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 6, 11), code);                    // joint lesson day 2 period 2
+  // The teacher's own block: the duty again, at CalcCol(3) + 1 = column 5, on day 1.
+  EXPECT_EQ(CellText(book, "جداول المعلمين", 2, 3), "الفسحة");
+  const int salemBlock = 1 + 2 * 2 + 3;  // أحمد teaches two subjects: two rows a day
+  EXPECT_EQ(CellText(book, "جداول المعلمين", salemBlock + 2, 5), "احتياط");
+  EXPECT_EQ(CellText(book, "جداول المعلمين", salemBlock + 3, 2), "مشغول");
+  // The teacher of two subjects names the subject under the section code.
+  EXPECT_EQ(CellText(book, "جداول المعلمين", 3, 2), code);
+  EXPECT_EQ(CellText(book, "جداول المعلمين", 4, 2), "رياضيات");
+  // Joint assignment: " '+" before its count in both teachers' rows of the distribution.
+  EXPECT_EQ(CellText(book, "توزيع المعلمين على الشعب", 5, 5), "2");
+  EXPECT_EQ(CellText(book, "توزيع المعلمين على الشعب", 6, 5), " '+1");
+  EXPECT_EQ(CellText(book, "توزيع المعلمين على الشعب", 7, 5), " '+1");
+}
+
+TEST_F(TimetableWorkbookTest, HideBreaksLeavesOutEveryBreakColumn) {
+  TWorkbookOptions options;
+  options.HideBreaks = true;
+  TTimetableWorkbook workbook = Built(options);
+  for (int i = 0; i < workbook.Book().WorksheetCount(); ++i) {
+    const TWorksheet& sheet = workbook.Book().getWorksheet(i);
+    for (const auto& row : sheet.Table.Rows())
+      for (const auto& cell : row->Cells()) EXPECT_EQ(cell->Text().find("الفسحة"), std::string::npos) << sheet.Name();
+  }
+  EXPECT_EQ(workbook.CalcCol(2, nullptr), 2);
+  TTimetableWorkbook withBreaks({});
+  EXPECT_EQ(withBreaks.CalcCol(2, nullptr), 3);
+  EXPECT_EQ(withBreaks.CalcCol(1, nullptr), 1);
+  EXPECT_THROW(
+      {
+        try {
+          withBreaks.CalcCol(4, nullptr);
+        } catch (const TInternalError& e) {
+          EXPECT_STREQ(e.what(), "P_error: p1 out of range in CalcCol.");
+          throw;
+        }
+      },
+      TInternalError);
+}
+
+TEST_F(TimetableWorkbookTest, ShowTeacherGivesSectionsTwoRowsADay) {
+  for (bool showTeacher : {false, true}) {
+    TWorkbookOptions options;
+    options.ShowTeacher = showTeacher;
+    TTimetableWorkbook workbook = Built(options);
+    TWorkBook& book = workbook.Book();
+    const int h = showTeacher ? 2 : 1;
+    // Sections' sheet: title, headings, then day 1 from row 3 and day 2 from row 3 + h.
+    EXPECT_EQ(CellText(book, "جداول الشعب", 3, 2), "رياضيات");
+    EXPECT_EQ(CellText(book, "جداول الشعب", 3 + h, 1), WeekdayName(2, school().FirstDay()));
+    EXPECT_EQ(CellText(book, "جداول الشعب", 3 + h, 4), "علوم");
+    if (showTeacher) {
+      EXPECT_EQ(CellText(book, "جداول الشعب", 4 + h, 4), "أحمد+سالم");
+    }
+    // An empty period covers the section's rows of the day.
+    const TCell* empty = book.getWorksheetByName("جداول الشعب")->Table.cellCovering(3, 4);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->MergeDown, h - 1);
+  }
+}
+
+TEST_F(TimetableWorkbookTest, TeacherWithoutLessonsUsesTheFirstScheduleAndEmptyRows) {
+  TTimetableWorkbook workbook = Built({});
+  TWorkBook& book = workbook.Book();
+  const int khaledBlock = 1 + (2 * 2 + 3) + (2 * 1 + 3);
+  EXPECT_EQ(CellText(book, "جداول المعلمين", khaledBlock + 1, 3), "الفسحة");
+  for (int day = 1; day <= 2; ++day)
+    for (int col : {2, 4, 5}) EXPECT_EQ(CellText(book, "جداول المعلمين", khaledBlock + 1 + day, col), "");
+}
+
+TEST_F(TimetableWorkbookTest, RepeatedGradeNamesGetALetterAndTheirOwnSheets) {
+  b.Grade("الثامن", 1).Grade("الثامن", 1);
+  TGrade* first = school().GetGrade(1);
+  TGrade* second = school().GetGrade(2);
+  TTimetableWorkbook workbook = Built({});
+  TWorkBook& book = workbook.Book();
+  EXPECT_EQ(first->name(), "الثامن");
+  EXPECT_EQ(second->name(), "الثامنA");
+  EXPECT_NE(book.getWorksheetByName("الثامن"), nullptr);
+  EXPECT_NE(book.getWorksheetByName("الثامنA"), nullptr);
+}
+
+TEST_F(TimetableWorkbookTest, FailureIsShownAndReportedAsFailure) {
+  ScriptedPort port;
+  const std::filesystem::path folder = UniqueTestFolder();
+  std::filesystem::create_directories(folder);
+  EXPECT_FALSE(CreateTimetableWorkbook(folder / "missing folder" / "book.xml"));
+  EXPECT_EQ(port.LastText().rfind("Exception error:", 0), 0u) << port.LastText();
+  EXPECT_TRUE(CreateTimetableWorkbook(folder / "book.xml"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "book.xml"));
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace vantorel
