@@ -32,6 +32,14 @@ grep -q '"remaining": 0' "$work/out" || fail "the older format lost placements"
 expect_exit 0 "$cli" dump "$work/again.vtr"
 grep -q '"placed": true' "$work/out" || fail "dump shows no placed session"
 
+# The timetable workbook, read back by an independent reader of .xlsx files.
+here=$(dirname "$0")
+expect_exit 0 "$cli" workbook "$work/backups.vtr" -o "$work/book.xml" --xlsx "$work/book.xlsx" --show-teacher --show-timing
+/usr/bin/python3 "$here/check_workbook_xlsx.py" "$work/book.xlsx" 10 rtl || fail "the workbook .xlsx"
+expect_exit 0 "$cli" workbook "$work/backups.vtr" -o "$work/book.xml" --xlsx "$work/book.xlsx" --left-to-right --hide-breaks
+/usr/bin/python3 "$here/check_workbook_xlsx.py" "$work/book.xlsx" 10 ltr || fail "the left-to-right workbook .xlsx"
+expect_exit 2 "$cli" workbook "$work/backups.vtr" -o "$work/no such folder/book.xml"
+
 # The same source gives the same bytes.
 expect_exit 0 "$cli" build "$source" -o "$work/school2.vtr"
 cmp -s "$work/school.vtr" "$work/school2.vtr" || fail "building the sample twice gave different files"
