@@ -192,8 +192,12 @@ void AssignAllBackups(std::string& message) {
   const int count = duties.Count();
   for (int i = 0; i < count; ++i) {
     TBackupHour* duty = duties[i];
-    if (!duty->Done() && InsideWeek(duty)) search.Assign(duty, 1);
+    if (duty->Done() || !InsideWeek(duty)) continue;
+    if (WantsProgress())
+      ShowProgress(WeekdayName(duty->DayNo(), School().FirstDay()) + " " + std::to_string(duty->PeriodNo()), i, count);
+    search.Assign(duty, 1);
   }
+  EndProgress();
 }
 
 bool FillFreeBackupAt(tTeacher* teacher, int day, int period) {

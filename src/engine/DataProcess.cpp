@@ -6,6 +6,7 @@
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "model/TimeTable.h"
+#include "storage/PersonPort.h"
 
 namespace vantorel {
 
@@ -21,9 +22,12 @@ void TDataProcess::Sweep(Take take) {
     // Sessions are only placed here, never added or removed, so indices stay valid.
     for (int i = 0; i < ElementCount(); ++i) {
       tElement* element = GetElement(i);
-      if (take(*element) && element->runAll()) placed = true;
+      if (!take(*element)) continue;
+      if (WantsProgress()) ShowProgress(element->InfoStrTeacher() + " - " + element->teacherName(), i, ElementCount());
+      if (element->runAll()) placed = true;
     }
   }
+  EndProgress();
 }
 
 void TDataProcess::RunAll() {

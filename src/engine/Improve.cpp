@@ -6,6 +6,7 @@
 #include "engine/Search.h"
 #include "model/Hour.h"
 #include "model/School.h"
+#include "model/Section.h"
 #include "model/SchoolRec.h"
 #include "storage/PersonPort.h"
 
@@ -40,6 +41,12 @@ class TImprovingScope {
   std::unique_ptr<TEvaluation> fTrial;
 };
 
+// What the progress display names while the pass tries a session.
+std::string SessionText(const tHour& hour) {
+  const tSection* section = hour.Section();
+  return hour.SubjectName() + " - " + (section != nullptr ? section->code() : std::string());
+}
+
 }  // namespace
 
 bool tHour::better() const {
@@ -53,8 +60,12 @@ bool tHour::better() const {
 void ImproveTimetable() {
   {
     TImprovingScope scope;
+    const int count = School().Hours().Count();
+    int index = 0;
     for (tHour* hour : School().Hours()) {
+      ++index;
       if (!hour->done() || hour->locked()) continue;
+      if (WantsProgress()) ShowProgress(SessionText(*hour), index - 1, count);
       BestEvaluation->Count();
       const int day = hour->Day();
       const int lesson = hour->Lesson();
@@ -65,6 +76,7 @@ void ImproveTimetable() {
         hour->SetHour(day, lesson);
       }
     }
+    EndProgress();
   }
   SchoolCheckMatch();
 }

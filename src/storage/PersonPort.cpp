@@ -115,6 +115,12 @@ void OpenWindow(DataWindow window, int page, int record) {
   PersonPort().OpenWindow(window, page, record);
 }
 
+bool WantsProgress() { return PersonPort().WantsProgress(); }
+
+void ShowProgress(std::string_view text, int done, int total) { PersonPort().ShowProgress(text, done, total); }
+
+void EndProgress() { PersonPort().EndProgress(); }
+
 std::string_view ToString(Button button) {
   switch (button) {
     case Button::Ok:

@@ -80,6 +80,12 @@ class TPersonPort {
   // Opens `window` at `page` (a tab index) with the record at list index
   // `record` made current.
   virtual void OpenWindow(DataWindow window, int page, int record) = 0;
+  // Long work tells which item it is on: `done` of `total` items are behind it. A port that
+  // shows nothing answers false, so that the work composes no texts for nobody.
+  virtual bool WantsProgress() const { return false; }
+  virtual void ShowProgress(std::string_view /*text*/, int /*done*/, int /*total*/) {}
+  // The work that showed progress has ended.
+  virtual void EndProgress() {}
 
  protected:
   // The one place where an implementation shows a box of `kind` and answers
@@ -130,6 +136,9 @@ Button AskOkCancel(std::string_view text, std::string_view caption = {});
 Button AskNextOrStop(std::string_view text);
 void Beep();
 void OpenWindow(DataWindow window, int page = kKeepPage, int record = kKeepRecord);
+bool WantsProgress();
+void ShowProgress(std::string_view text, int done, int total);
+void EndProgress();
 
 // Names for messages and test output.
 std::string_view ToString(Button button);
