@@ -2,6 +2,7 @@
 // written in one piece, so a failure never leaves half a workbook behind.
 
 #include "reports/XmlSpreadSheet.h"
+#include "reports/ProductInfo.h"
 #include "reports/XmlText.h"
 #include "storage/AtomicFile.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kAuthor = "Vantorel302";
 constexpr std::string_view kDefaultStyleId = "Default";
 // Points per line of text, the height of a row of one line.
 constexpr int kLineHeight = 17;
@@ -120,7 +120,7 @@ public:
         line(0, R"( xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet")");
         line(0, R"( xmlns:html="http://www.w3.org/TR/REC-html40">)");
         line(1, R"(<DocumentProperties xmlns="urn:schemas-microsoft-com:office:office">)");
-        line(2, fmt::format("<Author>{}</Author>", kAuthor));
+        line(2, fmt::format("<Author>Vantorel{}</Author>", kProgramRelease));
         line(2, fmt::format("<Created>{}</Created>", CreatedText(created)));
         line(1, "</DocumentProperties>");
         line(1, R"(<ExcelWorkbook xmlns="urn:schemas-microsoft-com:office:excel">)");
