@@ -1,0 +1,134 @@
+#include "exchange/ExchangeImport.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "exchange/ExchangeImportRecords.h"
+#include "model/Globals.h"
+#include "model/School.h"
+#include "model/TextUtil.h"
+#include "storage/AppFolders.h"
+#include "storage/Log.h"
+#include "storage/PersonPort.h"
+
+namespace vantorel {
+namespace {
+
+constexpr const char* kNotADocumentText =
+    "الملف ليس مستند تبادل صالحاً (كائن JSON)، فلم يُستورد منه شيء وبقيت البيانات الحالية كما هي.";
+constexpr const char* kStoppedText = "توقف الاستيراد بسبب خطأ في المستند، وبقي ما استورد قبله:";
+constexpr const char* kSaveBeforeImportText = "هل أحفظ البيانات قبل استيراد ملف جديد؟";
+constexpr const char* kFileErrorPrefix = "Load from Scholaria procedure: ";
+
+// Parsing comes before anything is discarded, so a text that is no document costs nothing.
+std::optional<TExchangeJson> ParseDocument(std::string_view text, std::string& error) {
+  TLog::WriteLine("Parse Json String started.");
+  try {
+    TExchangeJson document = TExchangeJson::parse(text);
+    if (document.is_object()) return document;
+    error = "The document is not a JSON object.";
+  } catch (const TExchangeJson::exception& failure) {
+    error = failure.what();
+  }
+  TLog::WriteLine("Parse json string exception.");
+  TLog::WriteLine("parse json string ends.");
+  ShowInfo(kNotADocumentText, kErrorCaption);
+  return std::nullopt;
+}
+
+// Imports the member's elements, or says that the member is missing.
+template <class ImportElement>
+void ImportArray(const TExchangeJson& document, const char* name, const char* missingText, const char* countText,
+                 ImportElement importElement) {
+  const auto member = document.find(name);
+  if (member == document.end() || member->is_null()) {
+    ShowInfo(missingText);
+    return;
+  }
+  const TExchangeJson& elements = RequireArray(*member, name);
+  TLog::WriteLine(Format(countText, static_cast<int>(elements.size())));
+  for (const TExchangeJson& element : elements) importElement(element);
+}
+
+TImportResult ImportDocument(const TExchangeJson& document) {
+  TImportResult result;
+  School().Empty();
+  try {
+    const auto info = document.find("school_info");
+    if (info == document.end() || info->is_null()) {
+      ShowInfo("school info obj is nil");
+    } else {
+      ImportSchoolInfo(*info);
+    }
+    ImportArray(document, "subjects", "subjects array is nil.", "parsing subjects. %d subjects found.", ImportSubject);
+    ImportArray(document, "grades", "Grades Array is nil.", "parsing grades. %d grades found.", ImportGrade);
+    ImportArray(document, "sections", "Sections Array is nil.", "parsing sections. %d sections found.",
+                ImportSection);
+    ImportArray(document, "teachers", "Teachers Array is nil.", "parsing teachers. %d teachers found.",
+                ImportTeacher);
+  } catch (const std::exception& failure) {
+    TLog::WriteLine("Parse json string exception.");
+    result = {TImportOutcome::Stopped, failure.what()};
+    // The log is off in the delivered program: without this the person would not learn why the
+    // data set is only partly there.
+    ShowInfo(std::string(kStoppedText) + "\r\n" + failure.what(), kErrorCaption);
+  }
+  TLog::WriteLine("parse json string ends.");
+  // The previous data set is gone; the new one is not saved anywhere yet.
+  DataModified = true;
+  return result;
+}
+
+// Answers whether the import may replace the data set.
+bool UnsavedChangesSettled() {
+  if (!DataModified) return true;
+  switch (AskYesNoCancel(kSaveBeforeImportText, kConfirmCaption)) {
+    case Button::Yes: return School().SaveFile();  // the changes were to be kept
+    case Button::No: return true;
+    default: return false;
+  }
+}
+
+std::optional<std::string> ReadText(const std::filesystem::path& fileName, std::string& error) {
+  std::error_code notFound;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(fileName, notFound)) in.open(fileName, std::ios::binary);
+  if (!in.is_open()) {
+    error = "Cannot open file \"" + PathText(fileName) + "\".";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    error = "Cannot read file \"" + PathText(fileName) + "\".";
+    return std::nullopt;
+  }
+  return text.str();
+}
+
+}  // namespace
+
+TImportResult ImportExchangeText(std::string_view text) {
+  std::string error;
+  const std::optional<TExchangeJson> document = ParseDocument(text, error);
+  if (!document) return {TImportOutcome::Refused, error};
+  return ImportDocument(*document);
+}
+
+TImportResult ImportExchangeFile(const std::filesystem::path& fileName) {
+  std::string error;
+  const std::optional<std::string> text = ReadText(fileName, error);
+  if (!text) {
+    const std::string message = kFileErrorPrefix + error;
+    ShowInfo(message, kErrorCaption);
+    TLog::WriteLine(message);
+    return {TImportOutcome::Refused, error};
+  }
+  const std::optional<TExchangeJson> document = ParseDocument(*text, error);
+  if (!document) return {TImportOutcome::Refused, error};
+  if (!UnsavedChangesSettled()) return {TImportOutcome::Cancelled, {}};
+  return ImportDocument(*document);
+}
+
+}  // namespace vantorel
