@@ -1,0 +1,54 @@
+// Commands that write and read the exchange document of the external school platform.
+#include "app/cli/ExchangeCommands.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/cli/Commands.h"
+#include "exchange/ExchangeExport.h"
+#include "exchange/ExchangeImport.h"
+#include "model/Globals.h"
+#include "model/InternalError.h"
+#include "storage/AppFolders.h"
+
+namespace vantorel::cli {
+
+namespace fs = std::filesystem;
+
+int RunExport(const CliArgs& args) {
+  const fs::path out = args.RequiredValue("-o");
+  if (!LoadSchoolFile(args)) return kExitFile;
+  try {
+    // A file that cannot be written was already explained through the person port.
+    return ExportExchangeFile(out) ? kExitDone : kExitFile;
+  } catch (const TInternalError& e) {
+    // A lesson of several teachers has no single teacher for the document.
+    std::fprintf(stderr, "vantorel-cli: %s: not written: %s\n", PathText(out).c_str(), e.what());
+    return kExitFile;
+  }
+}
+
+int RunImport(const CliArgs& args) {
+  const fs::path in = args.Required(0, "IN.json");
+  // Nothing was loaded in this run, so there are no changes to offer for saving; answering the
+  // question with --yes would otherwise write the empty data set over the working file.
+  DataModified = false;
+  const TImportResult result = ImportExchangeFile(in);
+  switch (result.outcome) {
+    case TImportOutcome::Imported:
+      return WriteOutputIfAsked(args);
+    case TImportOutcome::Refused:
+      std::fprintf(stderr, "vantorel-cli: %s: not imported: %s\n", PathText(in).c_str(), result.error.c_str());
+      return kExitFile;
+    case TImportOutcome::Stopped:
+      // The document is partly taken over; such a data set is not written anywhere.
+      std::fprintf(stderr, "vantorel-cli: %s: the import stopped: %s\n", PathText(in).c_str(), result.error.c_str());
+      return kExitFile;
+    case TImportOutcome::Cancelled:
+      break;
+  }
+  std::fprintf(stderr, "vantorel-cli: %s: not imported\n", PathText(in).c_str());
+  return kExitFile;
+}
+
+}  // namespace vantorel::cli

@@ -1,0 +1,12 @@
+#pragma once
+// Commands that write and read the exchange document of the external school platform.
+#include "app/cli/CliArgs.h"
+
+namespace vantorel::cli {
+
+// export FILE -o OUT.json: the data file's school and timetables as the exchange document.
+int RunExport(const CliArgs& args);
+// import IN.json [-o OUT.vtr]: a new data set from an exchange document, saved with -o.
+int RunImport(const CliArgs& args);
+
+}  // namespace vantorel::cli
