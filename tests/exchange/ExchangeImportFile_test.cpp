@@ -45,7 +45,9 @@ class ExchangeImportFileTest : public ImportFixture {
   ScopedEnvironment fDataDir{"VANTOREL_DATA_DIR", fDataFolder.c_str()};
 };
 
+// A byte-order mark, which some editors put before UTF-8 text, is no obstacle.
 TEST_F(ExchangeImportFileTest, UnchangedDataAreReplacedWithoutAQuestion) {
+  WriteFileBytes(fDocument, std::string("\xEF\xBB\xBF") + kDocument);
   DataModified = false;
   EXPECT_EQ(ImportExchangeFile(fDocument).outcome, TImportOutcome::Imported);
   EXPECT_TRUE(Replaced());

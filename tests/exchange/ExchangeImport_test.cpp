@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ImportFixture.h"
+#include "exchange/ExchangeExport.h"
 #include "model/Globals.h"
 #include "model/SectionCode.h"
 #include "support/SchoolBuilder.h"
@@ -96,6 +97,10 @@ TEST_F(ExchangeImportTest, ReplacesTheDataSetStepByStep) {
   EXPECT_EQ(s.GetSectionById(32)->TotalHours(), 8);
   EXPECT_EQ(s.GetTeacherById(42)->name(), "عمر");
   EXPECT_TRUE(DataModified);
+  // The document's identifiers stay with the records for the next export.
+  const std::string exported = ExchangeExportText();
+  EXPECT_NE(exported.find(R"({"section_id": 32, "grade_id": 21, "section_code": "1/ب"})"), std::string::npos);
+  EXPECT_NE(exported.find(R"({"section_id": 32, "subject_id": 12, "quroum": 3})"), std::string::npos);
 }
 
 TEST_F(ExchangeImportTest, MissingMembersAreToldOneByOneAndTheRestIsRead) {
