@@ -14,7 +14,7 @@ namespace vantorel {
 namespace {
 
 // Takes over one quroum entry and answers the periods it adds to the teacher's load.
-int ImportQuroum(tTeacher* teacher, const TExchangeJson& entry) {
+int ImportQuroum(tTeacher* teacher, const TExchangeJson& entry, int loadSoFar) {
   tSchool& school = School();
   TLog::WriteLine("- " + entry.dump());
   RequireObject(entry, "a quroum entry");
@@ -45,6 +45,14 @@ int ImportQuroum(tTeacher* teacher, const TExchangeJson& entry) {
     TLog::WriteLine(Format("quroum 0 and no period count where subjectID=%d, sectionID=%d, gradeID=%d; entry skipped. "
                            "\"ParseTeacher\"",
                            subjectId, sectionId, grade->ID()));
+    return 0;
+  }
+  // Weekly totals beyond what the data file holds would make a saved file that cannot be read back.
+  const int gradeTotal = grade->TotalHours() + (existing == 0 ? quroum : 0);
+  if (gradeTotal > kMaxCount || loadSoFar + quroum > kMaxCount) {
+    TLog::WriteLine(Format("quroum %d takes a weekly total beyond %d where subjectID=%d, sectionID=%d, gradeID=%d; "
+                           "entry skipped. \"ParseTeacher\"",
+                           quroum, kMaxCount, subjectId, sectionId, grade->ID()));
     return 0;
   }
   teacher->AddSubject(subject);
@@ -79,7 +87,7 @@ void ImportTeacher(const TExchangeJson& element) {
   int load = 0;
   const auto quroums = element.find("quroums");
   if (quroums != element.end() && !quroums->is_null()) {
-    for (const TExchangeJson& entry : RequireArray(*quroums, "quroums")) load += ImportQuroum(teacher, entry);
+    for (const TExchangeJson& entry : RequireArray(*quroums, "quroums")) load += ImportQuroum(teacher, entry, load);
   }
   // The setter keeps the default load for a sum of 0.
   teacher->SetTotalHours(load);

@@ -187,8 +187,9 @@ TEST_F(ExchangeImportTest, RepeatedSubjectInASectionIsToldAndSkipped) {
                                 "periods g a 2", "quroum t1 a s1 2", "quroum t2 a s2 2"}));
 }
 
-// Entries that name unknown records, or that leave the assignment no usable period count, are
-// logged and skipped: no assignment, no teacher-subject link, nothing added to the load.
+// Entries that name unknown records, that leave the assignment no usable period count, or whose
+// totals the data file could not hold, are logged and skipped: no assignment, no teacher-subject
+// link, nothing added to the load.
 TEST_F(ExchangeImportTest, QuroumEntriesWithoutAUsableAssignmentAreLoggedAndSkipped) {
   ImportExchangeText(DocumentWithTeachers(R"([
     {"teacher_id": 1, "teacher_name": "t1", "quroums": [{"section_id": 1, "subject_id": 1, "quroum": 2}]},
@@ -196,9 +197,12 @@ TEST_F(ExchangeImportTest, QuroumEntriesWithoutAUsableAssignmentAreLoggedAndSkip
       {"section_id": 1, "subject_id": 9, "quroum": 2}, {"section_id": 8, "subject_id": 1, "quroum": 2},
       {"section_id": 2, "subject_id": 2, "quroum": 0}, {"section_id": 2, "subject_id": 2},
       {"section_id": 2, "subject_id": 2, "quroum": "many"}, {"section_id": 2, "subject_id": 2, "quroum": 100}]},
-    {"teacher_id": 4, "teacher_name": "t4", "quroums": [{"section_id": 2, "subject_id": 1, "quroum": 0}]}])"));
+    {"teacher_id": 4, "teacher_name": "t4", "quroums": [{"section_id": 2, "subject_id": 1, "quroum": 0}]},
+    {"teacher_id": 5, "teacher_name": "t5", "quroums": [
+      {"section_id": 1, "subject_id": 2, "quroum": 98}, {"section_id": 1, "subject_id": 2, "quroum": 50},
+      {"section_id": 2, "subject_id": 2, "quroum": 50}]}])"));
   const Lines log = LogLines();
-  const Lines expectedFromT3 = {
+  const Lines expectedTail = {
       "Teacher.ID=3, t3",
       R"(- {"section_id":1,"subject_id":9,"quroum":2})",
       "subject#9 not found. \"ParseTeacher\"",
@@ -216,16 +220,26 @@ TEST_F(ExchangeImportTest, QuroumEntriesWithoutAUsableAssignmentAreLoggedAndSkip
       "Teacher.ID=4, t4",
       R"(- {"section_id":2,"subject_id":1,"quroum":0})",
       "quroum new value 0 <> existing value 2 where subjectID=1, sectionID=2, gradeID=1. \"ParseTeacher\"",
+      // Totals the data file cannot hold: the grade's weekly periods, then the teacher's load.
+      "Teacher.ID=5, t5",
+      R"(- {"section_id":1,"subject_id":2,"quroum":98})",
+      "quroum 98 takes a weekly total beyond 99 where subjectID=2, sectionID=1, gradeID=1; entry skipped. "
+      "\"ParseTeacher\"",
+      R"(- {"section_id":1,"subject_id":2,"quroum":50})",
+      R"(- {"section_id":2,"subject_id":2,"quroum":50})",
+      "quroum 50 takes a weekly total beyond 99 where subjectID=2, sectionID=2, gradeID=1; entry skipped. "
+      "\"ParseTeacher\"",
       "parse json string ends.",
   };
-  ASSERT_GE(log.size(), expectedFromT3.size());
-  EXPECT_EQ(Lines(log.end() - static_cast<long>(expectedFromT3.size()), log.end()), expectedFromT3);
+  ASSERT_GE(log.size(), expectedTail.size());
+  EXPECT_EQ(Lines(log.end() - static_cast<long>(expectedTail.size()), log.end()), expectedTail);
   EXPECT_TRUE(port.Messages().empty());
   EXPECT_EQ(school().SpecialCountOf(school().GetTeacherById(3)), 0);
   // t3 keeps the default load, because the load setter ignores a sum of 0.
   EXPECT_EQ(Structure(), (Lines{"school s first day 1 days 5x6", "subject a", "subject b", "grade g",
                                 "section s1 of g", "section s2 of g", "teacher t1 load 2", "teacher t3 load 0",
-                                "teacher t4 load 0", "periods g a 2", "quroum t1 a s1 2", "quroum t4 a s2 2"}));
+                                "teacher t4 load 0", "teacher t5 load 50", "periods g a 2", "periods g b 50",
+                                "quroum t1 a s1 2", "quroum t4 a s2 2", "quroum t5 b s1 50"}));
 }
 
 // Nothing is discarded before the text is known to be a document.
