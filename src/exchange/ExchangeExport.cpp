@@ -88,13 +88,16 @@ std::vector<int> BreaksAfterPeriods(TTiming& timing) {
 }
 
 std::string TimingObject(TTiming& timing) {
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of "literal" + string.
   const std::string cr(kCR);
-  return "{" + JsonMember("timing_id", timing.ID()) + ", " + JsonTextMember("timing_name", timing.TimingName()) +
-         ", " + JsonTextMember("start_time", TimeText(timing.StartTime())) + ", " +
-         JsonMember("period_length", timing.PeriodLength()) + ", " +
-         JsonMember("transition_length", timing.TransitionLength()) + ", " + cr +
-         JsonMember("breaks", NumberList(BreaksAfterPeriods(timing), ",")) + ", " + cr +
-         Comment("breaks[p] means break length after period# p") + cr + "}";
+  std::string text = "{";
+  text += JsonMember("timing_id", timing.ID()) + ", " + JsonTextMember("timing_name", timing.TimingName());
+  text += ", " + JsonTextMember("start_time", TimeText(timing.StartTime())) + ", ";
+  text += JsonMember("period_length", timing.PeriodLength()) + ", ";
+  text += JsonMember("transition_length", timing.TransitionLength()) + ", " + cr;
+  text += JsonMember("breaks", NumberList(BreaksAfterPeriods(timing), ",")) + ", " + cr;
+  text += Comment("breaks[p] means break length after period# p") + cr + "}";
+  return text;
 }
 
 std::string GradeObject(const TGrade& grade) {
@@ -126,9 +129,11 @@ std::string TeacherObject(const tSchool& school, const tTeacher& teacher) {
                               JsonMember("quroum", element->PeriodCount())}));
   }
   const std::string crTab = std::string(kCR) + "\t";
-  return "{" + JsonMember("teacher_id", teacher.ID()) + ", " + JsonTextMember("teacher_name", teacher.name()) +
-         ", " + crTab + JsonQuoted("quroums") + ": " + crTab + OpenList(quroums, crTab) + crTab + "]" +
-         std::string(kCR) + "}";
+  std::string text = "{";
+  text += JsonMember("teacher_id", teacher.ID()) + ", " + JsonTextMember("teacher_name", teacher.name());
+  text += ", " + crTab + JsonQuoted("quroums") + ": " + crTab + OpenList(quroums, crTab) + crTab + "]";
+  text += std::string(kCR) + "}";
+  return text;
 }
 
 std::string PeriodObject(tSchool& school, const tSection& section, int day, int period) {
@@ -181,7 +186,8 @@ std::vector<std::string> Objects(const TList<T>& list, Write write) {
 std::string ExchangeExportText() {
   tSchool& school = School();
   school.SortSessions();
-  std::string text = "{" + std::string(kCR) + SchoolInfo(school);
+  std::string text = "{";
+  text += std::string(kCR) + SchoolInfo(school);
   text += TopLevelArray("timings", Objects(school.Timings(), TimingObject), "end of timings array");
   text += TopLevelArray("grades", Objects(school.Grades(), GradeObject), "end of grades array");
   text += TopLevelArray("subjects", Objects(school.subjects(), SubjectObject), "end of subjects array");

@@ -24,6 +24,9 @@ int RunExport(const CliArgs& args) {
   } catch (const TInternalError& e) {
     // A lesson of several teachers has no single teacher for the document.
     std::fprintf(stderr, "vantorel-cli: %s: not written: %s\n", PathText(out).c_str(), e.what());
+    std::fprintf(stderr,
+                 "vantorel-cli: the exchange document names one teacher for each lesson; a placed lesson "
+                 "taught by several teachers (a shared subject) cannot be written\n");
     return kExitFile;
   }
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/cli/Commands.h"
+#include "app/cli/ExchangeCommands.h"
 #include "app/cli/DumpJson.h"
 #include "app/cli/SchoolSource.h"
 #include "model/Random.h"
@@ -137,6 +138,8 @@ const std::vector<Command>& AllCommands() {
       {"workbook",
        "FILE -o OUT.xml [--xlsx OUT.xlsx] [--show-timing] [--hide-breaks] [--left-to-right] [--show-teacher]",
        RunWorkbook},
+      {"export", "FILE -o OUT.json   (the exchange document for the school platform)", RunExport},
+      {"import", "IN.json -o OUT.vtr   (a school from an exchange document)", RunImport},
       {"generate", "--sections N [--days D] [--periods P] [--seed S] -o OUT.vtr", RunGenerate},
   };
   return commands;
