@@ -40,6 +40,19 @@ expect_exit 0 "$cli" workbook "$work/backups.vtr" -o "$work/book.xml" --xlsx "$w
 /usr/bin/python3 "$here/check_workbook_xlsx.py" "$work/book.xlsx" 10 ltr || fail "the left-to-right workbook .xlsx"
 expect_exit 2 "$cli" workbook "$work/backups.vtr" -o "$work/no such folder/book.xml"
 
+# The exchange document: one teacher per lesson, so the scheduled sample (a shared subject taught by
+# two teachers) is refused with the reason; its structure before the run goes out and comes back.
+expect_exit 2 "$cli" export "$work/run.vtr" -o "$work/exchange.json"
+grep -q "several teachers" "$work/err" || fail "the refused export does not say why: $(cat "$work/err")"
+[ ! -e "$work/exchange.json" ] || fail "a refused export left a file"
+expect_exit 0 "$cli" export "$work/school.vtr" -o "$work/exchange.json"
+expect_exit 0 "$cli" import "$work/exchange.json" -o "$work/imported.vtr"
+expect_exit 0 "$cli" info "$work/imported.vtr"
+grep -qx "teachers: 20" "$work/out" || fail "the imported school lost teachers: $(cat "$work/out")"
+grep -qx "sections: 10" "$work/out" || fail "the imported school lost sections: $(cat "$work/out")"
+printf '[1, 2]' >"$work/array.json"
+expect_exit 2 "$cli" import "$work/array.json" -o "$work/imported.vtr"
+
 # The same source gives the same bytes.
 expect_exit 0 "$cli" build "$source" -o "$work/school2.vtr"
 cmp -s "$work/school.vtr" "$work/school2.vtr" || fail "building the sample twice gave different files"
