@@ -53,9 +53,11 @@ grep -qx "sections: 10" "$work/out" || fail "the imported school lost sections: 
 printf '[1, 2]' >"$work/array.json"
 expect_exit 2 "$cli" import "$work/array.json" -o "$work/imported.vtr"
 
-# The same source gives the same bytes.
+# The same source gives the same bytes, and the data file kept beside the source is up to date.
 expect_exit 0 "$cli" build "$source" -o "$work/school2.vtr"
 cmp -s "$work/school.vtr" "$work/school2.vtr" || fail "building the sample twice gave different files"
+cmp -s "$work/school.vtr" "${source%.json}.vtr" ||
+  fail "${source%.json}.vtr differs from its source; rebuild it with: vantorel-cli build $source -o ${source%.json}.vtr"
 
 # Damaged, truncated and foreign files: exit 2 with a message, never a crash.
 head -c 300 "$work/run.vtr" >"$work/truncated.vtr"
