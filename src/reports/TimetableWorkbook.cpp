@@ -120,6 +120,15 @@ TWorksheet& TTimetableWorkbook::AddSheet(const std::string& name) {
   return sheet;
 }
 
+TWorksheet& TTimetableWorkbook::AddListSheet(const char* title, int width2, int width3, int width4) {
+  TWorksheet& sheet = AddSheet(title);
+  sheet.Table.getColumn(2).Width = width2;
+  sheet.Table.getColumn(3).Width = width3;
+  sheet.Table.getColumn(4).Width = width4;
+  FillText(sheet, 1, 1, 1, School().DayLen(), title, *fTitle);
+  return sheet;
+}
+
 void TTimetableWorkbook::SetCell(TCell& cell, const std::string& text, const TStyle& style,
                                  const std::string& href) {
   cell.setText(XmlEscape(text));

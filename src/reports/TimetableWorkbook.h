@@ -85,6 +85,8 @@ class TTimetableWorkbook {
   void FillText(TWorksheet& sheet, int row1, int col1, int row2, int col2, const std::string& text,
                 const TStyle& style, const std::string& href = "");
   TWorksheet& AddSheet(const std::string& name);
+  // A sheet of one row per teacher: widths of columns 2 to 4, and the sheet's name as its title.
+  TWorksheet& AddListSheet(const char* title, int width2, int width3, int width4);
   const TStyle& OddEven(int n) const { return n % 2 != 0 ? *fOddRow : *fEvenRow; }
   // Intervals of a schedule that get a column, in order; a kind other than period or break
   // raises `refusal`.

@@ -36,12 +36,7 @@ void MakeGradeNamesUnique() {
 }  // namespace
 
 void TTimetableWorkbook::AddDistributionSheet() {
-  const char* title = "توزيع المعلمين على الشعب";
-  TWorksheet& sheet = AddSheet(title);
-  sheet.Table.getColumn(2).Width = 87;
-  sheet.Table.getColumn(3).Width = 129;
-  sheet.Table.getColumn(4).Width = 42;
-  FillText(sheet, 1, 1, 1, School().DayLen(), title, *fTitle);
+  TWorksheet& sheet = AddListSheet("توزيع المعلمين على الشعب", 87, 129, 42);
 
   SetCell(sheet.getCell(3, 4), "الشعبة", *fDayRow);
   const char* headings[] = {"الرقم", "اسم المعلم", "المادة", "المجموع"};

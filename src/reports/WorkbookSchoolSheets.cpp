@@ -50,12 +50,7 @@ TTiming& TTimetableWorkbook::SectionTiming(const tSection& section) {
 }
 
 void TTimetableWorkbook::AddSchoolByTeachersSheet() {
-  const char* title = "جدول المدرسة حسب المعلمين";
-  TWorksheet& sheet = AddSheet(title);
-  sheet.Table.getColumn(2).Width = 87;
-  sheet.Table.getColumn(3).Width = 42;
-  sheet.Table.getColumn(4).Width = 129;
-  FillText(sheet, 1, 1, 1, School().DayLen(), title, *fTitle);
+  TWorksheet& sheet = AddListSheet("جدول المدرسة حسب المعلمين", 87, 42, 129);
 
   const std::vector<TInterval*> intervals = SchoolDayIntervals();
   const int w = SchoolDayWidth();
