@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the data file reader's fuzzer with clang in its own tree and runs it for a bounded time
-# over the seed files. Exits 77 (a skipped test) where clang or its fuzzer runtime is missing.
-#   fuzz/run-fuzz.sh <source folder> <build tree> [seconds]
+# Builds one of the fuzzers with clang in its own tree and runs it for a bounded time over its seed
+# files. Exits 77 (a skipped test) where clang or its fuzzer runtime is missing.
+#   fuzz/run-fuzz.sh <source folder> <build tree> [seconds] [target] [seed folder in fuzz/]
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 tree=$2
 seconds=${3:-20}
+target=${4:-vantorel_reader_fuzz}
+seeds=${5:-seeds}
 mkdir -p "$tree"
 
 if ! command -v clang++ >/dev/null 2>&1; then
@@ -22,11 +24,11 @@ fi
 cmake -S "$source_dir" -B "$tree" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVANTOREL_FUZZ=ON -DVANTOREL_SANITIZE=OFF -DVANTOREL_BUILD_UI=OFF -DVANTOREL_BUILD_TESTS=OFF \
   -DVANTOREL_BUILD_BENCH=OFF >/dev/null
-cmake --build "$tree" --target vantorel_reader_fuzz -j 2
+cmake --build "$tree" --target "$target" -j 2
 
 # The corpus grows from the seeds and is kept in the tree between runs; findings go beside it.
-corpus="$tree/corpus"
-mkdir -p "$corpus" "$tree/findings"
+corpus="$tree/corpus-$target"
+mkdir -p "$corpus" "$tree/findings-$target"
 export VANTOREL_CONFIG_DIR="$tree/home/config" VANTOREL_DATA_DIR="$tree/home/data"
-"$tree/fuzz/vantorel_reader_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
-  -print_final_stats=1 -artifact_prefix="$tree/findings/" "$corpus" "$source_dir/fuzz/seeds"
+"$tree/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+  -print_final_stats=1 -artifact_prefix="$tree/findings-$target/" "$corpus" "$source_dir/fuzz/$seeds"

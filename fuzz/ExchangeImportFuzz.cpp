@@ -1,0 +1,36 @@
+// libFuzzer target for the exchange document import. Any text must be imported, stopped or refused
+// with a message: never a crash, a hang, a leak or an out-of-bounds read (the sanitizers watch). What
+// an import leaves behind must be a data set the data file can hold: saved, read back, and from then
+// on unchanged by further round trips. (The first reading may add what reading always adds, such as
+// the substitute duties of each period, so the first file is not compared with the second.)
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "exchange/ExchangeImport.h"
+#include "model/Random.h"
+#include "model/School.h"
+#include "storage/DataFileRecords.h"
+
+namespace {
+
+std::string Save(vantorel::tSchool& school) {
+  vantorel::SeedRandom(1);
+  return vantorel::WriteDataFileBytes(school, school.Header);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace vantorel;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (ImportExchangeText(text).outcome == TImportOutcome::Refused) return 0;
+  tSchool& school = School();
+  if (school.LoadFromBytes(Save(school)) != TLoadResult::Loaded) std::abort();  // an unreadable file
+  const std::string second = Save(school);
+  if (school.LoadFromBytes(second) != TLoadResult::Loaded) std::abort();
+  if (Save(school) != second) std::abort();  // a round trip changed the data
+  return 0;
+}
