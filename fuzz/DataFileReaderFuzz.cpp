@@ -8,25 +8,15 @@
 #include <string>
 
 #include "model/Globals.h"
-#include "model/Random.h"
 #include "model/School.h"
-#include "storage/DataFileRecords.h"
-
-namespace {
-
-std::string Save(vantorel::tSchool& school) {
-  vantorel::SeedRandom(1);
-  return vantorel::WriteDataFileBytes(school, school.Header);
-}
-
-}  // namespace
+#include "SeededSave.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vantorel;
   tSchool& school = School();
   if (school.LoadFromBytes(std::string(reinterpret_cast<const char*>(data), size)) != TLoadResult::Loaded) return 0;
-  const std::string first = Save(school);
+  const std::string first = SeededSave(school);
   if (school.LoadFromBytes(first) != TLoadResult::Loaded) std::abort();  // our own file refused
-  if (Save(school) != first) std::abort();  // a second round trip changed the data
+  if (SeededSave(school) != first) std::abort();  // a second round trip changed the data
   return 0;
 }

@@ -10,27 +10,17 @@
 #include <string_view>
 
 #include "exchange/ExchangeImport.h"
-#include "model/Random.h"
 #include "model/School.h"
-#include "storage/DataFileRecords.h"
-
-namespace {
-
-std::string Save(vantorel::tSchool& school) {
-  vantorel::SeedRandom(1);
-  return vantorel::WriteDataFileBytes(school, school.Header);
-}
-
-}  // namespace
+#include "SeededSave.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vantorel;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   if (ImportExchangeText(text).outcome == TImportOutcome::Refused) return 0;
   tSchool& school = School();
-  if (school.LoadFromBytes(Save(school)) != TLoadResult::Loaded) std::abort();  // an unreadable file
-  const std::string second = Save(school);
+  if (school.LoadFromBytes(SeededSave(school)) != TLoadResult::Loaded) std::abort();  // an unreadable file
+  const std::string second = SeededSave(school);
   if (school.LoadFromBytes(second) != TLoadResult::Loaded) std::abort();
-  if (Save(school) != second) std::abort();  // a round trip changed the data
+  if (SeededSave(school) != second) std::abort();  // a round trip changed the data
   return 0;
 }
