@@ -59,6 +59,19 @@ cmp -s "$work/school.vtr" "$work/school2.vtr" || fail "building the sample twice
 cmp -s "$work/school.vtr" "${source%.json}.vtr" ||
   fail "${source%.json}.vtr differs from its source; rebuild it with: vantorel-cli build $source -o ${source%.json}.vtr"
 
+# A generated school goes through the same commands.
+expect_exit 0 "$cli" generate --sections 6 --seed 3 -o "$work/gen.vtr"
+expect_exit 0 "$cli" check "$work/gen.vtr"
+expect_exit 0 "$cli" export "$work/gen.vtr" -o "$work/gen.json"
+expect_exit 0 "$cli" import "$work/gen.json" -o "$work/gen-imported.vtr"
+expect_exit 0 "$cli" run "$work/gen.vtr" -o "$work/gen-run.vtr"
+grep -qx "remaining: 0" "$work/out" || fail "the generated school was not scheduled fully: $(cat "$work/out")"
+expect_exit 0 "$cli" lock "$work/gen-run.vtr" --all -o "$work/gen-locked.vtr"
+expect_exit 0 "$cli" unlock "$work/gen-locked.vtr" --teacher 1 -o "$work/gen-unlocked.vtr"
+expect_exit 0 "$cli" backups "$work/gen-unlocked.vtr" -o "$work/gen-backups.vtr"
+expect_exit 0 "$cli" stats "$work/gen-backups.vtr"
+expect_exit 0 "$cli" workbook "$work/gen-backups.vtr" -o "$work/gen.xml" --xlsx "$work/gen.xlsx"
+
 # Damaged, truncated and foreign files: exit 2 with a message, never a crash.
 head -c 300 "$work/run.vtr" >"$work/truncated.vtr"
 expect_exit 2 "$cli" info "$work/truncated.vtr"
