@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kContentsWidth = 11;
 
+// Every printed page names the publisher at its right-hand top: "&R" is the header's right part.
+std::string PageHeader() { return "&amp;R" + XmlEscape(std::string(kPublisherName) + " " + kPublisherPhone); }
+
 // A link to a sheet's first cell. A quote inside a quoted sheet name is written twice, as the
 // spreadsheet application reads it; a single one would end the name early.
 std::string SheetLink(const std::string& sheetName) {
@@ -101,7 +104,7 @@ void TTimetableWorkbook::AddStyles() {
 void TTimetableWorkbook::InsertContentsSheet() {
   const int sheetCount = fBook.WorksheetCount();
   TWorksheet& sheet = fBook.InsertWorksheet(0, "المحتويات");
-  sheet.PageSetup().HeaderData = fBook.getWorksheet(1).PageSetup().HeaderData;
+  sheet.PageSetup().HeaderData = PageHeader();
   FillText(sheet, 1, 1, 1, kContentsWidth, Format("برنامج جدول الحصص المدرسي الإصدار %d", kProgramRelease),
            *fTitle);
   FillText(sheet, 2, 1, 2, kContentsWidth, "اضغط على رابط اسم الصفحة", *fTitle);
@@ -116,7 +119,7 @@ void TTimetableWorkbook::InsertContentsSheet() {
 
 TWorksheet& TTimetableWorkbook::AddSheet(const std::string& name) {
   TWorksheet& sheet = fBook.AddWorksheet(XmlEscape(name));
-  sheet.PageSetup().HeaderData = "&amp;R" + XmlEscape(std::string(kPublisherName) + " " + kPublisherPhone);
+  sheet.PageSetup().HeaderData = PageHeader();
   return sheet;
 }
 
