@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "app/cli/Commands.h"
 #include "exchange/ExchangeExport.h"
@@ -22,11 +23,12 @@ int RunExport(const CliArgs& args) {
     // A file that cannot be written was already explained through the person port.
     return ExportExchangeFile(out) ? kExitDone : kExitFile;
   } catch (const TInternalError& e) {
-    // A lesson of several teachers has no single teacher for the document.
+    // A lesson of several teachers has no single teacher for the document; say so in plain words.
     std::fprintf(stderr, "vantorel-cli: %s: not written: %s\n", PathText(out).c_str(), e.what());
-    std::fprintf(stderr,
-                 "vantorel-cli: the exchange document names one teacher for each lesson; a placed lesson "
-                 "taught by several teachers (a shared subject) cannot be written\n");
+    if (std::string_view(e.what()) == "P_error: THour.getTeacher.")
+      std::fprintf(stderr,
+                   "vantorel-cli: the exchange document names one teacher for each lesson; a placed lesson "
+                   "taught by several teachers (a shared subject) cannot be written\n");
     return kExitFile;
   }
 }
