@@ -142,9 +142,6 @@ int TDataList::ItemCount(int listIndex) const {
   }
 }
 
-int TDataList::FirstDay() const { return fSchoolRec->FirstDay(); }
-int TDataList::DayCount() const { return fSchoolRec->DayCount(); }
-int TDataList::DayLen() const { return fSchoolRec->DayLen(); }
 void TDataList::SetFirstDay(int value) { fSchoolRec->SetFirstDay(value); }
 void TDataList::SetDayCount(int value) { fSchoolRec->SetDayCount(value); }
 void TDataList::SetDayLen(int value) { fSchoolRec->SetDayLen(value); }

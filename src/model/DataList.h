@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/RecordList.h"
+#include "model/SchoolRec.h"
 #include "model/SerialNo.h"
 
 namespace vantorel {
@@ -83,9 +84,10 @@ class TDataList : public tSerialNo {
   int HourCount() const { return ItemCount(kHours); }
   int BackupCount() const { return ItemCount(kBackups); }
 
-  int FirstDay() const;
-  int DayCount() const;
-  int DayLen() const;
+  // Inline: the engine's evaluation reads the week's shape in its innermost loops.
+  int FirstDay() const { return fSchoolRec->FirstDay(); }
+  int DayCount() const { return fSchoolRec->DayCount(); }
+  int DayLen() const { return fSchoolRec->DayLen(); }
   void SetFirstDay(int value);
   void SetDayCount(int value);
   void SetDayLen(int value);

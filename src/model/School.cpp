@@ -14,17 +14,26 @@ std::unique_ptr<tSchool>& Instance() {
 
 }  // namespace
 
-tSchool& School() {
+namespace school_instance {
+
+tSchool* current = nullptr;
+
+tSchool& Create() {
   auto& instance = Instance();
   if (!instance) instance = std::make_unique<tSchool>();
+  current = instance.get();
   return *instance;
 }
 
+}  // namespace school_instance
+
 void ResetSchool() {
   auto& instance = Instance();
+  school_instance::current = nullptr;
   instance.reset();
   ResetGlobals();
   instance = std::make_unique<tSchool>();
+  school_instance::current = instance.get();
   DataModified = false;
 }
 

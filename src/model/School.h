@@ -9,8 +9,17 @@ class tSchool final : public TDataFile {
   const char* ClassName() const override { return "tSchool"; }
 };
 
-// The global school object; created on first use.
-tSchool& School();
+namespace school_instance {
+// The object School() answers; null until first use. Owned and replaced by School.cpp only.
+extern tSchool* current;
+tSchool& Create();
+}  // namespace school_instance
+
+// The global school object; created on first use. Inline, since nearly every operation of the
+// engine reaches the school through it.
+inline tSchool& School() {
+  return school_instance::current != nullptr ? *school_instance::current : school_instance::Create();
+}
 // Replaces the global school object by a fresh, empty one and resets the module-level state
 // (start-up and test fixtures).
 void ResetSchool();
