@@ -51,8 +51,9 @@ int tTeacher::CurrDailyHours(int theDay) const {
 }
 
 int tTeacher::CurCounter(int period) const {
+  const int usedDays = UsedDays();
   int days = 0;
-  for (int d = 1; d <= UsedDays(); ++d)
+  for (int d = 1; d <= usedDays; ++d)
     if (GetSessionTbl(d, period) != nullptr) ++days;
   return days;
 }
@@ -85,16 +86,19 @@ int tTeacher::LockedPeriodCount() const {
 
 int tTeacher::BlockSize(int aDay, int theLesson) const {
   if (GetSessionTbl(aDay, theLesson) == nullptr) return 0;
+  const int usedPeriods = UsedPeriods();
   int first = theLesson, last = theLesson;
   while (first > 1 && GetSessionTbl(aDay, first - 1) != nullptr) --first;
-  while (last < UsedPeriods() && GetSessionTbl(aDay, last + 1) != nullptr) ++last;
+  while (last < usedPeriods && GetSessionTbl(aDay, last + 1) != nullptr) ++last;
   return last - first + 1;
 }
 
 uint32_t tTeacher::GetAvailDays() const {
+  const int usedDays = UsedDays();
+  const int usedPeriods = UsedPeriods();
   uint32_t days = 0;
-  for (int d = 1; d <= UsedDays(); ++d)
-    for (int p = 1; p <= UsedPeriods(); ++p)
+  for (int d = 1; d <= usedDays; ++d)
+    for (int p = 1; p <= usedPeriods; ++p)
       if (!kUnavailableStates.Contains(GetState(d, p))) {
         days |= 1u << d;
         break;
@@ -103,9 +107,11 @@ uint32_t tTeacher::GetAvailDays() const {
 }
 
 void tTeacher::CountNumOfWorkDaysAt() {
-  for (int p = 1; p <= UsedPeriods(); ++p) {
+  const int usedDays = UsedDays();
+  const int usedPeriods = UsedPeriods();
+  for (int p = 1; p <= usedPeriods; ++p) {
     int days = 0;
-    for (int d = 1; d <= UsedDays(); ++d)
+    for (int d = 1; d <= usedDays; ++d)
       if (kWorkableStates.Contains(GetState(d, p))) ++days;
     fNumOfWorkDaysAt[p] = days;
   }
@@ -123,8 +129,9 @@ int tTeacher::TotalMaxOnDay() const {
 }
 
 int tTeacher::TotalMaxAtPeriod() const {
+  const int usedPeriods = UsedPeriods();
   int total = 0;
-  for (int p = 1; p <= UsedPeriods(); ++p) total += MaxAtPeriod(p);
+  for (int p = 1; p <= usedPeriods; ++p) total += MaxAtPeriod(p);
   return total;
 }
 

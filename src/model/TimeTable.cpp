@@ -76,8 +76,10 @@ void tTimeTable::SetMaxCounter(int PeriodNdx, int32_t value) {
 }
 
 void tTimeTable::ClearAll() {
-  for (int d = 1; d <= UsedDays(); ++d)
-    for (int p = 1; p <= UsedPeriods(); ++p) {
+  const int usedDays = UsedDays();
+  const int usedPeriods = UsedPeriods();
+  for (int d = 1; d <= usedDays; ++d)
+    for (int p = 1; p <= usedPeriods; ++p) {
       tHour* hour = GetSessionTbl(d, p);
       if (hour != nullptr && hour->done() && !hour->locked()) hour->Delete();
     }
@@ -130,11 +132,13 @@ bool tTimeTable::SessionBelongsHere(const tHour& hour) const {
 }
 
 int tTimeTable::CountErrorMatch() {
+  const int usedDays = UsedDays();
+  const int usedPeriods = UsedPeriods();
   // Reads the cells directly: a cell may still refer to a session that the session repair has just
   // marked not placed, whose state can no longer be asked for.
   int corrections = 0;
-  for (int d = 1; d <= UsedDays(); ++d)
-    for (int p = 1; p <= UsedPeriods(); ++p) {
+  for (int d = 1; d <= usedDays; ++d)
+    for (int p = 1; p <= usedPeriods; ++p) {
       tHour*& cell = fSessionTbl[d - 1][p - 1];
       if (cell != nullptr) {
         const tHour& hour = *cell;

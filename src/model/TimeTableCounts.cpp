@@ -31,31 +31,37 @@ bool CountsAsAvailable(tStateValue s) {
 }  // namespace
 
 int tTimeTable::NumOf(tStateValueSet states) const {
+  const int usedDays = UsedDays();
+  const int usedPeriods = UsedPeriods();
   int n = 0;
-  for (int d = 1; d <= UsedDays(); ++d)
-    for (int p = 1; p <= UsedPeriods(); ++p)
+  for (int d = 1; d <= usedDays; ++d)
+    for (int p = 1; p <= usedPeriods; ++p)
       if (states.Contains(GetState(d, p))) ++n;
   return n;
 }
 
 int tTimeTable::availPeriodsOnDay(int day) const {
+  const int usedPeriods = UsedPeriods();
   int n = 0;
-  for (int p = 1; p <= UsedPeriods(); ++p)
+  for (int p = 1; p <= usedPeriods; ++p)
     if (CountsAsAvailable(GetState(day, p))) ++n;
   return n;
 }
 
 int tTimeTable::MaxDaysOnLesson(int theLesson) const {
+  const int usedDays = UsedDays();
   int n = 0;
-  for (int d = 1; d <= UsedDays(); ++d)
+  for (int d = 1; d <= usedDays; ++d)
     if (!BlockingStates.Contains(GetState(d, theLesson))) ++n;
   return n;
 }
 
 int tTimeTable::CountConsecutivePeriods() const {
+  const int usedDays = UsedDays();
+  const int usedPeriods = UsedPeriods();
   int n = 0;
-  for (int d = 1; d <= UsedDays(); ++d)
-    for (int p = 1; p < UsedPeriods(); ++p) {
+  for (int d = 1; d <= usedDays; ++d)
+    for (int p = 1; p < usedPeriods; ++p) {
       const tHour* a = GetSessionTbl(d, p);
       const tHour* b = GetSessionTbl(d, p + 1);
       if (a != nullptr && b != nullptr && a != b && a->Element() == b->Element()) ++n;
@@ -64,10 +70,12 @@ int tTimeTable::CountConsecutivePeriods() const {
 }
 
 int tTimeTable::MaxBlockLen(int& MaxBlockCount) const {
+  const int usedDays = UsedDays();
+  const int usedPeriods = UsedPeriods();
   TLongestRun longest;
-  for (int d = 1; d <= UsedDays(); ++d) {
+  for (int d = 1; d <= usedDays; ++d) {
     int run = 0;
-    for (int p = 1; p <= UsedPeriods(); ++p) {
+    for (int p = 1; p <= usedPeriods; ++p) {
       if (GetSessionTbl(d, p) != nullptr) {
         ++run;
       } else {
@@ -82,11 +90,13 @@ int tTimeTable::MaxBlockLen(int& MaxBlockCount) const {
 }
 
 int tTimeTable::MaxWindowLen(int& MaxGabCount) const {
+  const int usedDays = UsedDays();
+  const int usedPeriods = UsedPeriods();
   TLongestRun longest;
-  for (int d = 1; d <= UsedDays(); ++d) {
+  for (int d = 1; d <= usedDays; ++d) {
     bool seenSession = false;
     int window = 0;
-    for (int p = 1; p <= UsedPeriods(); ++p) {
+    for (int p = 1; p <= usedPeriods; ++p) {
       tHour* hour = GetSessionTbl(d, p);
       if (hour == nullptr) {
         if (seenSession) ++window;
@@ -105,10 +115,12 @@ int tTimeTable::MaxWindowLen(int& MaxGabCount) const {
 }
 
 int tTimeTable::CountWindows() const {
+  const int usedDays = UsedDays();
+  const int usedPeriods = UsedPeriods();
   int windows = 0;
-  for (int d = 1; d <= UsedDays(); ++d) {
+  for (int d = 1; d <= usedDays; ++d) {
     int first = 0, last = 0, booked = 0;
-    for (int p = 1; p <= UsedPeriods(); ++p) {
+    for (int p = 1; p <= usedPeriods; ++p) {
       if (GetSessionTbl(d, p) == nullptr) continue;
       if (first == 0) first = p;
       last = p;
@@ -120,14 +132,16 @@ int tTimeTable::CountWindows() const {
 }
 
 void tTimeTable::CountWorkDaysAndPeriods() {
+  const int usedDays = UsedDays();
+  const int usedPeriods = UsedPeriods();
   x_fAvailPeriodsOnDay.fill(0);
   fNumOfPeriodsOnDay.fill(0);
   fDonePeriodsOnDay.fill(0);
   fDoneTwinOnDay.fill(0);
   fSpacePeriodsOnDay.fill(0);
   _fWorkDayCount = 0;
-  for (int d = 1; d <= UsedDays(); ++d) {
-    for (int p = 1; p <= UsedPeriods(); ++p) {
+  for (int d = 1; d <= usedDays; ++d) {
+    for (int p = 1; p <= usedPeriods; ++p) {
       const tStateValue s = GetState(d, p);
       if (const tHour* hour = GetSessionTbl(d, p)) {
         ++(hour->SessionLen() > 1 ? fDoneTwinOnDay[d] : fDonePeriodsOnDay[d]);
