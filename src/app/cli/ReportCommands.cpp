@@ -7,6 +7,7 @@
 #include "app/cli/Commands.h"
 #include "model/School.h"
 #include "platform/XlsxConverter.h"
+#include "storage/AppFolders.h"
 #include "reports/TimetableWorkbook.h"
 
 namespace vantorel::cli {
@@ -18,7 +19,7 @@ bool RemoveOld(const std::filesystem::path& path) {
   std::error_code error;
   std::filesystem::remove(path, error);
   if (!error) return true;
-  std::fprintf(stderr, "cannot remove %s: %s\n", path.string().c_str(), error.message().c_str());
+  std::fprintf(stderr, "cannot remove %s: %s\n", PathText(path).c_str(), error.message().c_str());
   return false;
 }
 
@@ -37,7 +38,7 @@ int RunWorkbook(const CliArgs& args) {
 
   School().CleanBackups();
   if (!RemoveOld(xmlPath) || !CreateTimetableWorkbook(xmlPath)) return kExitFile;
-  std::printf("workbook: %s\n", xmlPath.string().c_str());
+  std::printf("workbook: %s\n", PathText(xmlPath).c_str());
   if (!xlsxPath) return kExitDone;
 
   std::string error;
