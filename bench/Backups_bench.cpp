@@ -10,9 +10,9 @@
 #include <string>
 
 #include "cover/BackupsRecursion.h"
-#include "model/School.h"
 #include "model/SchoolRec.h"
 #include "model/Teacher.h"
+#include "school/School.h"
 
 namespace vantorel {
 namespace {

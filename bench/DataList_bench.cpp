@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "model/School.h"
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
 #include "model/VtSet.h"
+#include "school/School.h"
 
 namespace vantorel {
 namespace {

@@ -3,9 +3,9 @@
 
 #include "engine/Evaluation.h"
 #include "engine/Improve.h"
-#include "model/School.h"
+#include "generator/SchoolGenerator.h"
 #include "model/SchoolRec.h"
-#include "support/SchoolGenerator.h"
+#include "school/School.h"
 
 namespace vantorel {
 namespace {

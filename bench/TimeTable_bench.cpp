@@ -5,11 +5,11 @@
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/Hour.h"
-#include "model/School.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
+#include "school/School.h"
 
 namespace vantorel {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <chrono>
 
-#include "model/School.h"
+#include "generator/SchoolGenerator.h"
 #include "reports/TimetableWorkbook.h"
-#include "support/SchoolGenerator.h"
+#include "school/School.h"
 
 namespace vantorel {
 namespace {

@@ -6,6 +6,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   list(APPEND VANTOREL_WARNINGS -Wno-restrict)
 endif()
 
+# The test build (./test) turns every warning of our own code into an error, so it stays clean.
+option(VANTOREL_WERROR "Treat warnings in the project's own code as errors" OFF)
+if(VANTOREL_WERROR)
+  list(APPEND VANTOREL_WARNINGS -Werror)
+endif()
+
 function(vantorel_warnings target)
   target_compile_options(${target} PRIVATE ${VANTOREL_WARNINGS})
 endfunction()

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/Globals.h"
-#include "model/School.h"
 #include "SeededSave.h"
+#include "model/Globals.h"
+#include "school/School.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vantorel;
@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (school.LoadFromBytes(std::string(reinterpret_cast<const char*>(data), size)) != TLoadResult::Loaded) return 0;
   const std::string first = SeededSave(school);
   if (school.LoadFromBytes(first) != TLoadResult::Loaded) std::abort();  // our own file refused
-  if (SeededSave(school) != first) std::abort();  // a second round trip changed the data
+  if (SeededSave(school) != first) std::abort();                         // a second round trip changed the data
   return 0;
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "exchange/ExchangeImport.h"
-#include "model/School.h"
 #include "SeededSave.h"
+#include "exchange/ExchangeImport.h"
+#include "school/School.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vantorel;

@@ -3,8 +3,8 @@
 // drawn from the same seed every time, so two saves of the same data give the same bytes.
 #include <string>
 
-#include "model/Random.h"
-#include "model/School.h"
+#include "base/Random.h"
+#include "school/School.h"
 #include "storage/DataFileRecords.h"
 
 namespace vantorel {

@@ -1,24 +1,25 @@
 // vantorel-cli: the headless front end on the same core.
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <set>
 #include <string>
 
 #include "app/cli/CliArgs.h"
 #include "app/cli/CliPersonPort.h"
 #include "app/cli/Commands.h"
+#include "base/InternalError.h"
+#include "base/Random.h"
 #include "model/Globals.h"
-#include "model/InternalError.h"
-#include "model/Random.h"
-#include "model/School.h"
+#include "school/School.h"
 
 namespace vantorel::cli {
 namespace {
 
-const std::set<std::string> kFlagOptions = {"--json",     "--yes",      "--no",  "--help", "-h",
-                                            "--teachers", "--subjects", "--all", "--improve",
-                                            "--show-timing", "--hide-breaks", "--left-to-right",
-                                            "--show-teacher"};
+const std::set<std::string> kFlagOptions = {
+    "--json",        "--yes",           "--no",          "--help",    "-h",
+    "--teachers",    "--subjects",      "--all",         "--improve", "--show-timing",
+    "--hide-breaks", "--left-to-right", "--show-teacher"};
 
 void PrintUsage(FILE* out) {
   std::fprintf(out, "usage: vantorel-cli COMMAND [ARGS] [--answer next|stop] [--yes|--no]\ncommands:\n");
@@ -30,7 +31,7 @@ void PrintUsage(FILE* out) {
                "Messages for the person go to stderr; questions are answered by --answer (the data\n"
                "check's \"next or stop\") and --yes/--no (yes/no questions); the default is stop/no.\n"
                "Exit codes: 0 done, 1 wrong usage, 2 a file could not be read or written, 3 the data\n"
-               "check failed, 4 a hand placement was refused.\n");
+               "check failed, 4 a hand placement was refused, 70 an internal error (nothing was saved).\n");
 }
 
 int Dispatch(const CliArgs& args) {
@@ -71,6 +72,15 @@ int main(int argc, char** argv) {
     return cli::kExitUsage;
   } catch (const TInternalError& e) {
     std::fprintf(stderr, "vantorel-cli: internal error: %s\n", e.what());
-    return 70;
+    return cli::kExitInternal;
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "vantorel-cli: out of memory\n");
+    return cli::kExitInternal;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vantorel-cli: unexpected error: %s\n", e.what());
+    return cli::kExitInternal;
+  } catch (...) {
+    std::fprintf(stderr, "vantorel-cli: unexpected error\n");
+    return cli::kExitInternal;
   }
 }

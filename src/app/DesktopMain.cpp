@@ -1,13 +1,13 @@
-#include <QApplication>
 #include <QMessageBox>
 
 #include <filesystem>
 #include <string>
 
-#include "model/Random.h"
-#include "model/School.h"
-#include "storage/AppFolders.h"
-#include "storage/Setting.h"
+#include "base/AppFolders.h"
+#include "base/Random.h"
+#include "base/Setting.h"
+#include "school/School.h"
+#include "ui/GuardedApplication.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPersonPort.h"
 
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   vantorel::RandomizeFromClock();
   vantorel::School();
 
-  QApplication app(argc, argv);
+  vantorel::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vantorel"));
   QApplication::setApplicationDisplayName(QStringLiteral("جدول الحصص Vantorel"));
   QApplication::setLayoutDirection(Qt::RightToLeft);

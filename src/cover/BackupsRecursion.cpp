@@ -3,25 +3,25 @@
 #include <algorithm>
 #include <vector>
 
-#include "cover/BackupHour.h"
-#include "model/School.h"
+#include "base/PersonPort.h"
+#include "base/TextUtil.h"
+#include "base/Utils.h"
+#include "model/BackupHour.h"
+#include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
-#include "model/TextUtil.h"
-#include "model/Utils.h"
-#include "storage/PersonPort.h"
 
 namespace vantorel {
 namespace {
 
-const TList<TBackupHour>& Duties() { return School().Backups(); }
+const TList<TBackupHour>& Duties() { return SchoolData().Backups(); }
 
-int RequiredBackups() { return School().SchoolRec().RequiredBackups(); }
+int RequiredBackups() { return SchoolData().SchoolRec().RequiredBackups(); }
 
 // The grids hold at most kMaxDays days and kMaxPeriods periods, whatever the school record says.
-int WeekDays() { return std::min(School().DayCount(), kMaxDays); }
-int WeekPeriods() { return std::min(School().DayLen(), kMaxPeriods); }
+int WeekDays() { return std::min(SchoolData().DayCount(), kMaxDays); }
+int WeekPeriods() { return std::min(SchoolData().DayLen(), kMaxPeriods); }
 
 // A duty left over from a longer week has no cell in the teachers' grids: it is neither filled
 // nor used in a chain, so no teacher is charged for a period the school does not have.
@@ -35,7 +35,7 @@ bool InsideWeek(const TBackupHour* duty) {
 // the answers are those of the counting operations.
 class TBackupSearch {
  public:
-  TBackupSearch() : fHeld(static_cast<size_t>(School().TeacherCount())) {
+  TBackupSearch() : fHeld(static_cast<size_t>(SchoolData().TeacherCount())) {
     for (TBackupHour* duty : Duties()) {
       if (duty->Done()) Held(duty->Teacher()).push_back(duty);  // list order
     }
@@ -44,7 +44,7 @@ class TBackupSearch {
   bool Assign(TBackupHour* duty, int depth) {
     duty->SetDeep(depth);
     std::vector<tTeacher*> candidates;
-    for (tTeacher* teacher : School().Teachers()) {
+    for (tTeacher* teacher : SchoolData().Teachers()) {
       if (IsCandidate(teacher, duty->DayNo(), duty->PeriodNo())) candidates.push_back(teacher);
     }
     return DirectPass(duty, candidates) || ChainPass(duty, depth, candidates);
@@ -114,49 +114,8 @@ class TBackupSearch {
 
 }  // namespace
 
-int AssignedBackupsAt(int day, int period) {
-  int count = 0;
-  for (const TBackupHour* duty : Duties()) {
-    if (duty->Done() && duty->IsAt(day, period)) ++count;
-  }
-  return count;
-}
-
-int TeacherBackupCount(const tTeacher* teacher) {
-  int count = 0;
-  for (const TBackupHour* duty : Duties()) {
-    if (teacher != nullptr && duty->Teacher() == teacher) ++count;
-  }
-  return count;
-}
-
-int TeacherDailyBackupCount(const tTeacher* teacher, int day) {
-  int count = 0;
-  for (const TBackupHour* duty : Duties()) {
-    if (teacher != nullptr && duty->Teacher() == teacher && duty->DayNo() == day) ++count;
-  }
-  return count;
-}
-
-int TeacherRemainingBackups(const tTeacher* teacher) { return teacher->MaxBackups() - TeacherBackupCount(teacher); }
-
-bool IsBackupAt(const tTeacher* teacher, int day, int period) { return School().TeacherIsBackup(teacher, day, period); }
-
-TBackupHour* BackupAt(int day, int period, int no) {
-  int seen = 0;
-  for (TBackupHour* duty : Duties()) {
-    if (duty->IsAt(day, period) && ++seen == no) return duty;
-  }
-  return nullptr;
-}
-
-std::string BackupCountText(int count, int limit) {
-  if (count > limit) return Format("%d+%d", limit, count - limit);
-  return std::to_string(count);
-}
-
 void BuildBackupSlots() {
-  tSchool& school = School();
+  TDataManipulation& school = SchoolData();
   const int required = RequiredBackups();
   const TList<TBackupHour>& duties = Duties();
   for (int day = 1; day <= WeekDays(); ++day) {
@@ -183,7 +142,7 @@ bool AssignBackup(TBackupHour* duty, int depth) { return TBackupSearch().Assign(
 void AssignAllBackups(std::string& message) {
   message.clear();
   BuildBackupSlots();
-  School().SortBackups();
+  SchoolData().SortBackups();
   // Reset once per run, not per duty: a duty this run fills keeps the mark 1, so no later chain of
   // the same run moves its teacher; only duties filled before the run can be shifted.
   ResetBackupDepths();
@@ -194,7 +153,8 @@ void AssignAllBackups(std::string& message) {
     TBackupHour* duty = duties[i];
     if (duty->Done() || !InsideWeek(duty)) continue;
     if (WantsProgress())
-      ShowProgress(WeekdayName(duty->DayNo(), School().FirstDay()) + " " + std::to_string(duty->PeriodNo()), i, count);
+      ShowProgress(WeekdayName(duty->DayNo(), SchoolData().FirstDay()) + " " + std::to_string(duty->PeriodNo()), i,
+                   count);
     search.Assign(duty, 1);
   }
   EndProgress();
@@ -227,10 +187,10 @@ void PlaceBackup(tTeacher* teacher, int day, int period, std::string& message) {
 }
 
 void showBusyTeacherCount(const tSection* section, int day, int period) {
-  const tSchool& school = School();
-  const std::string text = "عدد المعلمين المشغولين " + std::to_string(school.countBusy(section, day, period)) +
-                           "\r" + "الشعبة" + section->code() + "\r" + WeekdayName(day, school.FirstDay()) +
-                           " " + "الحصة " + std::to_string(period);
+  const TDataManipulation& school = SchoolData();
+  const std::string text = "عدد المعلمين المشغولين " + std::to_string(school.countBusy(section, day, period)) + "\r" +
+                           "الشعبة" + section->code() + "\r" + WeekdayName(day, school.FirstDay()) + " " + "الحصة " +
+                           std::to_string(period);
   ShowInfo(text);
 }
 

@@ -1,12 +1,12 @@
 #include "engine/DataProcess.h"
 
+#include "base/PersonPort.h"
 #include "engine/Search.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "model/TimeTable.h"
-#include "storage/PersonPort.h"
 
 namespace vantorel {
 

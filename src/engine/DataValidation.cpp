@@ -3,14 +3,14 @@
 #include <set>
 #include <string>
 
+#include "base/PersonPort.h"
+#include "base/TextUtil.h"
 #include "model/Element.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
 #include "model/Section.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
-#include "model/TextUtil.h"
-#include "storage/PersonPort.h"
 
 namespace vantorel {
 
@@ -49,11 +49,11 @@ void TDataValidation::PrepareForChecks() {
 
 bool TDataValidation::DataOk() {
   PrepareForChecks();
-  const bool passed = CheckTeacherSubjects() && CheckListsNotEmpty() && CheckGradeTotals() &&
-                      CheckSectionSubjects() && CheckTeacherTotals() && CheckSectionAvailability() &&
-                      CheckTeacherAvailability() && CheckTeachersPerSlot() && CheckSubjectFrequencies() &&
-                      CheckTeacherLimits() && CheckTeachersDailyFreq() && CheckHalls() &&
-                      CheckPeriodCapacity() && CheckSharedSessions() && CheckDayLen();
+  const bool passed = CheckTeacherSubjects() && CheckListsNotEmpty() && CheckGradeTotals() && CheckSectionSubjects() &&
+                      CheckTeacherTotals() && CheckSectionAvailability() && CheckTeacherAvailability() &&
+                      CheckTeachersPerSlot() && CheckSubjectFrequencies() && CheckTeacherLimits() &&
+                      CheckTeachersDailyFreq() && CheckHalls() && CheckPeriodCapacity() && CheckSharedSessions() &&
+                      CheckDayLen();
   if (!passed) return false;
   AskSessionLenReduction();
   return true;
@@ -76,8 +76,7 @@ int TDataValidation::CheckMatch() {
   return corrections;
 }
 
-void TDataValidation::CountFreeTeacherAndSection(int aDay, int aPeriod, int& aTeacherCount,
-                                                 int& aSectionCount) const {
+void TDataValidation::CountFreeTeacherAndSection(int aDay, int aPeriod, int& aTeacherCount, int& aSectionCount) const {
   std::set<const tSection*> freeSections;
   for (const tSection* section : fSections)
     if (section->GetState(aDay, aPeriod) == tStateValue::spc) freeSections.insert(section);

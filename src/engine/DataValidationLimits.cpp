@@ -4,6 +4,9 @@
 #include <set>
 #include <string>
 
+#include "base/PersonPort.h"
+#include "base/TextUtil.h"
+#include "base/Utils.h"
 #include "engine/DataValidation.h"
 #include "model/Element.h"
 #include "model/Grade.h"
@@ -11,9 +14,6 @@
 #include "model/Section.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
-#include "model/TextUtil.h"
-#include "model/Utils.h"
-#include "storage/PersonPort.h"
 
 namespace vantorel {
 

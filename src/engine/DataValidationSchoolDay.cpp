@@ -3,21 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "base/PersonPort.h"
+#include "base/TextUtil.h"
+#include "base/Utils.h"
 #include "engine/DataValidation.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Section.h"
 #include "model/Subject.h"
-#include "model/TextUtil.h"
-#include "model/Utils.h"
-#include "storage/PersonPort.h"
 
 namespace vantorel {
 
 namespace {
 
-constexpr const char* kSplitSessions =
-    "المادة %s فيها %d حصة متتالية\r\nهل يمكن أن أجعل الحصص متفرقة أي غير متتالية";
+constexpr const char* kSplitSessions = "المادة %s فيها %d حصة متتالية\r\nهل يمكن أن أجعل الحصص متفرقة أي غير متتالية";
 
 }  // namespace
 

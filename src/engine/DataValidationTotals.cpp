@@ -2,6 +2,9 @@
 // missing, the periods add up per grade, section and teacher, and the grids leave room for them.
 #include <string>
 
+#include "base/PersonPort.h"
+#include "base/TextUtil.h"
+#include "base/Utils.h"
 #include "engine/DataValidation.h"
 #include "model/Element.h"
 #include "model/Grade.h"
@@ -9,9 +12,6 @@
 #include "model/Section.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
-#include "model/TextUtil.h"
-#include "model/Utils.h"
-#include "storage/PersonPort.h"
 
 namespace vantorel {
 
@@ -34,8 +34,7 @@ constexpr const char* kTeacherTotalDiffers = "المعلم %s \r\nالحصص ا�
 constexpr const char* kSectionLacksPeriods =
     "الشعبة %s\r\nتحتاج %s\r\nالحصص المتاحة %s\r\nيجب زيادة عدد الحصص المتاحة بإزالة بعض النجوم من جدول "
     "الشعبة %s في نافذة جداول الحصص.\r\n";
-constexpr const char* kTeacherLoadAboveWeek =
-    "يجب تخفيض نصاب المعلم %s %s\r\nلأنه أكبر من دوام المدرسة %s في الأسبوع.";
+constexpr const char* kTeacherLoadAboveWeek = "يجب تخفيض نصاب المعلم %s %s\r\nلأنه أكبر من دوام المدرسة %s في الأسبوع.";
 constexpr const char* kTeacherLacksPeriods =
     "المعلم %s\r\nالنصاب %s\r\nعدد الحصص المتاحة %s \r\nيجب زيادة عدد الحصص المتاحة لهذا المعلم في نافذة "
     "جداول الحصص.\r\n";

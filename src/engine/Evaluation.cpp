@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "model/InternalError.h"
-#include "model/School.h"
+#include "base/InternalError.h"
+#include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 
@@ -55,19 +55,20 @@ void TEvaluation::CopyFrom(const TEvaluation& other) {
 
 void TEvaluation::CountSectionsConsecutivePeriods() {
   fConsecutivePeriods.fill(0);
-  for (const tSection* section : School().Sections()) Add(fConsecutivePeriods, section->CountConsecutivePeriods(), 1);
+  for (const tSection* section : SchoolData().Sections())
+    Add(fConsecutivePeriods, section->CountConsecutivePeriods(), 1);
   ClearAllowed(fConsecutivePeriods, fAllowedConsecutivePeriods);
 }
 
 void TEvaluation::CountTeachersWindows() {
   fWindows.fill(0);
-  for (const tTeacher* teacher : School().Teachers()) Add(fWindows, teacher->CountWindows(), 1);
+  for (const tTeacher* teacher : SchoolData().Teachers()) Add(fWindows, teacher->CountWindows(), 1);
   ClearAllowed(fWindows, fAllowedWindows);
 }
 
 void TEvaluation::CountTeachersBlocks() {
   fBlocks.fill(0);
-  for (const tTeacher* teacher : School().Teachers()) {
+  for (const tTeacher* teacher : SchoolData().Teachers()) {
     int count = 0;
     const int len = teacher->MaxBlockLen(count);
     Add(fBlocks, len, count);
@@ -77,7 +78,7 @@ void TEvaluation::CountTeachersBlocks() {
 
 void TEvaluation::CountTeachersLongestWindows() {
   fLongestWindow.fill(0);
-  for (const tTeacher* teacher : School().Teachers()) {
+  for (const tTeacher* teacher : SchoolData().Teachers()) {
     int count = 0;
     const int len = teacher->MaxWindowLen(count);
     Add(fLongestWindow, len, count);
@@ -99,7 +100,7 @@ void TDistributedEvaluation::Count() {
 }
 
 bool TDistributedEvaluation::LessThan(const TEvaluation& other) const {
-  const int dayLen = School().DayLen();
+  const int dayLen = SchoolData().DayLen();
   return NoneWorseOneBetter({CompareCounters(fConsecutivePeriods, other.ConsecutivePeriods(), kCountersTop),
                              CompareCounters(fBlocks, other.Blocks(), dayLen),
                              CompareCounters(fLongestWindow, other.LongestWindow(), dayLen)});

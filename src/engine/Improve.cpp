@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "base/PersonPort.h"
 #include "engine/Evaluation.h"
 #include "engine/Search.h"
 #include "model/Hour.h"
-#include "model/School.h"
-#include "model/Section.h"
+#include "model/SchoolData.h"
 #include "model/SchoolRec.h"
-#include "storage/PersonPort.h"
+#include "model/Section.h"
 
 namespace vantorel {
 
@@ -22,8 +22,8 @@ namespace {
 class TImprovingScope {
  public:
   TImprovingScope()
-      : fBest(CreateEvaluation(School().SchoolRec().Destribution())),
-        fTrial(CreateEvaluation(School().SchoolRec().Destribution())) {
+      : fBest(CreateEvaluation(SchoolData().SchoolRec().Destribution())),
+        fTrial(CreateEvaluation(SchoolData().SchoolRec().Destribution())) {
     BestEvaluation = fBest.get();
     TrialEvaluation = fTrial.get();
     Improving = true;
@@ -60,9 +60,9 @@ bool tHour::better() const {
 void ImproveTimetable() {
   {
     TImprovingScope scope;
-    const int count = School().Hours().Count();
+    const int count = SchoolData().Hours().Count();
     int index = 0;
-    for (tHour* hour : School().Hours()) {
+    for (tHour* hour : SchoolData().Hours()) {
       ++index;
       if (!hour->done() || hour->locked()) continue;
       if (WantsProgress()) ShowProgress(SessionText(*hour), index - 1, count);

@@ -56,8 +56,7 @@ std::string Refusals(const tHour& hour, int theDay, int theLesson) {
     return msg;
   }
   tHour* teacherHour = nullptr;
-  const tStateValue t =
-      element.TeacherLongState(theDay, theLesson, hour.SessionLen(), subject.NoBreak(), teacherHour);
+  const tStateValue t = element.TeacherLongState(theDay, theLesson, hour.SessionLen(), subject.NoBreak(), teacherHour);
   if (const char* refusal = TeacherRefusal(t)) {
     AddRefusal(msg, refusal);
     return msg;

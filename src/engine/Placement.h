@@ -29,10 +29,10 @@ inline constexpr const char* kSeveralSections = "هذه الحصة مشتركة 
 inline constexpr const char* kSubjectSamePeriod = "انتبه، المادة مكررة في نفس الحصة في عدة أيام!";
 inline constexpr const char* kTeacherDayFull =
     "انتبه، لقد تجاوزت عدد الحصص المسموح في هذا اليوم، والذي حددته في شروط المعلم!";
-inline constexpr const char* kTeacherPeriodFull =
-    "انتبه، لقد تجاوزت عدد الأيام لهذه الحصة، والذيحددته في شروط المعلمّ";
+inline constexpr const char* kTeacherPeriodFull = "انتبه، لقد تجاوزت عدد الأيام لهذه الحصة، والذيحددته في شروط المعلمّ";
 inline constexpr const char* kSubjectSameDay = "انتبه، المادة مكررة في نفس اليوم!";
 inline constexpr const char* kGroupSameDay =
-    "انتبه، يوجد مادة أخرى من نفس الفئة في هذا اليوم\r\nيمكنكم تغيير رقم الفئة لهذه المادة في نافذة بيانات المواد ليتم وضع الحصة في المكان المطلوب.";
+    "انتبه، يوجد مادة أخرى من نفس الفئة في هذا اليوم\r\nيمكنكم تغيير رقم الفئة لهذه المادة في نافذة بيانات المواد ليتم "
+    "وضع الحصة في المكان المطلوب.";
 
 }  // namespace vantorel::placement_text

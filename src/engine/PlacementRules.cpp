@@ -1,13 +1,13 @@
 #include "engine/PlacementRules.h"
 
+#include "base/Utils.h"
 #include "model/Element.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Subject.h"
-#include "model/Utils.h"
 
 namespace vantorel {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // Periods of theDay whose booked session belongs to `element`.
 int ElementPeriodsOnDay(const tSection& section, int theDay, const tElement& element) {
   int count = 0;
-  const int dayLen = School().DayLen();
+  const int dayLen = SchoolData().DayLen();
   for (int p = 1; p <= dayLen; ++p) {
     const tHour* held = section.GetSessionTbl(theDay, p);
     if (held != nullptr && held->Element() == &element) ++count;
@@ -29,7 +29,7 @@ int SubjectDayOk(const tSection& section, int theDay, const tHour& theSession) {
   const tElement& element = *theSession.Element();
   const int i = ElementPeriodsOnDay(section, theDay, element);
   const int result = element.DynamicSubjectFreq() - i;
-  if (result > 0 && i > 0 && theDay == School().DayCount() &&
+  if (result > 0 && i > 0 && theDay == SchoolData().DayCount() &&
       section.GetState(theDay, 5) == tStateValue::SectionClosed) {
     return -10;
   }
@@ -39,11 +39,11 @@ int SubjectDayOk(const tSection& section, int theDay, const tHour& theSession) {
 int wGroupFreq(const tSection& section, const tElement& element) {
   const tSubject* subject = element.subject();
   const int groupNo = subject != nullptr ? subject->GroupNo() : 0;
-  if (groupNo == 0 || School().SubjectCountOfGroup(groupNo) == 1) return element.DynamicSubjectFreq();
+  if (groupNo == 0 || SchoolData().SubjectCountOfGroup(groupNo) == 1) return element.DynamicSubjectFreq();
   if (groupNo < 0) return 0;
   int groupPeriods = 0;
-  for (const tSubject* other : School().subjects()) {
-    if (other->GroupNo() == groupNo) groupPeriods += School().GetPeriodCountOf(section.Grade(), other);
+  for (const tSubject* other : SchoolData().subjects()) {
+    if (other->GroupNo() == groupNo) groupPeriods += SchoolData().GetPeriodCountOf(section.Grade(), other);
   }
   return CeilDiv(groupPeriods, element.TeacherWorkDayCount());
 }
@@ -52,7 +52,7 @@ int wGroupDayOk(const tSection& section, int theDay, const tElement& element) {
   const tSubject* subject = element.subject();
   int own = 0;
   int others = 0;
-  const int dayLen = School().DayLen();
+  const int dayLen = SchoolData().DayLen();
   for (int p = 1; p <= dayLen; ++p) {
     const tHour* held = section.GetSessionTbl(theDay, p);
     if (held == nullptr) continue;
@@ -69,7 +69,7 @@ int wGroupDayOk(const tSection& section, int theDay, const tElement& element) {
 int LessonOk(const tSection& section, int theLesson, const tElement& element) {
   const tSubject* subject = element.subject();
   int days = 0;
-  const int dayCount = School().DayCount();
+  const int dayCount = SchoolData().DayCount();
   for (int d = 1; d <= dayCount; ++d) {
     const tHour* held = section.GetSessionTbl(d, theLesson);
     if (held != nullptr && held->Element() == &element) ++days;
@@ -81,7 +81,7 @@ int AvailableRoomCount(int theDay, int theLesson, const tElement& theElement) {
   const tSubject* subject = theElement.subject();
   if (subject == nullptr || subject->MaxHalls() == 0) return 1;
   int inUse = 0;
-  for (const tSection* section : School().Sections()) {
+  for (const tSection* section : SchoolData().Sections()) {
     const tHour* held = section->GetSessionTbl(theDay, theLesson);
     if (held != nullptr && held->Subject() == subject) ++inUse;
   }

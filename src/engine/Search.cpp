@@ -3,13 +3,14 @@
 
 #include <array>
 
+#include "base/InternalError.h"
+#include "engine/DataValidation.h"
 #include "engine/PlacementRules.h"
 #include "model/Element.h"
 #include "model/Hour.h"
-#include "model/InternalError.h"
-#include "model/School.h"
-#include "model/SessionReplacer.h"
+#include "model/SchoolData.h"
 #include "model/Section.h"
+#include "model/SessionReplacer.h"
 #include "model/Subject.h"
 #include "model/TimeTable.h"
 
@@ -20,19 +21,19 @@ bool NoNewDeep = true;
 bool Improving = false;
 
 void InitTree() {
-  for (tHour* hour : School().Hours()) hour->InitDeep();
+  for (tHour* hour : SchoolData().Hours()) hour->InitDeep();
 }
 
 std::vector<tHour*> CreateHallsList(int theDay, int theLesson, const tSubject* theSubject) {
   std::vector<tHour*> halls;
-  for (const tSection* section : School().Sections()) {
+  for (const tSection* section : SchoolData().Sections()) {
     tHour* held = section->GetSessionTbl(theDay, theLesson);
     if (held != nullptr && held->Subject() == theSubject) halls.push_back(held);
   }
   return halls;
 }
 
-void SchoolCheckMatch() { School().CheckMatch(); }
+void SchoolCheckMatch() { SchoolDataAs<TDataValidation>().CheckMatch(); }
 
 void InstallSessionReplacer() {
   SetSessionReplacer([](tHour* session) {
@@ -98,8 +99,8 @@ bool tHour::found(int CurDeep) {
   tElement* const element = fElement;
   const tSection& section = *fSection;
   const tSubject& subject = *fSubject;
-  const int dayCount = School().DayCount();
-  const int dayLen = School().DayLen();
+  const int dayCount = SchoolData().DayCount();
+  const int dayLen = SchoolData().DayLen();
 
   std::array<int, kOrderSize> dayOrder{};
   std::array<int, kOrderSize> lessonOrder{};

@@ -2,15 +2,15 @@
 // section first, then by the teachers' load there.
 #include <array>
 
+#include "base/InternalError.h"
+#include "base/Utils.h"
 #include "engine/Search.h"
 #include "model/Element.h"
 #include "model/Hour.h"
-#include "model/InternalError.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Subject.h"
-#include "model/Utils.h"
 
 namespace vantorel {
 namespace {
@@ -33,13 +33,13 @@ void OrderBy(std::span<int> order, const TKeys& key1, const TKeys& key2, int cou
 }  // namespace
 
 void tHour::SortDayLesson(std::span<int> ad, std::span<int> aL) const {
-  const int dayCount = School().DayCount();
-  const int dayLen = School().DayLen();
+  const int dayCount = SchoolData().DayCount();
+  const int dayLen = SchoolData().DayLen();
   if (ad.size() < static_cast<size_t>(dayCount) + 1 || aL.size() < static_cast<size_t>(dayLen) + 1) {
     RaiseInternal("Programming error in THour.SortDayLesson: order arrays too short");
   }
   // Attached lessons want the teachers' neighbouring periods, distributed ones want to avoid them.
-  const int side = School().SchoolRec().Destribution() == 1 ? -1 : 1;
+  const int side = SchoolData().SchoolRec().Destribution() == 1 ? -1 : 1;
   TKeys dayBySubject{};
   TKeys dayByTeachers{};
   TKeys lessonBySubject{};

@@ -3,19 +3,19 @@
 #include <string_view>
 #include <vector>
 
+#include "base/AtomicFile.h"
+#include "base/PersonPort.h"
+#include "base/Utils.h"
 #include "exchange/JsonText.h"
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/Hour.h"
-#include "model/School.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
-#include "model/Utils.h"
-#include "storage/AtomicFile.h"
-#include "storage/PersonPort.h"
+#include "school/School.h"
 
 namespace vantorel {
 namespace {
@@ -47,8 +47,7 @@ std::string OpenList(const std::vector<std::string>& elements, std::string_view 
 std::string Comment(std::string_view text) { return JsonTextMember("comment", text); }
 
 // One of the document's top-level arrays, with the separator and blank line before it.
-std::string TopLevelArray(std::string_view name, const std::vector<std::string>& elements,
-                          std::string_view comment) {
+std::string TopLevelArray(std::string_view name, const std::vector<std::string>& elements, std::string_view comment) {
   std::string text = std::string(kSeparator) + std::string(kCR) + std::string(kCR);
   text += JsonQuoted(name) + ": " + std::string(kCR);
   text += OpenList(elements, kCR);
@@ -69,10 +68,10 @@ std::string SchoolInfo(const tSchool& school) {
   const TSchoolRec& rec = school.SchoolRec();
   std::string cr(kCR);
   return JsonQuoted("school_info") + ": {" + cr + JsonMember("school_id", school.ID()) + ", " + cr +
-         JsonTextMember("school_name", rec.name()) + ", " + cr + JsonMember("first_day", rec.FirstDay()) +
-         ", " + Comment(WeekdayName(1, rec.FirstDay())) + ", " + cr + JsonMember("day_count", rec.DayCount()) +
-         ", " + cr + JsonMember("day_length", rec.DayLen()) + ", " +
-         Comment("day_len means max number of periods per days.") + cr + "}";
+         JsonTextMember("school_name", rec.name()) + ", " + cr + JsonMember("first_day", rec.FirstDay()) + ", " +
+         Comment(WeekdayName(1, rec.FirstDay())) + ", " + cr + JsonMember("day_count", rec.DayCount()) + ", " + cr +
+         JsonMember("day_length", rec.DayLen()) + ", " + Comment("day_len means max number of periods per days.") + cr +
+         "}";
 }
 
 // Per period: the length of the break right after it, 0 when no break follows.
@@ -124,9 +123,9 @@ std::string TeacherObject(const tSchool& school, const tTeacher& teacher) {
   std::vector<std::string> quroums;
   for (const tElement* element : school.Elements()) {
     if (!element->IsTeacher(&teacher)) continue;
-    quroums.push_back(Object({JsonMember("section_id", element->section()->ID()),
-                              JsonMember("subject_id", element->subject()->ID()),
-                              JsonMember("quroum", element->PeriodCount())}));
+    quroums.push_back(
+        Object({JsonMember("section_id", element->section()->ID()), JsonMember("subject_id", element->subject()->ID()),
+                JsonMember("quroum", element->PeriodCount())}));
   }
   const std::string crTab = std::string(kCR) + "\t";
   std::string text = "{";
@@ -192,12 +191,12 @@ std::string ExchangeExportText() {
   text += TopLevelArray("grades", Objects(school.Grades(), GradeObject), "end of grades array");
   text += TopLevelArray("subjects", Objects(school.subjects(), SubjectObject), "end of subjects array");
   text += TopLevelArray("sections", Objects(school.Sections(), SectionObject), "end of sections array");
-  text += TopLevelArray("teachers",
-                        Objects(school.Teachers(), [&](const tTeacher& t) { return TeacherObject(school, t); }),
-                        "end of teachers array");
-  text += TopLevelArray("timetables",
-                        Objects(school.Sections(), [&](const tSection& s) { return SectionTimetableObject(school, s); }),
-                        "end of timetables array");
+  text +=
+      TopLevelArray("teachers", Objects(school.Teachers(), [&](const tTeacher& t) { return TeacherObject(school, t); }),
+                    "end of teachers array");
+  text += TopLevelArray(
+      "timetables", Objects(school.Sections(), [&](const tSection& s) { return SectionTimetableObject(school, s); }),
+      "end of timetables array");
   return text + std::string(kCR) + "}";
 }
 

@@ -4,13 +4,13 @@
 #include <optional>
 #include <sstream>
 
+#include "base/AppFolders.h"
+#include "base/Log.h"
+#include "base/PersonPort.h"
+#include "base/TextUtil.h"
 #include "exchange/ExchangeImportRecords.h"
 #include "model/Globals.h"
-#include "model/School.h"
-#include "model/TextUtil.h"
-#include "storage/AppFolders.h"
-#include "storage/Log.h"
-#include "storage/PersonPort.h"
+#include "school/School.h"
 
 namespace vantorel {
 namespace {
@@ -63,10 +63,8 @@ TImportResult ImportDocument(const TExchangeJson& document) {
     }
     ImportArray(document, "subjects", "subjects array is nil.", "parsing subjects. %d subjects found.", ImportSubject);
     ImportArray(document, "grades", "Grades Array is nil.", "parsing grades. %d grades found.", ImportGrade);
-    ImportArray(document, "sections", "Sections Array is nil.", "parsing sections. %d sections found.",
-                ImportSection);
-    ImportArray(document, "teachers", "Teachers Array is nil.", "parsing teachers. %d teachers found.",
-                ImportTeacher);
+    ImportArray(document, "sections", "Sections Array is nil.", "parsing sections. %d sections found.", ImportSection);
+    ImportArray(document, "teachers", "Teachers Array is nil.", "parsing teachers. %d teachers found.", ImportTeacher);
   } catch (const std::exception& failure) {
     TLog::WriteLine("Parse json string exception.");
     result = {TImportOutcome::Stopped, failure.what()};

@@ -1,13 +1,13 @@
 #include "exchange/ExchangeImportRecords.h"
 
+#include "base/Log.h"
+#include "base/TextUtil.h"
 #include "model/Grade.h"
-#include "model/School.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/SectionCode.h"
 #include "model/Subject.h"
-#include "model/TextUtil.h"
-#include "storage/Log.h"
+#include "school/School.h"
 
 namespace vantorel {
 

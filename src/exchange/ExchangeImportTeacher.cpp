@@ -1,14 +1,14 @@
 // A teacher of an exchange document with its quroums: each names a subject, a section and the
 // weekly periods the teacher teaches it there.
+#include "base/Log.h"
+#include "base/PersonPort.h"
+#include "base/TextUtil.h"
 #include "exchange/ExchangeImportRecords.h"
 #include "model/Grade.h"
-#include "model/School.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
-#include "model/TextUtil.h"
-#include "storage/DataFileFormat.h"
-#include "storage/Log.h"
-#include "storage/PersonPort.h"
+#include "model/io/DataFileFormat.h"
+#include "school/School.h"
 
 namespace vantorel {
 namespace {
@@ -36,23 +36,26 @@ int ImportQuroum(tTeacher* teacher, const TExchangeJson& entry, int loadSoFar) {
   // A count the data file cannot hold would make that many sessions, and a file that is refused
   // when read back.
   if (quroum < 0 || quroum > kMaxCount) {
-    TLog::WriteLine(Format("quroum %d is outside 0..%d where subjectID=%d, sectionID=%d; entry skipped. \"ParseTeacher\"",
-                           quroum, kMaxCount, subjectId, sectionId));
+    TLog::WriteLine(
+        Format("quroum %d is outside 0..%d where subjectID=%d, sectionID=%d; entry skipped. \"ParseTeacher\"", quroum,
+               kMaxCount, subjectId, sectionId));
     return 0;
   }
   // Nothing would give the assignment a period count: it would be an assignment of no lessons.
   if (quroum == 0 && existing == 0) {
-    TLog::WriteLine(Format("quroum 0 and no period count where subjectID=%d, sectionID=%d, gradeID=%d; entry skipped. "
-                           "\"ParseTeacher\"",
-                           subjectId, sectionId, grade->ID()));
+    TLog::WriteLine(
+        Format("quroum 0 and no period count where subjectID=%d, sectionID=%d, gradeID=%d; entry skipped. "
+               "\"ParseTeacher\"",
+               subjectId, sectionId, grade->ID()));
     return 0;
   }
   // Weekly totals beyond what the data file holds would make a saved file that cannot be read back.
   const int gradeTotal = grade->TotalHours() + (existing == 0 ? quroum : 0);
   if (gradeTotal > kMaxCount || loadSoFar + quroum > kMaxCount) {
-    TLog::WriteLine(Format("quroum %d takes a weekly total beyond %d where subjectID=%d, sectionID=%d, gradeID=%d; "
-                           "entry skipped. \"ParseTeacher\"",
-                           quroum, kMaxCount, subjectId, sectionId, grade->ID()));
+    TLog::WriteLine(
+        Format("quroum %d takes a weekly total beyond %d where subjectID=%d, sectionID=%d, gradeID=%d; "
+               "entry skipped. \"ParseTeacher\"",
+               quroum, kMaxCount, subjectId, sectionId, grade->ID()));
     return 0;
   }
   teacher->AddSubject(subject);
@@ -61,9 +64,10 @@ int ImportQuroum(tTeacher* teacher, const TExchangeJson& entry, int loadSoFar) {
     school.SetPeriodCountOf(grade, subject, quroum);
     grade->SetTotalHours(grade->TotalHours() + quroum);
   } else if (existing != quroum) {
-    TLog::WriteLine(Format("quroum new value %d <> existing value %d where subjectID=%d, sectionID=%d, gradeID=%d. "
-                           "\"ParseTeacher\"",
-                           quroum, existing, subjectId, sectionId, grade->ID()));
+    TLog::WriteLine(
+        Format("quroum new value %d <> existing value %d where subjectID=%d, sectionID=%d, gradeID=%d. "
+               "\"ParseTeacher\"",
+               quroum, existing, subjectId, sectionId, grade->ID()));
   }
   if (school.FindElement(section, subject) != nullptr) {
     ShowInfo(Format("subject %d is repeated in section %d", subjectId, sectionId));

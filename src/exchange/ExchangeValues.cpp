@@ -12,9 +12,8 @@ namespace {
 constexpr int kNotAWholeNumber = -1;
 
 int InIntRange(int64_t value) {
-  return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()
-             ? static_cast<int>(value)
-             : kNotAWholeNumber;
+  return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() ? static_cast<int>(value)
+                                                                                              : kNotAWholeNumber;
 }
 
 // An optional sign and digits, nothing else.
@@ -33,7 +32,7 @@ int WholeNumberValue(const TExchangeJson& value) {
   if (value.is_number_unsigned()) {
     const auto number = value.get<uint64_t>();
     return number <= static_cast<uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(number)
-                                                                               : kNotAWholeNumber;
+                                                                            : kNotAWholeNumber;
   }
   if (value.is_number_integer()) return InIntRange(value.get<int64_t>());
   if (value.is_number_float()) {

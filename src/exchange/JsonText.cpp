@@ -39,8 +39,6 @@ std::string JsonMember(std::string_view name, std::string_view value) {
 
 std::string JsonMember(std::string_view name, int value) { return JsonMember(name, std::to_string(value)); }
 
-std::string JsonTextMember(std::string_view name, std::string_view text) {
-  return JsonMember(name, JsonQuoted(text));
-}
+std::string JsonTextMember(std::string_view name, std::string_view text) { return JsonMember(name, JsonQuoted(text)); }
 
 }  // namespace vantorel

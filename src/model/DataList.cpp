@@ -1,17 +1,17 @@
 #include "model/DataList.h"
 
-#include "cover/BackupHour.h"
+#include "base/InternalError.h"
+#include "base/TextUtil.h"
+#include "model/BackupHour.h"
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
-#include "model/InternalError.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
-#include "model/TextUtil.h"
 #include "model/Timing.h"
 
 namespace vantorel {
@@ -152,54 +152,50 @@ tSection* TDataList::GetSectionById(int sectionId) const { return FindById(fSect
 tTeacher* TDataList::GetTeacherById(int teacherId) const { return FindById(fTeachers, teacherId); }
 
 bool TDataList::GradeNameExists(const std::string& aGradeName, int otherThanNdx) const {
-  return TextExists(fGrades, [](const TGrade* g) { return g->name(); }, aGradeName, otherThanNdx);
+  return TextExists(
+      fGrades, [](const TGrade* g) { return g->name(); }, aGradeName, otherThanNdx);
 }
 
 bool TDataList::GradeCodeExists(const std::string& aGradeCode, int otherThanNdx) const {
-  return TextExists(fGrades, [](const TGrade* g) { return g->code(); }, aGradeCode, otherThanNdx);
+  return TextExists(
+      fGrades, [](const TGrade* g) { return g->code(); }, aGradeCode, otherThanNdx);
 }
 
 bool TDataList::SubjectNameExists(const std::string& aSubjectName, int otherThanNdx) const {
-  return TextExists(fSubjects, [](const tSubject* s) { return s->name(); }, aSubjectName, otherThanNdx);
+  return TextExists(
+      fSubjects, [](const tSubject* s) { return s->name(); }, aSubjectName, otherThanNdx);
 }
 
 bool TDataList::TeacherNameExists(const std::string& aTeacherName, int otherThanNdx) const {
-  return TextExists(fTeachers, [](const tTeacher* t) { return t->name(); }, aTeacherName, otherThanNdx);
+  return TextExists(
+      fTeachers, [](const tTeacher* t) { return t->name(); }, aTeacherName, otherThanNdx);
 }
 
 void TDataList::SortSections() {
-  fSections.Sort([](const tSection* a, const tSection* b) {
-    return Compare(Position(a->Grade()),
-                   Position(b->Grade()));
-  });
+  fSections.Sort(
+      [](const tSection* a, const tSection* b) { return Compare(Position(a->Grade()), Position(b->Grade())); });
 }
 
 void TDataList::SortSpecials() {
   fSpecials.Sort([](const tSpecial* a, const tSpecial* b) {
-    const int byTeacher = Compare(Position(a->Teacher()),
-                                  Position(b->Teacher()));
+    const int byTeacher = Compare(Position(a->Teacher()), Position(b->Teacher()));
     if (byTeacher != 0) return byTeacher;
-    return Compare(Position(a->Subject()),
-                   Position(b->Subject()));
+    return Compare(Position(a->Subject()), Position(b->Subject()));
   });
 }
 
 void TDataList::SortSpecialsByTeacherName() {
-  fSpecials.Sort([](const tSpecial* a, const tSpecial* b) {
-    return CompareUtf16(a->Teacher()->name(), b->Teacher()->name());
-  });
+  fSpecials.Sort(
+      [](const tSpecial* a, const tSpecial* b) { return CompareUtf16(a->Teacher()->name(), b->Teacher()->name()); });
 }
 
 void TDataList::SortSpecialsBySubjectName() {
-  fSpecials.Sort([](const tSpecial* a, const tSpecial* b) {
-    return CompareUtf16(a->Subject()->name(), b->Subject()->name());
-  });
+  fSpecials.Sort(
+      [](const tSpecial* a, const tSpecial* b) { return CompareUtf16(a->Subject()->name(), b->Subject()->name()); });
 }
 
 void TDataList::SortBackups() {
-  fBackups.Sort([](const TBackupHour* a, const TBackupHour* b) {
-    return Compare(a->BackupOrder(), b->BackupOrder());
-  });
+  fBackups.Sort([](const TBackupHour* a, const TBackupHour* b) { return Compare(a->BackupOrder(), b->BackupOrder()); });
 }
 
 void TDataList::SortElements() {
@@ -219,8 +215,7 @@ void TDataList::SortSessionsInElements() {
 
 void TDataList::SortSessions() {
   fHours.Sort([](const tHour* a, const tHour* b) {
-    const int bySection = Compare(Position(a->Section()),
-                                  Position(b->Section()));
+    const int bySection = Compare(Position(a->Section()), Position(b->Section()));
     if (bySection != 0) return bySection;
     const int byDay = Compare(a->Day(), b->Day());
     if (byDay != 0) return byDay;

@@ -24,8 +24,18 @@ class TBackupHour;
 class TDataList : public tSerialNo {
  public:
   // Positions of the lists for ItemCount, in list order.
-  enum ListIndex { kSubjects, kTimings, kGrades, kGradeSubjects, kSections, kTeachers, kSpecials,
-                   kElements, kHours, kBackups };
+  enum ListIndex {
+    kSubjects,
+    kTimings,
+    kGrades,
+    kGradeSubjects,
+    kSections,
+    kTeachers,
+    kSpecials,
+    kElements,
+    kHours,
+    kBackups
+  };
 
   TDataList();
   ~TDataList() override;

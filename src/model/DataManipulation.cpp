@@ -1,12 +1,12 @@
 #include "model/DataManipulation.h"
 
-#include "cover/BackupHour.h"
+#include "base/InternalError.h"
+#include "model/BackupHour.h"
 #include "model/Element.h"
 #include "model/Globals.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
-#include "model/InternalError.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/SessionReplacer.h"
@@ -98,9 +98,8 @@ void TDataManipulation::DeleteElements(tSpecial* special) {
 }
 
 void TDataManipulation::DeleteSharedElements(const tSubject* subject) {
-  FreeWhere(fElements, [subject](const tElement* element) {
-    return element->subject() == subject && element->MultiTeachers();
-  });
+  FreeWhere(fElements,
+            [subject](const tElement* element) { return element->subject() == subject && element->MultiTeachers(); });
 }
 
 void TDataManipulation::DeleteElements(const tSection* section) {
@@ -114,9 +113,8 @@ void TDataManipulation::DeleteElements(const tSection* section) {
 }
 
 void TDataManipulation::DeleteElements(const tGradeSubject* gradeSubject) {
-  FreeWhere(fElements, [gradeSubject](const tElement* element) {
-    return IsElementOfGradeSubject(element, gradeSubject);
-  });
+  FreeWhere(fElements,
+            [gradeSubject](const tElement* element) { return IsElementOfGradeSubject(element, gradeSubject); });
 }
 
 // ---- cascades on changes ----

@@ -1,12 +1,12 @@
 // Finders, counts and totals over the data set.
 #include <string>
 
+#include "base/InternalError.h"
 #include "model/DataManipulation.h"
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
-#include "model/InternalError.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Subject.h"
@@ -79,8 +79,7 @@ tSpecial* TDataManipulation::FindSpecial(const tTeacher* teacher, const tSubject
 }
 
 tElement* TDataManipulation::FindElement(const tSection* section, const tSubject* subject) const {
-  return FirstWhere(fElements,
-                    [=](const tElement* e) { return e->section() == section && e->subject() == subject; });
+  return FirstWhere(fElements, [=](const tElement* e) { return e->section() == section && e->subject() == subject; });
 }
 
 tGradeSubject* TDataManipulation::FindGradeSubject(const TGrade* grade, const tSubject* subject) const {
@@ -122,9 +121,8 @@ int TDataManipulation::ElementCountOf(const tSerialNo* obj) const {
 }
 
 bool TDataManipulation::TeachesSection(const tTeacher* teacher, const tSection* section) const {
-  return FirstWhere(fElements, [=](const tElement* e) {
-           return e->section() == section && e->IsTeacher(teacher);
-         }) != nullptr;
+  return FirstWhere(fElements, [=](const tElement* e) { return e->section() == section && e->IsTeacher(teacher); }) !=
+         nullptr;
 }
 
 int TDataManipulation::NumOfSections(const TGrade* grade) const {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/InternalError.h"
+#include "base/TextUtil.h"
+#include "base/Utils.h"
 #include "model/Globals.h"
-#include "model/InternalError.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
-#include "model/TextUtil.h"
-#include "model/Utils.h"
 
 namespace vantorel {
 
@@ -76,7 +76,7 @@ void tElement::SetSessionLen(int value) {
 
 void tElement::CreateHours() {
   for (int remaining = fPeriodCount; remaining > 0 && fSessionLen > 0; remaining -= fSessionLen) {
-    School().CreateHour(this);
+    SchoolData().CreateHour(this);
   }
 }
 

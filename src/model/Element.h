@@ -74,10 +74,10 @@ class tElement : public tSerialNo {
   const std::vector<tSpecial*>& UpSpecials() const { return fUpSpecials; }
   const std::vector<tSection*>& UpSections() const { return fUpSections; }
   const std::vector<tHour*>& MyHours() const { return fMyHours; }
-  tSection* section() const;   // the first section
-  tSubject* subject() const;   // the subject of the first link
-  tTeacher* teacher() const;   // refused for a multi-teacher element
-  tSpecial* special() const;   // refused for a multi-teacher element
+  tSection* section() const;  // the first section
+  tSubject* subject() const;  // the subject of the first link
+  tTeacher* teacher() const;  // refused for a multi-teacher element
+  tSpecial* special() const;  // refused for a multi-teacher element
   tSpecial* GetUpSpecial(int index) const;
   tSection* getUpSections(int index) const;
   tTeacher* GetUpTeacher(int index) const;
@@ -125,7 +125,7 @@ class tElement : public tSerialNo {
   int TheLeastDay() const;
   int DynamicSubjectFreq() const { return TheLeastDay() + 1; }
 
-  // --- scheduler entry points (implemented by the engine) ---
+  // --- scheduler entry points (defined in engine/, above the model; the model never calls them) ---
   bool runAll();
   bool RunOnDay(int theDay);
   bool PlaceHour(int aDay, int aPeriod, std::string& msg);
@@ -141,7 +141,9 @@ class tElement : public tSerialNo {
   // Whether every grid of the element holds the session in every cell of its block (match repair).
   bool GridsHold(const tHour* anHour) const;
   // The match repair marked a placed session not placed: the placed count follows.
-  void HourLostPlace() { if (fDoneCount > 0) --fDoneCount; }
+  void HourLostPlace() {
+    if (fDoneCount > 0) --fDoneCount;
+  }
 
   // --- texts ---
   std::string InfoStrSection() const;

@@ -1,6 +1,6 @@
 // Booking an element's sessions into the grids of all its teachers and sections.
+#include "base/InternalError.h"
 #include "model/Element.h"
-#include "model/InternalError.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Teacher.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "model/Element.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Teacher.h"
@@ -91,9 +91,9 @@ int tElement::TeacherWorkDayCount() const {
     const tTeacher* t = fUpSpecials.empty() ? nullptr : fUpSpecials.front()->Teacher();
     return t != nullptr ? t->WorkDayCount() : 0;
   }
-  const int dayLen = School().DayLen();
+  const int dayLen = SchoolData().DayLen();
   int count = 0;
-  for (int d = 1; d <= School().DayCount(); ++d) {
+  for (int d = 1; d <= SchoolData().DayCount(); ++d) {
     const bool everyoneWorks = AllTeachers(fUpSpecials, [&](const tTeacher& t) {
       for (int p = 1; p <= dayLen; ++p) {
         if (AvailableStates.Contains(t.GetState(d, p))) return true;
@@ -105,8 +105,7 @@ int tElement::TeacherWorkDayCount() const {
   return count;
 }
 
-tStateValue tElement::TeacherLongState(int aDay, int aPeriod, int aSessionLen, bool aNobreak,
-                                       tHour*& hour) const {
+tStateValue tElement::TeacherLongState(int aDay, int aPeriod, int aSessionLen, bool aNobreak, tHour*& hour) const {
   hour = nullptr;
   const TTiming* timing = GetTiming();
   for (const tSpecial* special : fUpSpecials) {
@@ -133,8 +132,8 @@ int tElement::TheLeastDay() const {
   const tSection* sec = section();
   if (sec == nullptr || fUpSpecials.empty()) return 0;
   const tTeacher* firstTeacher = fUpSpecials.front()->Teacher();
-  const int dayCount = School().DayCount();
-  const int dayLen = School().DayLen();
+  const int dayCount = SchoolData().DayCount();
+  const int dayLen = SchoolData().DayLen();
   int least = 100;
   for (int d = 1; d <= dayCount; ++d) {
     int k = 0, l = 0, own = 0, i = 0, j = 0;
@@ -145,8 +144,7 @@ int tElement::TheLeastDay() const {
       if (held != nullptr) {
         if (held->Element() == this) {
           own += held->SessionLen();
-        } else if (held->SessionLen() < 2 && held->Element() != nullptr &&
-                   held->Element()->DoneHours() < dayCount) {
+        } else if (held->SessionLen() < 2 && held->Element() != nullptr && held->Element()->DoneHours() < dayCount) {
           ++i;
         }
       } else if (sec->GetState(d, p) == tStateValue::spc) {

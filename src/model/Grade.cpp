@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "model/School.h"
+#include "base/Utils.h"
+#include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/TimeTable.h"
 #include "model/Timing.h"
-#include "model/Utils.h"
 
 namespace vantorel {
 namespace {
@@ -20,7 +20,7 @@ bool ValidIndex(const std::array<uint8_t, N>&, int index) {
 }  // namespace
 
 TGrade::TGrade() : tSerialNo(tDataType::dtGrade) {
-  tSchool& school = School();
+  TDataManipulation& school = SchoolData();
   const TSchoolRec& rec = school.SchoolRec();
   fCode = "g" + std::to_string(school.GradeCount() + 1);
   fName = ".....";
@@ -35,7 +35,7 @@ TGrade::TGrade() : tSerialNo(tDataType::dtGrade) {
 
 TGrade::~TGrade() {
   if (TDataManipulation::TearingDown()) return;
-  School().DeleteGradeSubjects(this);
+  SchoolData().DeleteGradeSubjects(this);
   SetMySectionCount(0);
 }
 
@@ -54,19 +54,19 @@ void TGrade::SetName(const std::string& value) {
 void TGrade::SetTotalHours(int value) {
   if (value == fTotalHours) return;
   fTotalHours = value;
-  School().GradeAfterTotalHourChanged(this);
+  SchoolData().GradeAfterTotalHourChanged(this);
   SetModified(true);
 }
 
 void TGrade::SetGradeDayLen(int value) {
-  const TSchoolRec& rec = School().SchoolRec();
+  const TSchoolRec& rec = SchoolData().SchoolRec();
   int a = std::min(value, rec.DayLen());
   a = std::max(a, CeilDiv(fTotalHours, rec.DayCount()));
   // More weekly periods than the school's week holds would ask for a day longer than the grid.
   a = std::min(a, kMaxPeriods);
   if (a == fGradeDayLen) return;
   fGradeDayLen = a;
-  for (tSection* section : School().Sections()) {
+  for (tSection* section : SchoolData().Sections()) {
     if (section->Grade() == this) section->InitTimeTable();
   }
   SetModified(true);
@@ -74,7 +74,7 @@ void TGrade::SetGradeDayLen(int value) {
 
 int TGrade::MySectionCount() const {
   int count = 0;
-  for (const tSection* section : School().Sections()) {
+  for (const tSection* section : SchoolData().Sections()) {
     if (section->Grade() == this) ++count;
   }
   return count;
@@ -85,7 +85,7 @@ void TGrade::SetMySectionCount(int value) {
   int count = MySectionCount();
   if (value == count) return;
   SetModified(true);
-  tSchool& school = School();
+  TDataManipulation& school = SchoolData();
   if (value > count) {
     for (; count < value; ++count) school.CreateSection(this);
     school.SortSections();
@@ -100,7 +100,7 @@ void TGrade::SetMySectionCount(int value) {
 }
 
 TTiming* TGrade::Timing() const {
-  if (fTiming == nullptr) fTiming = School().GetTiming(0);
+  if (fTiming == nullptr) fTiming = SchoolData().GetTiming(0);
   return fTiming;
 }
 

@@ -4,7 +4,7 @@
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/Hour.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/Section.h"
 
 namespace vantorel {
@@ -12,18 +12,18 @@ namespace vantorel {
 tGradeSubject::tGradeSubject() : tSerialNo(tDataType::dtGradeSubject) { fMaxDays.fill(5); }
 
 tGradeSubject::~tGradeSubject() {
-  if (!TDataManipulation::TearingDown()) School().DeleteElements(this);
+  if (!TDataManipulation::TearingDown()) SchoolData().DeleteElements(this);
 }
 
 void tGradeSubject::SetPeriodCount(int value) {
   if (value == fPeriodCount) return;
   fPeriodCount = value;
-  School().GradeSubject_AfterPeriodCountChanged(this);
+  SchoolData().GradeSubject_AfterPeriodCountChanged(this);
   SetModified(true);
 }
 
 int SyncElementsWithGradeSubjects() {
-  tSchool& school = School();
+  TDataManipulation& school = SchoolData();
   int adjusted = 0;
   for (tElement* element : school.Elements()) {
     const tSection* section = element->section();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/InternalError.h"
 #include "model/Element.h"
-#include "model/InternalError.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Subject.h"
@@ -63,7 +63,7 @@ void tHour::SetLocked(bool value) {
   if (value && !fDone) return;
   fLocked = value;
   if (fDone) {
-    for (int p = fLesson; p <= LastPeriod(); ++p) School().Adjust_AllLockedAndNoSection(fDay, p);
+    for (int p = fLesson; p <= LastPeriod(); ++p) SchoolData().Adjust_AllLockedAndNoSection(fDay, p);
   }
   SetModified(true);
 }
@@ -143,7 +143,7 @@ int tHour::TeacherWorkState(int aDay, int aPeriod) const {
 bool tHour::SectionSubjectFreqOk(int PeriodNdx) const {
   if (fSection == nullptr || fSubject == nullptr) return false;
   int days = 0;
-  for (int d = 1; d <= School().DayCount(); ++d) {
+  for (int d = 1; d <= SchoolData().DayCount(); ++d) {
     const tHour* held = fSection->GetSessionTbl(d, PeriodNdx);
     if (held != nullptr && held->Subject() == fSubject) ++days;
   }

@@ -54,7 +54,10 @@ class tHour : public tSerialNo {
   int Lesson() const { return fLesson; }
   int Period() const { return fLesson; }
   // Stores day and first period without booking (the file reader books afterwards).
-  void SetPlace(int day, int lesson) { fDay = day; fLesson = lesson; }
+  void SetPlace(int day, int lesson) {
+    fDay = day;
+    fLesson = lesson;
+  }
   int SessionLen() const { return fSessionLen; }
   void SetSessionLen(int value) { fSessionLen = value; }
   // Last period covered by a session placed at its current lesson.
@@ -119,7 +122,8 @@ class tHour : public tSerialNo {
   // marked not placed (the grids are left alone). Answers the number of corrections (0 or 1).
   int CountErrorMatch();
 
-  // --- scheduler (implemented by the engine) ---
+  // --- scheduler (defined in engine/, above the model: nothing in the model calls these; the model
+  // reaches the search only through the hook of model/SessionReplacer.h) ---
   // Hand placement at (theDay, theLesson): false with the reasons in msg, or true with the
   // warnings (possibly none) in msg.
   bool place(int theDay, int theLesson, std::string& msg);

@@ -1,8 +1,8 @@
 #include "model/Interval.h"
 
-#include "model/TextUtil.h"
+#include "base/TextUtil.h"
+#include "base/Utils.h"
 #include "model/Timing.h"
-#include "model/Utils.h"
 
 namespace vantorel {
 

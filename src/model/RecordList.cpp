@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "model/InternalError.h"
+#include "base/InternalError.h"
 
 namespace vantorel {
 

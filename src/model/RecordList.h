@@ -56,8 +56,12 @@ class TList : public TRecordList {
    public:
     iterator(const TList* list, int index) : fList(list), fIndex(index) {}
     T* operator*() const { return (*fList)[fIndex]; }
-    iterator& operator++() { ++fIndex; return *this; }
+    iterator& operator++() {
+      ++fIndex;
+      return *this;
+    }
     bool operator!=(const iterator& other) const { return fIndex != other.fIndex; }
+
    private:
     const TList* fList;
     int fIndex;

@@ -1,10 +1,10 @@
 #include "model/SchoolRec.h"
 
-#include "model/InternalError.h"
-#include "model/School.h"
-#include "model/TextUtil.h"
+#include "base/InternalError.h"
+#include "base/TextUtil.h"
+#include "base/Utils.h"
+#include "model/SchoolData.h"
 #include "model/TimeTable.h"
-#include "model/Utils.h"
 
 namespace vantorel {
 namespace {
@@ -44,14 +44,14 @@ void TSchoolRec::SetFirstDay(int value) {
 void TSchoolRec::SetDayCount(int value) {
   // The grids hold at most kMaxDays days; a larger count could only come from a foreign document.
   if (value <= 0 || value > kMaxDays || value == fDayCount) return;
-  if (value < fDayCount) School().SchoolRec_DayCountDecreased(value);
+  if (value < fDayCount) SchoolData().SchoolRec_DayCountDecreased(value);
   fDayCount = value;
   SetModified(true);
 }
 
 void TSchoolRec::SetDayLen(int value) {
   if (value < 1 || value > kMaxPeriods || value == fDayLen) return;
-  School().SchoolRec_DayLenChanged(value);
+  SchoolData().SchoolRec_DayLenChanged(value);
   fDayLen = value;
   SetModified(true);
 }
@@ -66,8 +66,8 @@ void TSchoolRec::SetCloseExtraPeriods(int value) {
   fCloseExtraPeriods = value;
   SetModified(true);
   switch (value) {
-    case 0: School().CloseExtraOnLastDay(); break;
-    case 1: School().CloseExtraEveryDay(); break;
+    case 0: SchoolData().CloseExtraOnLastDay(); break;
+    case 1: SchoolData().CloseExtraEveryDay(); break;
     case 2: break;
     default: RaiseInternal("p_error: in set Close extra");
   }
@@ -107,7 +107,7 @@ void TSchoolRec::SetBreaks(int index, uint8_t value) {
 void TSchoolRec::SetRequiredBackups(int value) {
   if (value == fRequiredBackups) return;
   fRequiredBackups = value;
-  School().SchoolRec_RequiredBackupsChanged();
+  SchoolData().SchoolRec_RequiredBackupsChanged();
   SetModified(true);
 }
 

@@ -1,11 +1,11 @@
 #include "model/Section.h"
 
+#include "base/InternalError.h"
 #include "model/DataManipulation.h"
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/Hour.h"
-#include "model/InternalError.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/SectionCode.h"
 
@@ -13,13 +13,13 @@ namespace vantorel {
 
 tSection::tSection() : tTimeTable(tDataType::dtSection) {
   fMaxFreq.fill(1);
-  const TSchoolRec& rec = School().SchoolRec();
+  const TSchoolRec& rec = SchoolData().SchoolRec();
   for (int p = 1; p <= rec.DayLen(); ++p) SetMaxCounter(p, rec.DayCount());
   SetMaxCounter(rec.DayLen(), 2);
 }
 
 tSection::~tSection() {
-  if (!TDataManipulation::TearingDown()) School().DeleteElements(this);
+  if (!TDataManipulation::TearingDown()) SchoolData().DeleteElements(this);
 }
 
 void tSection::SetGrade(TGrade* value) {
@@ -30,7 +30,7 @@ void tSection::SetGrade(TGrade* value) {
 int tSection::grade_id() const { return fGrade != nullptr ? fGrade->ID() : 0; }
 
 void tSection::Setgrade_id(int value) {
-  TGrade* grade = School().GetGradeById(value);
+  TGrade* grade = SchoolData().GetGradeById(value);
   if (grade == nullptr) {
     RaiseInternal("JSON Data Error: grade_id=" + std::to_string(value) + "not found while parsing a section!");
   }
@@ -38,7 +38,7 @@ void tSection::Setgrade_id(int value) {
 }
 
 std::string tSection::code() const {
-  const int codeType = School().SchoolRec().SectionCode();
+  const int codeType = SchoolData().SchoolRec().SectionCode();
   if (codeType == scCustom && !fCode.empty()) return fCode;
   const int k = SectionPositionInGrade(this, "p_error: section not found in TSection.getCode.");
   return GeneratedSectionCode(codeType, fGrade != nullptr ? fGrade->code() : std::string(), k);
@@ -64,7 +64,7 @@ void tSection::Setx_xMaxFreq(int index, uint8_t value) {
 
 void tSection::InitTimeTable() {
   if (fGrade == nullptr) RaiseInternal("P_Error: grade=nil in TSection.init!.");
-  switch (School().SchoolRec().CloseExtraPeriods()) {
+  switch (SchoolData().SchoolRec().CloseExtraPeriods()) {
     case 0: CloseExtraOnLastDay(); break;
     case 1: CloseExtraEveryDay(); break;
     default: OpenAllPeriods(); break;
@@ -77,7 +77,7 @@ void tSection::CloseCell(int day, int period) {
 }
 
 void tSection::OpenAllPeriods() {
-  const int dayCount = School().SchoolRec().DayCount();
+  const int dayCount = SchoolData().SchoolRec().DayCount();
   const int dayLen = DayLen();
   for (int d = 1; d <= dayCount; ++d) {
     for (int p = 1; p <= kMaxPeriods; ++p) {
@@ -94,7 +94,7 @@ void tSection::OpenAllPeriods() {
 // open cells equal the weekly periods. Periods 1 to 4 and day 1 are never closed.
 void tSection::CloseExtraEveryDay() {
   OpenAllPeriods();
-  const int dayCount = School().SchoolRec().DayCount();
+  const int dayCount = SchoolData().SchoolRec().DayCount();
   const int dayLen = DayLen();
   int open = dayLen * dayCount;
   for (int d = dayCount; d >= 2 && fTotalHours < open; --d, --open) CloseCell(d, dayLen);
@@ -104,7 +104,7 @@ void tSection::CloseExtraEveryDay() {
 // Closes periods dayLen..5 of the last day, then the last period of days dayCount-1..2.
 void tSection::CloseExtraOnLastDay() {
   OpenAllPeriods();
-  const int dayCount = School().SchoolRec().DayCount();
+  const int dayCount = SchoolData().SchoolRec().DayCount();
   const int dayLen = DayLen();
   int open = dayLen * dayCount;
   for (int p = dayLen; p >= 5 && fTotalHours < open; --p, --open) CloseCell(dayCount, p);
@@ -113,7 +113,7 @@ void tSection::CloseExtraOnLastDay() {
 
 int tSection::RemainPeriodCount() const {
   int remain = 0;
-  for (const tElement* element : School().Elements()) {
+  for (const tElement* element : SchoolData().Elements()) {
     if (element->IsSection(this)) remain += element->RemainPeriodCount();
   }
   return remain;
@@ -121,7 +121,7 @@ int tSection::RemainPeriodCount() const {
 
 std::vector<std::string> tSection::RemainListStr() const {
   std::vector<std::string> lines;
-  for (const tElement* element : School().Elements()) {
+  for (const tElement* element : SchoolData().Elements()) {
     if (element->IsSection(this) && element->RemainPeriodCount() > 0) lines.push_back(element->InfoStrSection());
   }
   return lines;

@@ -1,13 +1,13 @@
 #include "model/SectionCode.h"
 
+#include "base/InternalError.h"
+#include "base/TextUtil.h"
 #include "model/DataList.h"
 #include "model/Grade.h"
-#include "model/InternalError.h"
 #include "model/RecordList.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
-#include "model/TextUtil.h"
 
 namespace vantorel {
 namespace {

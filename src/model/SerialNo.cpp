@@ -1,10 +1,10 @@
 #include "model/SerialNo.h"
 
+#include "base/ByteStream.h"
+#include "base/InternalError.h"
+#include "base/Random.h"
 #include "model/Globals.h"
-#include "model/InternalError.h"
-#include "model/Random.h"
 #include "model/RecordList.h"
-#include "storage/ByteStream.h"
 
 namespace vantorel {
 
@@ -48,7 +48,8 @@ void tSerialNo::Load2(TByteReader& stream) {
   stream.ReadInt32();  // size field: not a size, ignored
   const int32_t fileNdx = stream.ReadInt32();
   // A mismatch means the file is damaged, so it is reported as a file error with the fixed text.
-  if (fileNdx != ndx()) throw TFileFormatError("Programming error in TSerialNo.Load2: ndx is not match between list and file.");
+  if (fileNdx != ndx())
+    throw TFileFormatError("Programming error in TSerialNo.Load2: ndx is not match between list and file.");
 }
 
 void tSerialNo::save2(TByteWriter& stream) const {

@@ -1,12 +1,12 @@
 #include "model/Special.h"
 
 #include "model/Element.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 
 namespace vantorel {
 
 tSpecial::~tSpecial() {
-  if (!TDataManipulation::TearingDown()) School().DeleteElements(this);
+  if (!TDataManipulation::TearingDown()) SchoolData().DeleteElements(this);
 }
 
 void tSpecial::SetTeacher(tTeacher* value) {
@@ -23,7 +23,7 @@ void tSpecial::SetSubject(tSubject* value) {
 
 int tSpecial::SumHours() const {
   int sum = 0;
-  for (const tElement* element : School().Elements()) {
+  for (const tElement* element : SchoolData().Elements()) {
     if (element->isSpecial(this)) sum += element->PeriodCount();
   }
   return sum;

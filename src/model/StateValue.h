@@ -61,13 +61,13 @@ class tStateValueSet {
 
 // The states a booked cell shows.
 inline constexpr tStateValueSet BookedStates{tStateValue::single, tStateValue::Lock, tStateValue::twins,
-                                            tStateValue::svMultiTeacher};
+                                             tStateValue::svMultiTeacher};
 // The periods an owner can use: free or booked.
 inline constexpr tStateValueSet AvailableStates = tStateValueSet{tStateValue::spc} + BookedStates;
 // A period (or block) in one of these cannot take a lesson.
 inline constexpr tStateValueSet BlockingStates{
-    tStateValue::SectionClosed,     tStateValue::TeacherBusy,    tStateValue::meeting,
-    tStateValue::noTeacherAtPeriod, tStateValue::noTeacherOnDay, tStateValue::noSubjectAtPeriod,
+    tStateValue::SectionClosed,     tStateValue::TeacherBusy,     tStateValue::meeting,
+    tStateValue::noTeacherAtPeriod, tStateValue::noTeacherOnDay,  tStateValue::noSubjectAtPeriod,
     tStateValue::noSection,         tStateValue::svSessionBroken, tStateValue::AllLocked};
 
 inline bool IsBooked(tStateValue s) { return BookedStates.Contains(s); }

@@ -1,9 +1,9 @@
 #include "model/Subject.h"
 
+#include "base/InternalError.h"
 #include "model/DataManipulation.h"
 #include "model/Hour.h"
-#include "model/InternalError.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/SessionReplacer.h"
@@ -16,15 +16,15 @@ bool ValidPeriodIndex(int index) { return index >= 0 && index < tSubject::kCount
 }  // namespace
 
 tSubject::tSubject() : tSerialNo(tDataType::dtSubject) {
-  const TSchoolRec& rec = School().SchoolRec();
+  const TSchoolRec& rec = SchoolData().SchoolRec();
   fMaxCounter.fill(rec.DayCount());
   fMaxCounter[static_cast<size_t>(rec.DayLen())] = 1;
 }
 
 tSubject::~tSubject() {
   if (TDataManipulation::TearingDown()) return;
-  School().DeleteGradeSubjects(this);
-  School().DeleteSpecials(this);
+  SchoolData().DeleteGradeSubjects(this);
+  SchoolData().DeleteSpecials(this);
 }
 
 void tSubject::SetName(const std::string& value) {
@@ -38,7 +38,7 @@ void tSubject::SetSessionLen(int value) {
   if (value < 1 || value == fSessionLen) return;
   fSessionLen = value;
   SetFlag(kKeepSessionLenBit, value <= 1);
-  School().Subject_AfterSessionLenChanged(this);
+  SchoolData().Subject_AfterSessionLenChanged(this);
   SetModified(true);
 }
 
@@ -63,7 +63,7 @@ void tSubject::SetFlag(int32_t bit, bool value) {
 
 void tSubject::Setshared(bool value) {
   if (value == shared()) return;
-  if (!value) School().DeleteSharedElements(this);
+  if (!value) SchoolData().DeleteSharedElements(this);
   SetFlag(kSharedBit, value);
 }
 
@@ -72,13 +72,15 @@ void tSubject::SetNoBreak(bool value) { SetFlag(kNoBreakBit, value); }
 void tSubject::SetAskToReduceSessionLen(bool value) { SetFlag(kKeepSessionLenBit, !value); }
 
 int tSubject::MaxCounter(int PeriodNdx) const {
-  if (!ValidPeriodIndex(PeriodNdx)) RaiseInternal("P_error: subject period index out of range = " + std::to_string(PeriodNdx));
+  if (!ValidPeriodIndex(PeriodNdx))
+    RaiseInternal("P_error: subject period index out of range = " + std::to_string(PeriodNdx));
   return fMaxCounter[static_cast<size_t>(PeriodNdx)];
 }
 
 void tSubject::setMaxCounter(int PeriodNdx, int Value) {
   if (!ValidPeriodIndex(PeriodNdx)) return;
-  if (Value < 0 || Value > School().SchoolRec().DayCount() || Value == fMaxCounter[static_cast<size_t>(PeriodNdx)]) return;
+  if (Value < 0 || Value > SchoolData().SchoolRec().DayCount() || Value == fMaxCounter[static_cast<size_t>(PeriodNdx)])
+    return;
   fMaxCounter[static_cast<size_t>(PeriodNdx)] = Value;
   MatchMaxCounter();
   SetModified(true);
@@ -89,7 +91,7 @@ void tSubject::LoadMaxCounter(int PeriodNdx, int32_t Value) {
 }
 
 void tSubject::MatchMaxCounter() {
-  const tSchool& school = School();
+  const TDataManipulation& school = SchoolData();
   const int dayCount = school.DayCount();
   const int dayLen = school.DayLen();
   for (tSection* section : school.Sections()) {

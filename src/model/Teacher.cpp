@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/Random.h"
+#include "base/Utils.h"
 #include "model/DataManipulation.h"
-#include "model/Random.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/Special.h"
 #include "model/Subject.h"
-#include "model/Utils.h"
 
 namespace vantorel {
 
@@ -25,9 +25,9 @@ tTeacher::tTeacher() : tTimeTable(tDataType::dtTeacher) {
 tTeacher::~tTeacher() {
   // While the whole data set is freed, the specials go with their own list.
   if (TDataManipulation::TearingDown()) return;
-  School().DeleteSpecials(this);
+  SchoolData().DeleteSpecials(this);
   // A substitute duty must not keep pointing at a teacher who is gone.
-  School().ClearBackupsOfTeacher(this);
+  SchoolData().ClearBackupsOfTeacher(this);
 }
 
 void tTeacher::SetName(const std::string& value) {
@@ -39,7 +39,7 @@ void tTeacher::SetName(const std::string& value) {
 void tTeacher::SetTotalHours(int value) {
   if (value <= 0 || value == fTotalHours) return;
   fTotalHours = value;
-  Setx_MaxDailyHours(CeilDiv(value, School().DayCount()));
+  Setx_MaxDailyHours(CeilDiv(value, SchoolData().DayCount()));
   SetModified(true);
 }
 
@@ -50,11 +50,11 @@ void tTeacher::Setx_MaxDailyHours(int value) {
     x_fMaxDailyHours = value;
     SetModified(true);
   }
-  for (int d = 1; d <= School().DayCount() && d < static_cast<int>(fMaxOnDay.size()); ++d) SetMaxOnDay(d, value);
+  for (int d = 1; d <= SchoolData().DayCount() && d < static_cast<int>(fMaxOnDay.size()); ++d) SetMaxOnDay(d, value);
 }
 
 void tTeacher::SetMaxBackups(int value) {
-  if (value == fMaxBackups || value > School().SchoolRec().RequiredBackups()) return;
+  if (value == fMaxBackups || value > SchoolData().SchoolRec().RequiredBackups()) return;
   fMaxBackups = value;
   SetModified(true);
 }
@@ -74,7 +74,7 @@ void tTeacher::SetGrouping(int value) {
 void tTeacher::SetMaxOnDay(int theDay, int value) {
   if (theDay < 1 || theDay >= static_cast<int>(fMaxOnDay.size())) return;
   if (value == fMaxOnDay[theDay]) return;
-  fMaxOnDay[theDay] = std::clamp(value, 0, School().DayLen());
+  fMaxOnDay[theDay] = std::clamp(value, 0, SchoolData().DayLen());
   matchMaxOnDay(theDay);
   SetModified(true);
 }
@@ -82,7 +82,7 @@ void tTeacher::SetMaxOnDay(int theDay, int value) {
 void tTeacher::SetMaxAtPeriod(int periodNdx, int value) {
   if (periodNdx < 1 || periodNdx > kMaxPeriods) return;
   if (value == MaxAtPeriod(periodNdx)) return;
-  SetMaxCounter(periodNdx, std::clamp(value, 0, School().DayCount()));
+  SetMaxCounter(periodNdx, std::clamp(value, 0, SchoolData().DayCount()));
   matchMaxAtPeriod(periodNdx);
   SetModified(true);
 }
@@ -95,13 +95,13 @@ void tTeacher::SetSubject(tSubject* value) {
   SetModified(true);
 }
 
-int tTeacher::MySubjectCount() const { return School().SpecialCountOf(this); }
+int tTeacher::MySubjectCount() const { return SchoolData().SpecialCountOf(this); }
 
-tSubject* tTeacher::MySubjects(int i) const { return School().SpecialsOf(this, i)->Subject(); }
+tSubject* tTeacher::MySubjects(int i) const { return SchoolData().SpecialsOf(this, i)->Subject(); }
 
 std::string tTeacher::MySubjectsStr() const {
   std::string text;
-  for (const tSpecial* special : School().Specials()) {
+  for (const tSpecial* special : SchoolData().Specials()) {
     if (special->Teacher() != this) continue;
     if (!text.empty()) text += "+";
     text += special->Subject()->name();
@@ -110,14 +110,12 @@ std::string tTeacher::MySubjectsStr() const {
 }
 
 void tTeacher::AddSubject(tSubject* theSubject) {
-  if (!IsSubject(theSubject)) School().CreateSpecial(this, theSubject);
+  if (!IsSubject(theSubject)) SchoolData().CreateSpecial(this, theSubject);
 }
 
-void tTeacher::DeleteSubject(tSubject* theSubject) {
-  delete School().FindSpecial(this, theSubject);
-}
+void tTeacher::DeleteSubject(tSubject* theSubject) { delete SchoolData().FindSpecial(this, theSubject); }
 
-bool tTeacher::IsSubject(const tSubject* subject) const { return School().FindSpecial(this, subject) != nullptr; }
+bool tTeacher::IsSubject(const tSubject* subject) const { return SchoolData().FindSpecial(this, subject) != nullptr; }
 
 void tTeacher::SetState(int theDay, int theLesson, tStateValue theState) {
   tTimeTable::SetState(theDay, theLesson, theState);

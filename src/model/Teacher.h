@@ -48,7 +48,10 @@ class tTeacher : public tTimeTable {
   void SetGrouping(int value);
   int32_t StoredValue1() const { return fStoredValue1; }
   int32_t StoredValue2() const { return fStoredValue2; }
-  void SetStoredValues(int32_t value1, int32_t value2) { fStoredValue1 = value1; fStoredValue2 = value2; }
+  void SetStoredValues(int32_t value1, int32_t value2) {
+    fStoredValue1 = value1;
+    fStoredValue2 = value2;
+  }
 
   int MaxOnDay(int theDay) const { return fMaxOnDay[CounterIndex(theDay)]; }
   int GetMaxOnDay(int theDay) const { return MaxOnDay(theDay); }

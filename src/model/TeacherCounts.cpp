@@ -2,16 +2,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/TextUtil.h"
+#include "base/Utils.h"
 #include "model/DataManipulation.h"
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/Hour.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
-#include "model/TextUtil.h"
 #include "model/Timing.h"
-#include "model/Utils.h"
 
 namespace vantorel {
 
@@ -21,15 +21,15 @@ namespace {
 constexpr tStateValueSet kWorkableStates = AvailableStates;
 // A day counts as available unless every cell is blocked or locked.
 constexpr tStateValueSet kUnavailableStates{
-    tStateValue::SectionClosed,     tStateValue::TeacherBusy,    tStateValue::Lock,
+    tStateValue::SectionClosed,     tStateValue::TeacherBusy,       tStateValue::Lock,
     tStateValue::meeting,           tStateValue::noTeacherAtPeriod, tStateValue::noTeacherOnDay,
-    tStateValue::noSubjectAtPeriod, tStateValue::noSection,      tStateValue::svSessionBroken,
+    tStateValue::noSubjectAtPeriod, tStateValue::noSection,         tStateValue::svSessionBroken,
     tStateValue::AllLocked};
 
 // Calls visit(session) for every session of every element the teacher teaches.
 template <class Visit>
 void ForEachSessionOf(const tTeacher* teacher, Visit visit) {
-  for (const tElement* element : School().Elements())
+  for (const tElement* element : SchoolData().Elements())
     if (element->IsTeacher(teacher))
       for (const tHour* hour : element->MyHours()) visit(*hour);
 }
@@ -68,19 +68,25 @@ int tTeacher::LessonOk(int theLesson, int theSessionLen) const {
 
 int tTeacher::DoneHours() const {
   int periods = 0;
-  ForEachSessionOf(this, [&](const tHour& hour) { if (hour.done()) periods += hour.SessionLen(); });
+  ForEachSessionOf(this, [&](const tHour& hour) {
+    if (hour.done()) periods += hour.SessionLen();
+  });
   return periods;
 }
 
 int tTeacher::RemainHours() const {
   int sessions = 0;
-  ForEachSessionOf(this, [&](const tHour& hour) { if (!hour.done()) ++sessions; });
+  ForEachSessionOf(this, [&](const tHour& hour) {
+    if (!hour.done()) ++sessions;
+  });
   return sessions;
 }
 
 int tTeacher::LockedPeriodCount() const {
   int periods = 0;
-  ForEachSessionOf(this, [&](const tHour& hour) { if (hour.done() && hour.locked()) periods += hour.SessionLen(); });
+  ForEachSessionOf(this, [&](const tHour& hour) {
+    if (hour.done() && hour.locked()) periods += hour.SessionLen();
+  });
   return periods;
 }
 
@@ -124,7 +130,7 @@ int tTeacher::SpaceCount() const {
 
 int tTeacher::TotalMaxOnDay() const {
   int total = 0;
-  for (int d = 1; d <= School().DayCount() && d < static_cast<int>(fMaxOnDay.size()); ++d) total += fMaxOnDay[d];
+  for (int d = 1; d <= SchoolData().DayCount() && d < static_cast<int>(fMaxOnDay.size()); ++d) total += fMaxOnDay[d];
   return total;
 }
 
@@ -137,7 +143,7 @@ int tTeacher::TotalMaxAtPeriod() const {
 
 int tTeacher::TimingCount() const {
   std::vector<const TTiming*> timings;
-  for (const tElement* element : School().Elements()) {
+  for (const tElement* element : SchoolData().Elements()) {
     if (!element->IsTeacher(this) || element->section() == nullptr) continue;
     const TTiming* timing = element->section()->Timing();
     if (std::find(timings.begin(), timings.end(), timing) == timings.end()) timings.push_back(timing);
@@ -146,9 +152,9 @@ int tTeacher::TimingCount() const {
 }
 
 TTiming* tTeacher::Timing() const {
-  for (const tElement* element : School().Elements())
+  for (const tElement* element : SchoolData().Elements())
     if (element->IsTeacher(this) && element->section() != nullptr) return element->section()->Timing();
-  return School().GetTiming(0);
+  return SchoolData().GetTiming(0);
 }
 
 std::string tTeacher::InfoStr(int MaxLen) const {
@@ -161,7 +167,7 @@ std::string tTeacher::InfoStr(int MaxLen) const {
 
 std::vector<std::string> tTeacher::RemainListStr() const {
   std::vector<std::string> lines;
-  for (const tElement* element : School().Elements())
+  for (const tElement* element : SchoolData().Elements())
     if (element->IsTeacher(this) && element->RemainPeriodCount() > 0) lines.push_back(element->InfoStrTeacher());
   return lines;
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/Hour.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/SessionReplacer.h"
 #include "model/Teacher.h"
@@ -51,8 +51,10 @@ void tTeacher::matchMaxAtPeriod(int periodNdx) {
   for (int d = 1; d <= days; ++d) {
     tHour* hour = GetSessionTbl(d, periodNdx);
     if (hour == nullptr || hour->locked()) continue;
-    if (used < MaxAtPeriod(periodNdx)) ++used;
-    else RemoveForLimit(hour);
+    if (used < MaxAtPeriod(periodNdx))
+      ++used;
+    else
+      RemoveForLimit(hour);
   }
 }
 
@@ -77,13 +79,17 @@ void tTeacher::CalcMaxOnDay(int& gNdx, const TLastDayLimits& lastDay) {
   if (LockedPeriodCount() == fTotalHours) return;
 
   const int target = fTotalHours + 2;
-  if (dayCount > 0 && School().SchoolRec().CloseExtraPeriods() == 0 && lastDay.ExtraPeriodsExist &&
+  if (dayCount > 0 && SchoolData().SchoolRec().CloseExtraPeriods() == 0 && lastDay.ExtraPeriodsExist &&
       target < availSum) {
     int& last = avail[dayCount];
-    if (fTotalHours <= lastDay.Limit1) last = 1;
-    else if (fTotalHours <= lastDay.limit2) last = 2;
-    else if (fTotalHours <= lastDay.limit3) last = 3;
-    else last = 4;
+    if (fTotalHours <= lastDay.Limit1)
+      last = 1;
+    else if (fTotalHours <= lastDay.limit2)
+      last = 2;
+    else if (fTotalHours <= lastDay.limit3)
+      last = 3;
+    else
+      last = 4;
   }
 
   const int dayLen = DayLen();
@@ -97,7 +103,7 @@ void tTeacher::CalcMaxOnDay(int& gNdx, const TLastDayLimits& lastDay) {
 }
 
 void tTeacher::calcMaxAtPeriod() {
-  for (int p = 1; p <= DayLen() && p <= kMaxPeriods; ++p) SetMaxAtPeriod(p, School().DayCount());
+  for (int p = 1; p <= DayLen() && p <= kMaxPeriods; ++p) SetMaxAtPeriod(p, SchoolData().DayCount());
 }
 
 }  // namespace vantorel

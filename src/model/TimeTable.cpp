@@ -5,7 +5,7 @@
 
 #include "model/Element.h"
 #include "model/Hour.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
@@ -14,7 +14,7 @@
 namespace vantorel {
 
 tTimeTable::tTimeTable(tDataType type) : tSerialNo(type) {
-  for (int p = 1; p <= kMaxPeriods; ++p) fMaxCounter[p] = School().DayCount();
+  for (int p = 1; p <= kMaxPeriods; ++p) fMaxCounter[p] = SchoolData().DayCount();
 }
 
 void tTimeTable::RaiseBadCell(int day, int period) {
@@ -24,8 +24,8 @@ void tTimeTable::RaiseBadCell(int day, int period) {
 
 tStateValue tTimeTable::BookedState(const tHour& hour) { return hour.StateValue(); }
 
-int tTimeTable::UsedDays() { return std::clamp(School().DayCount(), 0, kMaxDays); }
-int tTimeTable::UsedPeriods() { return std::clamp(School().DayLen(), 0, kMaxPeriods); }
+int tTimeTable::UsedDays() { return std::clamp(SchoolData().DayCount(), 0, kMaxDays); }
+int tTimeTable::UsedPeriods() { return std::clamp(SchoolData().DayLen(), 0, kMaxPeriods); }
 
 void tTimeTable::SetState(int theDay, int theLesson, tStateValue theState) {
   uint8_t& stored = fStateTbl[DayIndex(theDay)][PeriodIndex(theLesson)];
@@ -85,7 +85,7 @@ void tTimeTable::ClearAll() {
     }
 }
 
-int tTimeTable::DayLen() const { return School().DayLen(); }
+int tTimeTable::DayLen() const { return SchoolData().DayLen(); }
 
 tStateValue tTimeTable::LongState(int aDay, int aPeriod, int aLen, bool aNoBreak, const TTiming* aTiming,
                                   tHour*& hour) const {
@@ -95,7 +95,7 @@ tStateValue tTimeTable::LongState(int aDay, int aPeriod, int aLen, bool aNoBreak
   }
   hour = nullptr;
   const int last = aPeriod + aLen - 1;
-  if (last > School().DayLen()) return tStateValue::noSection;
+  if (last > SchoolData().DayLen()) return tStateValue::noSection;
   if (aNoBreak && aTiming != nullptr)
     for (int q = aPeriod + 1; q <= last; ++q)
       // The bell schedule's break test is a query that is not declared const.
@@ -108,14 +108,15 @@ tStateValue tTimeTable::LongState(int aDay, int aPeriod, int aLen, bool aNoBreak
       ++freeCount;
     } else if (IsBooked(s)) {
       tHour* there = GetSessionTbl(aDay, p);
-      if (hour == nullptr) hour = there;
-      else if (there != hour) return tStateValue::svDifferentHours;
+      if (hour == nullptr)
+        hour = there;
+      else if (there != hour)
+        return tStateValue::svDifferentHours;
     } else if (BlockingStates.Contains(s) || s == tStateValue::svAllBusy) {
       // A section cell without any free teacher cannot take a lesson, in a block as in one period.
       return s;
     } else {
-      RaiseInternal("P_error: unknown state value in TTimetable.LongState. sv=" +
-                    std::to_string(StateByte(s)));
+      RaiseInternal("P_error: unknown state value in TTimetable.LongState. sv=" + std::to_string(StateByte(s)));
     }
   }
   if (freeCount == last - aPeriod + 1) return tStateValue::spc;
@@ -142,8 +143,8 @@ int tTimeTable::CountErrorMatch() {
       tHour*& cell = fSessionTbl[d - 1][p - 1];
       if (cell != nullptr) {
         const tHour& hour = *cell;
-        const bool kept = hour.done() && SessionBelongsHere(hour) && hour.Day() == d && hour.Lesson() <= p &&
-                          p <= hour.LastPeriod();
+        const bool kept =
+            hour.done() && SessionBelongsHere(hour) && hour.Day() == d && hour.Lesson() <= p && p <= hour.LastPeriod();
         if (kept) continue;
         cell = nullptr;
         StoreStateByte(d, p, tStateValue::spc);

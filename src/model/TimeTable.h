@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/InternalError.h"
+#include "base/InternalError.h"
 #include "model/SerialNo.h"
 #include "model/StateValue.h"
 
@@ -62,8 +62,7 @@ class tTimeTable : public tSerialNo {
   virtual int DayLen() const;
 
   // Combined state of the block of aLen periods from (aDay, aPeriod); `hour` receives the session met.
-  tStateValue LongState(int aDay, int aPeriod, int aLen, bool aNoBreak, const TTiming* aTiming,
-                        tHour*& hour) const;
+  tStateValue LongState(int aDay, int aPeriod, int aLen, bool aNoBreak, const TTiming* aTiming, tHour*& hour) const;
 
   // ---- Counts over the school's days and periods ----
 
@@ -143,6 +142,5 @@ void UpdateAllBusy(tSection* section, int day, int period);
 void UpdateAllBusyMarks();
 // Brings the marks of the teacher's sections up to date after the teacher's cell changed.
 void UpdateSectionsAllBusy(tTeacher* teacher, int day, int period);
-
 
 }  // namespace vantorel

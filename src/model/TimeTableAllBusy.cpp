@@ -4,7 +4,7 @@
 
 #include "model/DataManipulation.h"
 #include "model/Element.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "model/TimeTable.h"
@@ -15,7 +15,7 @@ void UpdateAllBusy(tSection* section, int day, int period) {
   const tStateValue state = section->GetState(day, period);
   if (state == tStateValue::SectionClosed) return;
   bool someElementFree = false;
-  for (const tElement* element : School().Elements())
+  for (const tElement* element : SchoolData().Elements())
     if (TDataManipulation::IsElementOf(section, element) && element->TeacherStateIsSpc(day, period)) {
       someElementFree = true;
       break;
@@ -28,15 +28,15 @@ void UpdateAllBusy(tSection* section, int day, int period) {
 }
 
 void UpdateAllBusyMarks() {
-  const int days = std::min(School().DayCount(), kMaxDays);
-  const int periods = std::min(School().DayLen(), kMaxPeriods);
-  for (tSection* section : School().Sections())
+  const int days = std::min(SchoolData().DayCount(), kMaxDays);
+  const int periods = std::min(SchoolData().DayLen(), kMaxPeriods);
+  for (tSection* section : SchoolData().Sections())
     for (int d = 1; d <= days; ++d)
       for (int p = 1; p <= periods; ++p) UpdateAllBusy(section, d, p);
 }
 
 void UpdateSectionsAllBusy(tTeacher* teacher, int day, int period) {
-  for (const tElement* element : School().Elements()) {
+  for (const tElement* element : SchoolData().Elements()) {
     if (!element->IsTeacher(teacher)) continue;
     tSection* section = element->section();
     if (section == nullptr) continue;

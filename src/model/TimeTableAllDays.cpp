@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "model/InternalError.h"
-#include "model/School.h"
+#include "base/InternalError.h"
+#include "model/SchoolData.h"
 #include "model/Teacher.h"
 
 namespace vantorel {
@@ -13,8 +13,8 @@ namespace vantorel {
 void CountTeacherDays(const tTeacher* teacher, int& availDays, int& workDays) {
   availDays = 0;
   workDays = 0;
-  const int days = std::min(School().DayCount(), kMaxDays);
-  const int periods = std::min(School().DayLen(), kMaxPeriods);
+  const int days = std::min(SchoolData().DayCount(), kMaxDays);
+  const int periods = std::min(SchoolData().DayLen(), kMaxPeriods);
   for (int d = 1; d <= days; ++d) {
     bool available = false;
     for (int p = 1; p <= periods; ++p) {
@@ -30,8 +30,8 @@ void CountTeacherDays(const tTeacher* teacher, int& availDays, int& workDays) {
 }
 
 TTeacherGroups GroupTeachersByIdleDays() {
-  TTeacherGroups groups(static_cast<size_t>(std::max(School().DayCount(), 0)) + 1);
-  for (const tTeacher* teacher : School().Teachers()) {
+  TTeacherGroups groups(static_cast<size_t>(std::max(SchoolData().DayCount(), 0)) + 1);
+  for (const tTeacher* teacher : SchoolData().Teachers()) {
     int availDays = 0, workDays = 0;
     CountTeacherDays(teacher, availDays, workDays);
     if (workDays > 0) groups[static_cast<size_t>(availDays - workDays)].push_back(teacher);
@@ -41,7 +41,7 @@ TTeacherGroups GroupTeachersByIdleDays() {
 
 void AllDaysText(const TTeacherGroups& groups, std::vector<std::string>* lines) {
   if (lines == nullptr) RaiseInternal("programming error in AllDaysUnit: lines must be created.");
-  for (int i = 0; i <= School().DayCount(); ++i) {
+  for (int i = 0; i <= SchoolData().DayCount(); ++i) {
     const int size = i < static_cast<int>(groups.size()) ? static_cast<int>(groups[static_cast<size_t>(i)].size()) : 0;
     std::string line = fmt::sprintf("يعمل %d معلم كل الأيام", size);
     if (i >= 1) line += fmt::sprintf(" ما عدا %s", DayCountText(i));

@@ -2,24 +2,23 @@
 
 #include <algorithm>
 
+#include "base/InternalError.h"
+#include "base/TextUtil.h"
+#include "base/Utils.h"
 #include "model/Grade.h"
-#include "model/InternalError.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 #include "model/SchoolRec.h"
-#include "model/TextUtil.h"
-#include "model/Utils.h"
 
 namespace vantorel {
 
 TTiming::TTiming()
-    : tSerialNo(tDataType::dtTiming),
-      fTimingName(Format("%s %d", "التوقيت ", School().TimingCount() + 1)) {}
+    : tSerialNo(tDataType::dtTiming), fTimingName(Format("%s %d", "التوقيت ", SchoolData().TimingCount() + 1)) {}
 
 // Grades never keep a freed schedule: the window refuses to free one in use, and any other path
 // moves its grades to the first remaining schedule.
 TTiming::~TTiming() {
   if (TDataManipulation::TearingDown()) return;
-  tSchool& school = School();
+  TDataManipulation& school = SchoolData();
   TTiming* replacement = nullptr;
   for (TTiming* timing : school.Timings()) {
     if (timing != this) {
@@ -81,7 +80,7 @@ int TTiming::IndexOfInterval(const TInterval* interval) const {
 }
 
 void TTiming::PopulateIntervals() {
-  const TSchoolRec& school = School().SchoolRec();
+  const TSchoolRec& school = SchoolData().SchoolRec();
   fIntervals.clear();
   fStartTime = school.StartTime();
   fPeriodLength = school.PeriodLen();
@@ -129,8 +128,8 @@ void TTiming::zeroIntervalCount() {
 
 int TTiming::CountOf(TIntervalTypes kind) {
   IntervalCount();
-  return static_cast<int>(std::count_if(fIntervals.begin(), fIntervals.end(),
-                                        [kind](const auto& i) { return i->IntervalType() == kind; }));
+  return static_cast<int>(
+      std::count_if(fIntervals.begin(), fIntervals.end(), [kind](const auto& i) { return i->IntervalType() == kind; }));
 }
 
 int TTiming::PeriodCount() { return CountOf(TIntervalTypes::itPeriod); }

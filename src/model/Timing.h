@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Interval.h"
 #include "model/ClockTime.h"
+#include "model/Interval.h"
 #include "model/SerialNo.h"
 
 namespace vantorel {

@@ -5,8 +5,8 @@
 #include "platform/XlsxWorksheet.h"
 
 #include <fmt/format.h>
-#include <pugixml.hpp>
 #include <xlsxwriter.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <ctime>
@@ -98,8 +98,8 @@ bool LoadWorkbook(const fs::path& xmlPath, pugi::xml_document& document, std::st
 time_t CreatedTime(std::string_view text) {
   std::tm parts{};
   const std::string copy(text);
-  if (std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
-                  &parts.tm_hour, &parts.tm_min) != 5)
+  if (std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d", &parts.tm_year, &parts.tm_mon, &parts.tm_mday, &parts.tm_hour,
+                  &parts.tm_min) != 5)
     return 0;
   parts.tm_year -= 1900;
   parts.tm_mon -= 1;
@@ -154,7 +154,7 @@ bool WriteWorkbook(const pugi::xml_node root, lxw_workbook* workbook, std::strin
     const pugi::xml_node node = ChildNamed(options, element);
     const auto index = node ? ParseNumber(InnerText(node)) : std::nullopt;
     return index && *index >= 0 && *index < static_cast<double>(targets.size()) ? targets[static_cast<size_t>(*index)]
-                                                                                 : nullptr;
+                                                                                : nullptr;
   };
   if (lxw_worksheet* active = sheetAt("ActiveSheet")) worksheet_activate(active);
   if (lxw_worksheet* first = sheetAt("FirstVisibleSheet")) worksheet_set_first_sheet(first);
@@ -171,8 +171,8 @@ bool Convert(const fs::path& xmlPath, const fs::path& xlsxPath, std::string& err
   const fs::path partial = fs::path(xlsxPath).concat(".partial");
   std::error_code ec;
   if (const fs::path folder = fs::absolute(xlsxPath, ec).parent_path(); !fs::is_directory(folder, ec)) {
-    error = fmt::format("The workbook \"{}\" cannot be written: the folder \"{}\" does not exist.",
-                        PathText(xlsxPath), PathText(folder));
+    error = fmt::format("The workbook \"{}\" cannot be written: the folder \"{}\" does not exist.", PathText(xlsxPath),
+                        PathText(folder));
     return false;
   }
   fs::remove(partial, ec);
@@ -188,10 +188,10 @@ bool Convert(const fs::path& xmlPath, const fs::path& xlsxPath, std::string& err
   const lxw_error closed = workbook_close(workbook);
   if (!written || closed != LXW_NO_ERROR) {
     fs::remove(partial, ec);
-    error = written ? fmt::format("The workbook \"{}\" cannot be written: {}.", PathText(xlsxPath),
-                                  XlsxErrorText(closed))
-                    : fmt::format("\"{}\" cannot be converted to \"{}\": {}.", PathText(xmlPath),
-                                  PathText(xlsxPath), detail);
+    error =
+        written
+            ? fmt::format("The workbook \"{}\" cannot be written: {}.", PathText(xlsxPath), XlsxErrorText(closed))
+            : fmt::format("\"{}\" cannot be converted to \"{}\": {}.", PathText(xmlPath), PathText(xlsxPath), detail);
     return false;
   }
   fs::rename(partial, xlsxPath, ec);

@@ -64,8 +64,8 @@ void ConvertPrint(pugi::xml_node options, lxw_worksheet* target) {
   if (const auto paper = InnerNumber(ChildNamed(print, "PaperSizeIndex")); paper && *paper > 0 && *paper < 256)
     worksheet_set_paper(target, static_cast<uint8_t>(*paper));
   if (ChildNamed(print, "Gridlines"))
-    worksheet_gridlines(target, ChildNamed(options, "DoNotDisplayGridlines") ? LXW_SHOW_PRINT_GRIDLINES
-                                                                             : LXW_SHOW_ALL_GRIDLINES);
+    worksheet_gridlines(
+        target, ChildNamed(options, "DoNotDisplayGridlines") ? LXW_SHOW_PRINT_GRIDLINES : LXW_SHOW_ALL_GRIDLINES);
   if (ChildNamed(options, "FitToPage")) {
     const auto pages = [&](std::string_view name) {
       return static_cast<uint16_t>(std::clamp(InnerNumber(ChildNamed(print, name)).value_or(1), 0.0, 32767.0));

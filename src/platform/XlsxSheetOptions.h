@@ -1,7 +1,7 @@
 #pragma once
 // The options of a worksheet of an XML spreadsheet, as the .xlsx keeps them.
-#include <pugixml.hpp>
 #include <xlsxwriter.h>
+#include <pugixml.hpp>
 
 #include <functional>
 #include <string>

@@ -26,14 +26,19 @@ std::optional<Value> Lookup(const std::pair<std::string_view, Value> (&table)[N]
 }
 
 constexpr std::pair<std::string_view, uint8_t> kHorizontal[] = {
-    {"Left", LXW_ALIGN_LEFT},       {"Center", LXW_ALIGN_CENTER},
-    {"Right", LXW_ALIGN_RIGHT},     {"Fill", LXW_ALIGN_FILL},
-    {"Justify", LXW_ALIGN_JUSTIFY}, {"CenterAcrossSelection", LXW_ALIGN_CENTER_ACROSS},
+    {"Left", LXW_ALIGN_LEFT},
+    {"Center", LXW_ALIGN_CENTER},
+    {"Right", LXW_ALIGN_RIGHT},
+    {"Fill", LXW_ALIGN_FILL},
+    {"Justify", LXW_ALIGN_JUSTIFY},
+    {"CenterAcrossSelection", LXW_ALIGN_CENTER_ACROSS},
     {"Distributed", LXW_ALIGN_DISTRIBUTED},
 };
 constexpr std::pair<std::string_view, uint8_t> kVertical[] = {
-    {"Top", LXW_ALIGN_VERTICAL_TOP},         {"Center", LXW_ALIGN_VERTICAL_CENTER},
-    {"Bottom", LXW_ALIGN_VERTICAL_BOTTOM},   {"Justify", LXW_ALIGN_VERTICAL_JUSTIFY},
+    {"Top", LXW_ALIGN_VERTICAL_TOP},
+    {"Center", LXW_ALIGN_VERTICAL_CENTER},
+    {"Bottom", LXW_ALIGN_VERTICAL_BOTTOM},
+    {"Justify", LXW_ALIGN_VERTICAL_JUSTIFY},
     {"Distributed", LXW_ALIGN_VERTICAL_DISTRIBUTED},
 };
 constexpr std::pair<std::string_view, uint8_t> kUnderline[] = {
@@ -186,7 +191,8 @@ lxw_format* XlsxStyles::MakeFormat(const Properties& properties, bool wrapped) {
     return value && (*value == "1" || *value == "true");
   };
 
-  if (const auto name = get("Font.FontName"); name && !name->empty()) format_set_font_name(format, std::string(*name).c_str());
+  if (const auto name = get("Font.FontName"); name && !name->empty())
+    format_set_font_name(format, std::string(*name).c_str());
   if (const auto size = ParseNumber(get("Font.Size").value_or("")); size && *size > 0)
     format_set_font_size(format, *size);
   if (const auto color = ParseColor(get("Font.Color").value_or(""))) format_set_font_color(format, LxwColor(*color));

@@ -1,7 +1,7 @@
 #pragma once
 // The styles of an XML spreadsheet as formats of the .xlsx being written.
-#include <pugixml.hpp>
 #include <xlsxwriter.h>
+#include <pugixml.hpp>
 
 #include <map>
 #include <string>

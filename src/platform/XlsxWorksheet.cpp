@@ -66,16 +66,14 @@ std::optional<lxw_datetime> ParseDateTime(std::string_view text) {
 
 class WorksheetConverter {
  public:
-  WorksheetConverter(pugi::xml_node source, lxw_worksheet* target, XlsxStyles& styles,
-                     const XlsxSheetNames& sheetNames)
+  WorksheetConverter(pugi::xml_node source, lxw_worksheet* target, XlsxStyles& styles, const XlsxSheetNames& sheetNames)
       : fSource(source), fTarget(target), fStyles(styles), fSheetNames(sheetNames) {}
 
   bool Run(std::string& error) {
     ConvertTable(ChildNamed(fSource, "Table"));
     if (fError.empty())
-      ConvertSheetOptions(fSource, fTarget, [this](lxw_error result, const std::string& where) {
-        return Check(result, where);
-      });
+      ConvertSheetOptions(fSource, fTarget,
+                          [this](lxw_error result, const std::string& where) { return Check(result, where); });
     error = fError;
     return fError.empty();
   }
@@ -93,8 +91,7 @@ class WorksheetConverter {
   }
   bool InSheet(long row, long column, const std::string& where) {
     if (row < 1 || row > LXW_ROW_MAX) return Fail(where, fmt::format("row {} is outside a worksheet", row));
-    if (column < 1 || column > LXW_COL_MAX)
-      return Fail(where, fmt::format("column {} is outside a worksheet", column));
+    if (column < 1 || column > LXW_COL_MAX) return Fail(where, fmt::format("column {} is outside a worksheet", column));
     return true;
   }
   // For the far end of a span or merged area that starts inside the sheet.
@@ -151,8 +148,8 @@ class WorksheetConverter {
     long next = 1;
     const auto widen = [&](long first, long last) {
       if (first <= last)
-        Check(worksheet_set_column(fTarget, static_cast<lxw_col_t>(first - 1), static_cast<lxw_col_t>(last - 1),
-                                   width, nullptr),
+        Check(worksheet_set_column(fTarget, static_cast<lxw_col_t>(first - 1), static_cast<lxw_col_t>(last - 1), width,
+                                   nullptr),
               "default column width");
     };
     for (const ColumnRun& run : fColumns) {
@@ -235,7 +232,8 @@ class WorksheetConverter {
     if (const pugi::xml_node comment = ChildNamed(cell, "Comment")) {
       std::string author = TextAttribute(comment, "Author").value_or("");
       lxw_comment_options options{};
-      options.visible = FlagAttribute(comment, "ShowAlways") ? LXW_COMMENT_DISPLAY_VISIBLE : LXW_COMMENT_DISPLAY_DEFAULT;
+      options.visible =
+          FlagAttribute(comment, "ShowAlways") ? LXW_COMMENT_DISPLAY_VISIBLE : LXW_COMMENT_DISPLAY_DEFAULT;
       options.author = author.empty() ? nullptr : author.data();
       Check(worksheet_write_comment_opt(fTarget, r, c, InnerText(ChildNamed(comment, "Data")).c_str(), &options),
             where);
@@ -263,8 +261,7 @@ class WorksheetConverter {
   }
 
   // A value the format names but that does not read as its type stays visible as text.
-  lxw_error WriteValue(lxw_row_t r, lxw_col_t c, const std::string& type, const std::string& text,
-                       lxw_format* format) {
+  lxw_error WriteValue(lxw_row_t r, lxw_col_t c, const std::string& type, const std::string& text, lxw_format* format) {
     if (type == "Number")
       if (const auto number = ParseNumber(text)) return worksheet_write_number(fTarget, r, c, *number, format);
     if (type == "Boolean" && (text == "0" || text == "1"))

@@ -2,8 +2,8 @@
 // One worksheet of an XML spreadsheet written into a worksheet of the .xlsx.
 #include "platform/XlsxStyles.h"
 
-#include <pugixml.hpp>
 #include <xlsxwriter.h>
+#include <pugixml.hpp>
 
 #include <map>
 #include <string>

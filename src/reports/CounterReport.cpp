@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/School.h"
+#include "base/AtomicFile.h"
+#include "base/TextUtil.h"
 #include "model/Teacher.h"
-#include "model/TextUtil.h"
-#include "storage/AtomicFile.h"
+#include "school/School.h"
 
 namespace vantorel {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "model/School.h"
+#include "base/TextUtil.h"
 #include "model/SchoolRec.h"
 #include "model/Teacher.h"
-#include "model/TextUtil.h"
 #include "reports/StatisticsRoots.h"
+#include "school/School.h"
 
 namespace vantorel {
 

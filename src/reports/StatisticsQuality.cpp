@@ -2,13 +2,13 @@
 // percentage: the share of the assignments considered that are not findings.
 #include <string>
 
+#include "base/TextUtil.h"
+#include "base/Utils.h"
 #include "model/Element.h"
-#include "model/School.h"
 #include "model/Section.h"
 #include "model/Subject.h"
-#include "model/TextUtil.h"
-#include "model/Utils.h"
 #include "reports/StatisticsRoots.h"
+#include "school/School.h"
 
 namespace vantorel {
 

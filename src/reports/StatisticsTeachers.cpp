@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "model/School.h"
+#include "base/TextUtil.h"
 #include "model/Teacher.h"
-#include "model/TextUtil.h"
 #include "model/TimeTableAllDays.h"
 #include "reports/StatisticsRoots.h"
+#include "school/School.h"
 
 namespace vantorel {
 

@@ -2,16 +2,16 @@
 
 #include <exception>
 
-#include "model/InternalError.h"
+#include "base/InternalError.h"
+#include "base/PersonPort.h"
+#include "base/TextUtil.h"
+#include "base/Utils.h"
 #include "model/Interval.h"
-#include "model/School.h"
 #include "model/SchoolRec.h"
-#include "model/TextUtil.h"
 #include "model/Timing.h"
-#include "model/Utils.h"
 #include "reports/ProductInfo.h"
 #include "reports/XmlText.h"
-#include "storage/PersonPort.h"
+#include "school/School.h"
 
 namespace vantorel {
 
@@ -105,8 +105,7 @@ void TTimetableWorkbook::InsertContentsSheet() {
   const int sheetCount = fBook.WorksheetCount();
   TWorksheet& sheet = fBook.InsertWorksheet(0, "المحتويات");
   sheet.PageSetup().HeaderData = PageHeader();
-  FillText(sheet, 1, 1, 1, kContentsWidth, Format("برنامج جدول الحصص المدرسي الإصدار %d", kProgramRelease),
-           *fTitle);
+  FillText(sheet, 1, 1, 1, kContentsWidth, Format("برنامج جدول الحصص المدرسي الإصدار %d", kProgramRelease), *fTitle);
   FillText(sheet, 2, 1, 2, kContentsWidth, "اضغط على رابط اسم الصفحة", *fTitle);
   for (int i = 1; i <= sheetCount; ++i) {
     const std::string& name = fBook.getWorksheet(i).Name();  // already in XML form
@@ -132,8 +131,7 @@ TWorksheet& TTimetableWorkbook::AddListSheet(const char* title, int width2, int 
   return sheet;
 }
 
-void TTimetableWorkbook::SetCell(TCell& cell, const std::string& text, const TStyle& style,
-                                 const std::string& href) {
+void TTimetableWorkbook::SetCell(TCell& cell, const std::string& text, const TStyle& style, const std::string& href) {
   cell.setText(XmlEscape(text));
   cell.StyleID = style.Id;
   cell.HRef = href;
@@ -143,8 +141,8 @@ void TTimetableWorkbook::SetCellInt(TCell& cell, int number, const TStyle& style
   SetCell(cell, std::to_string(number), style);
 }
 
-void TTimetableWorkbook::FillText(TWorksheet& sheet, int row1, int col1, int row2, int col2,
-                                  const std::string& text, const TStyle& style, const std::string& href) {
+void TTimetableWorkbook::FillText(TWorksheet& sheet, int row1, int col1, int row2, int col2, const std::string& text,
+                                  const TStyle& style, const std::string& href) {
   TRange range(sheet);
   range.Fill(row1, col1, row2, col2, XmlEscape(text), style, href);
 }
@@ -186,12 +184,10 @@ std::string TTimetableWorkbook::IntervalTime(TTiming& timing, int intervalIndex)
 
 std::string TTimetableWorkbook::DayName(int day) const { return WeekdayName(day, School().FirstDay()); }
 
-void TTimetableWorkbook::AddIntervalHeadings(TWorksheet& sheet, TTiming& timing, int row, int col,
-                                             bool withTimes) {
+void TTimetableWorkbook::AddIntervalHeadings(TWorksheet& sheet, TTiming& timing, int row, int col, bool withTimes) {
   for (TInterval* interval : ShownIntervals(timing, "P_error: unaccepted interval type.")) {
     SetCell(sheet.getCell(row, col), IntervalHeading(*interval), *fPeriodNo);
-    if (withTimes)
-      SetCell(sheet.getCell(row + 1, col), IntervalTime(timing, timing.IndexOfInterval(interval)), *fTime);
+    if (withTimes) SetCell(sheet.getCell(row + 1, col), IntervalTime(timing, timing.IndexOfInterval(interval)), *fTime);
     ++col;
   }
 }

@@ -66,8 +66,8 @@ class TTimetableWorkbook {
   // One teacher's block of the teachers' sheet, starting at `row`; answers the next block's row.
   int AddTeacherBlock(TWorksheet& sheet, const tTeacher& teacher, int row);
   // One day of a section's timetable (SectionRows() rows from `row`), the intervals from `col` on.
-  void AddSectionDayCells(TWorksheet& sheet, const tSection& section, const std::vector<TInterval*>& intervals,
-                          int day, int row, int col, const TStyle& style);
+  void AddSectionDayCells(TWorksheet& sheet, const tSection& section, const std::vector<TInterval*>& intervals, int day,
+                          int row, int col, const TStyle& style);
   // Headings of a schedule's intervals from `col` in `row`, with their time texts in `row` + 1.
   void AddIntervalHeadings(TWorksheet& sheet, TTiming& timing, int row, int col, bool withTimes);
   // The intervals of one day's block in the school sheets, and the block's width.
@@ -82,8 +82,8 @@ class TTimetableWorkbook {
   void SetCell(TCell& cell, const std::string& text, const TStyle& style, const std::string& href = "");
   void SetCellInt(TCell& cell, int number, const TStyle& style);
   // Merges the rectangle and writes a plain text into it.
-  void FillText(TWorksheet& sheet, int row1, int col1, int row2, int col2, const std::string& text,
-                const TStyle& style, const std::string& href = "");
+  void FillText(TWorksheet& sheet, int row1, int col1, int row2, int col2, const std::string& text, const TStyle& style,
+                const std::string& href = "");
   TWorksheet& AddSheet(const std::string& name);
   // A sheet of one row per teacher: widths of columns 2 to 4, and the sheet's name as its title.
   TWorksheet& AddListSheet(const char* title, int width2, int width3, int width4);

@@ -1,14 +1,14 @@
 // The distribution of teachers over sections, and one sheet per grade with all its sections day by day.
+#include "base/TextUtil.h"
 #include "model/Element.h"
 #include "model/Grade.h"
-#include "model/School.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
-#include "model/TextUtil.h"
 #include "model/Timing.h"
 #include "reports/TimetableWorkbook.h"
+#include "school/School.h"
 
 namespace vantorel {
 

@@ -1,15 +1,15 @@
 // The two sheets of the whole school: every teacher, and every section, a row across the week.
-#include "cover/BackupHour.h"
+#include "base/Utils.h"
+#include "model/BackupHour.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/Interval.h"
-#include "model/School.h"
 #include "model/Section.h"
 #include "model/StateText.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
-#include "model/Utils.h"
 #include "reports/TimetableWorkbook.h"
+#include "school/School.h"
 
 namespace vantorel {
 

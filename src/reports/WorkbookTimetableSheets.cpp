@@ -1,16 +1,16 @@
 // The sheets of every teacher's and every section's own timetable, one block below the other.
-#include "cover/BackupHour.h"
+#include "base/Utils.h"
+#include "model/BackupHour.h"
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/Hour.h"
 #include "model/Interval.h"
-#include "model/School.h"
 #include "model/Section.h"
 #include "model/StateText.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
-#include "model/Utils.h"
 #include "reports/TimetableWorkbook.h"
+#include "school/School.h"
 
 namespace vantorel {
 
@@ -80,8 +80,8 @@ void TTimetableWorkbook::AddSectionsSheet() {
   for (const tSection* section : School().Sections()) {
     TTiming& timing = SectionTiming(*section);
     const std::string gradeName = section->Grade() != nullptr ? section->Grade()->name() : std::string();
-    FillText(sheet, row, 1, row, School().DayLen() + 1,
-             "الصف " + gradeName + " " + "الشعبة" + " " + section->code(), *fTitle);
+    FillText(sheet, row, 1, row, School().DayLen() + 1, "الصف " + gradeName + " " + "الشعبة" + " " + section->code(),
+             *fTitle);
     AddIntervalHeadings(sheet, timing, row + 1, 2, fOptions.ShowTiming);
     const std::vector<TInterval*> intervals = ShownIntervals(timing, "P_error: not accepted interval type.");
     for (int d = 1; d <= School().DayCount(); ++d) {

@@ -5,8 +5,12 @@
 #include <iterator>
 #include <new>
 
-#include "cover/BackupHour.h"
+#include "base/AppFolders.h"
+#include "base/AtomicFile.h"
+#include "base/PersonPort.h"
+#include "base/TextUtil.h"
 #include "cover/BackupsRecursion.h"
+#include "model/BackupHour.h"
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
@@ -17,11 +21,7 @@
 #include "model/Subject.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
-#include "model/TextUtil.h"
-#include "storage/AppFolders.h"
-#include "storage/AtomicFile.h"
 #include "storage/DataFileRecords.h"
-#include "storage/PersonPort.h"
 
 namespace vantorel {
 
@@ -112,9 +112,7 @@ class TRestoreOnExit {
 
 fs::path TDataFile::DataPath(const std::string& aFileName) { return TAppFolders::GetDataFolder() / aFileName; }
 
-fs::path TDataFile::AppPath(const std::string& aFileName) {
-  return TAppFolders::GetApplicationFolder() / aFileName;
-}
+fs::path TDataFile::AppPath(const std::string& aFileName) { return TAppFolders::GetApplicationFolder() / aFileName; }
 
 int32_t TDataFile::CheckHeader(const fs::path& theFileName) {
   std::error_code error;

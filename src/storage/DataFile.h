@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/DataProcess.h"
-#include "storage/DataFileFormat.h"
+#include "model/io/DataFileFormat.h"
 
 namespace vantorel {
 

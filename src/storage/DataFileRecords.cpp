@@ -1,6 +1,6 @@
 #include "storage/DataFileRecords.h"
 
-#include "cover/BackupHour.h"
+#include "model/BackupHour.h"
 #include "model/DataList.h"
 #include "model/Element.h"
 #include "model/Grade.h"

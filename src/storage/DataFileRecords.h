@@ -3,8 +3,8 @@
 // that dispatches on each record's type byte.
 #include <string>
 
-#include "storage/ByteStream.h"
-#include "storage/DataFileFormat.h"
+#include "base/ByteStream.h"
+#include "model/io/DataFileFormat.h"
 
 namespace vantorel {
 

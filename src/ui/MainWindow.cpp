@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "base/Log.h"
+#include "base/PersonPort.h"
+#include "base/Setting.h"
 #include "model/Globals.h"
-#include "model/School.h"
-#include "storage/Log.h"
-#include "storage/PersonPort.h"
-#include "storage/Setting.h"
+#include "school/School.h"
 
 namespace vantorel {
 
@@ -37,9 +37,7 @@ void MainWindow::FirstActivation() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (DataModified) {
     switch (AskYesNoCancel("هل أحفظ البيانات قبل إنهاء البرنامج", "إنهاء البرنامج")) {
-      case Button::Cancel:
-        event->ignore();
-        return;
+      case Button::Cancel: event->ignore(); return;
       case Button::Yes:
         // A save that failed has told the person why; the program stays open so nothing is lost.
         if (!School().SaveFile()) {
@@ -47,9 +45,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
           return;
         }
         break;
-      default:
-        DataModified = false;
-        break;
+      default: DataModified = false; break;
     }
   }
   TSetting::SaveToJson();

@@ -7,9 +7,7 @@
 namespace vantorel {
 namespace {
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -50,7 +48,7 @@ Button QtPersonPort::Present(MessageKind kind, std::string_view text, std::strin
       box.button(QMessageBox::No)->setText(QStringLiteral("لا"));
       if (kind == MessageKind::YesNoCancel) box.button(QMessageBox::Cancel)->setText(QStringLiteral("إلغاء"));
       const int pressed = box.exec();
-      answer = pressed == QMessageBox::Yes ? Button::Yes
+      answer = pressed == QMessageBox::Yes  ? Button::Yes
                : pressed == QMessageBox::No ? Button::No
                                             : (kind == MessageKind::YesNo ? Button::No : Button::Cancel);
       break;

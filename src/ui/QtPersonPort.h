@@ -3,7 +3,7 @@
 // the wait cursor, and requests to open a data window.
 #include <functional>
 
-#include "storage/PersonPort.h"
+#include "base/PersonPort.h"
 
 namespace vantorel {
 

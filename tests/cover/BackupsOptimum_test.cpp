@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "BackupsTestSchool.h"
-#include "cover/BackupHour.h"
 #include "cover/BackupsRecursion.h"
-#include "model/School.h"
+#include "model/BackupHour.h"
 #include "model/SchoolRec.h"
 #include "model/Teacher.h"
+#include "support/EngineFixture.h"
 
 namespace vantorel {
 namespace {
@@ -81,7 +81,7 @@ struct Shape {
 class BackupOptimum : public BackupsSchool {
  protected:
   void Generate(const Shape& shape, uint32_t seed) {
-    ResetSchool();
+    ResetSchoolData();
     MakeSchool(shape.days, shape.periods, shape.required, shape.teachers);
     Lcg random(seed);
     for (int t = 1; t <= shape.teachers; ++t) {
@@ -157,7 +157,7 @@ class BackupOptimum : public BackupsSchool {
 
   int FilledDuties() const {
     int filled = 0;
-    for (const TBackupHour* duty : School().Backups()) filled += duty->Done() ? 1 : 0;
+    for (const TBackupHour* duty : TestSchool().Backups()) filled += duty->Done() ? 1 : 0;
     return filled;
   }
 };
@@ -167,9 +167,9 @@ class BackupOptimum : public BackupsSchool {
 // (8 teachers, seed 4: 10 of 11). The two tests below show the two ways it can stop short.
 TEST_F(BackupOptimum, LeavesNoDutyAFreeTeacherWithRoomCouldTake) {
   const Shape shapes[] = {
-      {3, 4, 2, 8, 50, 3, 2},    // few teachers: the weekly limits are the bottleneck
-      {4, 5, 3, 12, 60, 3, 3},   // a smaller copy of the benchmark school
-      {5, 6, 3, 20, 70, 3, 2},   // busy teachers: the free cells are the bottleneck
+      {3, 4, 2, 8, 50, 3, 2},   // few teachers: the weekly limits are the bottleneck
+      {4, 5, 3, 12, 60, 3, 3},  // a smaller copy of the benchmark school
+      {5, 6, 3, 20, 70, 3, 2},  // busy teachers: the free cells are the bottleneck
   };
   int belowOptimum = 0;
   int optimum = 0;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "BackupsTestSchool.h"
-#include "cover/BackupHour.h"
+#include "model/BackupHour.h"
 #include "model/Globals.h"
-#include "model/School.h"
 #include "model/SchoolRec.h"
 #include "model/Teacher.h"
+#include "support/EngineFixture.h"
 
 namespace vantorel {
 namespace {
@@ -143,18 +143,17 @@ TEST_F(BackupAssignment, CandidatesAreRefusedForLessonsClosedCellsTakenCellsAndL
       {"no obstacle", [](BackupsSchool&) {}, "T1"},
       {"lesson", [](BackupsSchool& s) { s.PlaceLesson(s.T(1), 1, 1); }, "T2"},
       {"busy mark", [](BackupsSchool& s) { s.MarkBusy(s.T(1), 1, 1); }, "T2"},
-      {"closed by the daily limit",
-       [](BackupsSchool& s) { s.T(1)->SetState(1, 1, tStateValue::noTeacherOnDay); }, "T2"},
+      {"closed by the daily limit", [](BackupsSchool& s) { s.T(1)->SetState(1, 1, tStateValue::noTeacherOnDay); },
+       "T2"},
       {"closed section mark from an older file",
        [](BackupsSchool& s) { s.T(1)->SetState(1, 1, tStateValue::SectionClosed); }, "T2"},
-      {"already on duty in the cell", [](BackupsSchool& s) { FillFreeBackupAt(s.T(1), 1, 1); },
-       "T2"},
+      {"already on duty in the cell", [](BackupsSchool& s) { FillFreeBackupAt(s.T(1), 1, 1); }, "T2"},
       {"daily duty limit reached", [](BackupsSchool& s) { FillFreeBackupAt(s.T(1), 1, 2); }, "T2"},
       {"no weekly room", [](BackupsSchool& s) { s.T(1)->SetMaxBackups(0); }, "T2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetSchool();
+    ResetSchoolData();
     MakeSchool(1, 2, 2, 2);
     BuildBackupSlots();
     c.obstacle(*this);
@@ -175,7 +174,7 @@ TEST_F(BackupAssignment, ChainMovesATeacherWithoutWeeklyRoomToFillASlot) {
   };
   for (const Case c : {Case{"limit used up", 1}, Case{"limit 0, placed by hand", 0}}) {
     SCOPED_TRACE(c.name);
-    ResetSchool();
+    ResetSchoolData();
     MakeSchool(2, 1, 1, 2);
     MarkBusy(T(2), 2, 1);
     BuildBackupSlots();
@@ -255,22 +254,22 @@ TEST_F(BackupPlacement, MessagesComeInTheirOrderAndRefusalsChangeNothing) {
        },
        kBusy, false},
       {"lesson", [](BackupsSchool& s) { s.PlaceLesson(s.T(1), 1, 1); }, kBusy, false},
-      {"already on duty before a full cell", [](BackupsSchool& s) { FillFreeBackupAt(s.T(1), 1, 1); },
-       kAlreadyOnDuty, false},
+      {"already on duty before a full cell", [](BackupsSchool& s) { FillFreeBackupAt(s.T(1), 1, 1); }, kAlreadyOnDuty,
+       false},
       {"cell full", [](BackupsSchool& s) { FillFreeBackupAt(s.T(2), 1, 1); }, kCellFull, false},
       {"no empty slot although the cell is short",
        [](BackupsSchool& s) {
          FillFreeBackupAt(s.T(2), 1, 1);
-         School().SchoolRec().SetRequiredBackups(2);  // slots not rebuilt yet
+         TestSchool().SchoolRec().SetRequiredBackups(2);  // slots not rebuilt yet
        },
        kNoFreeSlot, false},
-      {"over the weekly limit, placed anyway", [](BackupsSchool& s) { FillFreeBackupAt(s.T(1), 1, 2); },
-       kOverLimit, true},
+      {"over the weekly limit, placed anyway", [](BackupsSchool& s) { FillFreeBackupAt(s.T(1), 1, 2); }, kOverLimit,
+       true},
       {"within the limits", [](BackupsSchool&) {}, "", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetSchool();
+    ResetSchoolData();
     MakeSchool(1, 2, 1, 2);
     BuildBackupSlots();
     T(1)->SetMaxBackups(1);

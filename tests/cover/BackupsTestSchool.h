@@ -3,13 +3,13 @@
 // and teachers named T1, T2, ... whose cells are made busy or given lessons by the tests.
 #include <string>
 
-#include "cover/BackupHour.h"
 #include "cover/BackupsRecursion.h"
+#include "model/BackupHour.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
+#include "support/EngineFixture.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
 
 namespace vantorel {
 
@@ -43,7 +43,7 @@ inline void BackupsSchool::MakeSchool(int days, int periods, int required, int t
   }
 }
 
-inline tTeacher* BackupsSchool::T(int number) const { return School().GetTeacher(number - 1); }
+inline tTeacher* BackupsSchool::T(int number) const { return TestSchool().GetTeacher(number - 1); }
 
 inline void BackupsSchool::MarkBusy(tTeacher* teacher, int day, int period) {
   teacher->SetState(day, period, tStateValue::TeacherBusy);
@@ -67,7 +67,7 @@ inline void BackupsSchool::PlaceLesson(tTeacher* teacher, int day, int period) {
 }
 
 inline TBackupHour* BackupsSchool::EmptyDutyAt(int day, int period) const {
-  for (TBackupHour* duty : School().Backups()) {
+  for (TBackupHour* duty : TestSchool().Backups()) {
     if (duty->IsAt(day, period) && !duty->Done()) return duty;
   }
   ADD_FAILURE() << "no empty duty at " << day << "," << period;
@@ -76,7 +76,7 @@ inline TBackupHour* BackupsSchool::EmptyDutyAt(int day, int period) const {
 
 inline std::string BackupsSchool::Cover(int day, int period) const {
   std::string text;
-  for (const TBackupHour* duty : School().Backups()) {
+  for (const TBackupHour* duty : TestSchool().Backups()) {
     if (!duty->IsAt(day, period)) continue;
     if (!text.empty()) text += ",";
     text += duty->Done() ? duty->Teacher()->name() : "-";

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "BackupsTestSchool.h"
-#include "cover/BackupHour.h"
 #include "cover/BackupsRecursion.h"
-#include "model/School.h"
+#include "model/BackupHour.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
+#include "support/EngineFixture.h"
 #include "support/ScriptedPort.h"
 
 namespace vantorel {
@@ -72,8 +72,8 @@ TEST_F(BusyCount, CountsBusyMarksOfTheSectionsOwnTeachersOnly) {
   for (int t = 1; t <= 3; ++t) Teach(T(t), section);
   MarkBusy(T(1), 2, 3);
   MarkBusy(T(3), 2, 3);
-  MarkBusy(T(4), 2, 3);            // does not teach the section
-  PlaceLesson(T(2), 2, 3);         // teaching is not a busy mark
+  MarkBusy(T(4), 2, 3);     // does not teach the section
+  PlaceLesson(T(2), 2, 3);  // teaching is not a busy mark
   EXPECT_EQ(school().countBusy(section, 2, 3), 2);
   EXPECT_EQ(school().countBusy(section, 2, 2), 0);
 

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "cover/BackupHour.h"
-#include "model/School.h"
+#include "model/BackupHour.h"
 #include "model/Teacher.h"
-#include "support/SchoolFixture.h"
+#include "support/EngineFixture.h"
 
 namespace vantorel {
 namespace {

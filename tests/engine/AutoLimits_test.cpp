@@ -14,8 +14,8 @@
 #include "model/SessionReplacer.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
+#include "support/EngineFixture.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
 
 namespace vantorel {
 namespace {
@@ -25,13 +25,13 @@ const std::string kArabic = "arabic";
 
 std::vector<int> DailyMaxima(const tTeacher* teacher) {
   std::vector<int> maxima;
-  for (int day = 1; day <= School().DayCount(); ++day) maxima.push_back(teacher->MaxOnDay(day));
+  for (int day = 1; day <= TestSchool().DayCount(); ++day) maxima.push_back(teacher->MaxOnDay(day));
   return maxima;
 }
 
 std::vector<int> SubjectMaxima(const tSubject* subject) {
   std::vector<int> maxima;
-  for (int period = 1; period <= School().DayLen(); ++period) maxima.push_back(subject->MaxCounter(period));
+  for (int period = 1; period <= TestSchool().DayLen(); ++period) maxima.push_back(subject->MaxCounter(period));
   return maxima;
 }
 
@@ -59,18 +59,18 @@ TEST_F(AutoLimitsTest, LastDayThresholdsFollowTheTeachersLoads) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetSchool();
+    ResetSchoolData();
     SchoolBuilder b;
     b.Days(5, 7).Grade("6/", c.sections, c.gradeTotal);
-    School().SchoolRec().SetCloseExtraPeriods(c.closeExtra);
+    TestSchool().SchoolRec().SetCloseExtraPeriods(c.closeExtra);
     for (size_t i = 0; i < c.loads.size(); ++i) b.Teacher("t" + std::to_string(i), c.loads[i]);
 
-    School().CalculateLimitsOnLastDay();
+    TestSchool().CalculateLimitsOnLastDay();
 
-    EXPECT_EQ(School().ExtraPeriodsExist(), c.extraPeriods);
-    EXPECT_EQ(School().Limit1(), 15);
-    EXPECT_EQ(School().limit2(), c.limit2);
-    EXPECT_EQ(School().limit3(), 28);
+    EXPECT_EQ(TestSchool().ExtraPeriodsExist(), c.extraPeriods);
+    EXPECT_EQ(TestSchool().Limit1(), 15);
+    EXPECT_EQ(TestSchool().limit2(), c.limit2);
+    EXPECT_EQ(TestSchool().limit3(), 28);
   }
 }
 
@@ -87,14 +87,14 @@ TEST_F(AutoLimitsTest, ShortLastDayCapsLightAndHeavyTeachers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetSchool();
+    ResetSchoolData();
     SchoolBuilder b;
     // The first grade leaves 5 of its 35 periods unused, so the last day is short.
     b.Days(5, 7).Subject(kMath).Grade("6/", 2, 30).Teacher("light", 12).Teacher("heavy", 30);
     for (const char* name : {"light", "heavy"}) b.TeacherNamed(name)->AddSubject(b.SubjectNamed(kMath));
-    School().SchoolRec().SetCloseExtraPeriods(c.closeExtra);
+    TestSchool().SchoolRec().SetCloseExtraPeriods(c.closeExtra);
 
-    School().DoTeachersCalculation();
+    TestSchool().DoTeachersCalculation();
 
     EXPECT_EQ(DailyMaxima(b.TeacherNamed("light")), c.light);
     EXPECT_EQ(DailyMaxima(b.TeacherNamed("heavy")), c.heavy);
@@ -113,13 +113,13 @@ TEST_F(AutoLimitsTest, RotationCarriesOnFromOneTeacherToTheNext) {
   // Each calculation starts the rotation on day 1 again, so a second run changes nothing.
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
-    School().DoTeachersCalculation();
+    TestSchool().DoTeachersCalculation();
 
     // t1 gets its extra periods on days 1 to 4; t2 carries on from day 4, t3 from day 2.
     EXPECT_EQ(DailyMaxima(b.TeacherNamed("t1")), (std::vector<int>{5, 5, 5, 5, 4}));
     EXPECT_EQ(DailyMaxima(b.TeacherNamed("t2")), (std::vector<int>{5, 5, 4, 5, 5}));
     EXPECT_EQ(DailyMaxima(b.TeacherNamed("t3")), (std::vector<int>{5, 6, 6, 6, 5}));
-    for (const tTeacher* teacher : School().Teachers()) {
+    for (const tTeacher* teacher : TestSchool().Teachers()) {
       EXPECT_TRUE(teacher->CalculationDone());
       for (int period = 1; period <= 7; ++period) EXPECT_EQ(teacher->MaxAtPeriod(period), 5);
     }
@@ -134,10 +134,10 @@ TEST_F(AutoLimitsTest, FullyLockedTeacherKeepsHisLockedPeriodsPerDay) {
   for (int day = 1; day <= 3; ++day)
     for (int period = 1; period <= 4; ++period) b.Place(math, day, period, true);
 
-  School().DoTeachersCalculation();
+  TestSchool().DoTeachersCalculation();
 
   EXPECT_EQ(DailyMaxima(b.TeacherNamed("locked")), (std::vector<int>{4, 4, 4, 0, 0}));
-  EXPECT_EQ(School().DonePeriodCount(), 12);
+  EXPECT_EQ(TestSchool().DonePeriodCount(), 12);
 }
 
 int gReplacerCalls = 0;
@@ -151,7 +151,7 @@ TEST_F(AutoLimitsTest, SessionsRemovedByTheCalculationStayUnplaced) {
   SetSessionReplacer([](tHour*) { ++gReplacerCalls; });
   ASSERT_TRUE(ReplaceRemovedSessions);
 
-  School().DoTeachersCalculation();
+  TestSchool().DoTeachersCalculation();
 
   EXPECT_FALSE(placed->done());
   EXPECT_EQ(gReplacerCalls, 0);
@@ -174,7 +174,7 @@ TEST_F(AutoLimitsTest, SubjectMaximaFitTheirTeachers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetSchool();
+    ResetSchoolData();
     SchoolBuilder b;
     b.Days(c.days, 4).Subject(kMath).Subject(kArabic).Grade("6/", 1, 4 * c.days);
     b.Teacher("m", 12).Teacher("a", 4 * c.days - 12);
@@ -184,11 +184,12 @@ TEST_F(AutoLimitsTest, SubjectMaximaFitTheirTeachers) {
     for (int period = 1; period <= 3; ++period) math->setMaxCounter(period, 2);
     if (c.busyEarly) {
       for (int day = 1; day <= c.days; ++day)
-        for (int period = 1; period <= 2; ++period) b.TeacherNamed("m")->SetState(day, period, tStateValue::TeacherBusy);
+        for (int period = 1; period <= 2; ++period)
+          b.TeacherNamed("m")->SetState(day, period, tStateValue::TeacherBusy);
     }
     const std::vector<int> arabicBefore = SubjectMaxima(b.SubjectNamed(kArabic));
 
-    School().DoSubjectsCalculation();
+    TestSchool().DoSubjectsCalculation();
 
     EXPECT_EQ(SubjectMaxima(math), c.math);
     if (c.days == 4) {

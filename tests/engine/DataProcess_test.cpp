@@ -10,10 +10,10 @@
 #include "model/Section.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
+#include "support/EngineFixture.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
-#include "support/SessionPlaces.h"
 #include "support/ScriptedPort.h"
+#include "support/SessionPlaces.h"
 
 namespace vantorel {
 namespace {
@@ -44,7 +44,7 @@ TEST_F(DataProcessTest, RunAllPlacesAConsistentSchoolTheSameWayEveryTime) {
   }
   const TPlaces first = SessionPlaces();
 
-  ResetSchool();
+  ResetSchoolData();
   BuildSmallSchool();
   school().RunAll();
   EXPECT_EQ(SessionPlaces(), first);

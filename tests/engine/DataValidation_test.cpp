@@ -13,8 +13,8 @@
 #include "model/Section.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
+#include "support/EngineFixture.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
 
 namespace vantorel {
@@ -69,8 +69,11 @@ const std::vector<CheckCase>& Cases() {
   static const std::vector<CheckCase> cases = {
       {"baseline", Baseline, Outcome::Passes, "", std::nullopt},
       {"1 teacher without a subject",
-       [](SchoolBuilder& b) { Baseline(b); b.Teacher(kYousef, 4); }, Outcome::Fails,
-       "يجب تحديد اختصاص المعلم رقم 4 في نافذة بيانات المعلمين", std::nullopt},
+       [](SchoolBuilder& b) {
+         Baseline(b);
+         b.Teacher(kYousef, 4);
+       },
+       Outcome::Fails, "يجب تحديد اختصاص المعلم رقم 4 في نافذة بيانات المعلمين", std::nullopt},
       {"2 no subjects", [](SchoolBuilder& b) { b.Days(5, 4); }, Outcome::Fails, "لايوجد مواد", std::nullopt},
       {"2 no grades", [](SchoolBuilder& b) { b.Days(5, 4).Subject(kMath); }, Outcome::Fails, "لايوجد صفوف",
        std::nullopt},
@@ -85,7 +88,11 @@ const std::vector<CheckCase>& Cases() {
        },
        Outcome::Fails, "لم توزع المعلمين على الشعب", std::nullopt},
       {"3 grade total differs from its subjects",
-       [](SchoolBuilder& b) { Baseline(b); b.GradeNamed(kGrade)->SetTotalHours(19); }, Outcome::Fails,
+       [](SchoolBuilder& b) {
+         Baseline(b);
+         b.GradeNamed(kGrade)->SetTotalHours(19);
+       },
+       Outcome::Fails,
        "الصف 6/ في نافذة بيانات الصفوف \r\nالحصص المطلوبة 19 \r\nلا يساوي مجموع حصص المواد 20 في نافذة عدد حصص "
        "المواد\r\nيجب تعديل البيانات في إحدى النافذتين المذكورتين أعلاه.\r\n",
        std::nullopt},
@@ -95,8 +102,7 @@ const std::vector<CheckCase>& Cases() {
          b.GradeNamed(kGrade)->SetTotalHours(24);
          b.school().SetPeriodCountOf(b.GradeNamed(kGrade), b.SubjectNamed(kMath), 16);
        },
-       Outcome::Fails,
-       "يجب زيادة عدد حصص أطول يوم في نافذة بيانات المدرسة، لأن \r\nالصف 6/ \r\nلديه 24 حصة أسبوعياً.",
+       Outcome::Fails, "يجب زيادة عدد حصص أطول يوم في نافذة بيانات المدرسة، لأن \r\nالصف 6/ \r\nلديه 24 حصة أسبوعياً.",
        std::nullopt},
       {"4 section has too many of one subject and too few of another",
        [](SchoolBuilder& b) {
@@ -104,14 +110,20 @@ const std::vector<CheckCase>& Cases() {
          b.school().FindElement(b.Section(kGrade, 2), b.SubjectNamed(kMath))->SetPeriodCount(13);
          b.school().FindElement(b.Section(kGrade, 2), b.SubjectNamed(kArabic))->SetPeriodCount(6);
        },
-       Outcome::Fails,
-       "يجب حذف المادة \"رياضيات\" من الشُعبة 6/2\r\nيجب إضافة المادة \"عربي\" إلى الشُعبة 6/2\r\n",
+       Outcome::Fails, "يجب حذف المادة \"رياضيات\" من الشُعبة 6/2\r\nيجب إضافة المادة \"عربي\" إلى الشُعبة 6/2\r\n",
        std::nullopt},
       {"5 teacher load differs from the assignments",
-       [](SchoolBuilder& b) { Baseline(b); b.TeacherNamed(kAhmad)->SetTotalHours(13); }, Outcome::Fails,
-       "المعلم أحمد \r\nالحصص المطلوبة 13 \r\nمجموع حصص المعلم 12 ", std::nullopt},
+       [](SchoolBuilder& b) {
+         Baseline(b);
+         b.TeacherNamed(kAhmad)->SetTotalHours(13);
+       },
+       Outcome::Fails, "المعلم أحمد \r\nالحصص المطلوبة 13 \r\nمجموع حصص المعلم 12 ", std::nullopt},
       {"6 section has fewer open periods than its load",
-       [](SchoolBuilder& b) { Baseline(b); b.Section(kGrade, 1)->SetState(1, 1, kClosed); }, Outcome::Fails,
+       [](SchoolBuilder& b) {
+         Baseline(b);
+         b.Section(kGrade, 1)->SetState(1, 1, kClosed);
+       },
+       Outcome::Fails,
        "الشعبة 6/1\r\nتحتاج 20حصة\r\nالحصص المتاحة 19حصة\r\nيجب زيادة عدد الحصص المتاحة بإزالة بعض النجوم من "
        "جدول الشعبة 6/1 في نافذة جداول الحصص.\r\n",
        WindowRequest{DataWindow::Schedules, 2, 0}},
@@ -228,12 +240,20 @@ const std::vector<CheckCase>& Cases() {
        "نافذة الشروط.",
        WindowRequest{DataWindow::Conditions, kKeepPage, kKeepRecord}},
       {"12 too few rooms",
-       [](SchoolBuilder& b) { Baseline(b); b.SubjectNamed(kMath)->SetMaxHalls(1); }, Outcome::Fails,
+       [](SchoolBuilder& b) {
+         Baseline(b);
+         b.SubjectNamed(kMath)->SetMaxHalls(1);
+       },
+       Outcome::Fails,
        "المادة رياضيات\r\nعدد القاعات= 1 \r\nعدد الحصص المتاحة = 20 \r\nأقل من مجموع حصص المادة في الأسبوع 24 "
        "\r\n(يجب زيادة عدد القاعات لهذه المادة في نافذة بيانات المواد، أو جعل عدد القاعات صفراً ليتجاهل البرنامج "
        "عدد القاعات)",
        std::nullopt},
-      {"12 enough rooms", [](SchoolBuilder& b) { Baseline(b); b.SubjectNamed(kMath)->SetMaxHalls(2); },
+      {"12 enough rooms",
+       [](SchoolBuilder& b) {
+         Baseline(b);
+         b.SubjectNamed(kMath)->SetMaxHalls(2);
+       },
        Outcome::Passes, "", std::nullopt},
       {"13 period capacity below the sections' need only warns",
        [](SchoolBuilder& b) {
@@ -274,13 +294,13 @@ TEST_F(DataValidationTest, EachCheckStopsOrGoesOnWithItsExactMessage) {
         c.outcome == Outcome::AsksNextOrStop ? std::vector<Button>{kNext, kStop} : std::vector<Button>{kNext};
     for (Button answer : answers) {
       SCOPED_TRACE(c.outcome == Outcome::AsksNextOrStop ? std::string(ToString(answer)) : std::string());
-      ResetSchool();
+      ResetSchoolData();
       SchoolBuilder b;
       c.build(b);
       ScriptedPort port;
       if (c.outcome == Outcome::AsksNextOrStop) port.Answer(answer);
 
-      const bool ok = School().DataOk();
+      const bool ok = TestSchool().DataOk();
 
       switch (c.outcome) {
         case Outcome::Passes:
@@ -291,14 +311,12 @@ TEST_F(DataValidationTest, EachCheckStopsOrGoesOnWithItsExactMessage) {
         case Outcome::WarnsOnly:
         case Outcome::Fails:
           EXPECT_EQ(ok, c.outcome == Outcome::WarnsOnly);
-          EXPECT_EQ(port.Messages(),
-                    (std::vector<RecordedMessage>{{MessageKind::Info, c.text, "خطأ", Button::Ok}}));
+          EXPECT_EQ(port.Messages(), (std::vector<RecordedMessage>{{MessageKind::Info, c.text, "خطأ", Button::Ok}}));
           EXPECT_EQ(port.OpenedWindows(), Windows(c.window));
           break;
         case Outcome::AsksNextOrStop:
           EXPECT_EQ(ok, answer == kNext);
-          EXPECT_EQ(port.Messages(),
-                    (std::vector<RecordedMessage>{{MessageKind::NextOrStop, c.text, "", answer}}));
+          EXPECT_EQ(port.Messages(), (std::vector<RecordedMessage>{{MessageKind::NextOrStop, c.text, "", answer}}));
           EXPECT_EQ(port.OpenedWindows(), answer == kStop ? Windows(c.window) : std::vector<WindowRequest>{});
           break;
       }
@@ -311,13 +329,13 @@ TEST_F(DataValidationTest, CheckAllDataReportsTheEndOnlyWhenTheDataPass) {
   Baseline(b);
   {
     ScriptedPort port;
-    School().CheckAllData();
+    TestSchool().CheckAllData();
     EXPECT_EQ(port.Messages(),
               (std::vector<RecordedMessage>{{MessageKind::Info, "انتهى اختبار البيانات .", "", Button::Ok}}));
   }
   b.TeacherNamed(kAhmad)->SetTotalHours(13);
   ScriptedPort port;
-  School().CheckAllData();
+  TestSchool().CheckAllData();
   ASSERT_EQ(port.Messages().size(), 1u);
   EXPECT_EQ(port.LastText(), "المعلم أحمد \r\nالحصص المطلوبة 13 \r\nمجموع حصص المعلم 12 ");
 }
@@ -331,13 +349,13 @@ TEST_F(DataValidationTest, SessionLengthQuestionIsAskedUntilAnsweredNo) {
   {
     ScriptedPort port;
     port.Answer(Button::No);
-    EXPECT_TRUE(School().DataOk());
+    EXPECT_TRUE(TestSchool().DataOk());
     EXPECT_EQ(port.Messages(), (std::vector<RecordedMessage>{{MessageKind::YesNo, question, "", Button::No}}));
   }
   EXPECT_EQ(arabic->SessionLen(), 2);
   EXPECT_FALSE(arabic->AskToReduceSessionLen());
   ScriptedPort port;  // any further question would fail the test
-  EXPECT_TRUE(School().DataOk());
+  EXPECT_TRUE(TestSchool().DataOk());
   EXPECT_TRUE(port.Messages().empty());
 }
 
@@ -349,12 +367,12 @@ TEST_F(DataValidationTest, SessionLengthQuestionAnsweredYesSplitsTheBlocks) {
   {
     ScriptedPort port;
     port.Answer(Button::Yes);
-    EXPECT_TRUE(School().DataOk());
+    EXPECT_TRUE(TestSchool().DataOk());
   }
   EXPECT_EQ(arabic->SessionLen(), 1);
   EXPECT_EQ(b.school().FindElement(b.Section(kGrade, 1), arabic)->MyHoursCount(), 8);
   ScriptedPort port;
-  EXPECT_TRUE(School().DataOk());
+  EXPECT_TRUE(TestSchool().DataOk());
   EXPECT_TRUE(port.Messages().empty());
 }
 
@@ -366,7 +384,7 @@ TEST_F(DataValidationTest, SessionLengthQuestionSkipsSubjectsWhoseBlockIsTheWhol
   b.Assign(kKhaled, kArabic, b.Section(kGrade, 1), 2);
   ScriptedPort port;
   port.AnswerSafelyWhenUnscripted();
-  School().DataOk();
+  TestSchool().DataOk();
   for (const RecordedMessage& message : port.Messages()) EXPECT_NE(message.kind, MessageKind::YesNo) << message.text;
   EXPECT_TRUE(b.SubjectNamed(kArabic)->AskToReduceSessionLen());
 }
@@ -381,10 +399,9 @@ TEST_F(DataValidationTest, SessionLengthYesKeepsLockedBlocks) {
   ScriptedPort port;
   port.Answer(Button::Yes);
 
-  EXPECT_TRUE(School().DataOk());
+  EXPECT_TRUE(TestSchool().DataOk());
 
-  EXPECT_EQ(port.LastText(),
-            "بعض حصص مادة \"عربي\" مقفولة في الشُعبة \"6/2\"\r\nيجب فك القفل في نافذة \"جداول الحصص\"");
+  EXPECT_EQ(port.LastText(), "بعض حصص مادة \"عربي\" مقفولة في الشُعبة \"6/2\"\r\nيجب فك القفل في نافذة \"جداول الحصص\"");
   EXPECT_EQ(port.Last().caption, "خطأ");
   EXPECT_EQ(arabic->SessionLen(), 2);
   EXPECT_TRUE(locked->done() && locked->locked());
@@ -399,7 +416,7 @@ TEST_F(DataValidationTest, CheckDayLenShortensADayThatNoSectionUsesToItsEnd) {
   };
   for (const Case& c : {Case{"period 5 closed everywhere", false, 4}, Case{"one cell of period 5 open", true, 5}}) {
     SCOPED_TRACE(c.name);
-    ResetSchool();
+    ResetSchoolData();
     SchoolBuilder b;
     Baseline(b);
     b.Days(5, 5);
@@ -410,28 +427,28 @@ TEST_F(DataValidationTest, CheckDayLenShortensADayThatNoSectionUsesToItsEnd) {
       b.Section(kGrade, 2)->SetState(3, 4, kClosed);
     }
     ScriptedPort port;
-    EXPECT_TRUE(School().DataOk());
+    EXPECT_TRUE(TestSchool().DataOk());
     EXPECT_TRUE(port.Messages().empty()) << port.LastText();
-    EXPECT_EQ(School().DayLen(), c.expectedDayLen);
+    EXPECT_EQ(TestSchool().DayLen(), c.expectedDayLen);
   }
 }
 
 TEST_F(DataValidationTest, CheckDayLenNeverGoesBelowTheBusiestGradesNeed) {
   SchoolBuilder b;
   b.Days(5, 8).Subject(kMath).Grade(kGrade, 1, 20).Grade("7/", 1, 10);
-  for (tSection* section : School().Sections())
+  for (tSection* section : TestSchool().Sections())
     for (int day = 1; day <= 5; ++day) MarkBusy(section, day, 3, 8, kClosed);
 
-  EXPECT_TRUE(School().CheckDayLen());
+  EXPECT_TRUE(TestSchool().CheckDayLen());
 
-  EXPECT_EQ(School().DayLen(), 4);  // 20 periods over 5 days
+  EXPECT_EQ(TestSchool().DayLen(), 4);  // 20 periods over 5 days
 }
 
 TEST_F(DataValidationTest, CheckDayLenLeavesASchoolWithoutSectionsAlone) {
   SchoolBuilder b;
   b.Days(5, 8);
-  EXPECT_TRUE(School().CheckDayLen());
-  EXPECT_EQ(School().DayLen(), 8);
+  EXPECT_TRUE(TestSchool().CheckDayLen());
+  EXPECT_EQ(TestSchool().DayLen(), 8);
 }
 
 TEST_F(DataValidationTest, CheckMatchRepairsSessionsBeforeGrids) {
@@ -441,14 +458,14 @@ TEST_F(DataValidationTest, CheckMatchRepairsSessionsBeforeGrids) {
   tHour* session = b.Place(math, 2, 3);
   {
     ScriptedPort port;
-    EXPECT_EQ(School().CheckMatch(), 0);
+    EXPECT_EQ(TestSchool().CheckMatch(), 0);
     EXPECT_TRUE(port.Messages().empty());
   }
   // The section loses the booking behind the session's back.
   b.Section(kGrade, 1)->SetSessionTbl(2, 3, nullptr);
   ScriptedPort port;
 
-  EXPECT_EQ(School().CheckMatch(), 2);
+  EXPECT_EQ(TestSchool().CheckMatch(), 2);
 
   EXPECT_EQ(port.Messages(),
             (std::vector<RecordedMessage>{{MessageKind::Info, "2 match errors are corrected", "", Button::Ok}}));
@@ -462,14 +479,14 @@ TEST_F(DataValidationTest, CountFreeTeacherAndSection) {
   Baseline(b);
   int teachers = -1;
   int sections = -1;
-  School().CountFreeTeacherAndSection(1, 1, teachers, sections);
+  TestSchool().CountFreeTeacherAndSection(1, 1, teachers, sections);
   EXPECT_EQ(sections, 2);
   EXPECT_EQ(teachers, 3);
 
   // Ahmad's lesson fills the first section; Khaled is busy; only Salem is left for the second.
   b.Place(b.school().FindElement(b.Section(kGrade, 1), b.SubjectNamed(kMath)), 1, 1);
   b.TeacherNamed(kKhaled)->SetState(1, 1, kBusy);
-  School().CountFreeTeacherAndSection(1, 1, teachers, sections);
+  TestSchool().CountFreeTeacherAndSection(1, 1, teachers, sections);
   EXPECT_EQ(sections, 1);
   EXPECT_EQ(teachers, 1);
 }
@@ -487,19 +504,19 @@ TEST_F(DataValidationTest, SessionIsLockedFindsPlacedLockedSessions) {
   const tGradeSubject* arabicInGrade = b.school().FindGradeSubject(b.GradeNamed(kGrade), arabic);
 
   std::string message = "stale";
-  EXPECT_TRUE(School().SessionIsLocked(arabic, message));
+  EXPECT_TRUE(TestSchool().SessionIsLocked(arabic, message));
   EXPECT_EQ(message, lockedText);
   message = "stale";
-  EXPECT_TRUE(School().SessionIsLocked(arabicInGrade, message));
+  EXPECT_TRUE(TestSchool().SessionIsLocked(arabicInGrade, message));
   EXPECT_EQ(message, lockedText);
   message = "stale";
-  EXPECT_TRUE(School().SessionIsLocked(arabic2, message));
+  EXPECT_TRUE(TestSchool().SessionIsLocked(arabic2, message));
   EXPECT_EQ(message, lockedText);
 
   message = "stale";
-  EXPECT_FALSE(School().SessionIsLocked(arabic1, message));
+  EXPECT_FALSE(TestSchool().SessionIsLocked(arabic1, message));
   EXPECT_EQ(message, "");
-  EXPECT_FALSE(School().SessionIsLocked(b.SubjectNamed(kMath), message));
+  EXPECT_FALSE(TestSchool().SessionIsLocked(b.SubjectNamed(kMath), message));
   EXPECT_EQ(message, "");
 }
 

@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "base/InternalError.h"
 #include "engine/Evaluation.h"
 #include "engine/Improve.h"
 #include "engine/Search.h"
 #include "model/Element.h"
 #include "model/Hour.h"
-#include "model/InternalError.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
+#include "support/EngineFixture.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
 
 namespace vantorel {

@@ -12,8 +12,8 @@
 #include "model/Subject.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
+#include "support/EngineFixture.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
 
 namespace vantorel {
@@ -78,13 +78,13 @@ TEST_F(PlacementTest, RefusalsComeInTheirOrderAndChangeNothing) {
       {"teacher busy", [](TPlacementSchool& s) { s.zaid()->SetState(3, 2, tStateValue::TeacherBusy); },
        &TPlacementSchool::math1, 3, 2, Refusal(kTeacherBusy)},
       {"teacher not at the period",
-       [](TPlacementSchool& s) { s.zaid()->SetState(3, 2, tStateValue::noTeacherAtPeriod); },
-       &TPlacementSchool::math1, 3, 2, Refusal(kNoTeacherAtPeriod)},
+       [](TPlacementSchool& s) { s.zaid()->SetState(3, 2, tStateValue::noTeacherAtPeriod); }, &TPlacementSchool::math1,
+       3, 2, Refusal(kNoTeacherAtPeriod)},
       {"teacher not on the day", [](TPlacementSchool& s) { s.zaid()->SetState(3, 2, tStateValue::noTeacherOnDay); },
        &TPlacementSchool::math1, 3, 2, Refusal(kNoTeacherOnDay)},
       {"teacher's subjects closed",
-       [](TPlacementSchool& s) { s.zaid()->SetState(3, 2, tStateValue::noSubjectAtPeriod); },
-       &TPlacementSchool::math1, 3, 2, Refusal(kNoSubjectAtPeriod)},
+       [](TPlacementSchool& s) { s.zaid()->SetState(3, 2, tStateValue::noSubjectAtPeriod); }, &TPlacementSchool::math1,
+       3, 2, Refusal(kNoSubjectAtPeriod)},
       {"teacher's sections locked", [](TPlacementSchool& s) { s.zaid()->SetState(3, 2, tStateValue::AllLocked); },
        &TPlacementSchool::math1, 3, 2, Refusal(kAllLocked)},
       {"two-period block past the day's end", [](TPlacementSchool&) {}, &TPlacementSchool::lab2, 1, 6,
@@ -95,8 +95,8 @@ TEST_F(PlacementTest, RefusalsComeInTheirOrderAndChangeNothing) {
          s.b.Place(s.art1, 4, 1);
        },
        &TPlacementSchool::math1, 4, 1, Refusal(kTeacherTeaching) + Refusal(kSectionTeaching)},
-      {"section has a lesson", [](TPlacementSchool& s) { s.b.Place(s.art1, 5, 2); }, &TPlacementSchool::math1, 5,
-       2, Refusal(kSectionTeaching)},
+      {"section has a lesson", [](TPlacementSchool& s) { s.b.Place(s.art1, 5, 2); }, &TPlacementSchool::math1, 5, 2,
+       Refusal(kSectionTeaching)},
       {"every room of the subject in use",
        [](TPlacementSchool& s) {
          s.subject("math")->SetMaxHalls(1);
@@ -115,7 +115,7 @@ TEST_F(PlacementTest, RefusalsComeInTheirOrderAndChangeNothing) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetSchool();
+    ResetSchoolData();
     TPlacementSchool s;
     c.arrange(s);
     tElement* element = s.*c.element;

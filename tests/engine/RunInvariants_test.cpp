@@ -7,16 +7,15 @@
 #include <tuple>
 #include <vector>
 
+#include "generator/SchoolGenerator.h"
 #include "model/Element.h"
 #include "model/Hour.h"
-#include "model/School.h"
 #include "model/Section.h"
 #include "model/StateValue.h"
 #include "model/Teacher.h"
-#include "support/SchoolFixture.h"
-#include "support/SessionPlaces.h"
-#include "support/SchoolGenerator.h"
+#include "support/EngineFixture.h"
 #include "support/ScriptedPort.h"
+#include "support/SessionPlaces.h"
 
 namespace vantorel {
 namespace {
@@ -25,7 +24,7 @@ using Cell = std::tuple<const void*, int, int>;  // owner, day, period
 
 // Every rule a finished timetable must keep, recomputed from the sessions and the stored marks.
 void ExpectTimetableSound(const std::map<int, std::pair<int, int>>& lockedBefore) {
-  tSchool& school = School();
+  auto& school = TestSchool();
   std::set<Cell> taken;
   std::map<std::pair<const tTeacher*, int>, int> teacherDay;
   for (const tHour* hour : school.Hours()) {
@@ -71,21 +70,21 @@ TEST_F(RunInvariantsTest, GeneratedSchoolsAreScheduledSoundlyAndTheSameEveryTime
     TSchoolShape shape;
     shape.sections = sections;
     shape.lockedSectionEvery = 3;
-    ResetSchool();
-    GenerateSchool(shape, School());
+    ResetSchoolData();
+    GenerateSchool(shape, TestSchool());
     std::map<int, std::pair<int, int>> locked;
-    for (const tHour* hour : School().Hours()) {
+    for (const tHour* hour : TestSchool().Hours()) {
       if (hour->locked()) locked[hour->ndx()] = {hour->Day(), hour->Lesson()};
     }
     ASSERT_FALSE(locked.empty()) << "the generator should lock some lessons";
-    School().RunAll();
-    EXPECT_EQ(School().RemainPeriodCount(), 0);
+    TestSchool().RunAll();
+    EXPECT_EQ(TestSchool().RemainPeriodCount(), 0);
     ExpectTimetableSound(locked);
     const auto first = SessionPlaces();
 
-    ResetSchool();
-    GenerateSchool(shape, School());
-    School().RunAll();
+    ResetSchoolData();
+    GenerateSchool(shape, TestSchool());
+    TestSchool().RunAll();
     EXPECT_EQ(SessionPlaces(), first) << "the same data gave another timetable";
   }
 }

@@ -12,14 +12,14 @@
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/SchoolRec.h"
-#include "model/SessionReplacer.h"
 #include "model/Section.h"
+#include "model/SessionReplacer.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
+#include "support/EngineFixture.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
-#include "support/SessionPlaces.h"
 #include "support/ScriptedPort.h"
+#include "support/SessionPlaces.h"
 
 namespace vantorel {
 namespace {
@@ -182,7 +182,7 @@ TEST_F(SearchTest, CandidateOrderAvoidsTheSubjectsDaysAndFollowsTheDistributionS
   b.Days(3, 5).Grade("g1", 2).Subject("math").Teacher("zaid");
   tSection* s1 = b.Section("g1", 1);
   tElement* math1 = b.Assign("zaid", "math", s1, 3);
-  b.Place(math1, 1, 4);                                // the subject on day 1 in this section
+  b.Place(math1, 1, 4);                                            // the subject on day 1 in this section
   b.Place(b.Assign("zaid", "math", b.Section("g1", 2), 1), 2, 3);  // zaid busy at (2, 3)
   tHour* h = math1->MyHours()[1];
 
@@ -220,7 +220,7 @@ TEST_F(SearchTest, OneAndTwoPeriodSessionsCountTheirLengthAgainstTheDailyShare) 
 TEST_F(SearchTest, SessionsThatALoweredLimitRemovesAreOfferedToTheSearch) {
   for (const bool replace : {true, false}) {
     SCOPED_TRACE(replace);
-    ResetSchool();
+    ResetSchoolData();
     SchoolBuilder b;
     b.Days(2, 3).Grade("g1", 1).Subject("math").Teacher("zaid");
     tElement* math = b.Assign("zaid", "math", b.Section("g1"), 2);

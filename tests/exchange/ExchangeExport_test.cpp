@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/InternalError.h"
 #include "exchange/JsonText.h"
 #include "model/Element.h"
 #include "model/Grade.h"
-#include "model/InternalError.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/SectionCode.h"
@@ -105,7 +105,8 @@ TEST_F(ExchangeExportTest, SchoolWithoutSubjectsIsWrittenByteForByte) {
       "",
       "\"grades\": ",
       "[",
-      "{\"grade_id\": 1, \"grade_name\": \"الأول\", \"grade_code\": \"الأول\", \"weekly_periods\": 2, \"timing_id\": 1}",
+      "{\"grade_id\": 1, \"grade_name\": \"الأول\", \"grade_code\": \"الأول\", \"weekly_periods\": 2, \"timing_id\": "
+      "1}",
       "], \"comment\": \"end of grades array\", ",
       "",
       "\"subjects\": ",

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ImportFixture.h"
+#include "base/AppFolders.h"
 #include "exchange/ExchangeImport.h"
 #include "model/Globals.h"
-#include "storage/AppFolders.h"
 #include "support/SchoolBuilder.h"
 #include "support/TempFolder.h"
 

@@ -26,7 +26,8 @@ std::string DocumentWithTeachers(const std::string& teachers) {
   "grades": [{"grade_id": 1, "grade_name": "g"}],
   "sections": [{"section_id": 1, "grade_id": 1, "section_code": "s1"},
                {"section_id": 2, "grade_id": 1, "section_code": "s2"}],
-  "teachers": )" + teachers + "}";
+  "teachers": )" +
+         teachers + "}";
 }
 
 TEST_F(ExchangeImportTest, ReplacesTheDataSetStepByStep) {
@@ -130,9 +131,8 @@ TEST_F(ExchangeImportTest, SectionOfAMissingGradeEndsTheImportBeforeTheTeachers)
   EXPECT_EQ(result.error, error);
   const Lines log = LogLines();
   ASSERT_GE(log.size(), 4u);
-  EXPECT_EQ(Lines(log.end() - 4, log.end()),
-            (Lines{"id=1, gradeID=1, code=a.", "id=2, gradeID=9, code=b.", "Parse json string exception.",
-                   "parse json string ends."}));
+  EXPECT_EQ(Lines(log.end() - 4, log.end()), (Lines{"id=1, gradeID=1, code=a.", "id=2, gradeID=9, code=b.",
+                                                    "Parse json string exception.", "parse json string ends."}));
   EXPECT_EQ(port.LastText(), "توقف الاستيراد بسبب خطأ في المستند، وبقي ما استورد قبله:\r\n" + error);
   EXPECT_EQ(port.Last().caption, "خطأ");
   EXPECT_EQ(Structure(), (Lines{"school s first day 1 days 5x7", "grade g", "section a of g"}));
@@ -151,11 +151,14 @@ TEST_F(ExchangeImportTest, MembersOfTheWrongTypeEndTheImport) {
     const char* document;
     Lines structure;
   } cases[] = {
-      {"subjects not an array", R"({"subjects": {"subject_id": 1}, "grades": [{"grade_id": 1, "grade_name": "g"}]})",
+      {"subjects not an array",
+       R"({"subjects": {"subject_id": 1}, "grades": [{"grade_id": 1, "grade_name": "g"}]})",
        {"school  first day 1 days 5x7"}},
-      {"a subject not an object", R"({"subjects": [{"subject_id": 1, "subject_name": "a"}, 5]})",
+      {"a subject not an object",
+       R"({"subjects": [{"subject_id": 1, "subject_name": "a"}, 5]})",
        {"school  first day 1 days 5x7", "subject a"}},
-      {"school info not an object", R"({"school_info": [1], "subjects": [{"subject_id": 1}]})",
+      {"school info not an object",
+       R"({"school_info": [1], "subjects": [{"subject_id": 1}]})",
        {"school  first day 1 days 5x7"}},
       {"quroums not an array",
        R"({"teachers": [{"teacher_id": 1, "teacher_name": "t", "quroums": 3}, {"teacher_id": 2}]})",
@@ -182,9 +185,9 @@ TEST_F(ExchangeImportTest, RepeatedSubjectInASectionIsToldAndSkipped) {
     {"teacher_id": 2, "teacher_name": "t2", "quroums": [{"section_id": 1, "subject_id": 1, "quroum": 2},
                                                         {"section_id": 2, "subject_id": 1, "quroum": 2}]}])"));
   EXPECT_EQ(port.Texts(), Lines{"subject 1 is repeated in section 1"});
-  EXPECT_EQ(Structure(), (Lines{"school s first day 1 days 5x6", "subject a", "subject b", "grade g",
-                                "section s1 of g", "section s2 of g", "teacher t1 load 2", "teacher t2 load 4",
-                                "periods g a 2", "quroum t1 a s1 2", "quroum t2 a s2 2"}));
+  EXPECT_EQ(Structure(), (Lines{"school s first day 1 days 5x6", "subject a", "subject b", "grade g", "section s1 of g",
+                                "section s2 of g", "teacher t1 load 2", "teacher t2 load 4", "periods g a 2",
+                                "quroum t1 a s1 2", "quroum t2 a s2 2"}));
 }
 
 // Entries that name unknown records, that leave the assignment no usable period count, or whose
@@ -236,10 +239,10 @@ TEST_F(ExchangeImportTest, QuroumEntriesWithoutAUsableAssignmentAreLoggedAndSkip
   EXPECT_TRUE(port.Messages().empty());
   EXPECT_EQ(school().SpecialCountOf(school().GetTeacherById(3)), 0);
   // t3 keeps the default load, because the load setter ignores a sum of 0.
-  EXPECT_EQ(Structure(), (Lines{"school s first day 1 days 5x6", "subject a", "subject b", "grade g",
-                                "section s1 of g", "section s2 of g", "teacher t1 load 2", "teacher t3 load 0",
-                                "teacher t4 load 0", "teacher t5 load 50", "periods g a 2", "periods g b 50",
-                                "quroum t1 a s1 2", "quroum t4 a s2 2", "quroum t5 b s1 50"}));
+  EXPECT_EQ(Structure(), (Lines{"school s first day 1 days 5x6", "subject a", "subject b", "grade g", "section s1 of g",
+                                "section s2 of g", "teacher t1 load 2", "teacher t3 load 0", "teacher t4 load 0",
+                                "teacher t5 load 50", "periods g a 2", "periods g b 50", "quroum t1 a s1 2",
+                                "quroum t4 a s2 2", "quroum t5 b s1 50"}));
 }
 
 // Nothing is discarded before the text is known to be a document.
@@ -259,7 +262,8 @@ TEST_F(ExchangeImportTest, TextThatIsNoJsonObjectLeavesTheDataSetUntouched) {
     EXPECT_EQ(Structure(), before);
     EXPECT_TRUE(DataModified);
     ASSERT_EQ(port.Messages().size(), 1u);
-    EXPECT_EQ(port.LastText(), "الملف ليس مستند تبادل صالحاً (كائن JSON)، فلم يُستورد منه شيء وبقيت البيانات الحالية كما هي.");
+    EXPECT_EQ(port.LastText(),
+              "الملف ليس مستند تبادل صالحاً (كائن JSON)، فلم يُستورد منه شيء وبقيت البيانات الحالية كما هي.");
     EXPECT_EQ(port.Last().caption, "خطأ");
     const Lines log = LogLines();
     EXPECT_EQ(Lines(log.begin() + static_cast<long>(logBefore), log.end()),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
@@ -13,7 +14,6 @@
 #include "model/Section.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
-#include "storage/Log.h"
 #include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
 

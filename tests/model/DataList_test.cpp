@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "base/InternalError.h"
 #include "model/Globals.h"
 #include "model/Grade.h"
 #include "model/Hour.h"
-#include "model/InternalError.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
-#include "support/SchoolFixture.h"
+#include "support/ModelFixture.h"
 
 namespace vantorel {
 namespace {
@@ -187,7 +187,10 @@ TEST_F(DataListTest, SortSessionsBySectionDayAndPeriod) {
   TGrade* g = school().CreateGrade();
   tSection* s1 = school().CreateSection(g);
   tSection* s2 = school().CreateSection(g);
-  struct Place { tSection* section; int day, lesson; };
+  struct Place {
+    tSection* section;
+    int day, lesson;
+  };
   const Place places[] = {{s2, 1, 1}, {s1, 2, 1}, {s1, 1, 3}, {s1, 1, 2}};
   std::vector<tHour*> hours;
   for (const auto& p : places) {
@@ -207,7 +210,8 @@ TEST_F(DataListTest, SortSessionsBySectionDayAndPeriod) {
   EXPECT_EQ(hours[0]->ndx(), 0);
 }
 
-TEST(RecordListTest, RecordWithoutListHasNoPosition) {
+// A record made outside the lists (its defaults still come from the data set).
+TEST_F(DataListTest, RecordWithoutListHasNoPosition) {
   tSubject loose;
   try {
     (void)loose.ndx();

@@ -5,12 +5,12 @@
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/SchoolRec.h"
-#include "model/SessionReplacer.h"
 #include "model/Section.h"
+#include "model/SessionReplacer.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
+#include "support/ModelFixture.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
 
 namespace vantorel {
 namespace {

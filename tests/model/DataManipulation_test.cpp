@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "base/InternalError.h"
 #include "model/Element.h"
 #include "model/Globals.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
-#include "model/InternalError.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/SessionReplacer.h"
@@ -17,8 +17,8 @@
 #include "model/Subject.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
+#include "support/ModelFixture.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
 
 namespace vantorel {
 namespace {
@@ -320,8 +320,8 @@ TEST_F(DataManipulationTest, SubjectsOfAGroupAreCounted) {
 TEST_F(DataManipulationTest, ReplacingTheSchoolFreesPlacedSessionsCleanly) {
   b.Place(b.AssignJoint({"zaid", "ali"}, "math", s1(), 4), 1, 1, /*locked=*/true);
   b.Place(b.Assign("ali", "art", s2(), 2), 2, 2);
-  ResetSchool();  // the sanitizers catch any use of a freed record during the teardown
-  EXPECT_EQ(School().HourCount(), 0);
+  ResetSchoolData();  // the sanitizers catch any use of a freed record during the teardown
+  EXPECT_EQ(TestSchool().HourCount(), 0);
 }
 
 }  // namespace

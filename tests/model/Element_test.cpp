@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "base/InternalError.h"
 #include "model/Hour.h"
-#include "model/InternalError.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
+#include "support/ModelFixture.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
 
 namespace vantorel {
 namespace {
@@ -49,7 +49,10 @@ class ElementTest : public SchoolFixture {
 };
 
 TEST_F(ElementTest, WeeklyCountIsSplitIntoSessionsOfTheBlockLength) {
-  struct Case { int periods, sessionLen; std::vector<int> lengths; };
+  struct Case {
+    int periods, sessionLen;
+    std::vector<int> lengths;
+  };
   const Case cases[] = {
       {5, 2, {2, 2, 1}}, {4, 2, {2, 2}}, {3, 1, {1, 1, 1}}, {7, 3, {3, 3, 1}}, {0, 2, {}}, {1, 3, {1}},
   };
@@ -159,7 +162,11 @@ TEST_F(ElementTest, RefusalsCarryTheirFixedTexts) {
   tElement* single = b.Assign("zaid", "math", s1(), 2);
   tElement* joint = b.AssignJoint({"zaid", "ali"}, "art", s2(), 2);
   tSpecial* stranger = school().CreateSpecial(ali(), b.SubjectNamed("math"));
-  struct Case { const char* what; std::function<void()> call; std::string text; };
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+    std::string text;
+  };
   const Case cases[] = {
       {"unshared", [&] { single->DeleteUpSpecial(single->GetUpSpecial(0)); },
        "Programming error in Element.Delete up special: element is not shared."},

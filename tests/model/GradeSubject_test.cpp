@@ -9,7 +9,7 @@
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
-#include "support/SchoolFixture.h"
+#include "support/ModelFixture.h"
 
 namespace vantorel {
 namespace {

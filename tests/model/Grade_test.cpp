@@ -11,7 +11,7 @@
 #include "model/Subject.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
-#include "support/SchoolFixture.h"
+#include "support/ModelFixture.h"
 
 namespace vantorel {
 namespace {

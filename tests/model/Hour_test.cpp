@@ -9,8 +9,8 @@
 #include "model/Subject.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
+#include "support/ModelFixture.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
 
 namespace vantorel {
 namespace {
@@ -43,7 +43,12 @@ TEST_F(HourTest, GridTextsCarryTheSessionMarkers) {
   tHour* single = b.Place(b.Assign("zaid", "art", s1(), 1), 1, 1);
   tHour* twin = b.Place(b.Assign("zaid", "math", b.Section("g", 2), 2), 2, 1);
   tHour* jointTwin = b.Place(b.AssignJoint({"ali", "zaid"}, "math", s1(), 2), 3, 1);
-  struct Case { const char* what; tHour* hour; bool locked; std::string text; };
+  struct Case {
+    const char* what;
+    tHour* hour;
+    bool locked;
+    std::string text;
+  };
   const Case cases[] = {
       {"single", single, false, "x"},
       {"locked single", single, true, "#x"},

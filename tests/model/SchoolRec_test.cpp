@@ -4,12 +4,12 @@
 
 #include <functional>
 
+#include "base/InternalError.h"
 #include "model/Globals.h"
 #include "model/Grade.h"
-#include "model/InternalError.h"
 #include "model/Section.h"
 #include "model/Timing.h"
-#include "support/SchoolFixture.h"
+#include "support/ModelFixture.h"
 
 namespace vantorel {
 namespace {
@@ -62,30 +62,49 @@ TEST_F(SchoolRecTest, SettersAcceptOnlyTheirRange) {
   const Case cases[] = {
       {"DayLen 12", [](TSchoolRec& r) { r.SetDayLen(12); }, [](const TSchoolRec& r) { return r.DayLen(); }, 8, false},
       {"DayLen 0", [](TSchoolRec& r) { r.SetDayLen(0); }, [](const TSchoolRec& r) { return r.DayLen(); }, 8, false},
-      {"DayLen 8 again", [](TSchoolRec& r) { r.SetDayLen(8); }, [](const TSchoolRec& r) { return r.DayLen(); }, 8, false},
+      {"DayLen 8 again", [](TSchoolRec& r) { r.SetDayLen(8); }, [](const TSchoolRec& r) { return r.DayLen(); }, 8,
+       false},
       {"DayLen 11", [](TSchoolRec& r) { r.SetDayLen(11); }, [](const TSchoolRec& r) { return r.DayLen(); }, 11, true},
-      {"DayCount 0", [](TSchoolRec& r) { r.SetDayCount(0); }, [](const TSchoolRec& r) { return r.DayCount(); }, 5, false},
-      {"DayCount 7", [](TSchoolRec& r) { r.SetDayCount(7); }, [](const TSchoolRec& r) { return r.DayCount(); }, 5, false},
-      {"DayCount 6", [](TSchoolRec& r) { r.SetDayCount(6); }, [](const TSchoolRec& r) { return r.DayCount(); }, 6, true},
-      {"FirstDay 0", [](TSchoolRec& r) { r.SetFirstDay(0); }, [](const TSchoolRec& r) { return r.FirstDay(); }, 3, false},
-      {"FirstDay 8", [](TSchoolRec& r) { r.SetFirstDay(8); }, [](const TSchoolRec& r) { return r.FirstDay(); }, 3, false},
-      {"FirstDay 7", [](TSchoolRec& r) { r.SetFirstDay(7); }, [](const TSchoolRec& r) { return r.FirstDay(); }, 7, true},
-      {"SectionCode 4", [](TSchoolRec& r) { r.SetSectionCode(4); }, [](const TSchoolRec& r) { return r.SectionCode(); }, 0, false},
-      {"SectionCode 3", [](TSchoolRec& r) { r.SetSectionCode(3); }, [](const TSchoolRec& r) { return r.SectionCode(); }, 3, true},
-      {"StartTimeHour 8", [](TSchoolRec& r) { r.SetStartTimeHour(8); }, [](const TSchoolRec& r) { return r.StartTime(); }, 510, true},
-      {"StartTimeHour 13", [](TSchoolRec& r) { r.SetStartTimeHour(13); }, [](const TSchoolRec& r) { return r.StartTime(); }, 450, false},
-      {"StartTimeMinute 45", [](TSchoolRec& r) { r.SetStartTimeMinute(45); }, [](const TSchoolRec& r) { return r.StartTime(); }, 465, true},
-      {"StartTimeMinute 60", [](TSchoolRec& r) { r.SetStartTimeMinute(60); }, [](const TSchoolRec& r) { return r.StartTime(); }, 450, false},
-      {"PeriodLen 0", [](TSchoolRec& r) { r.SetPeriodLen(0); }, [](const TSchoolRec& r) { return r.PeriodLen(); }, 45, false},
-      {"BreakLen 0", [](TSchoolRec& r) { r.SetBreakLen(0); }, [](const TSchoolRec& r) { return r.BreakLen(); }, 0, true},
-      {"BreakLen -1", [](TSchoolRec& r) { r.SetBreakLen(-1); }, [](const TSchoolRec& r) { return r.BreakLen(); }, 30, false},
-      {"breaks index 12", [](TSchoolRec& r) { r.SetBreaks(12, 1); }, [](const TSchoolRec& r) { return r.breaks(12); }, 0, false},
-      {"breaks index 11", [](TSchoolRec& r) { r.SetBreaks(11, 1); }, [](const TSchoolRec& r) { return r.breaks(11); }, 1, true},
-      {"Destribution 1", [](TSchoolRec& r) { r.SetDestribution(1); }, [](const TSchoolRec& r) { return r.Destribution(); }, 1, true},
+      {"DayCount 0", [](TSchoolRec& r) { r.SetDayCount(0); }, [](const TSchoolRec& r) { return r.DayCount(); }, 5,
+       false},
+      {"DayCount 7", [](TSchoolRec& r) { r.SetDayCount(7); }, [](const TSchoolRec& r) { return r.DayCount(); }, 5,
+       false},
+      {"DayCount 6", [](TSchoolRec& r) { r.SetDayCount(6); }, [](const TSchoolRec& r) { return r.DayCount(); }, 6,
+       true},
+      {"FirstDay 0", [](TSchoolRec& r) { r.SetFirstDay(0); }, [](const TSchoolRec& r) { return r.FirstDay(); }, 3,
+       false},
+      {"FirstDay 8", [](TSchoolRec& r) { r.SetFirstDay(8); }, [](const TSchoolRec& r) { return r.FirstDay(); }, 3,
+       false},
+      {"FirstDay 7", [](TSchoolRec& r) { r.SetFirstDay(7); }, [](const TSchoolRec& r) { return r.FirstDay(); }, 7,
+       true},
+      {"SectionCode 4", [](TSchoolRec& r) { r.SetSectionCode(4); }, [](const TSchoolRec& r) { return r.SectionCode(); },
+       0, false},
+      {"SectionCode 3", [](TSchoolRec& r) { r.SetSectionCode(3); }, [](const TSchoolRec& r) { return r.SectionCode(); },
+       3, true},
+      {"StartTimeHour 8", [](TSchoolRec& r) { r.SetStartTimeHour(8); },
+       [](const TSchoolRec& r) { return r.StartTime(); }, 510, true},
+      {"StartTimeHour 13", [](TSchoolRec& r) { r.SetStartTimeHour(13); },
+       [](const TSchoolRec& r) { return r.StartTime(); }, 450, false},
+      {"StartTimeMinute 45", [](TSchoolRec& r) { r.SetStartTimeMinute(45); },
+       [](const TSchoolRec& r) { return r.StartTime(); }, 465, true},
+      {"StartTimeMinute 60", [](TSchoolRec& r) { r.SetStartTimeMinute(60); },
+       [](const TSchoolRec& r) { return r.StartTime(); }, 450, false},
+      {"PeriodLen 0", [](TSchoolRec& r) { r.SetPeriodLen(0); }, [](const TSchoolRec& r) { return r.PeriodLen(); }, 45,
+       false},
+      {"BreakLen 0", [](TSchoolRec& r) { r.SetBreakLen(0); }, [](const TSchoolRec& r) { return r.BreakLen(); }, 0,
+       true},
+      {"BreakLen -1", [](TSchoolRec& r) { r.SetBreakLen(-1); }, [](const TSchoolRec& r) { return r.BreakLen(); }, 30,
+       false},
+      {"breaks index 12", [](TSchoolRec& r) { r.SetBreaks(12, 1); }, [](const TSchoolRec& r) { return r.breaks(12); },
+       0, false},
+      {"breaks index 11", [](TSchoolRec& r) { r.SetBreaks(11, 1); }, [](const TSchoolRec& r) { return r.breaks(11); },
+       1, true},
+      {"Destribution 1", [](TSchoolRec& r) { r.SetDestribution(1); },
+       [](const TSchoolRec& r) { return r.Destribution(); }, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetSchool();
+    ResetSchoolData();
     ClearMarks();
     c.set(rec());
     EXPECT_EQ(c.get(rec()), c.expected);

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/InternalError.h"
 #include "model/Grade.h"
-#include "model/InternalError.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
-#include "support/SchoolFixture.h"
+#include "support/ModelFixture.h"
 
 namespace vantorel {
 namespace {
@@ -27,9 +27,9 @@ TEST_F(SectionCodeTest, EachCodeTypeNamesTheKthSectionOfTheGrade) {
     const char* expected;
   };
   const Case cases[] = {
-      {scDigits, 3, "6/3"},         {scDigits, 12, "6/12"},         {scLatinLetters, 1, "6/A"},
-      {scLatinLetters, 3, "6/C"},   {scArabicLetters, 1, "6/أ"},    {scArabicLetters, 3, "6/ج"},
-      {scArabicLetters, 14, "6/ن"}, {scArabicLetters, 15, "6/15"},  {scCustom, 2, "[6/2]"},
+      {scDigits, 3, "6/3"},         {scDigits, 12, "6/12"},        {scLatinLetters, 1, "6/A"},
+      {scLatinLetters, 3, "6/C"},   {scArabicLetters, 1, "6/أ"},   {scArabicLetters, 3, "6/ج"},
+      {scArabicLetters, 14, "6/ن"}, {scArabicLetters, 15, "6/15"}, {scCustom, 2, "[6/2]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.k));

@@ -5,15 +5,15 @@
 #include <set>
 #include <utility>
 
+#include "base/InternalError.h"
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/Hour.h"
-#include "model/InternalError.h"
 #include "model/SchoolRec.h"
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
-#include "support/SchoolFixture.h"
+#include "support/ModelFixture.h"
 
 namespace vantorel {
 namespace {
@@ -51,7 +51,7 @@ TEST_F(SectionTest, ExtraPeriodsCloseByTheSchoolMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetSchool();
+    ResetSchoolData();
     school().SchoolRec().SetDayLen(c.dayLen);
     school().SchoolRec().SetCloseExtraPeriods(c.mode);
     TGrade* grade = school().CreateGrade();

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/ByteStream.h"
+#include "base/Random.h"
 #include "model/Globals.h"
-#include "model/Random.h"
 #include "model/RecordList.h"
 #include "model/Subject.h"
 #include "model/Timing.h"
-#include "storage/ByteStream.h"
-#include "support/SchoolFixture.h"
+#include "support/ModelFixture.h"
 
 namespace vantorel {
 namespace {

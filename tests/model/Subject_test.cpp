@@ -14,7 +14,7 @@
 #include "model/SessionReplacer.h"
 #include "model/Special.h"
 #include "model/Teacher.h"
-#include "support/SchoolFixture.h"
+#include "support/ModelFixture.h"
 
 namespace vantorel {
 namespace {

@@ -30,7 +30,7 @@ class TeacherTest : public TimeTableScene {
   }
   std::vector<int> DailyMaxima(const tTeacher* t) const {
     std::vector<int> maxima;
-    for (int d = 1; d <= School().DayCount(); ++d) maxima.push_back(t->MaxOnDay(d));
+    for (int d = 1; d <= TestSchool().DayCount(); ++d) maxima.push_back(t->MaxOnDay(d));
     return maxima;
   }
 };
@@ -250,8 +250,8 @@ TEST_F(TeacherTest, AvailableDaysWorkDaysAndSpareCount) {
   school().SetDayLen(2);
   tElement* e = Assign(teacher, 1, 1);
   Place(e, 1, 1, true);
-  teacher->SetState(1, 2, S::TeacherBusy);   // day 1: locked and busy only
-  teacher->SetState(2, 1, S::AllLocked);     // day 2: one blocked, one free
+  teacher->SetState(1, 2, S::TeacherBusy);  // day 1: locked and busy only
+  teacher->SetState(2, 1, S::AllLocked);    // day 2: one blocked, one free
   teacher->SetState(3, 1, S::noSection);
   teacher->SetState(3, 2, S::meeting);
   EXPECT_EQ(teacher->GetAvailDays(), 1u << 2);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/InternalError.h"
+#include "base/InternalError.h"
 #include "model/TimeTableAllDays.h"
-#include "model/Timing.h"
 #include "model/TimeTableScene.h"
+#include "model/Timing.h"
 
 namespace vantorel {
 namespace {
@@ -16,8 +16,8 @@ TEST(StateValueTest, NamedSetsHoldExactlyTheirCodes) {
   const uint32_t booked = (1u << 1) | (1u << 6) | (1u << 7) | (1u << 10);
   EXPECT_EQ(BookedStates.Bits(), booked);
   EXPECT_EQ(AvailableStates.Bits(), booked | 1u);
-  const uint32_t blocking = (1u << 3) | (1u << 4) | (1u << 9) | (1u << 11) | (1u << 12) | (1u << 13) |
-                            (1u << 14) | (1u << 15) | (1u << 16);
+  const uint32_t blocking =
+      (1u << 3) | (1u << 4) | (1u << 9) | (1u << 11) | (1u << 12) | (1u << 13) | (1u << 14) | (1u << 15) | (1u << 16);
   EXPECT_EQ(BlockingStates.Bits(), blocking);
   EXPECT_FALSE(BlockingStates.ContainsByte(200));  // a damaged file's byte belongs to no set
 }
@@ -185,8 +185,7 @@ TEST_F(TimeTableTest, NoBreakBlockOverABreakIsBrokenEvenWhenFree) {
 TEST_F(TimeTableTest, BlocksAndWindowsOfTheWeek) {
   // Day 1: B F F B F; day 2: B B B F B B B; day 3: F B F B.
   tElement* e = Assign(teacher, 10, 1);
-  const std::pair<int, int> cells[] = {{1, 1}, {1, 4}, {2, 1}, {2, 2}, {2, 3}, {2, 5},
-                                       {2, 6}, {2, 7}, {3, 2}, {3, 4}};
+  const std::pair<int, int> cells[] = {{1, 1}, {1, 4}, {2, 1}, {2, 2}, {2, 3}, {2, 5}, {2, 6}, {2, 7}, {3, 2}, {3, 4}};
   std::vector<tHour*> hours;
   for (auto [d, p] : cells) hours.push_back(Place(e, d, p));
 
@@ -247,7 +246,7 @@ TEST_F(TimeTableTest, MatchRepairDropsCellsOfSessionsThatAreNotPlacedHere) {
   tElement* e = Assign(teacher, 4, 2);
   tHour* kept = Place(e, 1, 1);
   tHour* lost = Place(e, 2, 3);
-  lost->ClearDone();  // the session repair gave up this placement
+  lost->ClearDone();                   // the session repair gave up this placement
   teacher->SetState(3, 5, S::single);  // a stale booked code in the stored bytes
   teacher->SetModified(false);
 
@@ -266,7 +265,7 @@ TEST_F(TimeTableTest, MatchRepairDropsSessionsOfOtherOwners) {
   tTeacher* other = school().CreateTeacher();
   tElement* e = Assign(teacher, 1, 1);
   tHour* hour = Place(e, 1, 1);
-  other->SetSessionTbl(2, 2, hour);  // not this teacher's session
+  other->SetSessionTbl(2, 2, hour);    // not this teacher's session
   section->SetSessionTbl(4, 4, hour);  // this section's session, but at another cell
   EXPECT_EQ(other->CountErrorMatch(), 1);
   EXPECT_EQ(section->CountErrorMatch(), 1);

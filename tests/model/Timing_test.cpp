@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/InternalError.h"
 #include "model/Globals.h"
 #include "model/Grade.h"
-#include "model/InternalError.h"
 #include "model/SchoolRec.h"
-#include "support/SchoolFixture.h"
+#include "support/ModelFixture.h"
 
 namespace vantorel {
 namespace {
@@ -44,8 +44,8 @@ TEST_F(TimingTest, NewScheduleIsFilledFromTheSchoolRecord) {
   EXPECT_EQ(school().CreateTiming()->TimingName(), "التوقيت  2");
   EXPECT_EQ(timing->DataSize(), 0);
   EXPECT_EQ(timing->IntervalCount(), 10);
-  EXPECT_EQ(Kinds(*timing), (std::vector<K>{K::itPeriod, K::itPeriod, K::itPeriod, K::itBreak, K::itPeriod,
-                                            K::itPeriod, K::itBreak, K::itPeriod, K::itPeriod, K::itPeriod}));
+  EXPECT_EQ(Kinds(*timing), (std::vector<K>{K::itPeriod, K::itPeriod, K::itPeriod, K::itBreak, K::itPeriod, K::itPeriod,
+                                            K::itBreak, K::itPeriod, K::itPeriod, K::itPeriod}));
   EXPECT_EQ(timing->PeriodCount(), 8);
   EXPECT_EQ(timing->BreakCount(), 2);
   EXPECT_EQ(timing->GetBreak(1)->Length(), 20);
@@ -126,8 +126,8 @@ TEST_F(TimingTest, SetPeriodCountTrimsFromTheEndAndDropsATrailingBreak) {
   EXPECT_EQ(timing->IntervalCount(), 10);
 
   timing->SetPeriodCount(5);
-  EXPECT_EQ(Kinds(*timing), (std::vector<K>{K::itPeriod, K::itPeriod, K::itPeriod, K::itBreak, K::itPeriod,
-                                            K::itPeriod}));
+  EXPECT_EQ(Kinds(*timing),
+            (std::vector<K>{K::itPeriod, K::itPeriod, K::itPeriod, K::itBreak, K::itPeriod, K::itPeriod}));
   EXPECT_TRUE(DataModified);
 
   timing->SetPeriodCount(7);

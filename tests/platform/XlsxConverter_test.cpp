@@ -68,8 +68,12 @@ class XlsxPackage {
   pugi::xml_node Format(pugi::xml_node sheet, const std::string& ref) {
     return Nth(Part("xl/styles.xml").child("cellXfs"), Cell(sheet, ref).attribute("s").as_int());
   }
-  pugi::xml_node Font(pugi::xml_node xf) { return Nth(Part("xl/styles.xml").child("fonts"), xf.attribute("fontId").as_int()); }
-  pugi::xml_node Fill(pugi::xml_node xf) { return Nth(Part("xl/styles.xml").child("fills"), xf.attribute("fillId").as_int()); }
+  pugi::xml_node Font(pugi::xml_node xf) {
+    return Nth(Part("xl/styles.xml").child("fonts"), xf.attribute("fontId").as_int());
+  }
+  pugi::xml_node Fill(pugi::xml_node xf) {
+    return Nth(Part("xl/styles.xml").child("fills"), xf.attribute("fillId").as_int());
+  }
   pugi::xml_node Border(pugi::xml_node xf) {
     return Nth(Part("xl/styles.xml").child("borders"), xf.attribute("borderId").as_int());
   }
@@ -88,7 +92,8 @@ class XlsxPackage {
 
 std::set<std::string> MergedRanges(pugi::xml_node sheet) {
   std::set<std::string> ranges;
-  for (pugi::xml_node merge : sheet.child("mergeCells").children("mergeCell")) ranges.insert(merge.attribute("ref").value());
+  for (pugi::xml_node merge : sheet.child("mergeCells").children("mergeCell"))
+    ranges.insert(merge.attribute("ref").value());
   return ranges;
 }
 
@@ -243,7 +248,6 @@ TEST_F(XlsxConverterTest, ShortensLongSheetNamesAndLinksFollowThem) {
   EXPECT_EQ(xlsx.Sheet(0).child("hyperlinks").child("hyperlink").attribute("location").value(),
             "'" + shortened + "'!B2");
 }
-
 
 // What other writers of the format put in: prefixed elements, indexes left out,
 // a style inheriting from a parent, bold and underlined fonts, wrapping, a number
@@ -416,9 +420,9 @@ TEST_F(XlsxConverterTest, ABadInputOrTargetIsReportedAndLeavesTheTargetAlone) {
       {"row beyond a worksheet",
        spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row ss:Index="1048577"><Cell><Data ss:Type="String">x)"
                           R"(</Data></Cell></Row></Table></Worksheet></Workbook>)"},
-      {"cell index 0",
-       spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row><Cell ss:Index="0"/></Row></Table></Worksheet>)"
-                          R"(</Workbook>)"},
+      {"cell index 0", spreadsheetStart +
+                           R"(<Worksheet ss:Name="S"><Table><Row><Cell ss:Index="0"/></Row></Table></Worksheet>)"
+                           R"(</Workbook>)"},
       {"merged area beyond the sheet",
        spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row><Cell ss:Index="16384" ss:MergeAcross="1"/></Row>)"
                           R"(</Table></Worksheet></Workbook>)"},
@@ -427,9 +431,9 @@ TEST_F(XlsxConverterTest, ABadInputOrTargetIsReportedAndLeavesTheTargetAlone) {
       {"overlapping merged areas",
        spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row><Cell ss:MergeAcross="1" ss:MergeDown="2"/></Row>)"
                           R"(<Row><Cell ss:Index="2" ss:MergeAcross="1"/></Row></Table></Worksheet></Workbook>)"},
-      {"rows out of order",
-       spreadsheetStart + R"(<Worksheet ss:Name="S"><Table><Row ss:Index="3"/><Row ss:Index="2"/></Table>)"
-                          R"(</Worksheet></Workbook>)"},
+      {"rows out of order", spreadsheetStart +
+                                R"(<Worksheet ss:Name="S"><Table><Row ss:Index="3"/><Row ss:Index="2"/></Table>)"
+                                R"(</Worksheet></Workbook>)"},
       {"missing target folder", spreadsheetStart + R"(<Worksheet ss:Name="S"/></Workbook>)"},
   };
   for (const Case& c : cases) {

@@ -41,25 +41,33 @@ using StatisticsConsecutiveDays = SchoolFixture;
 
 TEST_F(StatisticsConsecutiveDays, OneAssignment) {
   const TConsecutiveDaysCase cases[] = {
-      {"two lessons on days in a row", 1, 2, {{1, 1}, {2, 1}},
+      {"two lessons on days in a row",
+       1,
+       2,
+       {{1, 1}, {2, 1}},
        "المادة متكررة في أيام متتالية( الجودة 0%)\n"
        "  1ـ الشعبة G1 المادة math 2 حصة في 2 يوم متتالي\n"},
-      {"two lessons with a day between", 1, 2, {{1, 1}, {3, 1}},
-       "المادة متكررة في أيام متتالية( الجودة 100%)\n"},
-      {"three lessons on three days in a row", 1, 3, {{2, 1}, {3, 4}, {4, 2}},
+      {"two lessons with a day between", 1, 2, {{1, 1}, {3, 1}}, "المادة متكررة في أيام متتالية( الجودة 100%)\n"},
+      {"three lessons on three days in a row",
+       1,
+       3,
+       {{2, 1}, {3, 4}, {4, 2}},
        "المادة متكررة في أيام متتالية( الجودة 0%)\n"
        "  1ـ الشعبة G1 المادة math 3 حصة في 3 يوم متتالي\n"},
-      {"three lessons over four days", 1, 3, {{1, 1}, {2, 1}, {4, 1}},
-       "المادة متكررة في أيام متتالية( الجودة 100%)\n"},
-      {"three lessons on two days", 1, 3, {{1, 1}, {1, 3}, {2, 1}},
+      {"three lessons over four days", 1, 3, {{1, 1}, {2, 1}, {4, 1}}, "المادة متكررة في أيام متتالية( الجودة 100%)\n"},
+      {"three lessons on two days",
+       1,
+       3,
+       {{1, 1}, {1, 3}, {2, 1}},
        "المادة متكررة في أيام متتالية( الجودة 0%)\n"
        "  1ـ الشعبة G1 المادة math 3 حصة في 2 يوم متتالي\n"},
-      {"a lesson still unplaced is not judged", 1, 2, {{1, 1}},
+      {"a lesson still unplaced is not judged", 1, 2, {{1, 1}}, "المادة متكررة في أيام متتالية( الجودة 100%)\n"},
+      {"four lessons are not judged",
+       1,
+       4,
+       {{1, 1}, {2, 1}, {3, 1}, {4, 1}},
        "المادة متكررة في أيام متتالية( الجودة 100%)\n"},
-      {"four lessons are not judged", 1, 4, {{1, 1}, {2, 1}, {3, 1}, {4, 1}},
-       "المادة متكررة في أيام متتالية( الجودة 100%)\n"},
-      {"double lessons are not judged", 2, 2, {{1, 1}},
-       "المادة متكررة في أيام متتالية( الجودة 100%)\n"},
+      {"double lessons are not judged", 2, 2, {{1, 1}}, "المادة متكررة في أيام متتالية( الجودة 100%)\n"},
   };
   for (const TConsecutiveDaysCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,18 +106,29 @@ using StatisticsConsecutivePeriods = SchoolFixture;
 
 TEST_F(StatisticsConsecutivePeriods, OneAssignmentBesideAnotherWithPairs) {
   const TConsecutivePeriodsCase cases[] = {
-      {"a pair on day 1", 1, 4, {{1, 1}, {1, 2}, {2, 1}, {2, 3}},
+      {"a pair on day 1",
+       1,
+       4,
+       {{1, 1}, {1, 2}, {2, 1}, {2, 3}},
        "حصتان متتاليتان لنفس المادة( الجودة 0%)\n"
        "  1- الشعبة G1 المادة math ،حصتان متتاليتان في يوم  الأثنين\n"
        "  2- الشعبة G2 المادة sci ،حصتان متتاليتان في يوم  الثلاثاء\n"},
-      {"lessons apart on both days", 1, 4, {{1, 1}, {1, 3}, {2, 2}, {2, 5}},
+      {"lessons apart on both days",
+       1,
+       4,
+       {{1, 1}, {1, 3}, {2, 2}, {2, 5}},
        "حصتان متتاليتان لنفس المادة( الجودة 50%)\n"
        "  1- الشعبة G2 المادة sci ،حصتان متتاليتان في يوم  الثلاثاء\n"},
-      {"a free day lets the subject have one lesson a day, so it is not judged", 1, 4,
+      {"a free day lets the subject have one lesson a day, so it is not judged",
+       1,
+       4,
        {{1, 1}, {1, 2}, {1, 3}, {1, 4}},
        "حصتان متتاليتان لنفس المادة( الجودة 0%)\n"
        "  1- الشعبة G2 المادة sci ،حصتان متتاليتان في يوم  الثلاثاء\n"},
-      {"double lessons are not judged", 2, 4, {{1, 1}, {2, 1}},
+      {"double lessons are not judged",
+       2,
+       4,
+       {{1, 1}, {2, 1}},
        "حصتان متتاليتان لنفس المادة( الجودة 0%)\n"
        "  1- الشعبة G2 المادة sci ،حصتان متتاليتان في يوم  الثلاثاء\n"},
   };

@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "cover/BackupHour.h"
+#include "base/InternalError.h"
+#include "base/Utils.h"
+#include "model/BackupHour.h"
 #include "model/Grade.h"
-#include "model/InternalError.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
-#include "model/Utils.h"
 #include "reports/XmlText.h"
 #include "support/SchoolBuilder.h"
 #include "support/SchoolFixture.h"
@@ -91,9 +91,9 @@ TEST_F(TimetableWorkbookTest, DocumentMatchesGoldenFiles) {
 TEST_F(TimetableWorkbookTest, SheetsInOrderWithContentsLinks) {
   TTimetableWorkbook workbook = Built({});
   TWorkBook& book = workbook.Book();
-  const std::vector<std::string> names = {"المحتويات", "جدول المدرسة حسب المعلمين", "جدول المدرسة حسب الشُعب",
-                                          "جداول المعلمين", "جداول الشعب", "توزيع المعلمين على الشعب",
-                                          "السابع &amp; 'أ'"};
+  const std::vector<std::string> names = {
+      "المحتويات",   "جدول المدرسة حسب المعلمين", "جدول المدرسة حسب الشُعب", "جداول المعلمين",
+      "جداول الشعب", "توزيع المعلمين على الشعب",  "السابع &amp; 'أ'"};
   ASSERT_EQ(book.WorksheetCount(), static_cast<int>(names.size()));
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(book.getWorksheet(static_cast<int>(i)).Name(), names[i]);
 
@@ -110,10 +110,10 @@ TEST_F(TimetableWorkbookTest, LessonsStatesBreaksAndDuties) {
   // School by teachers: row 5 + teacher position; a day block is 4 columns (3 periods, 1 break).
   EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 4, 6), "الفسحة");
   EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 4, 7), "الثانية");
-  EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 5, 5), code);                     // أحمد, day 1 period 1
-  EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 6, 9), "مشغول");                 // سالم, day 2 period 1
-  EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 6, 8), "احتياط");                // duty day 1 period 3
-  EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 6, 11), code);                    // joint lesson day 2 period 2
+  EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 5, 5), code);      // أحمد, day 1 period 1
+  EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 6, 9), "مشغول");   // سالم, day 2 period 1
+  EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 6, 8), "احتياط");  // duty day 1 period 3
+  EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 6, 11), code);     // joint lesson day 2 period 2
   // The teacher's own block: the duty again, at CalcCol(3) + 1 = column 5, on day 1.
   EXPECT_EQ(CellText(book, "جداول المعلمين", 2, 3), "الفسحة");
   const int salemBlock = 1 + 2 * 2 + 3;  // أحمد teaches two subjects: two rows a day

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/ByteStream.h"
 #include "model/DataType.h"
-#include "storage/ByteStream.h"
 
 namespace vantorel {
 
@@ -32,11 +32,26 @@ class DataFileBytes {
     fOut.WriteInt32(ndx);
     return *this;
   }
-  DataFileBytes& Int(int32_t value) { fOut.WriteInt32(value); return *this; }
-  DataFileBytes& Short(int16_t value) { fOut.WriteInt16(value); return *this; }
-  DataFileBytes& Byte(uint8_t value) { fOut.WriteByte(value); return *this; }
-  DataFileBytes& Bool(bool value) { fOut.WriteBool(value); return *this; }
-  DataFileBytes& Text(std::string_view utf8) { fOut.WriteText(utf8); return *this; }
+  DataFileBytes& Int(int32_t value) {
+    fOut.WriteInt32(value);
+    return *this;
+  }
+  DataFileBytes& Short(int16_t value) {
+    fOut.WriteInt16(value);
+    return *this;
+  }
+  DataFileBytes& Byte(uint8_t value) {
+    fOut.WriteByte(value);
+    return *this;
+  }
+  DataFileBytes& Bool(bool value) {
+    fOut.WriteBool(value);
+    return *this;
+  }
+  DataFileBytes& Text(std::string_view utf8) {
+    fOut.WriteText(utf8);
+    return *this;
+  }
   DataFileBytes& Bytes(size_t count, uint8_t value = 0) {
     fOut.WriteBytes(std::string(count, static_cast<char>(value)));
     return *this;

@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "DataFileBytes.h"
-#include "cover/BackupHour.h"
+#include "base/Random.h"
 #include "cover/BackupsRecursion.h"
+#include "model/BackupHour.h"
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
-#include "model/Random.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Special.h"
@@ -19,8 +19,8 @@
 #include "model/Timing.h"
 #include "storage/DataFile.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
+#include "support/StorageFixture.h"
 #include "support/TempFolder.h"
 
 namespace vantorel {
@@ -77,7 +77,7 @@ RealisticSchool BuildRealisticSchool() {
   SchoolBuilder b;
   b.Days(5, 7).Subject("رياضيات").Subject("علوم", 2).Subject("فنون").Teacher("زيد", 20).Teacher("هدى", 18);
   b.Teacher("عمر", 10).Grade("7/", 2, 30).Grade("8/", 1);
-  tSchool& school = b.school();
+  auto& school = b.school();
   school.SchoolRec().SetName("مدرسة النور");
   school.SchoolRec().SetNote("ملاحظة المدرسة");
   school.SchoolRec().SetCity("إربد");
@@ -384,12 +384,12 @@ std::string OldSchool(int32_t version, int32_t sessionLen = 1) {
 TEST_F(DataFileFormatTest, ReadsEveryOlderVersionWithItsUpgrades) {
   struct Case {
     int32_t version;
-    bool codeGetsSlash;     // below 274
-    bool dailyLimitsStored; // above 288
+    bool codeGetsSlash;      // below 274
+    bool dailyLimitsStored;  // above 288
   };
-  const Case cases[] = {{267, true, false}, {268, true, false}, {269, true, false}, {270, true, false},
+  const Case cases[] = {{267, true, false}, {268, true, false},  {269, true, false},  {270, true, false},
                         {273, true, false}, {274, false, false}, {277, false, false}, {288, false, false},
-                        {289, false, true},  {294, false, true}};
+                        {289, false, true}, {294, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
     ASSERT_EQ(LoadBytes(OldSchool(c.version)), TLoadResult::Loaded) << school().LastReadError();
@@ -447,10 +447,10 @@ TEST_F(DataFileFormatTest, APlacedSessionThatCannotBeBookedAgainIsReadAsNotPlace
   DataFileBytes f(295);
   f.School().Subject(0, "math", 1).Grade(0, "7", 35).GradeSubject(0, 0, 0, 4).Section(0, 0, "");
   f.Teacher(0, "ali", 20, 4).Special(0, 0, 0).Element(0, 0, 0);
-  f.Session(0, 0, 2, 2, true, true)   // fine
-      .Session(1, 0, 2, 2, true, true)  // the same cell again
-      .Session(2, 0, 1, 1, true, true)  // the teacher's busy cell
-      .Session(3, 0, 6, 1, true, true); // beyond the school's 5 days
+  f.Session(0, 0, 2, 2, true, true)      // fine
+      .Session(1, 0, 2, 2, true, true)   // the same cell again
+      .Session(2, 0, 1, 1, true, true)   // the teacher's busy cell
+      .Session(3, 0, 6, 1, true, true);  // beyond the school's 5 days
   ASSERT_EQ(LoadBytes(f.Finished()), TLoadResult::Loaded) << school().LastReadError();
   EXPECT_TRUE(school().GetHour(0)->done());
   for (int i = 1; i < 4; ++i) {
@@ -489,7 +489,8 @@ TEST_F(DataFileFormatTest, AFileThatEndsEarlyAnywhereIsRefusedAndNothingOfItIsKe
     ExpectEmptyDataSet();
     const std::string& error = school().LastReadError();
     if (length >= 9) {
-      EXPECT_TRUE(error.find("ends early") != std::string::npos || error.find("does not fit the file") != std::string::npos)
+      EXPECT_TRUE(error.find("ends early") != std::string::npos ||
+                  error.find("does not fit the file") != std::string::npos)
           << error;
     }
   }
@@ -510,38 +511,117 @@ TEST_F(DataFileFormatTest, DamagedFieldsGiveAClearErrorAndNothingOfTheFileIsKept
     const char* error;  // a part of the message
   };
   const Case cases[] = {
-      {"text longer than the file", [&] { auto f = valid(); f.Record(tDataType::dtSubject, 1).Int(0x7fffffff); return f.Unfinished(); }(),
+      {"text longer than the file",
+       [&] {
+         auto f = valid();
+         f.Record(tDataType::dtSubject, 1).Int(0x7fffffff);
+         return f.Unfinished();
+       }(),
        "text length of 2147483647"},
-      {"negative text length", [&] { auto f = valid(); f.Record(tDataType::dtSubject, 1).Int(-5); return f.Unfinished(); }(),
+      {"negative text length",
+       [&] {
+         auto f = valid();
+         f.Record(tDataType::dtSubject, 1).Int(-5);
+         return f.Unfinished();
+       }(),
        "text length of -5"},
-      {"reference beyond its list", [&] { auto f = valid(); f.Section(1, 3, ""); return f.Finished(); }(),
+      {"reference beyond its list",
+       [&] {
+         auto f = valid();
+         f.Section(1, 3, "");
+         return f.Finished();
+       }(),
        "refers to grade number 3, but only 1 are stored"},
-      {"negative reference", [&] { auto f = valid(); f.Special(1, -1, 0); return f.Finished(); }(),
+      {"negative reference",
+       [&] {
+         auto f = valid();
+         f.Special(1, -1, 0);
+         return f.Finished();
+       }(),
        "refers to teacher number -1"},
-      {"unknown record type", [&] { auto f = valid(); f.Byte(3); return f.Finished(); }(),
+      {"unknown record type",
+       [&] {
+         auto f = valid();
+         f.Byte(3);
+         return f.Finished();
+       }(),
        "DBase.Load unknown data. not ready !"},
-      {"count beyond the file", [&] { auto f = valid(); f.Record(tDataType::dtElement, 0).Int(1).Int(1000000000); return f.Finished(); }(),
+      {"count beyond the file",
+       [&] {
+         auto f = valid();
+         f.Record(tDataType::dtElement, 0).Int(1).Int(1000000000);
+         return f.Finished();
+       }(),
        "count of 1000000000 teacher-subject link"},
       {"negative interval count",
-       [&] { DataFileBytes f(295); f.School().Record(tDataType::dtTiming, 0).Text("t").Int(450).Int(45).Int(0).Int(-1); return f.Finished(); }(),
+       [&] {
+         DataFileBytes f(295);
+         f.School().Record(tDataType::dtTiming, 0).Text("t").Int(450).Int(45).Int(0).Int(-1);
+         return f.Finished();
+       }(),
        "count of -1 bell schedule intervals"},
-      {"index differs from the position", [&] { auto f = valid(); f.Subject(5, "art", 1); return f.Finished(); }(),
+      {"index differs from the position",
+       [&] {
+         auto f = valid();
+         f.Subject(5, "art", 1);
+         return f.Finished();
+       }(),
        "ndx is not match between list and file."},
-      {"unknown state code", [&] { auto f = valid(); f.Record(tDataType::dtSection, 1).Grid(2, 2, 200); return f.Finished(); }(),
+      {"unknown state code",
+       [&] {
+         auto f = valid();
+         f.Record(tDataType::dtSection, 1).Grid(2, 2, 200);
+         return f.Finished();
+       }(),
        "state code of 200"},
-      {"assignment without a section", [&] { auto f = valid(); f.Record(tDataType::dtElement, 0).Int(1).Int(1).Int(0).Int(0).Bool(false).Int(0); return f.Finished(); }(),
+      {"assignment without a section",
+       [&] {
+         auto f = valid();
+         f.Record(tDataType::dtElement, 0).Int(1).Int(1).Int(0).Int(0).Bool(false).Int(0);
+         return f.Finished();
+       }(),
        "without a teacher or without a section"},
-      {"session length of 0", [&] { auto f = valid(); f.Subject(1, "art", 0); return f.Finished(); }(),
+      {"session length of 0",
+       [&] {
+         auto f = valid();
+         f.Subject(1, "art", 0);
+         return f.Finished();
+       }(),
        "session length of 0"},
-      {"weekly periods beyond reason", [&] { auto f = valid(); f.GradeSubject(1, 0, 0, 100); return f.Finished(); }(),
+      {"weekly periods beyond reason",
+       [&] {
+         auto f = valid();
+         f.GradeSubject(1, 0, 0, 100);
+         return f.Finished();
+       }(),
        "weekly period count of 100, outside 0 to 99."},
-      {"substitutes per period beyond reason", [] { DataFileBytes f(295); f.School(100); return f.Finished(); }(),
+      {"substitutes per period beyond reason",
+       [] {
+         DataFileBytes f(295);
+         f.School(100);
+         return f.Finished();
+       }(),
        "substitutes per period of 100, outside 0 to 99."},
-      {"duty outside the week", [&] { auto f = valid(); f.Duty(0, 9, 1, 0); return f.Finished(); }(),
+      {"duty outside the week",
+       [&] {
+         auto f = valid();
+         f.Duty(0, 9, 1, 0);
+         return f.Finished();
+       }(),
        "substitute duty day of 9"},
-      {"duty teacher beyond the list", [&] { auto f = valid(); f.Duty(0, 1, 1, 4); return f.Finished(); }(),
+      {"duty teacher beyond the list",
+       [&] {
+         auto f = valid();
+         f.Duty(0, 1, 1, 4);
+         return f.Finished();
+       }(),
        "refers to teacher number 4"},
-      {"school record after others", [&] { auto f = valid(); f.School(); return f.Finished(); }(),
+      {"school record after others",
+       [&] {
+         auto f = valid();
+         f.School();
+         return f.Finished();
+       }(),
        "school record after other records"},
       {"no end byte", valid().Unfinished(), "ends early"},
   };

@@ -7,8 +7,8 @@
 #include "model/Grade.h"
 #include "model/SchoolRec.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
+#include "support/StorageFixture.h"
 #include "support/TempFolder.h"
 
 namespace vantorel {
@@ -64,7 +64,7 @@ TEST_F(DataFileTest, StartUpReadsTheNewestDefaultFileAndSavingWritesTheWorkingFi
   EXPECT_FALSE(DataModified);
   EXPECT_EQ(ReadFileBytes(Data("SCOL0003.VTR")), SchoolFile("old generation"));
 
-  ResetSchool();
+  ResetSchoolData();
   school().LoadDefault();
   EXPECT_EQ(school().SchoolRec().name(), "now");
 }
@@ -109,8 +109,8 @@ TEST_F(DataFileTest, AFailedSaveSaysWhereAndKeepsTheUnsavedMark) {
   school().SchoolRec().SetName("changed");
   ScriptedPort port;
   EXPECT_FALSE(school().SaveFile());
-  EXPECT_EQ(port.Texts(), std::vector<std::string>{(fDir / "not-a-folder" / "SCOL0008.VTR").string() +
-                                                   " could not be saved!"});
+  EXPECT_EQ(port.Texts(),
+            std::vector<std::string>{(fDir / "not-a-folder" / "SCOL0008.VTR").string() + " could not be saved!"});
   EXPECT_EQ(port.Beeps(), 4);
   EXPECT_TRUE(DataModified);
 }

@@ -25,13 +25,13 @@ T* Named(const TList<T>& list, const std::string& name, const char* what) {
 }  // namespace
 
 SchoolBuilder& SchoolBuilder::Days(int dayCount, int dayLen) {
-  School().SetDayCount(dayCount);
-  School().SetDayLen(dayLen);
+  SchoolData().SetDayCount(dayCount);
+  SchoolData().SetDayLen(dayLen);
   return *this;
 }
 
 SchoolBuilder& SchoolBuilder::Grade(const std::string& name, int sections, int totalHours) {
-  TGrade* grade = School().CreateGrade();
+  TGrade* grade = SchoolData().CreateGrade();
   grade->SetName(name);
   grade->SetCode(name);
   if (totalHours > 0) grade->SetTotalHours(totalHours);
@@ -40,16 +40,16 @@ SchoolBuilder& SchoolBuilder::Grade(const std::string& name, int sections, int t
 }
 
 SchoolBuilder& SchoolBuilder::Subject(const std::string& name, int sessionLen) {
-  tSubject* subject = School().CreateSubject();
+  tSubject* subject = SchoolData().CreateSubject();
   subject->SetName(name);
   subject->SetSessionLen(sessionLen);
   return *this;
 }
 
 SchoolBuilder& SchoolBuilder::Teacher(const std::string& name, int load) {
-  tTeacher* teacher = School().CreateTeacher();
+  tTeacher* teacher = SchoolData().CreateTeacher();
   teacher->SetName(name);
-  teacher->SetTotalHours(load < 0 ? School().WeeklyHours() : load);
+  teacher->SetTotalHours(load < 0 ? SchoolData().WeeklyHours() : load);
   return *this;
 }
 
@@ -62,16 +62,16 @@ tElement* SchoolBuilder::AssignJoint(std::initializer_list<std::string> teachers
                                      tSection* section, int periods) {
   if (teachers.size() == 0 || section == nullptr) throw std::invalid_argument("SchoolBuilder: empty assignment");
   tSubject* s = SubjectNamed(subject);
-  if (School().FindGradeSubject(section->Grade(), s) == nullptr) {
-    School().CreateGradeSubject(section->Grade(), s, periods);
+  if (SchoolData().FindGradeSubject(section->Grade(), s) == nullptr) {
+    SchoolData().CreateGradeSubject(section->Grade(), s, periods);
   }
   tElement* element = nullptr;
   for (const std::string& name : teachers) {
     tTeacher* t = TeacherNamed(name);
-    tSpecial* special = School().FindSpecial(t, s);
-    if (special == nullptr) special = School().CreateSpecial(t, s);
+    tSpecial* special = SchoolData().FindSpecial(t, s);
+    if (special == nullptr) special = SchoolData().CreateSpecial(t, s);
     if (element == nullptr) {
-      element = School().CreateElement(special, section, periods);
+      element = SchoolData().CreateElement(special, section, periods);
     } else {
       element->addUpSpecial(special);
     }
@@ -89,22 +89,22 @@ tHour* SchoolBuilder::Place(tElement* element, int day, int period, bool locked)
   throw std::invalid_argument("SchoolBuilder: every session of the element is placed");
 }
 
-TGrade* SchoolBuilder::GradeNamed(const std::string& name) const { return Named(School().Grades(), name, "grade"); }
+TGrade* SchoolBuilder::GradeNamed(const std::string& name) const { return Named(SchoolData().Grades(), name, "grade"); }
 
 tSection* SchoolBuilder::Section(const std::string& grade, int k) const {
   const TGrade* g = GradeNamed(grade);
-  for (tSection* section : School().Sections()) {
+  for (tSection* section : SchoolData().Sections()) {
     if (section->Grade() == g && --k == 0) return section;
   }
   throw std::invalid_argument("SchoolBuilder: grade " + grade + " has too few sections");
 }
 
 tSubject* SchoolBuilder::SubjectNamed(const std::string& name) const {
-  return Named(School().subjects(), name, "subject");
+  return Named(SchoolData().subjects(), name, "subject");
 }
 
 tTeacher* SchoolBuilder::TeacherNamed(const std::string& name) const {
-  return Named(School().Teachers(), name, "teacher");
+  return Named(SchoolData().Teachers(), name, "teacher");
 }
 
 }  // namespace vantorel

@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "model/School.h"
+#include "model/SchoolData.h"
 
 namespace vantorel {
 
@@ -41,8 +41,8 @@ class SchoolBuilder {
   // (special) and the grade subject when missing, and the element with its sessions.
   tElement* Assign(const std::string& teacher, const std::string& subject, tSection* section, int periods);
   // A joint assignment: several teachers teach the subject to the section together.
-  tElement* AssignJoint(std::initializer_list<std::string> teachers, const std::string& subject,
-                        tSection* section, int periods);
+  tElement* AssignJoint(std::initializer_list<std::string> teachers, const std::string& subject, tSection* section,
+                        int periods);
 
   // Places the element's first unplaced session at (day, period), optionally locked.
   tHour* Place(tElement* element, int day, int period, bool locked = false);
@@ -53,7 +53,7 @@ class SchoolBuilder {
   tSubject* SubjectNamed(const std::string& name) const;
   tTeacher* TeacherNamed(const std::string& name) const;
 
-  tSchool& school() const { return School(); }
+  TDataManipulation& school() const { return SchoolData(); }
 };
 
 }  // namespace vantorel

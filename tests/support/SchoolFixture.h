@@ -1,16 +1,10 @@
 #pragma once
-// Every test of the data set starts from a fresh, empty school and a repeatable random source.
-#include <gtest/gtest.h>
-
-#include "model/School.h"
+// Tests above the core's top: the global school object itself, reached through School().
+#include "school/School.h"
+#include "support/DataSetFixture.h"
 
 namespace vantorel {
 
-class SchoolFixture : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-  tSchool& school() { return School(); }
-};
+using SchoolFixture = DataSetFixture<tSchool>;
 
 }  // namespace vantorel

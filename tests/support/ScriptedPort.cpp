@@ -9,10 +9,8 @@ namespace vantorel {
 ScriptedPort::ScriptedPort() = default;
 
 ScriptedPort::~ScriptedPort() {
-  if (PendingAnswers() > 0)
-    ADD_FAILURE() << PendingAnswers() << " scripted answer(s) were never asked for";
-  if (fWaitCursorDepth != 0)
-    ADD_FAILURE() << "the wait cursor was left on " << fWaitCursorDepth << " time(s)";
+  if (PendingAnswers() > 0) ADD_FAILURE() << PendingAnswers() << " scripted answer(s) were never asked for";
+  if (fWaitCursorDepth != 0) ADD_FAILURE() << "the wait cursor was left on " << fWaitCursorDepth << " time(s)";
 }
 
 ScriptedPort& ScriptedPort::Answer(Button answer) {
@@ -65,9 +63,7 @@ void ScriptedPort::EndWaitCursor() {
   --fWaitCursorDepth;
 }
 
-void ScriptedPort::OpenWindow(DataWindow window, int page, int record) {
-  fWindows.push_back({window, page, record});
-}
+void ScriptedPort::OpenWindow(DataWindow window, int page, int record) { fWindows.push_back({window, page, record}); }
 
 Button ScriptedPort::Present(MessageKind kind, std::string_view text, std::string_view caption) {
   const Button answer = kind == MessageKind::Info ? Button::Ok : NextAnswer(kind, text);
@@ -77,14 +73,13 @@ Button ScriptedPort::Present(MessageKind kind, std::string_view text, std::strin
 
 Button ScriptedPort::NextAnswer(MessageKind kind, std::string_view text) {
   if (fNextAnswer == fAnswers.size()) {
-    if (!fSafeWhenUnscripted)
-      ADD_FAILURE() << "unscripted question " << ToString(kind) << ": \"" << text << "\"";
+    if (!fSafeWhenUnscripted) ADD_FAILURE() << "unscripted question " << ToString(kind) << ": \"" << text << "\"";
     return SafeAnswer(kind);
   }
   const Button answer = fAnswers[fNextAnswer++];
   if (!IsButtonOf(kind, answer)) {
-    ADD_FAILURE() << "scripted answer " << ToString(answer) << " is not a button of "
-                  << ToString(kind) << ": \"" << text << "\"";
+    ADD_FAILURE() << "scripted answer " << ToString(answer) << " is not a button of " << ToString(kind) << ": \""
+                  << text << "\"";
     return SafeAnswer(kind);
   }
   return answer;
@@ -95,13 +90,13 @@ void PrintTo(MessageKind kind, std::ostream* out) { *out << ToString(kind); }
 void PrintTo(DataWindow window, std::ostream* out) { *out << ToString(window); }
 
 void PrintTo(const RecordedMessage& message, std::ostream* out) {
-  *out << ToString(message.kind) << "(\"" << message.text << "\", \"" << message.caption
-       << "\") -> " << ToString(message.answer);
+  *out << ToString(message.kind) << "(\"" << message.text << "\", \"" << message.caption << "\") -> "
+       << ToString(message.answer);
 }
 
 void PrintTo(const WindowRequest& request, std::ostream* out) {
-  *out << "OpenWindow(" << ToString(request.window) << ", page " << request.page << ", record "
-       << request.record << ")";
+  *out << "OpenWindow(" << ToString(request.window) << ", page " << request.page << ", record " << request.record
+       << ")";
 }
 
 }  // namespace vantorel

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/PersonPort.h"
+#include "base/PersonPort.h"
 
 namespace vantorel {
 

@@ -1,13 +1,13 @@
 #include "support/SessionPlaces.h"
 
 #include "model/Hour.h"
-#include "model/School.h"
+#include "model/SchoolData.h"
 
 namespace vantorel {
 
 TPlaces SessionPlaces() {
   TPlaces places;
-  for (const tHour* hour : School().Hours()) {
+  for (const tHour* hour : SchoolData().Hours()) {
     places.emplace_back(hour->done(), hour->done() ? hour->Day() : 0, hour->done() ? hour->Lesson() : 0);
   }
   return places;

@@ -6,8 +6,8 @@
 #include <QApplication>
 
 #include "UiTestSupport.h"
+#include "base/AppFolders.h"
 #include "model/Globals.h"
-#include "storage/AppFolders.h"
 #include "support/TempFolder.h"
 #include "ui/QtPersonPort.h"
 

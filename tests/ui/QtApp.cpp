@@ -1,8 +1,9 @@
 // One QApplication for all UI tests, on the offscreen platform unless told otherwise.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <cstdlib>
+
+#include "ui/GuardedApplication.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class QtAppEnvironment : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "test_ui";
     static char* argv[] = {name, nullptr};
-    fApp = new QApplication(argc, argv);
+    fApp = new vantorel::GuardedApplication(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
   }
   void TearDown() override {

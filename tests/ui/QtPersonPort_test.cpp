@@ -44,7 +44,10 @@ TEST(QtPersonPortTest, NextOrStopShowsArabicButtonsWithNextAsDefault) {
 
 TEST(QtPersonPortTest, AnswersTheButtonPressed) {
   QtPersonPort port;
-  struct Case { const char* press; Button expected; };
+  struct Case {
+    const char* press;
+    Button expected;
+  };
   const Case cases[] = {{"نعم", Button::Yes}, {"لا", Button::No}, {"إلغاء", Button::Cancel}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.press);

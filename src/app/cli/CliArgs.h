@@ -16,6 +16,7 @@ enum ExitCode : int {
   kExitFile = 2,         // a file could not be read or written
   kExitCheckFailed = 3,  // the data check failed
   kExitRefused = 4,      // a hand placement was refused
+  kExitInternal = 70,    // a broken invariant or an unexpected failure; nothing was saved
 };
 
 class CliUsageError : public std::runtime_error {

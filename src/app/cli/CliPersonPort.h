@@ -3,7 +3,7 @@
 // stderr; questions are answered by command-line flags, never by reading the terminal.
 #include <chrono>
 
-#include "storage/PersonPort.h"
+#include "base/PersonPort.h"
 
 namespace vantorel {
 

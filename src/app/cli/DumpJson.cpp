@@ -1,18 +1,18 @@
 #include "app/cli/DumpJson.h"
 
-#include "cover/BackupHour.h"
+#include "model/BackupHour.h"
 #include "model/Element.h"
 #include "model/Globals.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
 #include "model/SchoolRec.h"
-#include "model/School.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
+#include "school/School.h"
 
 namespace vantorel::cli {
 namespace {
@@ -30,7 +30,8 @@ Json States(const tTimeTable& grid) {
   Json days = Json::array();
   for (int day = 1; day <= kDays; ++day) {
     Json periods = Json::array();
-    for (int period = 1; period <= kPeriods; ++period) periods.push_back(static_cast<int>(grid.GetStateTbl(day, period)));
+    for (int period = 1; period <= kPeriods; ++period)
+      periods.push_back(static_cast<int>(grid.GetStateTbl(day, period)));
     days.push_back(periods);
   }
   return days;

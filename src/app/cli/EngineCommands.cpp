@@ -1,22 +1,22 @@
 // Commands that check, schedule, improve and edit the timetable of a data file.
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "app/cli/Commands.h"
-#include "cover/BackupHour.h"
+#include "base/PersonPort.h"
 #include "cover/BackupsRecursion.h"
 #include "engine/Improve.h"
-#include "reports/Statistics.h"
+#include "generator/SchoolGenerator.h"
+#include "model/BackupHour.h"
 #include "model/Element.h"
 #include "model/Hour.h"
-#include "model/School.h"
-#include "model/SessionReplacer.h"
 #include "model/Section.h"
+#include "model/SessionReplacer.h"
 #include "model/Teacher.h"
-#include "storage/PersonPort.h"
-#include "support/SchoolGenerator.h"
+#include "reports/Statistics.h"
+#include "school/School.h"
 
 namespace vantorel::cli {
 namespace {
@@ -85,7 +85,8 @@ int RunRun(const CliArgs& args) {
   } else if (const auto e = args.Number("--element")) {
     tElement* element = Nth(school.Elements(), *e, "element");
     if (const auto day = args.Number("--day")) {
-      if (*day < 1 || *day > school.DayCount()) throw CliUsageError("day " + std::to_string(*day) + " is not a school day");
+      if (*day < 1 || *day > school.DayCount())
+        throw CliUsageError("day " + std::to_string(*day) + " is not a school day");
       school.RunHourOnDay(element, *day);
     } else {
       school.RunElement(element);

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "app/cli/Commands.h"
+#include "base/AppFolders.h"
+#include "base/InternalError.h"
 #include "exchange/ExchangeExport.h"
 #include "exchange/ExchangeImport.h"
 #include "model/Globals.h"
-#include "model/InternalError.h"
-#include "storage/AppFolders.h"
 
 namespace vantorel::cli {
 
@@ -40,8 +40,7 @@ int RunImport(const CliArgs& args) {
   DataModified = false;
   const TImportResult result = ImportExchangeFile(in);
   switch (result.outcome) {
-    case TImportOutcome::Imported:
-      return WriteOutputIfAsked(args);
+    case TImportOutcome::Imported: return WriteOutputIfAsked(args);
     case TImportOutcome::Refused:
       std::fprintf(stderr, "vantorel-cli: %s: not imported: %s\n", PathText(in).c_str(), result.error.c_str());
       return kExitFile;
@@ -49,8 +48,7 @@ int RunImport(const CliArgs& args) {
       // The document is partly taken over; such a data set is not written anywhere.
       std::fprintf(stderr, "vantorel-cli: %s: the import stopped: %s\n", PathText(in).c_str(), result.error.c_str());
       return kExitFile;
-    case TImportOutcome::Cancelled:
-      break;
+    case TImportOutcome::Cancelled: break;
   }
   std::fprintf(stderr, "vantorel-cli: %s: not imported\n", PathText(in).c_str());
   return kExitFile;

@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "app/cli/Commands.h"
-#include "app/cli/ExchangeCommands.h"
 #include "app/cli/DumpJson.h"
+#include "app/cli/ExchangeCommands.h"
 #include "app/cli/SchoolSource.h"
-#include "model/Random.h"
+#include "base/AppFolders.h"
+#include "base/Random.h"
 #include "model/Globals.h"
-#include "model/School.h"
-#include "storage/AppFolders.h"
+#include "school/School.h"
 
 namespace vantorel::cli {
 
@@ -25,8 +25,7 @@ bool LoadSchoolFile(const CliArgs& args) {
     return false;
   }
   switch (School().LoadFromFile(file)) {
-    case TLoadResult::Loaded:
-      return true;
+    case TLoadResult::Loaded: return true;
     case TLoadResult::Refused:
       std::fprintf(stderr, "vantorel-cli: %s: written by a newer version of the program\n", PathText(file).c_str());
       return false;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/cli/Commands.h"
-#include "model/School.h"
+#include "base/AppFolders.h"
 #include "platform/XlsxConverter.h"
-#include "storage/AppFolders.h"
 #include "reports/TimetableWorkbook.h"
+#include "school/School.h"
 
 namespace vantorel::cli {
 

@@ -6,12 +6,12 @@
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/SchoolRec.h"
-#include "model/School.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
+#include "school/School.h"
 
 namespace vantorel::cli {
 namespace {
@@ -88,7 +88,8 @@ void BuildSubjects(const Json& subjects) {
 }
 
 tSubject* SubjectNamed(const std::string& name) {
-  return Named(School().subjects(), name, [](const tSubject* s) { return s->name(); }, "subject");
+  return Named(
+      School().subjects(), name, [](const tSubject* s) { return s->name(); }, "subject");
 }
 
 void BuildGrades(const Json& grades) {
@@ -98,8 +99,8 @@ void BuildGrades(const Json& grades) {
     grade->SetCode(Required(source, "code").get<std::string>());
     if (source.contains("timing")) {
       const std::string name = source["timing"].get<std::string>();
-      grade->SetTiming(Named(School().Timings(), name, [](const TTiming* t) { return t->TimingName(); },
-                             "bell schedule"));
+      grade->SetTiming(Named(
+          School().Timings(), name, [](const TTiming* t) { return t->TimingName(); }, "bell schedule"));
     }
     int total = 0;
     for (const auto& [subjectName, periods] : Required(source, "periods").items()) total += periods.get<int>();
@@ -114,7 +115,8 @@ void BuildGrades(const Json& grades) {
 // "7/2": the second section of the grade whose code is "7/".
 tSection* SectionNamed(const std::string& name) {
   const auto slash = name.rfind('/');
-  if (slash == std::string::npos) throw SchoolSourceError("a section is written <grade code><number>, not \"" + name + "\"");
+  if (slash == std::string::npos)
+    throw SchoolSourceError("a section is written <grade code><number>, not \"" + name + "\"");
   const std::string gradeCode = name.substr(0, slash + 1);
   int number = 0;
   try {
@@ -122,7 +124,8 @@ tSection* SectionNamed(const std::string& name) {
   } catch (const std::exception&) {
     throw SchoolSourceError("a section is written <grade code><number>, not \"" + name + "\"");
   }
-  const TGrade* grade = Named(School().Grades(), gradeCode, [](const TGrade* g) { return g->code(); }, "grade code");
+  const TGrade* grade = Named(
+      School().Grades(), gradeCode, [](const TGrade* g) { return g->code(); }, "grade code");
   for (tSection* section : School().Sections()) {
     if (section->Grade() == grade && --number == 0) return section;
   }
@@ -142,8 +145,8 @@ void BuildTeachers(const Json& teachers) {
   }
   // Assignments after all teachers exist, so that joint lessons can name a colleague.
   for (const Json& source : teachers) {
-    tTeacher* teacher = Named(School().Teachers(), source["name"].get<std::string>(),
-                              [](const tTeacher* t) { return t->name(); }, "teacher");
+    tTeacher* teacher = Named(
+        School().Teachers(), source["name"].get<std::string>(), [](const tTeacher* t) { return t->name(); }, "teacher");
     int load = 0;
     for (const Json& teaches : Member<Json>(source, "teaches", Json::array())) {
       tSubject* subject = SubjectNamed(Required(teaches, "subject").get<std::string>());
@@ -188,7 +191,8 @@ void BuildSchoolFromSource(const std::string& jsonText) {
   // Last, because a teacher takes the school's number of substitutes as his own weekly limit only
   // when it changes; a teacher created afterwards would keep the creation default instead.
   const Json school = Member<Json>(source, "school", Json::object());
-  School().SchoolRec().SetRequiredBackups(Member<int>(school, "required_backups", School().SchoolRec().RequiredBackups()));
+  School().SchoolRec().SetRequiredBackups(
+      Member<int>(school, "required_backups", School().SchoolRec().RequiredBackups()));
 }
 
 }  // namespace vantorel::cli

@@ -1,0 +1,52 @@
+#pragma once
+// The program's folders: where it is installed, where its settings live and where the
+// person's data files live. Each can be redirected through the environment, so that tests
+// and demonstrations never touch a person's real folders.
+#include <filesystem>
+#include <string>
+
+namespace vantorel {
+
+// Folder name of the product in both profile folders.
+inline constexpr const char* kProductFolderName = "Vantorel";
+
+// Environment variables naming the folders themselves (not their parents).
+inline constexpr const char* kConfigDirVariable = "VANTOREL_CONFIG_DIR";
+inline constexpr const char* kDataDirVariable = "VANTOREL_DATA_DIR";
+inline constexpr const char* kOldDirVariable = "VANTOREL_OLD_DIR";
+
+class TAppFolders {
+ public:
+  TAppFolders() = delete;
+
+  // Folder of the running program, with a trailing separator.
+  static std::filesystem::path GetApplicationFolder();
+  // $VANTOREL_CONFIG_DIR, else the roaming application-data folder (Linux: the XDG config
+  // folder) joined with "Vantorel".
+  static std::filesystem::path GetSettingsFolder();
+  // $VANTOREL_DATA_DIR, else the documents folder joined with "Vantorel".
+  static std::filesystem::path GetDataFolder();
+  // Where an earlier installation kept its data files: $VANTOREL_OLD_DIR, else "c:\Vantorel"
+  // on Windows and none elsewhere (an empty path).
+  static std::filesystem::path GetOldInstallFolder();
+
+  // Creates the settings folder and then the data folder, with their parents, when missing.
+  // Throws std::filesystem::filesystem_error when one cannot be created.
+  static void EnsureFoldersExist();
+
+  // Copies every "*.vtr" file directly in `sourceFolder` (the extension in any letter case) to
+  // `targetFolder`, replacing a file of the same name, and renames each copied source file to
+  // the extension ".copied" so that it is copied only once. Does nothing when the source folder
+  // is missing or is the target folder. A marker that cannot be deleted or a source file that
+  // cannot be renamed is skipped; a failed copy throws std::filesystem::filesystem_error and
+  // leaves the target file as it was.
+  static void CopyAndMarkVTR(const std::filesystem::path& sourceFolder, const std::filesystem::path& targetFolder);
+
+  // Start-up: brings the data files of the old installation folder, if any, into the data folder.
+  static void MigrateOldInstallFolder();
+};
+
+// A path as UTF-8 text, for messages.
+std::string PathText(const std::filesystem::path& path);
+
+}  // namespace vantorel

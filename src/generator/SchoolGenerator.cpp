@@ -1,0 +1,235 @@
+#include "generator/SchoolGenerator.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/Utils.h"
+#include "model/Element.h"
+#include "model/Grade.h"
+#include "model/GradeSubject.h"
+#include "model/Hour.h"
+#include "model/SchoolData.h"
+#include "model/Section.h"
+#include "model/Special.h"
+#include "model/Subject.h"
+#include "model/Teacher.h"
+
+namespace vantorel {
+namespace {
+
+// A small generator of our own, so that the same seed gives the same school with every standard
+// library.
+class TSeededRandom {
+ public:
+  explicit TSeededRandom(uint64_t seed) : fState(seed + 0x9E3779B97F4A7C15ull) {}
+  // 0 .. n - 1.
+  int Below(int n) { return n <= 0 ? 0 : static_cast<int>(Next() % static_cast<uint64_t>(n)); }
+
+ private:
+  uint64_t Next() {  // splitmix64
+    uint64_t z = (fState += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  uint64_t fState;
+};
+
+struct TCatalogueEntry {
+  const char* name;
+  int weight;  // periods in a week of 44
+  int sessionLen;
+  bool joint;  // taught by two teachers together
+};
+
+constexpr std::array<TCatalogueEntry, 11> kCatalogue{{
+    {"رياضيات", 7, 1, false},
+    {"لغة عربية", 7, 1, false},
+    {"علوم", 4, 2, false},
+    {"لغة إنجليزية", 5, 1, false},
+    {"تربية إسلامية", 4, 1, false},
+    {"اجتماعيات", 4, 1, false},
+    {"فنون", 2, 2, false},
+    {"رياضة", 2, 1, true},
+    {"حاسوب", 3, 1, false},
+    {"موسيقى", 2, 1, false},
+    {"لغة فرنسية", 4, 1, false},
+}};
+constexpr int kCatalogueWeek = 44;
+
+// Periods of each catalogue subject for a grade of `total` weekly periods; `shift` moves one
+// period between two single-period subjects so that grades differ.
+std::vector<int> GradePeriods(int total, TSeededRandom& random) {
+  std::vector<int> periods;
+  int sum = 0;
+  for (const TCatalogueEntry& entry : kCatalogue) {
+    int n = entry.weight * total / kCatalogueWeek;
+    if (entry.sessionLen > 1) n -= n % entry.sessionLen;
+    n = std::max(n, 1);
+    periods.push_back(n);
+    sum += n;
+  }
+  periods[0] += total - sum;  // rounding goes to the first subject
+  const int from = random.Below(static_cast<int>(periods.size()));
+  const int to = random.Below(static_cast<int>(periods.size()));
+  const auto f = static_cast<size_t>(from);
+  const auto t = static_cast<size_t>(to);
+  if (kCatalogue[f].sessionLen == 1 && kCatalogue[t].sessionLen == 1 && periods[f] > 2) {
+    --periods[f];
+    ++periods[t];
+  }
+  return periods;
+}
+
+// Teachers of one subject, filled one after the other up to the load cap.
+class TStaff {
+ public:
+  TStaff(TDataManipulation& school, const TCatalogueEntry& entry, tSubject* subject, int cap)
+      : fSchool(school), fEntry(entry), fSubject(subject), fCap(cap) {}
+
+  void Assign(tSection* section, int periods) {
+    const size_t size = fEntry.joint ? 2 : 1;
+    if (fCurrent.empty() || fLoad + periods > fCap) {
+      fCurrent.clear();
+      for (size_t i = 0; i < size; ++i) fCurrent.push_back(Hire());
+      fLoad = 0;
+    }
+    tElement* element = fSchool.CreateElement(fCurrent[0], section, periods);
+    for (size_t i = 1; i < fCurrent.size(); ++i) element->addUpSpecial(fCurrent[i]);
+    fLoad += periods;
+    for (tSpecial* special : fCurrent) fLoads[special->Teacher()] += periods;
+  }
+
+  // Loads equal assignments; the daily limits leave one period of slack a day.
+  void SetLoads() {
+    const int dayCount = fSchool.DayCount();
+    for (auto& [teacher, load] : fLoads) {
+      teacher->SetTotalHours(load);
+      for (int d = 1; d <= dayCount; ++d) {
+        teacher->SetMaxOnDay(d, std::min(fSchool.DayLen(), CeilDiv(load, dayCount) + 1));
+      }
+    }
+  }
+
+ private:
+  tSpecial* Hire() {
+    tTeacher* teacher = fSchool.CreateTeacher();
+    teacher->SetName("معلم " + std::to_string(fSchool.TeacherCount()));
+    fLoads.emplace_back(teacher, 0);
+    return fSchool.CreateSpecial(teacher, fSubject);
+  }
+
+  struct TLoads : std::vector<std::pair<tTeacher*, int>> {
+    int& operator[](tTeacher* teacher) {
+      for (auto& [t, load] : *this) {
+        if (t == teacher) return load;
+      }
+      throw std::logic_error("unknown teacher");
+    }
+  };
+
+  TDataManipulation& fSchool;
+  const TCatalogueEntry& fEntry;
+  tSubject* fSubject;
+  int fCap;
+  std::vector<tSpecial*> fCurrent;
+  int fLoad = 0;
+  TLoads fLoads;
+};
+
+void MarkBusy(TDataManipulation& school, const TSchoolShape& shape, TSeededRandom& random) {
+  if (shape.busyTeacherEvery <= 0) return;
+  for (int i = shape.busyTeacherEvery - 1; i < school.TeacherCount(); i += shape.busyTeacherEvery) {
+    tTeacher* teacher = school.GetTeacher(i);
+    // Only days before the last, whose late periods may be closed in every section.
+    for (int k = 0; k < 2; ++k) {
+      teacher->SetState(1 + random.Below(std::max(1, shape.dayCount - 1)), 1 + random.Below(shape.dayLen),
+                        tStateValue::TeacherBusy);
+    }
+  }
+}
+
+void LockSomeLessons(TDataManipulation& school, const TSchoolShape& shape, TSeededRandom& random) {
+  if (shape.lockedSectionEvery <= 0) return;
+  std::vector<tElement*> firstOfSection;
+  for (int i = shape.lockedSectionEvery - 1; i < school.SectionCount(); i += shape.lockedSectionEvery) {
+    const tSection* section = school.GetSection(i);
+    for (tElement* element : school.Elements()) {
+      if (element->section() == section) {
+        firstOfSection.push_back(element);
+        break;
+      }
+    }
+  }
+  for (tElement* element : firstOfSection) {
+    // A few tries at cells where the hand placement has nothing to object to.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      std::string msg;
+      const int day = 1 + random.Below(shape.dayCount);
+      const int lesson = 1 + random.Below(shape.dayLen);
+      tHour* hour = element->MyHours().front();
+      if (!hour->place(day, lesson, msg)) continue;
+      if (!msg.empty()) {
+        hour->Delete();
+        continue;
+      }
+      hour->SetLocked(true);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void GenerateSchool(const TSchoolShape& shape, TDataManipulation& school) {
+  if (school.SubjectCount() != 0 || school.GradeCount() != 0 || school.TeacherCount() != 0) {
+    throw std::invalid_argument("GenerateSchool needs an empty school");
+  }
+  TSeededRandom random(shape.seed);
+  school.SetDayCount(shape.dayCount);
+  school.SetDayLen(shape.dayLen);
+  const int week = shape.dayCount * shape.dayLen;
+  // The late periods of the last day stay closed (a short last day), as in most schools.
+  const int total = week - std::max(0, shape.dayLen - 4);
+
+  std::vector<tSubject*> subjects;
+  for (const TCatalogueEntry& entry : kCatalogue) {
+    tSubject* subject = school.CreateSubject();
+    subject->SetName(entry.name);
+    subject->SetSessionLen(entry.sessionLen);
+    subject->SetAskToReduceSessionLen(false);  // the blocks are meant
+    if (entry.joint) subject->Setshared(true);
+    subjects.push_back(subject);
+  }
+  std::vector<TStaff> staff;
+  for (size_t s = 0; s < kCatalogue.size(); ++s)
+    staff.emplace_back(school, kCatalogue[s], subjects[s], shape.teacherLoadCap);
+
+  const int perGrade = std::max(1, shape.sectionsPerGrade);
+  for (int made = 0, g = 1; made < shape.sections; ++g) {
+    const int count = std::min(perGrade, shape.sections - made);
+    TGrade* grade = school.CreateGrade();
+    grade->SetName("الصف " + std::to_string(g));
+    grade->SetCode(std::to_string(g));
+    grade->SetTotalHours(total);
+    grade->SetMySectionCount(count);
+    const std::vector<int> periods = GradePeriods(total, random);
+    for (size_t s = 0; s < subjects.size(); ++s) school.CreateGradeSubject(grade, subjects[s], periods[s]);
+    for (tSection* section : school.Sections()) {
+      if (section->Grade() != grade) continue;
+      for (size_t s = 0; s < subjects.size(); ++s) staff[s].Assign(section, periods[s]);
+    }
+    made += count;
+  }
+  for (TStaff& subjectStaff : staff) subjectStaff.SetLoads();
+
+  school.AdjustTeacherSchedules();
+  MarkBusy(school, shape, random);
+  LockSomeLessons(school, shape, random);
+  school.AdjustTeacherSchedules();
+}
+
+}  // namespace vantorel

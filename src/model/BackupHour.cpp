@@ -1,0 +1,10 @@
+#include "model/BackupHour.h"
+
+namespace vantorel {
+
+void TBackupHour::SetTeacher(tTeacher* value) {
+  fTeacher = value;
+  SetModified(true);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,35 @@
+// A subject in the data file.
+#include "model/Subject.h"
+#include "model/TimeTable.h"
+#include "model/io/DataFileFormat.h"
+
+namespace vantorel {
+
+void tSubject::save2(TByteWriter& stream) const {
+  tSerialNo::save2(stream);
+  stream.WriteText(fName);
+  stream.WriteInt32(fSessionLen);
+  stream.WriteInt32(fMaxHalls);
+  stream.WriteInt32(fGroupNo);
+  stream.WriteInt32(fFlags);
+  WriteCounters(stream, fMaxCounter);
+}
+
+void tSubject::Load2(TByteReader& stream) {
+  tSerialNo::Load2(stream);
+  fName = stream.ReadText();
+  // A lesson block lies within one day; anything else would split elements into nothing.
+  const int32_t sessionLen = CheckRange(stream.ReadInt32(), 1, kMaxPeriods, "a session length of");
+  // Files before 269 held the length in an old field; it is applied after reading (UpdateToVer269).
+  if (ReadBelow(kSessionLenVersion)) {
+    fOldSessionLen = sessionLen;
+  } else {
+    fSessionLen = sessionLen;
+  }
+  fMaxHalls = stream.ReadInt32();
+  fGroupNo = stream.ReadInt32();
+  if (ReadAbove(kFlagsAfter)) fFlags = stream.ReadInt32();
+  ReadCounters(stream, fMaxCounter);
+}
+
+}  // namespace vantorel

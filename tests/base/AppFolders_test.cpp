@@ -1,0 +1,189 @@
+#include "base/AppFolders.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+namespace vantorel {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Every test gets its own home folder and none of the variables that point elsewhere.
+class AppFoldersTest : public ::testing::Test {
+ protected:
+  AppFoldersTest() { fs::create_directories(fDir); }
+  ~AppFoldersTest() override { fs::remove_all(fDir); }
+
+  static void Write(const fs::path& path, std::string_view text) { WriteFileBytes(path, text); }
+  // The folder's files and folders, depth first, as "name=content" and "name/".
+  static std::vector<std::string> Tree(const fs::path& folder) {
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      const std::string name = entry.path().lexically_relative(folder).generic_string();
+      if (entry.is_directory()) {
+        entries.push_back(name + "/");
+      } else {
+        entries.push_back(name + "=" + ReadFileBytes(entry.path()));
+      }
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  }
+
+  const fs::path fDir = UniqueTestFolder();
+  const fs::path fOld = fDir / "old";
+  const fs::path fData = fDir / "data";
+
+ private:
+  ScopedEnvironment fHome{"HOME", fDir.c_str()};
+  ScopedEnvironment fConfigHome{"XDG_CONFIG_HOME", nullptr};
+  ScopedEnvironment fDocuments{"XDG_DOCUMENTS_DIR", nullptr};
+  ScopedEnvironment fConfigDir{kConfigDirVariable, nullptr};
+  ScopedEnvironment fDataDir{kDataDirVariable, nullptr};
+  ScopedEnvironment fOldDir{kOldDirVariable, nullptr};
+};
+
+TEST_F(AppFoldersTest, ProfileFoldersFollowTheDesktopUnlessTheEnvironmentNamesThem) {
+  // "$T" stands for the test's folder, which is also the home folder.
+  struct Case {
+    const char* name;
+    const char* xdgConfigHome;
+    const char* xdgDocumentsDir;
+    const char* userDirsLine;
+    const char* configDir;
+    const char* dataDir;
+    const char* settingsFolder;
+    const char* dataFolder;
+  };
+  const Case cases[] = {
+      {"home only", nullptr, nullptr, nullptr, nullptr, nullptr, "$T/.config/Vantorel", "$T/Documents/Vantorel"},
+      {"xdg variables", "$T/cfg", "$T/docs", nullptr, nullptr, nullptr, "$T/cfg/Vantorel", "$T/docs/Vantorel"},
+      {"relative xdg variables are ignored", "cfg", "docs", nullptr, nullptr, nullptr, "$T/.config/Vantorel",
+       "$T/Documents/Vantorel"},
+      {"user-dirs below home", nullptr, nullptr, "XDG_DOCUMENTS_DIR=\"$HOME/المستندات\"", nullptr, nullptr,
+       "$T/.config/Vantorel", "$T/المستندات/Vantorel"},
+      {"user-dirs absolute", nullptr, nullptr, "XDG_DOCUMENTS_DIR=\"$T/elsewhere\"", nullptr, nullptr,
+       "$T/.config/Vantorel", "$T/elsewhere/Vantorel"},
+      {"xdg variable before user-dirs", nullptr, "$T/docs", "XDG_DOCUMENTS_DIR=\"$HOME/Docs2\"", nullptr, nullptr,
+       "$T/.config/Vantorel", "$T/docs/Vantorel"},
+      {"overrides name the folders themselves", "$T/cfg", "$T/docs", nullptr, "$T/my settings", "$T/my data",
+       "$T/my settings", "$T/my data"},
+      {"empty overrides count as unset", nullptr, nullptr, nullptr, "", "", "$T/.config/Vantorel",
+       "$T/Documents/Vantorel"},
+  };
+  const auto expand = [&](const char* text) -> std::optional<std::string> {
+    if (text == nullptr) return std::nullopt;
+    std::string result = text;
+    if (const size_t at = result.find("$T"); at != std::string::npos) result.replace(at, 2, fDir.string());
+    return result;
+  };
+  const auto set = [&](const char* name, const char* value) {
+    const std::optional<std::string> expanded = expand(value);
+    return std::make_unique<ScopedEnvironment>(name, expanded ? expanded->c_str() : nullptr);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(fDir / ".config" / "user-dirs.dirs");
+    if (c.userDirsLine)
+      Write(fDir / ".config" / "user-dirs.dirs",
+            "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n" + *expand(c.userDirsLine) + "\n");
+    const auto configHome = set("XDG_CONFIG_HOME", c.xdgConfigHome);
+    const auto documents = set("XDG_DOCUMENTS_DIR", c.xdgDocumentsDir);
+    const auto configDir = set(kConfigDirVariable, c.configDir);
+    const auto dataDir = set(kDataDirVariable, c.dataDir);
+
+    EXPECT_EQ(TAppFolders::GetSettingsFolder(), fs::path(*expand(c.settingsFolder)));
+    EXPECT_EQ(TAppFolders::GetDataFolder(), fs::path(*expand(c.dataFolder)));
+  }
+}
+
+TEST_F(AppFoldersTest, ApplicationFolderIsTheFolderOfTheRunningProgram) {
+  const fs::path folder = TAppFolders::GetApplicationFolder();
+  EXPECT_TRUE(folder.filename().empty()) << "no trailing separator: " << folder;
+  EXPECT_TRUE(folder.is_absolute());
+  EXPECT_TRUE(fs::is_regular_file(folder / "test_storage")) << folder;
+}
+
+TEST_F(AppFoldersTest, EnsureFoldersExistCreatesBothFoldersWithTheirParents) {
+  ScopedEnvironment config(kConfigDirVariable, (fDir / "a" / "b" / "settings").c_str());
+  ScopedEnvironment data(kDataDirVariable, (fDir / "c" / "d" / "data").c_str());
+  TAppFolders::EnsureFoldersExist();
+  TAppFolders::EnsureFoldersExist();  // existing folders are fine
+  EXPECT_TRUE(fs::is_directory(fDir / "a" / "b" / "settings"));
+  EXPECT_TRUE(fs::is_directory(fDir / "c" / "d" / "data"));
+}
+
+TEST_F(AppFoldersTest, WithoutAnOldFolderNothingIsMigrated) {
+  ScopedEnvironment data(kDataDirVariable, fData.c_str());
+  EXPECT_EQ(TAppFolders::GetOldInstallFolder(), fs::path());
+  TAppFolders::MigrateOldInstallFolder();
+  EXPECT_FALSE(fs::exists(fData));
+}
+
+TEST_F(AppFoldersTest, MigrationCopiesTheDataFilesOnceAndMarksThemCopied) {
+  ScopedEnvironment old(kOldDirVariable, fOld.c_str());
+  ScopedEnvironment data(kDataDirVariable, (fData / "new").c_str());
+  Write(fOld / "A.vtr", "school A");
+  Write(fOld / "B.VTR", "school B");
+  Write(fOld / "notes.txt", "not data");
+  Write(fOld / "sub" / "C.vtr", "not directly in the folder");
+  fs::create_directories(fOld / "D.vtr");
+  EXPECT_EQ(TAppFolders::GetOldInstallFolder(), fOld);
+
+  TAppFolders::MigrateOldInstallFolder();
+  EXPECT_THAT(Tree(fData / "new"), ElementsAre("A.vtr=school A", "B.VTR=school B"));
+  EXPECT_THAT(Tree(fOld), ElementsAre("A.copied=school A", "B.copied=school B", "D.vtr/", "notes.txt=not data", "sub/",
+                                      "sub/C.vtr=not directly in the folder"));
+
+  Write(fData / "new" / "A.vtr", "edited since");
+  TAppFolders::MigrateOldInstallFolder();
+  EXPECT_THAT(Tree(fData / "new"), ElementsAre("A.vtr=edited since", "B.VTR=school B"));
+}
+
+TEST_F(AppFoldersTest, ANewDataFileReplacesTheOldMarkerAndTheSameNamedTargetFile) {
+  Write(fOld / "A.copied", "copied last year");
+  Write(fOld / "A.vtr", "this year");
+  Write(fData / "A.vtr", "last year");
+
+  TAppFolders::CopyAndMarkVTR(fOld, fData);
+  EXPECT_THAT(Tree(fData), ElementsAre("A.vtr=this year"));
+  EXPECT_THAT(Tree(fOld), ElementsAre("A.copied=this year"));
+}
+
+TEST_F(AppFoldersTest, NothingIsCopiedWithoutASourceFolderOrOntoTheSourceItself) {
+  TAppFolders::CopyAndMarkVTR(fOld, fData);
+  EXPECT_FALSE(fs::exists(fData));
+
+  Write(fData / "SCOL0008.VTR", "working file");
+  TAppFolders::CopyAndMarkVTR(fData / ".", fData);
+  EXPECT_THAT(Tree(fData), ElementsAre("SCOL0008.VTR=working file"));
+}
+
+TEST_F(AppFoldersTest, AFailedCopyStopsWithTheErrorAndMarksNothing) {
+  Write(fOld / "A.vtr", "school A");
+  Write(fOld / "B.vtr", "school B");
+  Write(fData / "A.vtr" / "inside", "a folder stands where A.vtr would go");
+
+  EXPECT_THROW(TAppFolders::CopyAndMarkVTR(fOld, fData), fs::filesystem_error);
+  EXPECT_THAT(Tree(fOld), ElementsAre("A.vtr=school A", "B.vtr=school B"));
+  EXPECT_THAT(Tree(fData), ElementsAre("A.vtr/", "A.vtr/inside=a folder stands where A.vtr would go"));
+}
+
+TEST(PathText, GivesTheUtf8Text) { EXPECT_EQ(PathText(fs::path(u8"/بيانات/SCOL0008.VTR")), "/بيانات/SCOL0008.VTR"); }
+
+}  // namespace
+}  // namespace vantorel

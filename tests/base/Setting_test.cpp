@@ -1,0 +1,138 @@
+#include "base/Setting.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "base/AppFolders.h"
+#include "support/ScriptedPort.h"
+#include "support/TempFolder.h"
+
+namespace vantorel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test has its own settings folder and starts with the setting's start-up value.
+class SettingTest : public ::testing::Test {
+ protected:
+  SettingTest() {
+    fs::create_directories(fDir);
+    ::setenv(kConfigDirVariable, fDir.c_str(), 1);
+    ShowExplanation = true;
+  }
+  ~SettingTest() override {
+    if (fPreviousConfigDir)
+      ::setenv(kConfigDirVariable, fPreviousConfigDir->c_str(), 1);
+    else
+      ::unsetenv(kConfigDirVariable);
+    ShowExplanation = true;
+    fs::remove_all(fDir);
+  }
+
+  void WriteSettingFile(std::string_view bytes) const { WriteFileBytes(fDir / kSettingFileName, bytes); }
+  std::string ReadSettingFile() const { return ReadFileBytes(fDir / kSettingFileName); }
+
+  const std::optional<std::string> fPreviousConfigDir = [] {
+    const char* value = ::getenv(kConfigDirVariable);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  }();
+  const fs::path fDir = UniqueTestFolder();
+  ScriptedPort fPort;
+};
+
+TEST_F(SettingTest, SavesTheExactBytesInTheSettingsFolder) {
+  EXPECT_EQ(TSetting::FilePath(), fDir / "VantorelSetting.json");
+
+  ShowExplanation = false;
+  ASSERT_TRUE(TSetting::SaveToJson());
+  EXPECT_EQ(ReadSettingFile(), "{\r\"show_explanation\": false\r}");
+
+  ShowExplanation = true;
+  ASSERT_TRUE(TSetting::SaveToJson());
+  EXPECT_EQ(ReadSettingFile(), "{\r\"show_explanation\": true\r}");
+  EXPECT_TRUE(fPort.Messages().empty());
+}
+
+TEST_F(SettingTest, ASavedSettingIsReadBack) {
+  for (const bool value : {false, true}) {
+    SCOPED_TRACE(value);
+    ShowExplanation = value;
+    ASSERT_TRUE(TSetting::SaveToJson());
+    ShowExplanation = !value;
+    TSetting::LoadFromJson();
+    EXPECT_EQ(ShowExplanation, value);
+  }
+}
+
+TEST_F(SettingTest, ReadingTakesOnlyABooleanAtTheKeyOfATopLevelObject) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> content;  // none: no file
+    bool startingValue;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"no file", std::nullopt, false, false},
+      {"empty file", "", false, false},
+      {"not JSON", "show_explanation = false", true, true},
+      {"truncated", "{\r\"show_explanation\": fal", true, true},
+      {"top level is an array", "[]", true, true},
+      {"top level is a boolean", "false", true, true},
+      {"object without the key", "{\"other\": false}", true, true},
+      {"key in a nested object", "{\"inner\": {\"show_explanation\": false}}", true, true},
+      {"string value", "{\"show_explanation\": \"false\"}", true, true},
+      {"number value", "{\"show_explanation\": 0}", true, true},
+      {"null value", "{\"show_explanation\": null}", false, false},
+      {"written by the program", "{\r\"show_explanation\": false\r}", true, false},
+      {"true", "{\"show_explanation\": true}", false, true},
+      {"byte-order mark, other keys and line feeds",
+       "\xEF\xBB\xBF{\n  \"zoom\": 2,\n  \"show_explanation\": false\n}\n", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(fDir / kSettingFileName);
+    if (c.content) WriteSettingFile(*c.content);
+    ShowExplanation = c.startingValue;
+    EXPECT_NO_THROW(TSetting::LoadFromJson());
+    EXPECT_EQ(ShowExplanation, c.expected);
+  }
+  EXPECT_TRUE(fPort.Messages().empty());
+}
+
+TEST_F(SettingTest, AFailedSaveNamesTheFileAndLeavesWhatWasThere) {
+  struct Case {
+    const char* name;
+    fs::path folder;
+  };
+  fs::create_directories(fDir / "occupied" / kSettingFileName / "inside");
+  const Case cases[] = {
+      {"settings folder missing", fDir / "missing"},
+      {"a folder in the way", fDir / "occupied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::setenv(kConfigDirVariable, c.folder.c_str(), 1);
+    fPort.ClearRecords();
+    EXPECT_FALSE(TSetting::SaveToJson());
+    ASSERT_EQ(fPort.Messages().size(), 1u);
+    EXPECT_EQ(fPort.Last(),
+              (RecordedMessage{MessageKind::Info, (c.folder / kSettingFileName).string() + " Can not be saved!", "",
+                               Button::Ok}));
+  }
+  EXPECT_FALSE(fs::exists(fDir / "missing"));
+  EXPECT_TRUE(fs::is_directory(fDir / "occupied" / kSettingFileName / "inside"));
+}
+
+TEST_F(SettingTest, TheMenuCaptionOffersTheOppositeOfTheSetting) {
+  ShowExplanation = true;
+  EXPECT_EQ(TSetting::ShowExplanationStr(), "عدم &إظهار التوضيح");
+  ShowExplanation = false;
+  EXPECT_EQ(TSetting::ShowExplanationStr(), "&إظهار التوضيح");
+}
+
+}  // namespace
+}  // namespace vantorel
