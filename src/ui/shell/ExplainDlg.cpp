@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace vantorel {
@@ -13,15 +15,18 @@ ExplainDlg::ExplainDlg(const std::string& text, QWidget* parent) : QDialog(paren
   setWindowTitle(QStringLiteral("توضيح"));
   setLayoutDirection(Qt::RightToLeft);
   auto* layout = new QVBoxLayout(this);
-  auto* picture = new QLabel(QStringLiteral("💡"), this);
-  QFont big = picture->font();
-  big.setPointSize(28);
-  picture->setFont(big);
+  auto* picture = new QLabel(this);
+  picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
   picture->setAlignment(Qt::AlignLeft);
   layout->addWidget(picture);
-  fText = new QPlainTextEdit(QString::fromStdString(text), this);
+  fText = new QPlainTextEdit(this);
   fText->setReadOnly(true);
   fText->setFrameShape(QFrame::NoFrame);
+  QTextOption rightToLeft;
+  rightToLeft.setAlignment(Qt::AlignRight);
+  rightToLeft.setTextDirection(Qt::RightToLeft);
+  fText->document()->setDefaultTextOption(rightToLeft);
+  fText->setPlainText(QString::fromStdString(text));
   fText->setMinimumSize(520, 140);
   QFont textFont = fText->font();
   textFont.setPointSize(13);
