@@ -82,7 +82,9 @@ int TGrade::MySectionCount() const {
 }
 
 void TGrade::SetMySectionCount(int value) {
-  if (!InRange(value, 0, kMaxSectionsPerGrade)) return;
+  // More sections than a grade can have would only come from a slip; each is a record with a grid.
+  if (value > kMaxSectionsPerGrade) return;
+  value = std::max(value, 0);
   int count = MySectionCount();
   if (value == count) return;
   SetModified(true);

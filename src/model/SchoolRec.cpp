@@ -63,7 +63,7 @@ int TSchoolRec::CloseExtraPeriods() const {
 }
 
 void TSchoolRec::SetCloseExtraPeriods(int value) {
-  if (value < 0 || value > 2 || value == CloseExtraPeriods()) return;
+  if (value == CloseExtraPeriods()) return;
   fCloseExtraPeriods = value;
   SetModified(true);
   switch (value) {

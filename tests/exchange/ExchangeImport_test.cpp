@@ -49,7 +49,10 @@ TEST_F(ExchangeImportTest, ReplacesTheDataSetStepByStep) {
     ]})");
 
   EXPECT_EQ(result.outcome, TImportOutcome::Imported);
-  EXPECT_TRUE(port.Messages().empty());
+  // The second count of a subject in a grade differs from the first, which stays: the person is told.
+  ASSERT_EQ(port.Texts().size(), 1u);
+  EXPECT_NE(port.Texts()[0].find("teacher 42 (عمر): quroum new value 4 <> existing value 3"), std::string::npos);
+  EXPECT_EQ(result.notices.size(), 1u);
   EXPECT_EQ(LogLines(), (Lines{
                             "Parse Json String started.",
                             "parse school info.",
@@ -216,7 +219,7 @@ TEST_F(ExchangeImportTest, QuroumEntriesWithoutAUsableAssignmentAreLoggedAndSkip
       R"(- {"section_id":2,"subject_id":2})",
       "quroum 0 and no period count where subjectID=2, sectionID=2, gradeID=1; entry skipped. \"ParseTeacher\"",
       R"(- {"section_id":2,"subject_id":2,"quroum":"many"})",
-      "quroum -1 is outside 0..99 where subjectID=2, sectionID=2; entry skipped. \"ParseTeacher\"",
+      "quroum \"many\" is outside 0..99 where subjectID=2, sectionID=2; entry skipped. \"ParseTeacher\"",
       R"(- {"section_id":2,"subject_id":2,"quroum":100})",
       "quroum 100 is outside 0..99 where subjectID=2, sectionID=2; entry skipped. \"ParseTeacher\"",
       // A quroum of 0 where the grade has a count differs from it; the assignment takes the count.
@@ -236,7 +239,13 @@ TEST_F(ExchangeImportTest, QuroumEntriesWithoutAUsableAssignmentAreLoggedAndSkip
   };
   ASSERT_GE(log.size(), expectedTail.size());
   EXPECT_EQ(Lines(log.end() - static_cast<long>(expectedTail.size()), log.end()), expectedTail);
-  EXPECT_TRUE(port.Messages().empty());
+  // The person is told all of it in one message, each line with the teacher it concerns.
+  ASSERT_EQ(port.Texts().size(), 1u);
+  for (const std::string& line : expectedTail) {
+    if (line.find("ParseTeacher") == std::string::npos) continue;
+    EXPECT_NE(port.Texts()[0].find(line), std::string::npos) << line;
+  }
+  EXPECT_NE(port.Texts()[0].find("teacher 3 (t3): subject#9 not found."), std::string::npos);
   EXPECT_EQ(school().SpecialCountOf(school().GetTeacherById(3)), 0);
   // t3 keeps the default load, because the load setter ignores a sum of 0.
   EXPECT_EQ(Structure(), (Lines{"school s first day 1 days 5x6", "subject a", "subject b", "grade g", "section s1 of g",

@@ -545,7 +545,7 @@ TEST_F(DataFileFormatTest, DamagedFieldsGiveAClearErrorAndNothingOfTheFileIsKept
          f.Byte(3);
          return f.Finished();
        }(),
-       "DBase.Load unknown data. not ready !"},
+       "it holds 3, which is no kind of record."},
       {"count beyond the file",
        [&] {
          auto f = valid();
@@ -566,7 +566,7 @@ TEST_F(DataFileFormatTest, DamagedFieldsGiveAClearErrorAndNothingOfTheFileIsKept
          f.Subject(5, "art", 1);
          return f.Finished();
        }(),
-       "ndx is not match between list and file."},
+       "a record numbered 5 stands where number 1 of its list belongs."},
       {"unknown state code",
        [&] {
          auto f = valid();
