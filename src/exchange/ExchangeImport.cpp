@@ -70,6 +70,14 @@ void ShowNotices(const std::vector<std::string>& notices) {
   ShowInfo(text, kWarningCaption);
 }
 
+TImportResult Stopped(const std::exception& failure) {
+  TLog::WriteLine("Parse json string exception.");
+  // The log is off in the delivered program: without this the person would not learn why the
+  // data set is only partly there.
+  ShowInfo(std::string(kStoppedText) + "\r\n" + failure.what(), kErrorCaption);
+  return {TImportOutcome::Stopped, failure.what(), {}};
+}
+
 TImportResult ImportDocument(const TExchangeJson& document) {
   TImportResult result;
   TImportIndex index;
@@ -89,11 +97,12 @@ TImportResult ImportDocument(const TExchangeJson& document) {
     ImportArray(document, "teachers", "Teachers Array is nil.", "parsing teachers. %d teachers found.", ImportTeacher,
                 index);
   } catch (const std::exception& failure) {
-    TLog::WriteLine("Parse json string exception.");
-    result = {TImportOutcome::Stopped, failure.what(), {}};
-    // The log is off in the delivered program: without this the person would not learn why the
-    // data set is only partly there.
-    ShowInfo(std::string(kStoppedText) + "\r\n" + failure.what(), kErrorCaption);
+    result = Stopped(failure);
+  }
+  try {
+    FinishImport(index);
+  } catch (const std::exception& failure) {
+    result = Stopped(failure);
   }
   ShowNotices(index.notices);
   result.notices = std::move(index.notices);

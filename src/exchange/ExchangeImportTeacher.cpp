@@ -1,5 +1,7 @@
 // A teacher of an exchange document with its quroums: each names a subject, a section and the
 // weekly periods the teacher teaches it there.
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/PersonPort.h"
 #include "base/TextUtil.h"
@@ -76,7 +78,8 @@ int ImportQuroum(tTeacher* teacher, const TExchangeJson& entry, int loadSoFar, T
     return 0;
   }
   // Weekly totals beyond what the data file holds would make a saved file that cannot be read back.
-  const int gradeTotal = grade->TotalHours() + (existing == 0 ? quroum : 0);
+  int& total = index.gradeTotals.try_emplace(grade->ndx(), grade->TotalHours()).first->second;
+  const int gradeTotal = total + (existing == 0 ? quroum : 0);
   if (gradeTotal > kMaxCount || loadSoFar + quroum > kMaxCount) {
     index.Notice(Format("quroum %d takes a weekly total beyond %d where subjectID=%d, sectionID=%d, gradeID=%d; "
                         "entry skipped. \"ParseTeacher\"",
@@ -86,26 +89,28 @@ int ImportQuroum(tTeacher* teacher, const TExchangeJson& entry, int loadSoFar, T
   }
   tSpecial* special = SpecialOf(index, teacher, subject);
   if (existing == 0) {
+    // No assignment exists yet (they are made at the end), so the grade subject's cascade is short.
     index.gradeSubjects[{grade, subject}] = school.CreateGradeSubject(grade, subject, quroum);
-    grade->SetTotalHours(grade->TotalHours() + quroum);
+    total = gradeTotal;
   } else if (existing != quroum) {
     index.Notice(Format("quroum new value %d <> existing value %d where subjectID=%d, sectionID=%d, gradeID=%d. "
                         "\"ParseTeacher\"",
                         quroum, existing, subjectId, sectionId, grade->ID()),
                  whose);
   }
-  tElement*& element = index.elements[{section, subject}];
-  if (element != nullptr) {
-    // A shared subject is taught to one section by its teachers together, as the export writes it:
-    // the teacher joins the lessons instead of losing them.
-    if (subject->shared() && !element->MultiSections() && !element->isSpecial(special)) {
-      element->addUpSpecial(special);
-      return quroum;
-    }
-    ShowInfo(Format("subject %d is repeated in section %d", subjectId, sectionId));
+  const auto [found, added] = index.elements.try_emplace({section, subject}, index.pending.size());
+  if (added) {
+    index.pending.push_back({section, subject, grade, {special}});
     return quroum;
   }
-  element = school.CreateElement(special, section, PeriodCountOf(index, grade, subject));
+  std::vector<tSpecial*>& specials = index.pending[found->second].specials;
+  // A shared subject is taught to one section by its teachers together, as the export writes it:
+  // the teacher joins the lessons instead of losing them.
+  if (subject->shared() && std::find(specials.begin(), specials.end(), special) == specials.end()) {
+    specials.push_back(special);
+    return quroum;
+  }
+  ShowInfo(Format("subject %d is repeated in section %d", subjectId, sectionId));
   return quroum;
 }
 
@@ -129,6 +134,20 @@ void ImportTeacher(const TExchangeJson& element, TImportIndex& index) {
   }
   // The setter keeps the default load for a sum of 0.
   teacher->SetTotalHours(load);
+}
+
+void FinishImport(TImportIndex& index) {
+  tSchool& school = School();
+  for (const auto& [gradeNdx, total] : index.gradeTotals) school.GetGrade(gradeNdx)->SetTotalHours(total);
+  for (const TPendingElement& pending : index.pending) {
+    // Made without lessons first, so that the sessions are made once, for all its teachers.
+    tElement* element = school.CreateElement(pending.specials.front(), pending.section, 0);
+    for (size_t i = 1; i < pending.specials.size(); ++i) element->addUpSpecial(pending.specials[i]);
+    element->SetPeriodCount(PeriodCountOf(index, pending.grade, pending.subject));
+  }
+  index.gradeTotals.clear();
+  index.pending.clear();
+  index.elements.clear();
 }
 
 }  // namespace vantorel

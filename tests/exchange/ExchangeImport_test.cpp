@@ -296,5 +296,86 @@ TEST_F(ExchangeImportTest, NamesAreDecodedFromTheirEscapes) {
   EXPECT_EQ(school().GetTeacherById(1)->name(), "line\nbreak");
 }
 
+// A hostile document: nesting deep enough to overflow the stack of a recursive reader or writer is
+// refused before parsing and leaves the data set as it was; numbers the school cannot take are not
+// dropped silently but told, each with its value, as the stopped import is.
+TEST_F(ExchangeImportTest, HostileDocumentsAreRefusedOrTold) {
+  const std::string deep = std::string(5000, '[') + "1" + std::string(5000, ']');
+  std::string deepObject;
+  for (int i = 0; i < 5000; ++i) deepObject += "{\"a\":";
+  deepObject += "1" + std::string(5000, '}');
+  struct Case {
+    const char* name;
+    std::string document;
+    TImportOutcome outcome;
+    std::vector<std::string> told;  // parts of the one message shown
+  };
+  const Case cases[] = {
+      {"deep nesting in a name",
+       DocumentWithTeachers(R"([{"teacher_id": 1, "teacher_name": )" + deep + "}]"),
+       TImportOutcome::Refused,
+       {"ليس مستند تبادل"}},
+      {"deep nesting in a quroum",
+       DocumentWithTeachers(R"([{"teacher_id": 1, "teacher_name": "t", "quroums": [{"quroum": )" + deepObject +
+                            "}]}]"),
+       TImportOutcome::Refused,
+       {"ليس مستند تبادل"}},
+      {"nesting just within the limit, in a name",
+       DocumentWithTeachers(R"([{"teacher_id": 1, "teacher_name": )" + std::string(60, '[') + "1" +
+                            std::string(60, ']') + "}]"),
+       TImportOutcome::Imported,
+       {}},
+      {"a week the grids cannot hold",
+       R"({"school_info": {"first_day": 9, "day_count": 7, "day_length": 2147483647},
+           "subjects": [], "grades": [], "sections": [], "teachers": []})",
+       TImportOutcome::Imported,
+       {"school_info first_day=9 is outside 1..7; the school keeps 1.",
+        "school_info day_count=7 is outside 1..6; the school keeps 5.",
+        "school_info day_length=2147483647 is outside 1..11; the school keeps 7."}},
+      {"a week of no days and text",
+       R"({"school_info": {"first_day": "Sunday", "day_count": 0, "day_length": -3},
+           "subjects": [], "grades": [], "sections": [], "teachers": []})",
+       TImportOutcome::Imported,
+       {"first_day=\"Sunday\" is outside 1..7", "day_count=0 is outside 1..6", "day_length=-3 is outside 1..11"}},
+      {"quroums beyond any week",
+       DocumentWithTeachers(R"([{"teacher_id": 1, "teacher_name": "t", "quroums": [
+          {"section_id": 1, "subject_id": 1, "quroum": -1},
+          {"section_id": 1, "subject_id": 1, "quroum": 2147483647},
+          {"section_id": 1, "subject_id": 1, "quroum": 99999999999}]}])"),
+       TImportOutcome::Imported,
+       {"teacher 1 (t): quroum -1 is outside 0..99", "teacher 1 (t): quroum 2147483647 is outside 0..99",
+        "teacher 1 (t): quroum 99999999999 is outside 0..99"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SchoolBuilder().Days(5, 7).Grade("kept", 1).Subject("math");
+    const Lines before = Structure();
+    port.ClearRecords();
+    const TImportResult result = ImportExchangeText(c.document);
+    EXPECT_EQ(result.outcome, c.outcome) << result.error;
+    if (c.outcome == TImportOutcome::Refused) {
+      EXPECT_EQ(Structure(), before);
+      EXPECT_NE(result.error.find("nests deeper than 64 levels"), std::string::npos) << result.error;
+    }
+    if (c.told.empty()) {
+      EXPECT_EQ(port.Texts(), Lines{});
+      continue;
+    }
+    ASSERT_EQ(port.Texts().size(), 1u);
+    for (const std::string& part : c.told) EXPECT_NE(port.LastText().find(part), std::string::npos) << part;
+    EXPECT_EQ(result.notices.size(), c.outcome == TImportOutcome::Refused ? 0u : c.told.size());
+  }
+  // No day count or length was taken over from the refused values.
+  EXPECT_EQ(school().SchoolRec().DayCount(), 5);
+}
+
+// A log line of an entry stays short however long the entry's values are.
+TEST_F(ExchangeImportTest, LoggedEntriesAreCutShort) {
+  const std::string longName(100000, 'x');
+  ImportExchangeText(DocumentWithTeachers(R"([{"teacher_id": 1, "teacher_name": "t", "quroums": [
+      {"section_id": 1, "subject_id": 1, "quroum": 2, "note": [")" + longName + R"(", {"k": ")" + longName + R"("}]}]}])"));
+  for (const std::string& line : LogLines()) EXPECT_LE(line.size(), 400u) << line.substr(0, 80);
+}
+
 }  // namespace
 }  // namespace vantorel
