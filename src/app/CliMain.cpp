@@ -38,9 +38,13 @@ void PrintUsage(FILE* out) {
 
 int Dispatch(const CliArgs& args) {
   const std::string& command = args.Command();
-  if (command.empty() || command == "help" || args.Flag("--help") || args.Flag("-h")) {
-    PrintUsage(command.empty() ? stderr : stdout);
-    return command.empty() ? kExitUsage : kExitDone;
+  if (command == "help" || args.Flag("--help") || args.Flag("-h")) {
+    PrintUsage(stdout);
+    return kExitDone;
+  }
+  if (command.empty()) {
+    PrintUsage(stderr);
+    return kExitUsage;
   }
   if (command == "version") {
     std::printf("vantorel-cli, data format %d\n", DataVersion);

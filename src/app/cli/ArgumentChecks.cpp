@@ -24,8 +24,9 @@ const char* const kOutputOptions[] = {"-o", "--xlsx"};
 bool SameFile(const fs::path& a, const fs::path& b) {
   std::error_code errorA;
   std::error_code errorB;
-  const fs::path resolvedA = fs::weakly_canonical(a, errorA);
-  const fs::path resolvedB = fs::weakly_canonical(b, errorB);
+  // Made absolute first: a relative path none of whose folders exist stays relative otherwise.
+  const fs::path resolvedA = fs::weakly_canonical(fs::absolute(a, errorA), errorA);
+  const fs::path resolvedB = fs::weakly_canonical(fs::absolute(b, errorB), errorB);
   if (!errorA && !errorB && resolvedA == resolvedB) return true;
   std::error_code error;
   return fs::equivalent(a, b, error) && !error;
