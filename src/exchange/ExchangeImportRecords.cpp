@@ -23,8 +23,8 @@ void SetSchoolNumber(const TExchangeJson& info, const char* name, int low, int h
   if (info.find(name) == info.end()) return;
   const int value = WholeNumberMember(info, name);
   if (value < low || value > high) {
-    index.Notice(Format("school_info %s=%s is outside %d..%d; the school keeps %d.", name,
-                        ShortJsonText(info.at(name)), low, high, current));
+    index.Notice(Format("school_info %s=%s is outside %d..%d; the school keeps %d.", name, ShortJsonText(info.at(name)),
+                        low, high, current));
     return;
   }
   set(value);

@@ -70,11 +70,10 @@ int ImportQuroum(tTeacher* teacher, const TExchangeJson& entry, int loadSoFar, T
   }
   // Nothing would give the assignment a period count: it would be an assignment of no lessons.
   if (quroum == 0 && existing == 0) {
-    index.Notice(
-        Format("quroum 0 and no period count where subjectID=%d, sectionID=%d, gradeID=%d; entry skipped. "
-               "\"ParseTeacher\"",
-               subjectId, sectionId, grade->ID()),
-        whose);
+    index.Notice(Format("quroum 0 and no period count where subjectID=%d, sectionID=%d, gradeID=%d; entry skipped. "
+                        "\"ParseTeacher\"",
+                        subjectId, sectionId, grade->ID()),
+                 whose);
     return 0;
   }
   // Weekly totals beyond what the data file holds would make a saved file that cannot be read back.

@@ -83,8 +83,8 @@ void ReadDataFileRecords(TDataList& data, TByteReader& in) {
     schoolRecordAllowed = false;
     tSerialNo* record = CreateRecordOfType(data, type);
     if (record == nullptr) {
-      throw TFileFormatError("The data file is damaged: at byte " + std::to_string(in.Position() - 1) +
-                             " it holds " + std::to_string(type) + ", which is no kind of record.");
+      throw TFileFormatError("The data file is damaged: at byte " + std::to_string(in.Position() - 1) + " it holds " +
+                             std::to_string(type) + ", which is no kind of record.");
     }
     record->Load(in);
   }

@@ -44,7 +44,8 @@ TFileBytes ReadWholeFile(const fs::path& file, std::uintmax_t maxBytes) {
   if (code || status.type() == fs::file_type::not_found) {
     return PathFailed(code ? code : std::make_error_code(std::errc::no_such_file_or_directory));
   }
-  if (status.type() == fs::file_type::directory) return Failed(TFileReadFailure::NotAFile, "it is a folder, not a file");
+  if (status.type() == fs::file_type::directory)
+    return Failed(TFileReadFailure::NotAFile, "it is a folder, not a file");
   if (status.type() != fs::file_type::regular) {
     return Failed(TFileReadFailure::NotAFile, "it is not a regular file (a device, a pipe or a socket)");
   }
@@ -56,7 +57,8 @@ TFileBytes ReadWholeFile(const fs::path& file, std::uintmax_t maxBytes) {
   const std::unique_ptr<std::FILE, TCloseFile> in(std::fopen(file.c_str(), "rb"));
 #endif
   if (!in) {
-    if (errno == EACCES || errno == EPERM) return Failed(TFileReadFailure::Unreadable, "there is no permission to read it");
+    if (errno == EACCES || errno == EPERM)
+      return Failed(TFileReadFailure::Unreadable, "there is no permission to read it");
     return Failed(TFileReadFailure::Unreadable, std::string("it cannot be opened: ") + std::strerror(errno));
   }
   TFileBytes result;

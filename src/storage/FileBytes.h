@@ -10,8 +10,8 @@ namespace vantorel {
 
 enum class TFileReadFailure {
   None,
-  Missing,   // nothing of that name
-  NotAFile,  // a folder, a device, a pipe or a socket
+  Missing,     // nothing of that name
+  NotAFile,    // a folder, a device, a pipe or a socket
   Unreadable,  // no permission, a bad path, or a read error
   TooLarge,
 };

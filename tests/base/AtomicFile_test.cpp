@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <functional>
-#include <thread>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <thread>
 
 #include "support/TempFolder.h"
 
@@ -95,12 +95,15 @@ TEST_F(AtomicFileTest, WhatLiesBesideTheTargetIsNeitherWrittenThroughNorConsumed
     std::vector<std::string> names;  // what the folder holds afterwards
   };
   const Case cases[] = {
-      {"a link at the old fixed name", [&] { fs::create_symlink(elsewhere, fDir / "data.VTR.tmp"); },
+      {"a link at the old fixed name",
+       [&] { fs::create_symlink(elsewhere, fDir / "data.VTR.tmp"); },
        {"data.VTR", "data.VTR.tmp", "precious"}},
-      {"a file at the old fixed name", [&] { Write(fDir / "data.VTR.tmp", "mine"); },
+      {"a file at the old fixed name",
+       [&] { Write(fDir / "data.VTR.tmp", "mine"); },
        {"data.VTR", "data.VTR.tmp", "precious"}},
       {"the target a link", [&] { fs::create_symlink(elsewhere, target); }, {"data.VTR", "precious"}},
-      {"a leftover of a crash", [&] { Write(fDir / ".data.VTR.1-0-0.tmp", "half"); },
+      {"a leftover of a crash",
+       [&] { Write(fDir / ".data.VTR.1-0-0.tmp", "half"); },
        {".data.VTR.1-0-0.tmp", "data.VTR", "precious"}},
   };
   for (const Case& c : cases) {
@@ -128,7 +131,8 @@ TEST_F(AtomicFileTest, SavesToOneTargetAtOnceEachWriteAWholeFile) {
   std::vector<std::thread> writers;
   for (int i = 0; i < kWriters; ++i) {
     writers.emplace_back([&, i] {
-      for (int round = 0; round < 10; ++round) failures[static_cast<size_t>(i)] += WriteFileAtomically(target, contents[static_cast<size_t>(i)]) ? 0 : 1;
+      for (int round = 0; round < 10; ++round)
+        failures[static_cast<size_t>(i)] += WriteFileAtomically(target, contents[static_cast<size_t>(i)]) ? 0 : 1;
     });
   }
   for (std::thread& writer : writers) writer.join();

@@ -99,8 +99,8 @@ TEST_F(CommandLineTest, WhatTheCommandDoesNotUnderstandIsRefusedWithTheUsage) {
   EXPECT_FALSE(fs::exists(fDir / "--json"));
   EXPECT_FALSE(fs::exists(fDir / "r.vtr"));
   EXPECT_EQ(ReadFileBytes(School()), fSchoolBytes);
-  for (const std::vector<std::string>& help : std::vector<std::vector<std::string>>{
-           {"--help"}, {"help"}, {"run", "--help"}, {"save", s, "-h"}}) {
+  for (const std::vector<std::string>& help :
+       std::vector<std::vector<std::string>>{{"--help"}, {"help"}, {"run", "--help"}, {"save", s, "-h"}}) {
     const Outcome outcome = Run(help);
     EXPECT_EQ(outcome.exit, 0) << help[0];
     EXPECT_NE(outcome.out.find("usage: vantorel-cli"), std::string::npos);

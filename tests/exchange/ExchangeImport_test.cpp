@@ -316,8 +316,7 @@ TEST_F(ExchangeImportTest, HostileDocumentsAreRefusedOrTold) {
        TImportOutcome::Refused,
        {"ليس مستند تبادل"}},
       {"deep nesting in a quroum",
-       DocumentWithTeachers(R"([{"teacher_id": 1, "teacher_name": "t", "quroums": [{"quroum": )" + deepObject +
-                            "}]}]"),
+       DocumentWithTeachers(R"([{"teacher_id": 1, "teacher_name": "t", "quroums": [{"quroum": )" + deepObject + "}]}]"),
        TImportOutcome::Refused,
        {"ليس مستند تبادل"}},
       {"nesting just within the limit, in a name",
@@ -373,7 +372,8 @@ TEST_F(ExchangeImportTest, HostileDocumentsAreRefusedOrTold) {
 TEST_F(ExchangeImportTest, LoggedEntriesAreCutShort) {
   const std::string longName(100000, 'x');
   ImportExchangeText(DocumentWithTeachers(R"([{"teacher_id": 1, "teacher_name": "t", "quroums": [
-      {"section_id": 1, "subject_id": 1, "quroum": 2, "note": [")" + longName + R"(", {"k": ")" + longName + R"("}]}]}])"));
+      {"section_id": 1, "subject_id": 1, "quroum": 2, "note": [")" +
+                                          longName + R"(", {"k": ")" + longName + R"("}]}]}])"));
   for (const std::string& line : LogLines()) EXPECT_LE(line.size(), 400u) << line.substr(0, 80);
 }
 

@@ -57,7 +57,8 @@ TEST_F(ExchangeRoundTripTest, ExportThenImportGivesBackTheStructure) {
 // teachers.
 int PeriodsTaughtBy(const tTeacher* teacher) {
   int periods = 0;
-  for (const tElement* element : School().Elements()) periods += element->IsTeacher(teacher) ? element->PeriodCount() : 0;
+  for (const tElement* element : School().Elements())
+    periods += element->IsTeacher(teacher) ? element->PeriodCount() : 0;
   return periods;
 }
 
@@ -85,7 +86,10 @@ TEST_F(ExchangeRoundTripTest, SharedLessonsKeepEveryTeachersShare) {
          b.Assign("t1", "math", b.Section("g", 1), 4);
          b.Assign("t3", "math", b.Section("g", 2), 4);
        }},
-      {"three teachers", [](SchoolBuilder& b) { b.AssignJoint({"t1", "t2", "t3"}, "sport", b.Section("g", 1), 2); }},
+      {"three teachers",
+       [](SchoolBuilder& b) {
+         b.AssignJoint({"t1", "t2", "t3"}, "sport", b.Section("g", 1), 2);
+       }},
       {"alone in one section, together in another",
        [](SchoolBuilder& b) {
          b.Assign("t2", "sport", b.Section("g", 1), 2);
