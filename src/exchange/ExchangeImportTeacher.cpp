@@ -21,6 +21,8 @@ namespace {
 
 // The longest piece of an entry written to the log: an entry's members are few and short.
 constexpr size_t kLoggedEntryChars = 300;
+// The longest piece of a teacher's name in a notice.
+constexpr size_t kShownNameChars = 60;
 
 template <class Map, class Key>
 auto Found(const Map& map, const Key& key) -> typename Map::mapped_type {
@@ -40,11 +42,12 @@ tSpecial* SpecialOf(TImportIndex& index, tTeacher* teacher, tSubject* subject) {
 }
 
 // Takes over one quroum entry and answers the periods it adds to the teacher's load.
-int ImportQuroum(tTeacher* teacher, const TExchangeJson& entry, int loadSoFar, TImportIndex& index) {
+// `whose` names the teacher in the notices.
+int ImportQuroum(tTeacher* teacher, const std::string& whose, const TExchangeJson& entry, int loadSoFar,
+                 TImportIndex& index) {
   tSchool& school = School();
   TLog::WriteLine("- " + ShortJsonText(entry, kLoggedEntryChars));
   RequireObject(entry, "a quroum entry");
-  const std::string whose = Format("teacher %d (%s)", teacher->ID(), teacher->name());
   const int subjectId = WholeNumberMember(entry, "subject_id");
   tSubject* subject = Found(index.subjects, subjectId);
   if (subject == nullptr) {
@@ -124,11 +127,12 @@ void ImportTeacher(const TExchangeJson& element, TImportIndex& index) {
   teacher->SetName(TextMember(element, "teacher_name"));
   index.teachers.emplace(teacher->ID(), teacher);
   TLog::WriteLine(Format("Teacher.ID=%d, %s", teacher->ID(), teacher->name()));
+  const std::string whose = Format("teacher %d (%s)", teacher->ID(), ShortText(teacher->name(), kShownNameChars));
   int load = 0;
   const auto quroums = element.find("quroums");
   if (quroums != element.end() && !quroums->is_null()) {
     for (const TExchangeJson& entry : RequireArray(*quroums, "quroums")) {
-      load += ImportQuroum(teacher, entry, load, index);
+      load += ImportQuroum(teacher, whose, entry, load, index);
     }
   }
   // The setter keeps the default load for a sum of 0.

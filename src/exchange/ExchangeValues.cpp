@@ -112,6 +112,12 @@ std::string TextMember(const TExchangeJson& object, const char* name) {
   return ShortJsonText(*member, kLongestNonTextName);
 }
 
+std::string ShortText(std::string text, size_t limit) {
+  if (text.size() <= limit) return text;
+  CutAtCharacter(text, limit);
+  return text + "...";
+}
+
 std::string ShortJsonText(const TExchangeJson& value, size_t limit) {
   std::string out;
   AppendShort(value, out, limit);
