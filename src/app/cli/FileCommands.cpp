@@ -139,7 +139,10 @@ const std::vector<Command>& AllCommands() {
        RunWorkbook},
       {"export", "FILE -o OUT.json   (the exchange document for the school platform)", RunExport},
       {"import", "IN.json -o OUT.vtr   (a school from an exchange document)", RunImport},
-      {"generate", "--sections N [--days D] [--periods P] [--seed S] -o OUT.vtr", RunGenerate},
+      {"generate",
+       "--sections N [--days D] [--periods P] [--seed S] [--max-session-len L] [--section-periods N] [--load-cap N] "
+       "[--high-load N] [--unavailable N] [--distribution 0|1] -o OUT.vtr",
+       RunGenerate},
   };
   return commands;
 }
