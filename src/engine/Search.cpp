@@ -2,9 +2,11 @@
 #include "engine/Search.h"
 
 #include <array>
+#include <limits>
 
 #include "base/InternalError.h"
 #include "engine/DataValidation.h"
+#include "engine/MoveLog.h"
 #include "engine/PlacementRules.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -24,16 +26,41 @@ void InitTree() {
   for (tHour* hour : SchoolData().Hours()) hour->InitDeep();
 }
 
-std::vector<tHour*> CreateHallsList(int theDay, int theLesson, const tSubject* theSubject) {
-  std::vector<tHour*> halls;
+namespace {
+
+// Visits the sessions of theSubject booked at the cell, in section-list order, until `visit`
+// answers true; answers whether one did.
+template <class Visit>
+bool AnyHall(int theDay, int theLesson, const tSubject* theSubject, Visit visit) {
   for (const tSection* section : SchoolData().Sections()) {
     tHour* held = section->GetSessionTbl(theDay, theLesson);
-    if (held != nullptr && held->Subject() == theSubject) halls.push_back(held);
+    if (held != nullptr && held->Subject() == theSubject && visit(held)) return true;
   }
+  return false;
+}
+
+}  // namespace
+
+std::vector<tHour*> CreateHallsList(int theDay, int theLesson, const tSubject* theSubject) {
+  std::vector<tHour*> halls;
+  AnyHall(theDay, theLesson, theSubject, [&halls](tHour* held) {
+    halls.push_back(held);
+    return false;
+  });
   return halls;
 }
 
 void SchoolCheckMatch() { SchoolDataAs<TDataValidation>().CheckMatch(); }
+
+void PlaceSession(tHour& hour, int day, int lesson) {
+  hour.SetHour(day, lesson);
+  if (MoveLog != nullptr) MoveLog->Moved(hour);
+}
+
+void UnplaceSession(tHour& hour) {
+  hour.Delete();
+  if (MoveLog != nullptr) MoveLog->Moved(hour);
+}
 
 void InstallSessionReplacer() {
   SetSessionReplacer([](tHour* session) {
@@ -54,7 +81,11 @@ bool tHour::RunOk() {
     if (r || NoNewDeep) break;
     if (Improving && CurMaxDeep >= kImprovingMaxPasses) break;
   }
-  SchoolCheckMatch();
+  if (MoveLog != nullptr) {
+    MoveLog->CheckMatch();
+  } else {
+    SchoolCheckMatch();
+  }
   return r;
 }
 
@@ -73,11 +104,11 @@ struct TCandidate {
 bool Displace(const TCandidate& c, tHour* x) {
   const int xDay = x->Day();
   const int xLesson = x->Lesson();
-  x->Delete();
-  c.hour->SetHour(c.day, c.lesson);
+  UnplaceSession(*x);
+  PlaceSession(*c.hour, c.day, c.lesson);
   if (x->found(c.curDeep + 1)) return true;
-  c.hour->Delete();
-  x->SetHour(xDay, xLesson);
+  UnplaceSession(*c.hour);
+  PlaceSession(*x, xDay, xLesson);
   return false;
 }
 
@@ -107,18 +138,38 @@ bool tHour::found(int CurDeep) {
   SortDayLesson(dayOrder, lessonOrder);
   const TDaySet days = _fSpecifiedDay != 0 ? _fSpecifiedDay : element->TeacherAvailDays();
   const bool canGoDeeper = CurDeep < CurMaxDeep;
+  // Every test below runs on the grids as they are now: a failed branch puts back all it moved. So
+  // the limits that do not depend on the cell are asked once.
+  const int dailyLimit = element->DynamicSubjectFreq();
+  const int groupShare = wGroupFreq(section, *element, dailyLimit);
+  // Per period, asked at the first cell that needs it.
+  constexpr int kUnknown = std::numeric_limits<int>::min();
+  std::array<int, kOrderSize> periodRoom;
+  std::array<int, kOrderSize> teacherPeriodRoom;
+  periodRoom.fill(kUnknown);
+  teacherPeriodRoom.fill(kUnknown);
+  auto lessonOk = [&](int p) -> int {
+    int& room = periodRoom[static_cast<size_t>(p)];
+    if (room == kUnknown) room = LessonOk(section, p, *element);
+    return room;
+  };
+  auto teachersLessonOk = [&](int p) -> int {
+    int& room = teacherPeriodRoom[static_cast<size_t>(p)];
+    if (room == kUnknown) room = teacherLessonOk(p);
+    return room;
+  };
 
   for (int i = 1; i <= dayCount; ++i) {
     const int d = dayOrder[static_cast<size_t>(i)];
     if ((days & (1u << d)) == 0) continue;
-    if (SubjectDayOk(section, d, *this) <= 0) continue;
-    const int b = wGroupDayOk(section, d, *element);
+    if (SubjectDayOk(section, d, *this, dailyLimit) <= 0) continue;
+    const int b = wGroupDayOk(section, d, *element, groupShare);
     const int rc = teacherDayOk(d);
 
     for (int j = 1; j <= dayLen; ++j) {
       const int p = lessonOrder[static_cast<size_t>(j)];
       if (subject.MaxCounter(p) <= 0) continue;
-      if (LessonOk(section, p, *element) <= 0) continue;
+      if (lessonOk(p) <= 0) continue;
 
       const int rooms = AvailableRoomCount(d, p, *element);
       tHour* hT = nullptr;
@@ -130,13 +181,13 @@ bool tHour::found(int CurDeep) {
       const TCandidate cell{this, CurDeep, d, p};
 
       if (e == tStateValue::spc) {
-        if (teacherLessonOk(p) <= 0) continue;
+        if (teachersLessonOk(p) <= 0) continue;
         if (f == tStateValue::spc) {
           if (b <= 0) continue;
           if (rooms > 0 && rc > 0) {
-            SetHour(d, p);
+            PlaceSession(*this, d, p);
             if (AllConditionsOk()) return true;
-            Delete();
+            UnplaceSession(*this);
           } else if (rooms > 0) {
             // The teachers' day is full: free it by moving one of their lessons of that day.
             if (!canGoDeeper) continue;
@@ -147,8 +198,8 @@ bool tHour::found(int CurDeep) {
           } else {
             // Every room of the subject is in use: move a lesson of it out of its room.
             if (rc <= 0 || !canGoDeeper) continue;
-            for (tHour* x : CreateHallsList(d, p, &subject)) {
-              if (Movable(x, element, CurDeep) && Displace(cell, x)) return true;
+            if (AnyHall(d, p, &subject, [&](tHour* x) { return Movable(x, element, CurDeep) && Displace(cell, x); })) {
+              return true;
             }
           }
         } else if (f == tStateValue::single || f == tStateValue::svMultiTeacher) {
@@ -161,7 +212,7 @@ bool tHour::found(int CurDeep) {
         }
       } else if (e == tStateValue::single) {
         // hT's period will be freed, so a reached limit (0) is still enough.
-        if (rc < 0 || teacherLessonOk(p) < 0) continue;
+        if (rc < 0 || teachersLessonOk(p) < 0) continue;
         if (f == tStateValue::spc && b > 0 && canGoDeeper && Movable(hT, element, CurDeep) && Displace(cell, hT)) {
           return true;
         }

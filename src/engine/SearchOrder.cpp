@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/InternalError.h"
-#include "base/Utils.h"
 #include "engine/Search.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -17,17 +16,22 @@ namespace {
 
 using TKeys = std::array<int, kOrderSize>;
 
-// Positions 1..count of `order` get the numbers 1..count sorted by key1, then key2, then number.
+// Positions 1..count of `order` get the numbers 1..count sorted by key1, then key2, then number: the
+// order SortParallelArrays gives (a stable sort by the two keys), here by insertion, which on these
+// few entries costs a fraction of its exchange rounds. The search asks for it at every level.
 void OrderBy(std::span<int> order, const TKeys& key1, const TKeys& key2, int count) {
-  TKeys k1{};
-  TKeys k2{};
   for (int i = 1; i <= count; ++i) {
-    const auto at = static_cast<size_t>(i);
-    order[at] = i;
-    k1[at] = key1[at];
-    k2[at] = key2[at];
+    int j = i;
+    const auto goesBefore = [&](int a, int b) {
+      const auto x = static_cast<size_t>(a);
+      const auto y = static_cast<size_t>(b);
+      return key1[x] < key1[y] || (key1[x] == key1[y] && key2[x] < key2[y]);
+    };
+    for (; j > 1 && goesBefore(i, order[static_cast<size_t>(j - 1)]); --j) {
+      order[static_cast<size_t>(j)] = order[static_cast<size_t>(j - 1)];
+    }
+    order[static_cast<size_t>(j)] = i;
   }
-  SortParallelArrays(order, k1, k2, count);
 }
 
 }  // namespace
