@@ -121,6 +121,12 @@ int RunPlace(const CliArgs& args) {
   if (day < 1 || day > school.DayCount() || period < 1 || period > school.DayLen()) {
     throw CliUsageError("day " + std::to_string(day) + ", period " + std::to_string(period) + " is outside the week");
   }
+  // As the schedules window before it shows a page: the teachers' grids follow the sections' and the
+  // counters are fresh, so that the rules (the group's daily share reads the teachers' work days) see
+  // the school as it is.
+  school.CleanBackups();
+  school.AdjustTeacherSchedules();
+  school.InitAllCounters();
   std::string message;
   const bool placed = element->PlaceHour(day, period, message);
   if (!message.empty()) std::printf("%s\n", message.c_str());
