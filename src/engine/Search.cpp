@@ -142,6 +142,7 @@ bool tHour::found(int CurDeep) {
   // the limits that do not depend on the cell are asked once.
   const int dailyLimit = element->DynamicSubjectFreq();
   const int groupShare = wGroupFreq(section, *element, dailyLimit);
+  const bool roomsLimited = subject.MaxHalls() != 0;  // else AvailableRoomCount answers 1
   // Per period, asked at the first cell that needs it.
   constexpr int kUnknown = std::numeric_limits<int>::min();
   std::array<int, kOrderSize> periodRoom;
@@ -171,7 +172,7 @@ bool tHour::found(int CurDeep) {
       if (subject.MaxCounter(p) <= 0) continue;
       if (lessonOk(p) <= 0) continue;
 
-      const int rooms = AvailableRoomCount(d, p, *element);
+      const int rooms = roomsLimited ? AvailableRoomCount(d, p, *element) : 1;
       tHour* hT = nullptr;
       const tStateValue e = element->TeacherLongState(d, p, fSessionLen, subject.NoBreak(), hT);
       tHour* hS = nullptr;

@@ -9,7 +9,9 @@
 #include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
+#include "model/Special.h"
 #include "model/Subject.h"
+#include "model/Teacher.h"
 
 namespace vantorel {
 namespace {
@@ -68,11 +70,24 @@ void tHour::SortDayLesson(std::span<int> ad, std::span<int> aL) const {
           dayBySubject[di + 1] += 1;
         }
       }
-      const int w = TeacherWorkState(d, p);
-      dayByTeachers[di] += w;
-      lessonByTeachers[pi] += w;
-      lessonByTeachers[pi - 1] += side * w;
-      lessonByTeachers[pi + 1] += side * w;
+    }
+  }
+  // The teachers' load: TeacherWorkState summed teacher by teacher, whose cells are read directly (a
+  // cell with a session shows its booked state, an empty one its stored byte) instead of through
+  // the element at every cell; the keys add up to the same numbers.
+  for (const tSpecial* special : fElement->UpSpecials()) {
+    const tTeacher* teacher = special->Teacher();
+    if (teacher == nullptr) continue;
+    for (int d = 1; d <= dayCount; ++d) {
+      const auto di = static_cast<size_t>(d);
+      for (int p = 1; p <= dayLen; ++p) {
+        if (teacher->GetSessionTbl(d, p) == nullptr && !IsBooked(teacher->GetStateTbl(d, p))) continue;
+        const auto pi = static_cast<size_t>(p);
+        dayByTeachers[di] += 1;
+        lessonByTeachers[pi] += 1;
+        lessonByTeachers[pi - 1] += side;
+        lessonByTeachers[pi + 1] += side;
+      }
     }
   }
   OrderBy(ad, dayBySubject, dayByTeachers, dayCount);
