@@ -61,8 +61,7 @@ std::string SessionText(const tHour& hour) {
 
 }  // namespace
 
-bool tHour::better() const {
-  if (!Improving) return true;
+bool MeasuresBetterThanBest() {
   // Only the grids that moved since the last measure are counted again; a search driven from
   // outside a pass (with no grids' measures) counts the whole school.
   if (ImprovingGrids != nullptr) {
@@ -70,7 +69,12 @@ bool tHour::better() const {
   } else {
     TrialEvaluation->Count();
   }
-  if (!TrialEvaluation->LessThan(*BestEvaluation)) return false;
+  return TrialEvaluation->LessThan(*BestEvaluation);
+}
+
+bool tHour::better() const {
+  if (!Improving) return true;
+  if (!MeasuresBetterThanBest()) return false;
   BestEvaluation->CopyFrom(*TrialEvaluation);
   return true;
 }

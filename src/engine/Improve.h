@@ -13,5 +13,8 @@ extern TEvaluation* TrialEvaluation;
 extern TGridMeasures* ImprovingGrids;
 
 void ImproveTimetable();
+// While Improving: the timetable as it stands measures strictly better than the best so far (the
+// best is left as it is).
+bool MeasuresBetterThanBest();
 
 }  // namespace vantorel

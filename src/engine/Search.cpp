@@ -6,6 +6,7 @@
 
 #include "base/InternalError.h"
 #include "engine/DataValidation.h"
+#include "engine/Improve.h"
 #include "engine/MoveLog.h"
 #include "engine/PlacementRules.h"
 #include "model/Element.h"
@@ -133,9 +134,6 @@ bool tHour::found(int CurDeep) {
   const int dayCount = SchoolData().DayCount();
   const int dayLen = SchoolData().DayLen();
 
-  std::array<int, kOrderSize> dayOrder{};
-  std::array<int, kOrderSize> lessonOrder{};
-  SortDayLesson(dayOrder, lessonOrder);
   const TDaySet days = _fSpecifiedDay != 0 ? _fSpecifiedDay : element->TeacherAvailDays();
   const bool canGoDeeper = CurDeep < CurMaxDeep;
   // Every test below runs on the grids as they are now: a failed branch puts back all it moved. So
@@ -160,6 +158,31 @@ bool tHour::found(int CurDeep) {
     return room;
   };
 
+  // At the last level no lesson can be moved, so only a free cell can take the session. When no free
+  // cell would be accepted, the order of the cells cannot matter and is not worked out.
+  if (!canGoDeeper) {
+    bool anyAccepted = false;
+    for (int d = 1; d <= dayCount && !anyAccepted; ++d) {
+      if ((days & (1u << d)) == 0) continue;
+      if (SubjectDayOk(section, d, *this, dailyLimit) <= 0) continue;
+      if (wGroupDayOk(section, d, *element, groupShare) <= 0 || teacherDayOk(d) <= 0) continue;
+      for (int p = 1; p <= dayLen && !anyAccepted; ++p) {
+        if (subject.MaxCounter(p) <= 0 || lessonOk(p) <= 0) continue;
+        if ((roomsLimited ? AvailableRoomCount(d, p, *element) : 1) <= 0) continue;
+        tHour* met = nullptr;
+        if (element->TeacherLongState(d, p, fSessionLen, subject.NoBreak(), met) != tStateValue::spc) continue;
+        if (SectionLongState(d, p, met) != tStateValue::spc || teachersLessonOk(p) <= 0) continue;
+        PlaceSession(*this, d, p);
+        anyAccepted = !Improving || MeasuresBetterThanBest();
+        UnplaceSession(*this);
+      }
+    }
+    if (!anyAccepted) return false;
+  }
+
+  std::array<int, kOrderSize> dayOrder{};
+  std::array<int, kOrderSize> lessonOrder{};
+  SortDayLesson(dayOrder, lessonOrder);
   for (int i = 1; i <= dayCount; ++i) {
     const int d = dayOrder[static_cast<size_t>(i)];
     if ((days & (1u << d)) == 0) continue;

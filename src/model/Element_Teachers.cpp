@@ -107,7 +107,8 @@ int tElement::TeacherWorkDayCount() const {
 
 tStateValue tElement::TeacherLongState(int aDay, int aPeriod, int aSessionLen, bool aNobreak, tHour*& hour) const {
   hour = nullptr;
-  const TTiming* timing = GetTiming();
+  // Only a block that must not span a break reads the bell schedule.
+  const TTiming* timing = aNobreak && aSessionLen > 1 ? GetTiming() : nullptr;
   for (const tSpecial* special : fUpSpecials) {
     const tTeacher* teacher = special->Teacher();
     if (teacher == nullptr) continue;
