@@ -122,6 +122,7 @@ bool Movable(const tHour* x, const tElement* element, int curDeep) {
 }  // namespace
 
 bool tHour::found(int CurDeep) {
+  constexpr int kUnknownLimit = std::numeric_limits<int>::min();
   if (CurDeep < fDeep) {
     fDeep = CurDeep;
     NoNewDeep = false;
@@ -137,9 +138,16 @@ bool tHour::found(int CurDeep) {
   const TDaySet days = _fSpecifiedDay != 0 ? _fSpecifiedDay : element->TeacherAvailDays();
   const bool canGoDeeper = CurDeep < CurMaxDeep;
   // Every test below runs on the grids as they are now: a failed branch puts back all it moved. So
-  // the limits that do not depend on the cell are asked once.
-  const int dailyLimit = element->DynamicSubjectFreq();
-  const int groupShare = wGroupFreq(section, *element, dailyLimit);
+  // the limits that do not depend on the cell are asked once, when first needed.
+  int dailyLimit = kUnknownLimit;
+  int groupShare = 0;
+  auto subjectDayOk = [&](int d) {
+    if (dailyLimit == kUnknownLimit) {
+      dailyLimit = element->DynamicSubjectFreq();
+      groupShare = wGroupFreq(section, *element, dailyLimit);
+    }
+    return SubjectDayOk(section, d, *this, dailyLimit);
+  };
   const bool roomsLimited = subject.MaxHalls() != 0;  // else AvailableRoomCount answers 1
   // Per period, asked at the first cell that needs it.
   constexpr int kUnknown = std::numeric_limits<int>::min();
@@ -159,19 +167,30 @@ bool tHour::found(int CurDeep) {
   };
 
   // At the last level no lesson can be moved, so only a free cell can take the session. When no free
-  // cell would be accepted, the order of the cells cannot matter and is not worked out.
+  // cell would be accepted, the order of the cells cannot matter and is not worked out. The tests are
+  // the plain case's. For a one-period session, whose cell tests cannot fail on a strange state, the
+  // cheapest go first and the day's own only for a day with a free cell; a block keeps the order of
+  // the search below.
   if (!canGoDeeper) {
+    const bool single = fSessionLen == 1;
+    auto dayTests = [&](int d) {
+      return subjectDayOk(d) > 0 && wGroupDayOk(section, d, *element, groupShare) > 0 && teacherDayOk(d) > 0;
+    };
     bool anyAccepted = false;
     for (int d = 1; d <= dayCount && !anyAccepted; ++d) {
       if ((days & (1u << d)) == 0) continue;
-      if (SubjectDayOk(section, d, *this, dailyLimit) <= 0) continue;
-      if (wGroupDayOk(section, d, *element, groupShare) <= 0 || teacherDayOk(d) <= 0) continue;
+      int dayOk = single ? -1 : dayTests(d);  // -1 not asked yet, 0 failed, 1 passed
+      if (dayOk == 0) continue;
       for (int p = 1; p <= dayLen && !anyAccepted; ++p) {
-        if (subject.MaxCounter(p) <= 0 || lessonOk(p) <= 0) continue;
-        if ((roomsLimited ? AvailableRoomCount(d, p, *element) : 1) <= 0) continue;
         tHour* met = nullptr;
-        if (element->TeacherLongState(d, p, fSessionLen, subject.NoBreak(), met) != tStateValue::spc) continue;
-        if (SectionLongState(d, p, met) != tStateValue::spc || teachersLessonOk(p) <= 0) continue;
+        if (single && SectionLongState(d, p, met) != tStateValue::spc) continue;
+        if (subject.MaxCounter(p) <= 0 || lessonOk(p) <= 0) continue;
+        const bool teachersFree =
+            element->TeacherLongState(d, p, fSessionLen, subject.NoBreak(), met) == tStateValue::spc;
+        if (!teachersFree || (!single && SectionLongState(d, p, met) != tStateValue::spc)) continue;
+        if ((roomsLimited ? AvailableRoomCount(d, p, *element) : 1) <= 0 || teachersLessonOk(p) <= 0) continue;
+        if (dayOk < 0) dayOk = dayTests(d);
+        if (dayOk == 0) break;
         PlaceSession(*this, d, p);
         anyAccepted = !Improving || MeasuresBetterThanBest();
         UnplaceSession(*this);
@@ -186,7 +205,7 @@ bool tHour::found(int CurDeep) {
   for (int i = 1; i <= dayCount; ++i) {
     const int d = dayOrder[static_cast<size_t>(i)];
     if ((days & (1u << d)) == 0) continue;
-    if (SubjectDayOk(section, d, *this, dailyLimit) <= 0) continue;
+    if (subjectDayOk(d) <= 0) continue;
     const int b = wGroupDayOk(section, d, *element, groupShare);
     const int rc = teacherDayOk(d);
 
