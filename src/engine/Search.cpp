@@ -174,7 +174,7 @@ bool tHour::found(int CurDeep) {
   if (!canGoDeeper) {
     const bool single = fSessionLen == 1;
     auto dayTests = [&](int d) {
-      return subjectDayOk(d) > 0 && wGroupDayOk(section, d, *element, groupShare) > 0 && teacherDayOk(d) > 0;
+      return teacherDayOk(d) > 0 && subjectDayOk(d) > 0 && wGroupDayOk(section, d, *element, groupShare) > 0;
     };
     bool anyAccepted = false;
     for (int d = 1; d <= dayCount && !anyAccepted; ++d) {
@@ -182,8 +182,11 @@ bool tHour::found(int CurDeep) {
       int dayOk = single ? -1 : dayTests(d);  // -1 not asked yet, 0 failed, 1 passed
       if (dayOk == 0) continue;
       for (int p = 1; p <= dayLen && !anyAccepted; ++p) {
+        // A one-period block is free when its cell holds no session and stores spc (SectionLongState).
+        if (single && (section.GetSessionTbl(d, p) != nullptr || section.GetStateTbl(d, p) != tStateValue::spc)) {
+          continue;
+        }
         tHour* met = nullptr;
-        if (single && SectionLongState(d, p, met) != tStateValue::spc) continue;
         if (subject.MaxCounter(p) <= 0 || lessonOk(p) <= 0) continue;
         const bool teachersFree =
             element->TeacherLongState(d, p, fSessionLen, subject.NoBreak(), met) == tStateValue::spc;

@@ -156,6 +156,7 @@ int tElement::TheLeastDay() const {
     }
     const bool usable = teachersFree && sectionRoom && k < TeacherMaxOnDay(d);
     if (usable && own < least) least = own;
+    if (least == 0) break;  // no day can hold less
   }
   return least == 100 ? 0 : least;
 }
