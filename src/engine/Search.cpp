@@ -122,7 +122,7 @@ bool Movable(const tHour* x, const tElement* element, int curDeep) {
 }  // namespace
 
 bool tHour::found(int CurDeep) {
-  constexpr int kUnknownLimit = std::numeric_limits<int>::min();
+  constexpr int kNotAsked = std::numeric_limits<int>::min();
   if (CurDeep < fDeep) {
     fDeep = CurDeep;
     NoNewDeep = false;
@@ -139,10 +139,10 @@ bool tHour::found(int CurDeep) {
   const bool canGoDeeper = CurDeep < CurMaxDeep;
   // Every test below runs on the grids as they are now: a failed branch puts back all it moved. So
   // the limits that do not depend on the cell are asked once, when first needed.
-  int dailyLimit = kUnknownLimit;
+  int dailyLimit = kNotAsked;
   int groupShare = 0;
   auto subjectDayOk = [&](int d) {
-    if (dailyLimit == kUnknownLimit) {
+    if (dailyLimit == kNotAsked) {
       dailyLimit = element->DynamicSubjectFreq();
       groupShare = wGroupFreq(section, *element, dailyLimit);
     }
@@ -150,19 +150,18 @@ bool tHour::found(int CurDeep) {
   };
   const bool roomsLimited = subject.MaxHalls() != 0;  // else AvailableRoomCount answers 1
   // Per period, asked at the first cell that needs it.
-  constexpr int kUnknown = std::numeric_limits<int>::min();
   std::array<int, kOrderSize> periodRoom;
   std::array<int, kOrderSize> teacherPeriodRoom;
-  periodRoom.fill(kUnknown);
-  teacherPeriodRoom.fill(kUnknown);
+  periodRoom.fill(kNotAsked);
+  teacherPeriodRoom.fill(kNotAsked);
   auto lessonOk = [&](int p) -> int {
     int& room = periodRoom[static_cast<size_t>(p)];
-    if (room == kUnknown) room = LessonOk(section, p, *element);
+    if (room == kNotAsked) room = LessonOk(section, p, *element);
     return room;
   };
   auto teachersLessonOk = [&](int p) -> int {
     int& room = teacherPeriodRoom[static_cast<size_t>(p)];
-    if (room == kUnknown) room = teacherLessonOk(p);
+    if (room == kNotAsked) room = teacherLessonOk(p);
     return room;
   };
 
