@@ -465,6 +465,22 @@ TEST_F(DataFileFormatTest, APlacedSessionThatCannotBeBookedAgainIsReadAsNotPlace
   EXPECT_EQ(school().DonePeriodCount(), 1);
 }
 
+// Older files may hold a subject with a block length of 0: it is read, its assignments have no
+// sessions, and the data check makes the length 1 and gives them their sessions.
+TEST_F(DataFileFormatTest, ASubjectOfBlockLength0IsReadAndTheDataCheckMakesIt1) {
+  DataFileBytes f(295);
+  f.School().Subject(0, "math", 0).Grade(0, "7", 35).GradeSubject(0, 0, 0, 4).Section(0, 0, "");
+  f.Teacher(0, "ali", 20, 4).Special(0, 0, 0).Element(0, 0, 0);
+  ASSERT_EQ(LoadBytes(f.Finished()), TLoadResult::Loaded) << school().LastReadError();
+  const tElement* element = school().GetElement(0);
+  EXPECT_EQ(school().GetSubject(0)->SessionLen(), 0);
+  EXPECT_EQ(element->MyHoursCount(), 0);
+  school().DataOk();  // this school fails later checks; the lengths are mended before any of them
+  EXPECT_EQ(school().GetSubject(0)->SessionLen(), 1);
+  EXPECT_EQ(element->SessionLen(), 1);
+  EXPECT_EQ(element->MyHoursCount(), 4);
+}
+
 TEST_F(DataFileFormatTest, VersionsOutsideTheReadableRangeAreNotRead) {
   ASSERT_EQ(LoadBytes(OldSchool(296)), TLoadResult::Refused);
   EXPECT_EQ(fPort.LastText(), "ملف البيانات أحدث من هذا الإصدار من البرنامج");
@@ -584,13 +600,13 @@ TEST_F(DataFileFormatTest, DamagedFieldsGiveAClearErrorAndNothingOfTheFileIsKept
          return f.Finished();
        }(),
        "without a teacher or without a section"},
-      {"session length of 0",
+      {"negative session length",
        [&] {
          auto f = valid();
-         f.Subject(1, "art", 0);
+         f.Subject(1, "art", -1);
          return f.Finished();
        }(),
-       "session length of 0"},
+       "session length of -1"},
       {"weekly periods beyond reason",
        [&] {
          auto f = valid();

@@ -170,10 +170,12 @@ const std::vector<Command>& AllCommands() {
       {"export", "FILE -o OUT.json   (the exchange document for the school platform)", RunExport, 1, {"-o"}, Refused},
       {"import", "IN.json -o OUT.vtr   (a school from an exchange document)", RunImport, 1, {"-o"}, Refused},
       {"generate",
-       "--sections N [--days D] [--periods P] [--seed S] -o OUT.vtr",
+       "--sections N [--days D] [--periods P] [--seed S] [--max-session-len L] [--section-periods N] [--load-cap N] "
+       "[--high-load N] [--unavailable N] [--distribution 0|1] -o OUT.vtr",
        RunGenerate,
        0,
-       {"-o", "--sections", "--days", "--periods", "--seed"},
+       {"-o", "--sections", "--days", "--periods", "--seed", "--max-session-len", "--section-periods", "--load-cap",
+        "--high-load", "--unavailable", "--distribution"},
        Allowed},
   };
   return commands;
