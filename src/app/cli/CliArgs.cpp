@@ -4,18 +4,23 @@
 
 namespace vantorel::cli {
 
-CliArgs::CliArgs(int argc, const char* const* argv, const std::set<std::string>& flagOptions) {
+CliArgs::CliArgs(int argc, const char* const* argv, const std::set<std::string>& flagOptions,
+                 const CommandFlags& commandFlags) {
+  const std::set<std::string> none;
+  const std::set<std::string>* ownFlags = &none;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool isOption = arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
     if (!isOption) {
-      if (fCommand.empty())
+      if (fCommand.empty()) {
         fCommand = arg;
-      else
+        if (const auto found = commandFlags.find(arg); found != commandFlags.end()) ownFlags = &found->second;
+      } else {
         fPositional.push_back(arg);
+      }
       continue;
     }
-    if (flagOptions.count(arg) != 0) {
+    if (flagOptions.count(arg) != 0 || ownFlags->count(arg) != 0) {
       fFlags.insert(arg);
       continue;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // The commands of vantorel-cli. Each answers its exit code; usage errors throw CliUsageError.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ const std::vector<Command>& AllCommands();
 bool LoadSchoolFile(const CliArgs& args);
 // With -o, saves the data set there (atomically); answers the exit code.
 int WriteOutputIfAsked(const CliArgs& args);
+// Removes a report file of an earlier run, so that a stale one does not stay behind when this run
+// fails; false after telling why on stderr.
+bool RemoveOld(const std::filesystem::path& path);
 
 int RunInfo(const CliArgs& args);
 int RunDump(const CliArgs& args);
@@ -37,5 +41,6 @@ int RunBackups(const CliArgs& args);
 int RunGenerate(const CliArgs& args);
 int RunStats(const CliArgs& args);
 int RunWorkbook(const CliArgs& args);
+int RunPrint(const CliArgs& args);
 
 }  // namespace vantorel::cli

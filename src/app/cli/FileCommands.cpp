@@ -137,6 +137,7 @@ const std::vector<Command>& AllCommands() {
       {"workbook",
        "FILE -o OUT.xml [--xlsx OUT.xlsx] [--show-timing] [--hide-breaks] [--left-to-right] [--show-teacher]",
        RunWorkbook},
+      {"print", "FILE (--teachers | --sections | --school) -o OUT.pdf [--landscape] [--from P] [--to P]", RunPrint},
       {"export", "FILE -o OUT.json   (the exchange document for the school platform)", RunExport},
       {"import", "IN.json -o OUT.vtr   (a school from an exchange document)", RunImport},
       {"generate", "--sections N [--days D] [--periods P] [--seed S] -o OUT.vtr", RunGenerate},

@@ -12,9 +12,6 @@
 
 namespace vantorel::cli {
 
-namespace {
-
-// A stale workbook of an earlier run must not stay behind when this one fails.
 bool RemoveOld(const std::filesystem::path& path) {
   std::error_code error;
   std::filesystem::remove(path, error);
@@ -22,8 +19,6 @@ bool RemoveOld(const std::filesystem::path& path) {
   std::fprintf(stderr, "cannot remove %s: %s\n", PathText(path).c_str(), error.message().c_str());
   return false;
 }
-
-}  // namespace
 
 int RunWorkbook(const CliArgs& args) {
   const std::filesystem::path xmlPath = args.RequiredValue("-o");
