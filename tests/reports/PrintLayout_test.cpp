@@ -91,6 +91,10 @@ TEST_F(PrintLayoutTest, ThirtyOneTeachersAtThirtyRowsAPageMakeTwoRowPagesPerDayG
   EXPECT_EQ(school.DayGroups()[1].dayCount, 2);
   EXPECT_EQ(school.DayGroups()[2].dayCount, 2);
   EXPECT_EQ(school.PageCount(), 6);
+  // Without sections the cells are as wide as the substitute duty's word (6 characters + 4): the
+  // first day's heading spans 7 of them, from the fixed columns' left side at 990 - 106, on both
+  // row pages of the first day group.
+  EXPECT_EQ(canvas.CountWith("rect 436,50 884,70"), 2);
 
   // Page a shows day group (a - 1) / 2 and the rows from ((a - 1) mod 2) * 30: the second page of
   // each group holds teacher 31 alone. The number column stays at the right edge on every page;
@@ -105,6 +109,22 @@ TEST_F(PrintLayoutTest, ThirtyOneTeachersAtThirtyRowsAPageMakeTwoRowPagesPerDayG
     EXPECT_EQ(one.CountWith("'t1'"), page == 1 ? 1 : 0);
   }
   EXPECT_EQ(canvas.CountWith("new page"), 5);
+}
+
+// The number column is as wide as the largest number it shows (not only "23"), and the load column
+// as the largest load, so three-digit numbers are not cut to two.
+TEST_F(PrintLayoutTest, ThreeDigitNumbersAndLoadsKeepAllTheirDigits) {
+  b.Days(5, 7);
+  for (int i = 1; i <= 100; ++i) b.Teacher("t" + std::to_string(i));
+  b.TeacherNamed("t1")->SetTotalHours(100);
+  TSchoolTablePrintout school;
+  const TPaperSize paper{2000, 3000, false};
+  TRecordingCanvas canvas;
+  ASSERT_EQ(school.Layout(paper, canvas), "");
+  school.DrawPage(canvas, 1);
+  // Number: 3 characters + 4 = 34, from 1990; name "t100": 44; the blank and the load: 34 each.
+  EXPECT_EQ(canvas.CountWith("text 1956,2070 1990,2090 centre '100'"), 1);
+  EXPECT_EQ(canvas.CountWith("text 1844,90 1878,110 centre '100'"), 1);
 }
 
 }  // namespace
