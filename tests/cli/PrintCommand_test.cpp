@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <string_view>
 
 #include "app/cli/CliArgs.h"
 #include "app/cli/Commands.h"
@@ -55,8 +55,11 @@ class PrintCommandTest : public SchoolFixture {
   static int PdfPages(const std::filesystem::path& pdf) {
     const std::string bytes = ReadFileBytes(pdf);
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
-    const std::regex page("/Type /Page\n");
-    return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), {}));
+    // Every page object names its type; the page tree's "/Type /Pages" does not end there.
+    constexpr std::string_view kPage = "/Type /Page\n";
+    int pages = 0;
+    for (size_t at = bytes.find(kPage); at != std::string::npos; at = bytes.find(kPage, at + 1)) ++pages;
+    return pages;
   }
 
   const std::filesystem::path folder = UniqueTestFolder();
