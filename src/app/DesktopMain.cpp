@@ -1,5 +1,10 @@
+// vantorel: the desktop program.
+//   vantorel [1]                    the program ("1": started by the installer)
+//   vantorel --pictures DIR [FILE]  writes a picture of every window and page on FILE (the sample
+//                                   school by default) to DIR and ends
+#include <QCommandLineParser>
 #include <QMessageBox>
-
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -8,8 +13,34 @@
 #include "base/Setting.h"
 #include "school/School.h"
 #include "ui/GuardedApplication.h"
-#include "ui/MainWindow.h"
 #include "ui/QtPersonPort.h"
+#include "ui/shell/AppStyle.h"
+#include "ui/shell/MainForm.h"
+#include "ui/shell/Pictures.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/Windows.h"
+
+namespace {
+
+// The pictures run: no questions, no first-activation work, the chosen file loaded directly.
+int TakePicturesAndEnd(vantorel::Shell& shell, const QStringList& arguments) {
+  using namespace vantorel;
+  const std::filesystem::path file = arguments.size() > 1
+                                         ? std::filesystem::path(arguments[1].toStdString())
+                                         : std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / "sample-school.vtr";
+  if (School().LoadFromFile(file) != TLoadResult::Loaded) {
+    std::fprintf(stderr, "vantorel: cannot read %s\n", file.string().c_str());
+    return 2;
+  }
+  ShowExplanation = false;
+  shell.Document().DataSetReplaced();
+  shell.Main().SkipFirstActivation();
+  shell.Main().RefreshSummary();
+  for (const QString& written : TakePictures(shell, arguments[0])) std::printf("%s\n", qPrintable(written));
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   vantorel::ShowExplanation = true;
@@ -19,9 +50,16 @@ int main(int argc, char** argv) {
   vantorel::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vantorel"));
   QApplication::setApplicationDisplayName(QStringLiteral("جدول الحصص Vantorel"));
-  QApplication::setLayoutDirection(Qt::RightToLeft);
+  vantorel::ApplyAppStyle(app);
   vantorel::QtPersonPort port;
   vantorel::ScopedPersonPort installed(port);
+
+  QCommandLineParser parser;
+  QCommandLineOption pictures(QStringLiteral("pictures"), QStringLiteral("write window pictures to DIR"),
+                              QStringLiteral("DIR"));
+  parser.addOption(pictures);
+  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("data file for the pictures"));
+  parser.process(app);
 
   try {
     vantorel::TAppFolders::EnsureFoldersExist();
@@ -32,8 +70,18 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const bool startedByInstaller = argc > 1 && std::string(argv[1]) == "1";
-  vantorel::MainWindow window(startedByInstaller);
-  window.show();
+  const QStringList positional = parser.positionalArguments();
+  const bool startedByInstaller = !positional.isEmpty() && positional[0] == QStringLiteral("1");
+  vantorel::Shell shell(startedByInstaller && !parser.isSet(pictures));
+  vantorel::RegisterWindows(shell);
+  port.SetWindowOpener([&shell](vantorel::DataWindow window, int page, int record) {
+    shell.Open(vantorel::WindowOf(window), page, record);
+  });
+  if (parser.isSet(pictures)) {
+    QStringList arguments{parser.value(pictures)};
+    arguments << positional;
+    return TakePicturesAndEnd(shell, arguments);
+  }
+  shell.Main().show();
   return QApplication::exec();
 }

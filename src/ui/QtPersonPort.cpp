@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <algorithm>
 
 namespace vantorel {
 namespace {
@@ -10,6 +12,31 @@ namespace {
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
+
+QtPersonPort::~QtPersonPort() { delete fProgress; }
+
+void QtPersonPort::ShowProgress(std::string_view text, int done, int total) {
+  if (fProgress == nullptr) {
+    fProgress = new QProgressDialog(QApplication::activeWindow());
+    fProgress->setWindowTitle(QStringLiteral("جاري العمل"));
+    fProgress->setLayoutDirection(Qt::RightToLeft);
+    fProgress->setCancelButton(nullptr);
+    fProgress->setWindowModality(Qt::ApplicationModal);
+    fProgress->setMinimumDuration(300);
+    fProgress->setMinimumWidth(420);
+  }
+  fProgress->setLabelText(ToQString(text));
+  fProgress->setMaximum(std::max(total, 1));
+  fProgress->setValue(std::clamp(done, 0, std::max(total, 1)));
+  // Keeps the windows painted while the work goes on; input waits in the queue.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtPersonPort::EndProgress() {
+  if (fProgress == nullptr) return;
+  fProgress->reset();
+  fProgress->hide();
+}
 
 void QtPersonPort::Beep() { QApplication::beep(); }
 

@@ -3,12 +3,16 @@
 // the wait cursor, and requests to open a data window.
 #include <functional>
 
+class QProgressDialog;
+
 #include "base/PersonPort.h"
 
 namespace vantorel {
 
 class QtPersonPort final : public TPersonPort {
  public:
+  ~QtPersonPort() override;
+
   // Opening windows belongs to the main window; it registers how.
   using WindowOpener = std::function<void(DataWindow, int page, int record)>;
   void SetWindowOpener(WindowOpener opener) { fOpener = std::move(opener); }
@@ -18,11 +22,17 @@ class QtPersonPort final : public TPersonPort {
   void EndWaitCursor() override;
   void OpenWindow(DataWindow window, int page, int record) override;
 
+  // Long work shows its progress in a dialog that keeps the windows painted.
+  bool WantsProgress() const override { return true; }
+  void ShowProgress(std::string_view text, int done, int total) override;
+  void EndProgress() override;
+
  protected:
   Button Present(MessageKind kind, std::string_view text, std::string_view caption) override;
 
  private:
   WindowOpener fOpener;
+  QProgressDialog* fProgress = nullptr;
 };
 
 }  // namespace vantorel

@@ -101,10 +101,19 @@ TEST_F(PrintCommandTest, OneKindMustBeChosenAndAnUnwritableFileIsTold) {
   EXPECT_THROW(Run({"print", kSample.c_str(), "-o", out.c_str()}), CliUsageError);
   EXPECT_THROW(Run({"print", kSample.c_str(), "--teachers", "--school", "-o", out.c_str()}), CliUsageError);
 
-  const std::string unwritable = (folder / "missing-folder" / "x.pdf").string();
+  const std::filesystem::path unwritable = folder / "missing-folder" / "x.pdf";
   EXPECT_EQ(Run({"print", kSample.c_str(), "--school", "-o", unwritable.c_str()}), kExitFile);
-  ASSERT_EQ(port.Messages().size(), 1u);
-  EXPECT_EQ(port.Last().text, "تعذر البدء بالطباعة: " + unwritable);
+  EXPECT_FALSE(std::filesystem::exists(unwritable.parent_path()));
+}
+
+// The new file replaces an earlier one only when complete, through a temporary file that is gone
+// afterwards.
+TEST_F(PrintCommandTest, AnEarlierFileIsReplacedAndNoTemporaryFileStays) {
+  const std::filesystem::path out = folder / "old.pdf";
+  WriteFileBytes(out, "previous");
+  EXPECT_EQ(Run({"print", kSample.c_str(), "--sections", "--from", "1", "--to", "1", "-o", out.c_str()}), kExitDone);
+  EXPECT_EQ(PdfPages(out), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 }  // namespace

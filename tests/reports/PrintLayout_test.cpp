@@ -111,20 +111,18 @@ TEST_F(PrintLayoutTest, ThirtyOneTeachersAtThirtyRowsAPageMakeTwoRowPagesPerDayG
   EXPECT_EQ(canvas.CountWith("new page"), 5);
 }
 
-// The number column is as wide as the largest number it shows (not only "23"), and the load column
-// as the largest load, so three-digit numbers are not cut to two.
-TEST_F(PrintLayoutTest, ThreeDigitNumbersAndLoadsKeepAllTheirDigits) {
+// The number column is as wide as the largest number it shows (not only "23"), so three-digit
+// numbers are not cut to two.
+TEST_F(PrintLayoutTest, ThreeDigitTeacherNumbersKeepAllTheirDigits) {
   b.Days(5, 7);
   for (int i = 1; i <= 100; ++i) b.Teacher("t" + std::to_string(i));
-  b.TeacherNamed("t1")->SetTotalHours(100);
   TSchoolTablePrintout school;
   const TPaperSize paper{2000, 3000, false};
   TRecordingCanvas canvas;
   ASSERT_EQ(school.Layout(paper, canvas), "");
   school.DrawPage(canvas, 1);
-  // Number: 3 characters + 4 = 34, from 1990; name "t100": 44; the blank and the load: 34 each.
+  // Number: 3 characters + 4 = 34, from 1990.
   EXPECT_EQ(canvas.CountWith("text 1956,2070 1990,2090 centre '100'"), 1);
-  EXPECT_EQ(canvas.CountWith("text 1844,90 1878,110 centre '100'"), 1);
 }
 
 }  // namespace

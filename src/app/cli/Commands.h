@@ -1,6 +1,6 @@
 #pragma once
 // The commands of vantorel-cli. Each answers its exit code; usage errors throw CliUsageError.
-#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,11 +8,24 @@
 
 namespace vantorel::cli {
 
+// Whether an output may name the command's input file.
+enum class OutputOverInput {
+  Allowed,  // the same data written back in the same format, through a temporary file
+  Refused,  // another format, or the older generation's: the input would be lost
+};
+
 struct Command {
   const char* name;
   const char* usage;  // arguments, for the help text
   int (*run)(const CliArgs& args);
+  size_t positionals;             // input files taken
+  std::set<std::string> options;  // options and flags taken besides the ones every command takes
+  OutputOverInput overInput;
 };
+
+// Refuses options and arguments the command does not take, and outputs that would destroy the input
+// or each other.
+void CheckArguments(const Command& command, const CliArgs& args);
 
 const std::vector<Command>& AllCommands();
 
@@ -21,9 +34,6 @@ const std::vector<Command>& AllCommands();
 bool LoadSchoolFile(const CliArgs& args);
 // With -o, saves the data set there (atomically); answers the exit code.
 int WriteOutputIfAsked(const CliArgs& args);
-// Removes a report file of an earlier run, so that a stale one does not stay behind when this run
-// fails; false after telling why on stderr.
-bool RemoveOld(const std::filesystem::path& path);
 
 int RunInfo(const CliArgs& args);
 int RunDump(const CliArgs& args);

@@ -70,6 +70,10 @@ int RunLimits(const CliArgs& args) {
 }
 
 int RunRun(const CliArgs& args) {
+  const int chosen =
+      (args.Value("--teacher") ? 1 : 0) + (args.Value("--section") ? 1 : 0) + (args.Value("--element") ? 1 : 0);
+  if (chosen > 1) throw CliUsageError("run one part at a time: --teacher, --section or --element");
+  if (args.Value("--day") && !args.Value("--element")) throw CliUsageError("--day goes with --element");
   if (!LoadSchoolFile(args)) return kExitFile;
   tSchool& school = School();
   if (!school.DataOk()) {

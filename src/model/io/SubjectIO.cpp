@@ -26,8 +26,8 @@ void tSubject::Load2(TByteReader& stream) {
   } else {
     fSessionLen = sessionLen;
   }
-  fMaxHalls = stream.ReadInt32();
-  fGroupNo = stream.ReadInt32();
+  fMaxHalls = CheckRange(stream.ReadInt32(), 0, kMaxRooms, "a subject's number of rooms of");
+  fGroupNo = CheckRange(stream.ReadInt32(), 0, kMaxGroupNo, "a subject group number of");
   if (ReadAbove(kFlagsAfter)) fFlags = stream.ReadInt32();
   ReadCounters(stream, fMaxCounter);
 }

@@ -5,8 +5,8 @@
 
 namespace vantorel {
 
-TPdfPrintDevice::TPdfPrintDevice(const QString& fileName, TPdfChoices choices)
-    : TQtPrintDevice(fileName), fWriter(fileName), fChoices(choices) {
+TPdfPrintDevice::TPdfPrintDevice(const QString& fileName, TPdfChoices choices, const QString& shownName)
+    : TQtPrintDevice(shownName.isEmpty() ? fileName : shownName), fWriter(fileName), fChoices(choices) {
   fWriter.setResolution(kResolution);
   // A printer cannot print to the sheet's edge; these margins stand for that unprintable border.
   fWriter.setPageLayout(

@@ -17,7 +17,8 @@ struct TPdfChoices {
 
 class TPdfPrintDevice final : public TQtPrintDevice {
  public:
-  TPdfPrintDevice(const QString& fileName, TPdfChoices choices);
+  // shownName names the file in messages (fileName when empty).
+  TPdfPrintDevice(const QString& fileName, TPdfChoices choices, const QString& shownName = {});
   bool ChoosePages(int pageCount, TPageRange& range) override;
 
   static constexpr int kResolution = 600;

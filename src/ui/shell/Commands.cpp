@@ -1,0 +1,84 @@
+#include "ui/shell/Commands.h"
+
+#include <exception>
+#include <new>
+
+#include "ui/GuardedApplication.h"
+
+namespace vantorel {
+
+CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
+  using C = CommandId;
+  // The shell adds the working file's real path to the Save hint.
+  Register(C::Save, "&حفظ", QKeySequence(Qt::CTRL | Qt::Key_S), "لحفظ البيانات على املف التلقائي");
+  Register(C::SaveAs, "&حفظ باسم", {}, "حفظ البيانات على ملف خارجي غير الملف التلقائي");
+  Register(C::Restore, "است&رجاع ", {}, "استرجاع البيانات من ملف خارجي غير الملف التلقائي");
+  Register(C::ScholariaImport, "استيرا&د من الموقع", {}, "لاستيراد بيانات المدرسة من موقع Scholaria");
+  Register(C::ScholariaExport, "ت&صدير إلى الموقع", {}, "تصدير الجدول إلى موقع Scholaria");
+  Register(C::ReadScholariaFile, "Read From Scholaria file");
+  Register(C::WriteScholariaFile, "Write to Scholaria File");
+  Register(C::Print, "&طباعة");
+  Register(C::SendToExcel, "&Excel");
+  Register(C::SendToHtml, "HTML");
+  Register(C::SendToText, "&Text");
+  Register(C::Close, "إ&غلاق", {}, "لإغلاق النافذة الحالية");
+  Register(C::Quit, "إ&نهاء", {}, "لإغلاق النافذة الحالية");
+  Register(C::New, "New");
+  Register(C::SaveOldVersion, "Save Ver287", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+           "Save to be openned in version 287");
+  Register(C::Undo, "ترا&جع", QKeySequence(Qt::CTRL | Qt::Key_Z), "للتراجع عن آخر تعديل للبيانات");
+  Register(C::Redo, "إ&عادة", QKeySequence(Qt::CTRL | Qt::Key_Y), "لإعادة التعديل الذي تم التراجع عنه");
+  Register(C::SchoolInfo, "بيانات ال&مدرسة");
+  Register(C::Timing, "الأزمنة وموقع ال&فسحة");
+  Register(C::Grades, "ال&صفوف والشعب");
+  Register(C::SectionCodes, "رمو&ز الشعب");
+  Register(C::Subjects, "بيانات الموا&د");
+  Register(C::GradeSubjects, "&عدد حصص المواد");
+  Register(C::Teachers, "بيانات الم&علمين");
+  Register(C::Assignment, "&توزيع المعلمين على الشُعب");
+  Register(C::Conditions, "الشرو&ط", QKeySequence(Qt::Key_F9));
+  Register(C::Schedules, "&جداول الحصص والاحتياط", QKeySequence(Qt::Key_F7));
+  Register(C::CheckData, "ا&ختبار", QKeySequence(Qt::CTRL | Qt::Key_T), "اختبار صحة البيانات");
+  Register(C::Next, "ال&تالي", QKeySequence(Qt::Key_F6), "للانتقال إلى النافذة التالية حسب التسلسل في القائمة نوافذ");
+  Register(C::ShowExplanation, "عدم &إظهار التوضيح", {}, "لإظهار شرح عند الضغط على \"التالي\"");
+  Register(C::HotKeys, "المفاتيح السا&خنة", QKeySequence(Qt::Key_F2));
+  Register(C::UserGuide, "&دليل الاستخدام");
+  Register(C::ContactUs, "للاتصال &بنا", {}, "أرقام الاتصال أو المراسلة عبر الموقع");
+  Register(C::About, "&حول البرنامج");
+  Register(C::Help, "&مساعدة", {}, "للحصول على المساعدة");
+  Register(C::ContextHelp, "F1", QKeySequence(Qt::Key_F1));
+  Register(C::RunAll, "توزيع &كل الجداول");
+  Register(C::RunCurrent, "توزيع الجدول ال&حالي", QKeySequence(Qt::CTRL | Qt::Key_J));
+  Register(C::RunRemainingSubject, "توزيع ال&مادة الباقية", {},
+           "البحث عن مكان مناسب للمادة المختارة من قائمة الحصص الباقية");
+  Register(C::RunSubjectOnDay, "توزيع في يو&م", {}, "توزيع الحصة الباقية المختارة في اليوم المختار");
+  Register(C::GoToTimetable, "&جدول الشعبة", QKeySequence(Qt::Key_F11));
+  Register(C::Improve, "&جدول أفضل", {}, "للحصول على توزيع عادل");
+}
+
+void CommandRegistry::Register(CommandId id, const char* caption, const QKeySequence& shortcut, const char* hint) {
+  auto* action = new QAction(QString::fromUtf8(caption), this);
+  action->setShortcut(shortcut);
+  action->setStatusTip(QString::fromUtf8(hint));
+  action->setToolTip(QString::fromUtf8(hint).isEmpty() ? action->text().remove(QLatin1Char('&'))
+                                                       : QString::fromUtf8(hint));
+  fActions[id] = action;
+}
+
+void CommandRegistry::Bind(CommandId id, std::function<void()> handler) {
+  connect(Action(id), &QAction::triggered, this, [handler = std::move(handler)] { RunGuarded(handler); });
+}
+
+void RunGuarded(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::bad_alloc&) {
+    ReportUnexpectedError("نفدت الذاكرة");
+  } catch (const std::exception& e) {
+    ReportUnexpectedError(e.what());
+  } catch (...) {
+    ReportUnexpectedError("?");
+  }
+}
+
+}  // namespace vantorel

@@ -1,0 +1,99 @@
+#include "ui/shell/GeneralInputForm.h"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "base/PersonPort.h"
+#include "model/CurrentIndex.h"
+#include "ui/shell/Commands.h"
+#include "ui/shell/Navigation.h"
+#include "ui/shell/Shell.h"
+
+namespace vantorel {
+
+TGeneralInputForm::TGeneralInputForm(WindowId id, Shell& shell, QWidget* parent)
+    : QMainWindow(parent), fId(id), fShell(shell) {
+  setObjectName(QString::fromUtf8(WindowName(id).data(), static_cast<qsizetype>(WindowName(id).size())));
+  setLayoutDirection(Qt::RightToLeft);
+  BuildMenus();
+  statusBar();  // the hints of the commands and controls under the mouse
+}
+
+void TGeneralInputForm::BuildMenus() {
+  CommandRegistry& c = fShell.Commands();
+  using C = CommandId;
+  const bool isMain = fId == WindowId::Main;
+
+  fFileMenu = menuBar()->addMenu(QStringLiteral("&ملف"));
+  fFileMenu->addAction(c.Action(C::Save));
+  QMenu* archive = fFileMenu->addMenu(QStringLiteral("أ&رشيف"));
+  archive->menuAction()->setStatusTip(QStringLiteral("حفظ البيانات على ملف خارجي، أو استرجاعها منه"));
+  archive->addAction(c.Action(C::SaveAs));
+  archive->addAction(c.Action(C::Restore));
+  archive->menuAction()->setVisible(isMain);
+  // The platform's exchange commands stay out of sight until the online exchange is offered.
+  QMenu* platform = fFileMenu->addMenu(QStringLiteral("Scholaria"));
+  for (C id : {C::ScholariaImport, C::ScholariaExport, C::ReadScholariaFile, C::WriteScholariaFile})
+    platform->addAction(c.Action(id));
+  platform->menuAction()->setVisible(false);
+  fFileMenu->addAction(c.Action(C::Print));
+  QMenu* sendTo = fFileMenu->addMenu(QStringLiteral("إ&رسال إلى"));
+  sendTo->addAction(c.Action(C::SendToExcel));
+  sendTo->addAction(c.Action(C::SendToHtml));
+  sendTo->addAction(c.Action(C::SendToText));
+  c.Action(C::SendToHtml)->setVisible(false);
+  c.Action(C::SendToText)->setVisible(false);
+  if (isMain) {
+    fFileMenu->addAction(c.Action(C::New));
+    c.Action(C::New)->setVisible(false);
+  }
+  fFileMenu->addSeparator();
+  fFileMenu->addAction(c.Action(isMain ? C::Quit : C::Close));
+
+  fEditMenu = menuBar()->addMenu(QStringLiteral("&تحرير"));
+  fEditMenu->addAction(c.Action(C::Undo));
+  fEditMenu->addAction(c.Action(C::Redo));
+
+  fWindowsMenu = menuBar()->addMenu(QStringLiteral("&نوافذ"));
+  for (C id : {C::SchoolInfo, C::Timing, C::Grades, C::SectionCodes, C::Subjects, C::GradeSubjects, C::Teachers,
+               C::Assignment, C::Conditions, C::Schedules})
+    fWindowsMenu->addAction(c.Action(id));
+
+  fHelpMenu = menuBar()->addMenu(QStringLiteral("الم&ساعدة"));
+  for (C id : {C::CheckData, C::Next, C::ShowExplanation, C::HotKeys, C::UserGuide, C::ContactUs, C::About})
+    fHelpMenu->addAction(c.Action(id));
+
+  fToolBar = addToolBar(QStringLiteral("الأدوات"));
+  fToolBar->setObjectName(QStringLiteral("toolbar"));
+  fToolBar->setMovable(false);
+  fToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (C id : {isMain ? C::Quit : C::Close, C::Next, C::Save, C::CheckData, C::Help}) fToolBar->addAction(c.Action(id));
+
+  // Commands without a menu entry still answer their keys here.
+  addAction(c.Action(C::SaveOldVersion));
+  addAction(c.Action(C::ContextHelp));
+}
+
+bool TGeneralInputForm::HaveEnoughData() {
+  const std::string missing = MissingDataText(fId);
+  if (missing.empty()) return true;
+  ShowInfo(missing, kErrorCaption);
+  return false;
+}
+
+std::string TGeneralInputForm::ExplainMsg() {
+  return ExplainText(fId, CurrentIndex().RestrictionsPage, CurrentIndex().RunFormPage);
+}
+
+void TGeneralInputForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    fShell.WindowActivated(*this);
+    Activated();
+    fShell.UpdateActions();
+  }
+}
+
+}  // namespace vantorel

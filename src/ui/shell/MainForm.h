@@ -1,0 +1,36 @@
+#pragma once
+// The main window: the school summary, the entry to every command, and the place the program
+// starts and ends (loading the working file on the first activation, the save question on quitting).
+#include "ui/shell/GeneralInputForm.h"
+
+class QLabel;
+
+namespace vantorel {
+
+class TMainForm : public TGeneralInputForm {
+  Q_OBJECT
+ public:
+  // installed: started by the installer (first argument "1").
+  TMainForm(Shell& shell, bool installed);
+
+  void RefreshSummary();
+  // The data set was loaded by other means (the pictures run, tests): no first-activation work.
+  void SkipFirstActivation() { fActivated = true; }
+  void Reread() override { RefreshSummary(); }
+  std::string ExplainMsg() override;
+  // The summary's five lines as shown, for tests and pictures.
+  QStringList SummaryLines() const;
+
+ protected:
+  void Activated() override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FirstActivation();
+
+  bool fInstalled;
+  bool fActivated = false;
+  QList<QLabel*> fSummary;
+};
+
+}  // namespace vantorel

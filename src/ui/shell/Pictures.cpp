@@ -1,0 +1,54 @@
+#include "ui/shell/Pictures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include "ui/shell/AboutBox.h"
+#include "ui/shell/ExplainDlg.h"
+#include "ui/shell/GeneralInputForm.h"
+#include "ui/shell/HelpWindow.h"
+#include "ui/shell/HotKeysForm.h"
+#include "ui/shell/Navigation.h"
+#include "ui/shell/Shell.h"
+
+namespace vantorel {
+namespace {
+
+QString Save(QWidget& widget, const QString& folder, const QString& name) {
+  widget.show();
+  QApplication::processEvents();
+  const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+  widget.grab().save(file);
+  return file;
+}
+
+}  // namespace
+
+QStringList TakePictures(Shell& shell, const QString& folder) {
+  QDir().mkpath(folder);
+  QStringList files;
+  for (int i = static_cast<int>(WindowId::Main); i <= static_cast<int>(WindowId::SectionCode); ++i) {
+    const auto id = static_cast<WindowId>(i);
+    TGeneralInputForm* window = shell.Window(id);
+    if (window == nullptr) continue;
+    const QString name = QString::fromUtf8(WindowName(id).data(), static_cast<qsizetype>(WindowName(id).size()));
+    for (int page = 0; page < window->PageCount(); ++page) {
+      window->ShowPage(page);
+      files << Save(*window, folder, window->PageCount() > 1 ? QStringLiteral("%1-%2").arg(name).arg(page) : name);
+    }
+    if (id != WindowId::Main) window->hide();
+  }
+  ExplainDlg explain(StartUpExplanation());
+  files << Save(explain, folder, QStringLiteral("explain"));
+  HotKeysForm hotKeys;
+  files << Save(hotKeys, folder, QStringLiteral("hot-keys"));
+  AboutBox about;
+  files << Save(about, folder, QStringLiteral("about"));
+  HelpWindow::Instance().ShowTopic(HelpTopic(WindowId::Main));
+  files << Save(HelpWindow::Instance(), folder, QStringLiteral("help"));
+  HelpWindow::Instance().hide();
+  return files;
+}
+
+}  // namespace vantorel

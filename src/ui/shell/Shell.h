@@ -1,0 +1,74 @@
+#pragma once
+// Assembles the desktop program: the commands, the document with its undo stack, and the registry
+// of windows, each registered once by its identity with a factory. A window that is not registered
+// yet leaves its command disabled. The core's requests to open a window at a page and record, and
+// the guided Next order, go through here.
+#include <QObject>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "storage/DataFile.h"
+#include "ui/shell/Commands.h"
+#include "ui/shell/DesktopDocument.h"
+#include "ui/shell/WindowId.h"
+
+namespace vantorel {
+
+class TGeneralInputForm;
+class TMainForm;
+
+class Shell : public QObject {
+  Q_OBJECT
+ public:
+  using Factory = std::function<TGeneralInputForm*(Shell&)>;
+
+  // installed: started by the installer (first argument "1").
+  explicit Shell(bool installed, QObject* parent = nullptr);
+  ~Shell() override;
+
+  CommandRegistry& Commands() { return fCommands; }
+  DesktopDocument& Document() { return fDocument; }
+  TMainForm& Main();
+
+  void RegisterWindow(WindowId id, Factory factory);
+  bool HasWindow(WindowId id) const { return fFactories.count(id) != 0; }
+  // The window, made on first use; nullptr when it is not registered.
+  TGeneralInputForm* Window(WindowId id);
+  // The windows made so far, in the order of their identities.
+  std::vector<TGeneralInputForm*> OpenedWindows() const;
+
+  // Shows the window (at the page and record when given) and makes it the active one.
+  void Open(WindowId id, int page = -1, int record = -1);
+  // Next from `from`: the following window of the guided order, when it has its data, after the
+  // explanation.
+  void GoNext(TGeneralInputForm& from);
+  // Every window but the main one gives way when another becomes active.
+  void WindowActivated(TGeneralInputForm& window);
+  // Enables the commands by what the data set holds and which windows exist.
+  void UpdateActions();
+  // The user guide at a topic, inside the program.
+  void ShowHelp(int topic);
+  // The explanation dialog, when the person has not switched explanations off.
+  void ShowExplainDlg(const std::string& text);
+
+  // The chooser the file commands use (the file dialog; tests give their own).
+  void SetFileChooser(TFileChooser chooser) { fChooser = std::move(chooser); }
+  const TFileChooser& FileChooser() const { return fChooser; }
+
+ private:
+  void BindWindowCommands();
+  void BindFileCommands();
+  void BindHelpCommands();
+  TGeneralInputForm* ActiveForm() const;
+  void AfterDataReplaced();
+  void SendToSpreadsheet();
+
+  CommandRegistry fCommands;
+  DesktopDocument fDocument;
+  std::map<WindowId, Factory> fFactories;
+  std::map<WindowId, std::unique_ptr<TGeneralInputForm>> fWindows;
+  TFileChooser fChooser;
+};
+
+}  // namespace vantorel

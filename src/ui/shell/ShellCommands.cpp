@@ -1,0 +1,139 @@
+// What the commands shared by every window do.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <filesystem>
+
+#include "base/AppFolders.h"
+#include "base/Log.h"
+#include "base/PersonPort.h"
+#include "base/Setting.h"
+#include "exchange/ExchangeExport.h"
+#include "exchange/ExchangeImport.h"
+#include "model/Globals.h"
+#include "platform/OpenInExcel.h"
+#include "platform/XlsxConverter.h"
+#include "reports/ProductInfo.h"
+#include "reports/TimetableWorkbook.h"
+#include "school/School.h"
+#include "ui/shell/AboutBox.h"
+#include "ui/shell/GeneralInputForm.h"
+#include "ui/shell/HotKeysForm.h"
+#include "ui/shell/MainForm.h"
+#include "ui/shell/Shell.h"
+
+namespace vantorel {
+namespace {
+
+void OpenWebPage(const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }
+
+}  // namespace
+
+void Shell::BindWindowCommands() {
+  using C = CommandId;
+  const std::pair<C, WindowId> windows[] = {
+      {C::SchoolInfo, WindowId::SchoolInfo},
+      {C::Timing, WindowId::Timing},
+      {C::Grades, WindowId::Grade},
+      {C::SectionCodes, WindowId::SectionCode},
+      {C::Subjects, WindowId::Subject},
+      {C::GradeSubjects, WindowId::GradeSubject},
+      {C::Teachers, WindowId::Teacher},
+      {C::Assignment, WindowId::JoinTeacherSection},
+      {C::Conditions, WindowId::Restrictions},
+      {C::Schedules, WindowId::Run},
+  };
+  for (const auto& [command, window] : windows) fCommands.Bind(command, [this, window] { Open(window); });
+  fCommands.Bind(C::Next, [this] {
+    if (TGeneralInputForm* from = ActiveForm()) GoNext(*from);
+  });
+  fCommands.Bind(C::Close, [this] {
+    if (TGeneralInputForm* window = ActiveForm()) window->close();
+  });
+  fCommands.Bind(C::Quit, [this] { Main().close(); });
+  fCommands.Bind(C::Undo, [this] { fDocument.UndoStack().undo(); });
+  fCommands.Bind(C::Redo, [this] { fDocument.UndoStack().redo(); });
+}
+
+void Shell::BindFileCommands() {
+  using C = CommandId;
+  fCommands.Action(C::Save)->setStatusTip(fCommands.Action(C::Save)->statusTip() + QLatin1Char(' ') +
+                                          QString::fromStdString(PathText(TDataFile::DataPath(DefaultFileName))));
+  fCommands.Bind(C::Save, [this] {
+    if (School().SaveFile()) fDocument.Saved();
+  });
+  // A copy under another name is not the working file: the unsaved mark stays as it was.
+  fCommands.Bind(C::SaveAs, [this] { School().SaveFileAs(fChooser); });
+  fCommands.Bind(C::SaveOldVersion, [this] { School().SaveOldVersion(fChooser); });
+  fCommands.Bind(C::Restore, [this] {
+    if (School().RestoreFile(fChooser)) fDocument.DataSetReplaced();
+  });
+  fCommands.Bind(C::New, [this] {
+    // Undoable like any change, so an empty data set never costs the one it replaced.
+    fDocument.Edit(QStringLiteral("جديد"), [] {
+      ResetSchool();
+      DataModified = true;
+    });
+    AfterDataReplaced();
+  });
+  fCommands.Bind(C::ReadScholariaFile, [this] {
+    TLog::WriteLine("reading from Scholaria file.");
+    fDocument.Edit(QStringLiteral("Read From Scholaria file"), [] {
+      const TImportResult result = ImportExchangeFile(kExchangeImportFileName);
+      if (result.outcome != TImportOutcome::Refused && result.outcome != TImportOutcome::Cancelled) DataModified = true;
+    });
+    AfterDataReplaced();
+  });
+  fCommands.Bind(C::WriteScholariaFile, [] { ExportExchangeFile(TDataFile::DataPath(kExchangeExportFileName)); });
+  fCommands.Bind(C::SendToExcel, [this] { SendToSpreadsheet(); });
+  fCommands.Bind(C::Print, [this] { Open(WindowId::Print); });
+}
+
+void Shell::SendToSpreadsheet() {
+  // The options dialog comes with printing; until then the options kept for the run apply.
+  School().CleanBackups();
+  const std::filesystem::path xml = TDataFile::DataPath(kWorkbookXmlFileName);
+  const std::filesystem::path xlsx = TDataFile::DataPath(kWorkbookXlsxFileName);
+  std::error_code ignored;
+  std::filesystem::remove(xml, ignored);
+  std::filesystem::remove(xlsx, ignored);
+  WaitCursor wait;
+  if (!CreateTimetableWorkbook(xml)) return;
+  std::string error;
+  if (!ConvertToXlsx(xml, xlsx, &error)) {
+    ShowInfo(error, kErrorCaption);
+    return;
+  }
+  if (!OpenInExcel(xlsx, &error) && !error.empty()) ShowInfo(error, kErrorCaption);
+}
+
+void Shell::BindHelpCommands() {
+  using C = CommandId;
+  fCommands.Bind(C::CheckData, [this] {
+    School().CheckAllData();
+    if (TGeneralInputForm* subjects = fWindows.count(WindowId::Subject) ? fWindows[WindowId::Subject].get() : nullptr;
+        subjects != nullptr && subjects->isActiveWindow())
+      subjects->Reread();
+  });
+  fCommands.Bind(C::ShowExplanation, [this] {
+    ShowExplanation = !ShowExplanation;
+    UpdateActions();
+  });
+  fCommands.Bind(C::HotKeys, [] {
+    HotKeysForm form(QApplication::activeWindow());
+    form.exec();
+  });
+  fCommands.Bind(C::About, [] {
+    AboutBox box(QApplication::activeWindow());
+    box.exec();
+  });
+  fCommands.Bind(C::UserGuide, [this] { ShowHelp(HelpTopic(WindowId::Main)); });
+  fCommands.Bind(C::Help, [this] { ShowHelp(HelpTopic(WindowId::Main)); });
+  fCommands.Bind(C::ContextHelp, [this] {
+    const TGeneralInputForm* window = ActiveForm();
+    ShowHelp(window != nullptr ? window->CurrentHelpTopic() : HelpTopic(WindowId::Main));
+  });
+  fCommands.Bind(C::ContactUs, [] { OpenWebPage(std::string(kPublisherWeb) + "/contact"); });
+}
+
+}  // namespace vantorel
