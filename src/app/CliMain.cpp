@@ -19,9 +19,11 @@ namespace vantorel::cli {
 namespace {
 
 const std::set<std::string> kFlagOptions = {
-    "--json",        "--yes",           "--no",          "--help",    "-h",
-    "--teachers",    "--subjects",      "--all",         "--improve", "--show-timing",
-    "--hide-breaks", "--left-to-right", "--show-teacher"};
+    "--json",        "--yes",           "--no",           "--help",    "-h",
+    "--teachers",    "--subjects",      "--all",          "--improve", "--show-timing",
+    "--hide-breaks", "--left-to-right", "--show-teacher", "--school",  "--landscape"};
+// "generate --sections N" takes a number; "print --sections" chooses the sections' timetables.
+const CliArgs::CommandFlags kCommandFlags = {{"print", {"--sections"}}};
 
 void PrintUsage(FILE* out) {
   std::fprintf(out, "usage: vantorel-cli COMMAND [ARGS] [--answer next|stop] [--yes|--no]\ncommands:\n");
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
   RandomizeFromClock();
   School();
   try {
-    const cli::CliArgs args(argc, argv, cli::kFlagOptions);
+    const cli::CliArgs args(argc, argv, cli::kFlagOptions, cli::kCommandFlags);
     const auto answer = args.Value("--answer");
     if (answer && *answer != "next" && *answer != "stop") {
       throw cli::CliUsageError("--answer takes next or stop");

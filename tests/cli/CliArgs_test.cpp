@@ -37,5 +37,24 @@ TEST(CliArgsTest, NegativeNumbersAreValuesNotOptions) {
   EXPECT_EQ(args.Number("--seed"), -5);
 }
 
+TEST(CliArgsTest, AnOptionCanBeAFlagOfOneCommandOnly) {
+  const CliArgs::CommandFlags printFlags = {{"print", {"--sections"}}};
+  const struct {
+    std::vector<const char*> words;
+    bool flag;
+    std::optional<int> number;
+  } cases[] = {
+      {{"vantorel-cli", "print", "s.vtr", "--sections", "-o", "out.pdf"}, true, std::nullopt},
+      {{"vantorel-cli", "generate", "--sections", "4", "-o", "out.vtr"}, false, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words[1]);
+    const CliArgs args(static_cast<int>(c.words.size()), c.words.data(), {"--yes"}, printFlags);
+    EXPECT_EQ(args.Flag("--sections"), c.flag);
+    EXPECT_EQ(args.Number("--sections"), c.number);
+    EXPECT_EQ(args.Value("-o").has_value(), true);
+  }
+}
+
 }  // namespace
 }  // namespace vantorel::cli

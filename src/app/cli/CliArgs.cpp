@@ -13,18 +13,23 @@ bool LooksLikeOption(const std::string& arg) {
 
 }  // namespace
 
-CliArgs::CliArgs(int argc, const char* const* argv, const std::set<std::string>& flagOptions) {
+CliArgs::CliArgs(int argc, const char* const* argv, const std::set<std::string>& flagOptions,
+                 const CommandFlags& commandFlags) {
+  const std::set<std::string> none;
+  const std::set<std::string>* ownFlags = &none;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (!LooksLikeOption(arg)) {
-      if (fCommand.empty())
+      if (fCommand.empty()) {
         fCommand = arg;
-      else
+        if (const auto found = commandFlags.find(arg); found != commandFlags.end()) ownFlags = &found->second;
+      } else {
         fPositional.push_back(arg);
+      }
       continue;
     }
     fOrder.push_back(arg);
-    if (flagOptions.count(arg) != 0) {
+    if (flagOptions.count(arg) != 0 || ownFlags->count(arg) != 0) {
       fFlags.insert(arg);
       continue;
     }

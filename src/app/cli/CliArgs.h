@@ -15,7 +15,7 @@ enum ExitCode : int {
   kExitUsage = 1,
   kExitFile = 2,         // a file could not be read or written
   kExitCheckFailed = 3,  // the data check failed
-  kExitRefused = 4,      // a hand placement was refused
+  kExitRefused = 4,      // a hand placement or a printout was refused
   kExitInternal = 70,    // a broken invariant or an unexpected failure; nothing was saved
 };
 
@@ -26,9 +26,15 @@ class CliUsageError : public std::runtime_error {
 
 class CliArgs {
  public:
+  // Options that take no value for one command only, by command ("print --sections" chooses a
+  // printout where "generate --sections N" takes a number).
+  using CommandFlags = std::map<std::string, std::set<std::string>>;
+
   // flagOptions take no value; every other "--name" or "-o" takes the next argument as its value,
   // which may not look like an option itself ("-o --json" is a slip, not a file named "--json").
-  CliArgs(int argc, const char* const* argv, const std::set<std::string>& flagOptions);
+  // After the command, its own commandFlags take no value either.
+  CliArgs(int argc, const char* const* argv, const std::set<std::string>& flagOptions,
+          const CommandFlags& commandFlags = {});
 
   // Refuses what a command does not understand: an option it does not take (also one followed by
   // a value, which would otherwise be ignored silently), more positional arguments than it takes,

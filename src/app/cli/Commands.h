@@ -51,5 +51,6 @@ int RunBackups(const CliArgs& args);
 int RunGenerate(const CliArgs& args);
 int RunStats(const CliArgs& args);
 int RunWorkbook(const CliArgs& args);
+int RunPrint(const CliArgs& args);
 
 }  // namespace vantorel::cli

@@ -1,0 +1,78 @@
+#include "reports/print/TimetablePrintout.h"
+
+#include <algorithm>
+
+#include "base/Utils.h"
+#include "model/Hour.h"
+#include "model/Section.h"
+#include "model/Teacher.h"
+#include "school/School.h"
+
+namespace vantorel {
+
+TTimetablePrintout::TTimetablePrintout(Owners owners) : fOwners(owners) {}
+
+std::string TTimetablePrintout::Layout(const TPaperSize& paper, const TTextMeasure& measure) {
+  fPaper = paper;
+  fBlocks.clear();
+  if (fOwners == Owners::Teachers) {
+    for (const tTeacher* teacher : School().Teachers()) fBlocks.push_back({teacher, "الاسم : " + teacher->name()});
+  } else {
+    for (const tSection* section : School().Sections()) fBlocks.push_back({section, "الشعبة : " + section->code()});
+  }
+
+  fRowHeight = measure.TextHeight("H") + 4;
+  const int linesPerPage = (paper.height - 20) / fRowHeight;
+  fBlocksPerPage = (linesPerPage - 3) / (School().DayCount() + 4);
+  fPageCount = 0;
+  if (fBlocksPerPage <= 0) return "الصفحة أصغر من أن يتسع فيها جدول واحد. اختر ورقاً أكبر.";
+  if ((paper.width - 20) / (School().DayLen() + 1) <= 4)
+    return "الصفحة أضيق من أن تتسع فيها حصص اليوم. اختر ورقاً أعرض.";
+  fPageCount = CeilDiv(static_cast<int>(fBlocks.size()), fBlocksPerPage);
+  return {};
+}
+
+void TTimetablePrintout::DrawPage(TPrintCanvas& canvas, int page) const {
+  DrawPageHeader(canvas, fPaper, fRowHeight, page);
+  const size_t first = static_cast<size_t>((page - 1) * fBlocksPerPage);
+  const size_t last = std::min(fBlocks.size(), first + static_cast<size_t>(fBlocksPerPage));
+  int top = 3 * fRowHeight + 10;
+  for (size_t i = first; i < last; ++i) {
+    PrintTimetableBlock(canvas, *fBlocks[i].timetable, fBlocks[i].title, top);
+    top += fRowHeight * (School().DayCount() + 4);
+  }
+}
+
+void TTimetablePrintout::PrintTimetableBlock(TPrintCanvas& canvas, const tTimeTable& timetable,
+                                             const std::string& title, int top) const {
+  const int rowH = fRowHeight;
+  canvas.DrawText({10, top + rowH, fPaper.width - 10, top + rowH + canvas.TextHeight(title)}, title, TTextAlign::Right);
+
+  const int periods = School().DayLen();
+  const int w = (fPaper.width - 20) / (periods + 1);
+  const int r = fPaper.width - 10;
+  auto periodColumn = [&](int p, int y1, int y2) { return TPrintRect{r - (p + 1) * w, y1, r - p * w, y2}; };
+
+  for (int p = 1; p <= periods; ++p)
+    DrawCellText(canvas, periodColumn(p, top + 2 * rowH, top + 3 * rowH), std::to_string(p));
+  for (int d = 1; d <= School().DayCount(); ++d) {
+    const int y1 = top + (2 + d) * rowH;
+    const int y2 = y1 + rowH;
+    DrawCellText(canvas, {r - w, y1, r, y2}, WeekdayName(d, School().FirstDay()));
+    for (int p = 1; p <= periods; ++p) {
+      if (timetable.GetState(d, p) == tStateValue::TeacherBusy)
+        canvas.DrawZigzag(periodColumn(p, y1, y2));
+      else
+        DrawCellText(canvas, periodColumn(p, y1, y2), CellText(timetable, d, p));
+    }
+  }
+}
+
+std::string TTimetablePrintout::CellText(const tTimeTable& timetable, int day, int period) const {
+  const tHour* hour = timetable.GetSessionTbl(day, period);
+  if (hour == nullptr) return {};
+  if (fOwners == Owners::Sections) return hour->SubjectName();
+  return hour->Section() != nullptr ? hour->Section()->code() : std::string();
+}
+
+}  // namespace vantorel

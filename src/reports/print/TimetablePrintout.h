@@ -1,0 +1,44 @@
+#pragma once
+// Every teacher's or every section's weekly timetable, a block of DayCount + 4 rows each, as many
+// blocks a page as fit.
+#include <string>
+#include <vector>
+
+#include "reports/print/Printout.h"
+
+namespace vantorel {
+
+class tTimeTable;
+
+class TTimetablePrintout final : public TPrintout {
+ public:
+  enum class Owners { Teachers, Sections };
+  explicit TTimetablePrintout(Owners owners);
+
+  std::string Layout(const TPaperSize& paper, const TTextMeasure& measure) override;
+  int PageCount() const override { return fPageCount; }
+  void DrawPage(TPrintCanvas& canvas, int page) const override;
+
+  int BlocksPerPage() const { return fBlocksPerPage; }
+  int RowHeight() const { return fRowHeight; }
+
+ private:
+  // One owner's week with its top at `top`: the title, the period numbers and a row per day.
+  void PrintTimetableBlock(TPrintCanvas& canvas, const tTimeTable& timetable, const std::string& title, int top) const;
+  // What a booked cell shows: the lesson's section for a teacher, its subject for a section.
+  std::string CellText(const tTimeTable& timetable, int day, int period) const;
+
+  struct TBlock {
+    const tTimeTable* timetable;
+    std::string title;
+  };
+
+  Owners fOwners;
+  std::vector<TBlock> fBlocks;
+  TPaperSize fPaper;
+  int fRowHeight = 0;
+  int fBlocksPerPage = 0;
+  int fPageCount = 0;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,41 @@
+#include "reports/print/PrintCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include "PrintRecorder.h"
+
+namespace vantorel {
+namespace {
+
+TEST(PrintCanvasTest, TheZigzagHasFourTeethAnEighthOfTheCellWide) {
+  TRecordingCanvas canvas;
+  canvas.DrawZigzagAsLines();
+  canvas.DrawZigzag({100, 20, 183, 40});  // g = 83 / 8 = 10
+  EXPECT_EQ(canvas.Calls(), (std::vector<std::string>{"line 100,20 110,40", "line 110,40 120,20", "line 120,20 130,40",
+                                                      "line 130,40 140,20", "line 140,20 150,40", "line 150,40 160,20",
+                                                      "line 160,20 170,40", "line 170,40 180,20"}));
+}
+
+TEST(PrintCanvasTest, ACellTextTooWideLosesWholeCharactersFromItsEnd) {
+  // Cells 44 pixels wide take 4 characters of 10 pixels (4 pixels of air).
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"رياضيات", "رياض"},  // Arabic letters are two bytes: never cut in half
+      {"abcd", "abcd"},
+      {"abcde", "abcd"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TRecordingCanvas canvas;
+    DrawCellText(canvas, {0, 0, 44, 20}, c.text);
+    std::vector<std::string> expected = {"rect 0,0 44,20"};
+    if (*c.shown != '\0') expected.push_back(std::string("text 0,0 44,20 centre '") + c.shown + "'");
+    EXPECT_EQ(canvas.Calls(), expected);
+  }
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "PrintRecorder.h"
+#include "PrintTestSchool.h"
+#include "reports/print/PrintJob.h"
+#include "reports/print/SchoolTablePrintout.h"
+#include "reports/print/TimetablePrintout.h"
+#include "support/SchoolFixture.h"
+#include "support/TempFolder.h"
+
+namespace vantorel {
+namespace {
+
+class PrintLayoutTest : public SchoolFixture {
+ protected:
+  // Draws every page as the print job would, with the page breaks between them.
+  static TRecordingCanvas AllPages(TPrintout& printout, const TPaperSize& paper) {
+    TRecordingCanvas canvas;
+    printout.SetDateText("13/12/2026");
+    EXPECT_EQ(printout.Layout(paper, canvas), "");
+    for (int page = 1; page <= printout.PageCount(); ++page) {
+      if (page > 1) canvas.NewPage();
+      printout.DrawPage(canvas, page);
+    }
+    return canvas;
+  }
+
+  SchoolBuilder b;
+};
+
+// Every drawing call of the three printouts of the small school, on a paper narrow enough to cut
+// the school table into two day groups and low enough to put two timetables on a page.
+// VANTOREL_UPDATE_GOLDEN=1 rewrites the files; a changed file is then read and committed.
+TEST_F(PrintLayoutTest, ThreePrintoutsOfASmallSchoolDrawAsTheGoldenFiles) {
+  BuildPrintTestSchool(b);
+  const TPaperSize paper{450, 420, false};
+  const struct {
+    TPrintKind kind;
+    const char* file;
+    int pages;
+  } cases[] = {
+      {TPrintKind::TeacherTimetables, "print_teachers.txt", 2},
+      {TPrintKind::SectionTimetables, "print_sections.txt", 1},
+      {TPrintKind::SchoolTimetable, "print_school.txt", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto printout = MakePrintout(c.kind);
+    const std::string drawn = AllPages(*printout, paper).Text();
+    EXPECT_EQ(printout->PageCount(), c.pages);
+    const std::filesystem::path golden = std::filesystem::path(VANTOREL_TEST_DATA_DIR) / "reports/golden" / c.file;
+    if (std::getenv("VANTOREL_UPDATE_GOLDEN") != nullptr) WriteFileBytes(golden, drawn);
+    EXPECT_EQ(drawn, ReadFileBytes(golden));
+  }
+}
+
+TEST_F(PrintLayoutTest, BusyTeacherShowsTheZigzagAndTheDutyOnlyInTheSchoolTable) {
+  BuildPrintTestSchool(b);
+  const TPaperSize paper{800, 1000, false};
+  TTimetablePrintout teachers(TTimetablePrintout::Owners::Teachers);
+  const TRecordingCanvas own = AllPages(teachers, paper);
+  TSchoolTablePrintout school;
+  const TRecordingCanvas table = AllPages(school, paper);
+
+  // سالم, busy at day 2 period 1: the cell of period 1 in day 2's row of his own block (the second
+  // block; RowH 20, blocks of 6 rows from y 70) and in his row of the school table.
+  // Own timetable: W = (800 - 20) / 4 = 195, R = 790; period 1 spans 400..595, day 2 is row 4.
+  EXPECT_EQ(own.CountWith("zigzag"), 1);
+  EXPECT_EQ(own.CountWith("zigzag 400,270 595,290"), 1) << own.Text();
+  EXPECT_EQ(table.CountWith("zigzag"), 1);
+  EXPECT_EQ(own.CountWith("احتياط"), 0);
+  EXPECT_EQ(table.CountWith("'احتياط'"), 1);
+}
+
+TEST_F(PrintLayoutTest, ThirtyOneTeachersAtThirtyRowsAPageMakeTwoRowPagesPerDayGroup) {
+  b.Days(5, 7);
+  for (int i = 1; i <= 31; ++i) b.Teacher("t" + std::to_string(i));
+  TSchoolTablePrintout school;
+  // RowH 20, rows from y 90: (710 - 20 - 90) / 20 = 30 rows a page. The names are 3 characters
+  // at most, so the fixed columns take 24 + 34 + 24 + 24 = 106; a day is 7 cells of 64 = 448.
+  // Width 1000 leaves 980: one day on the first page, two on the later ones.
+  const TPaperSize paper{1000, 710, false};
+  const TRecordingCanvas canvas = AllPages(school, paper);
+  EXPECT_EQ(school.RowsPerPage(), 30);
+  EXPECT_EQ(school.RowPages(), 2);
+  ASSERT_EQ(school.DayGroups().size(), 3u);
+  EXPECT_EQ(school.DayGroups()[0].dayCount, 1);
+  EXPECT_EQ(school.DayGroups()[1].dayCount, 2);
+  EXPECT_EQ(school.DayGroups()[2].dayCount, 2);
+  EXPECT_EQ(school.PageCount(), 6);
+  // Without sections the cells are as wide as the substitute duty's word (6 characters + 4): the
+  // first day's heading spans 7 of them, from the fixed columns' left side at 990 - 106, on both
+  // row pages of the first day group.
+  EXPECT_EQ(canvas.CountWith("rect 436,50 884,70"), 2);
+
+  // Page a shows day group (a - 1) / 2 and the rows from ((a - 1) mod 2) * 30: the second page of
+  // each group holds teacher 31 alone. The number column stays at the right edge on every page;
+  // the names only on the first day group.
+  for (int page = 1; page <= 6; ++page) {
+    SCOPED_TRACE(page);
+    TRecordingCanvas one;
+    school.DrawPage(one, page);
+    const bool secondRowPage = page % 2 == 0;
+    EXPECT_EQ(one.CountWith("rect 966,"), secondRowPage ? 1 : 30);
+    EXPECT_EQ(one.CountWith(secondRowPage ? "text 966,90 990,110 centre '31'" : "text 966,90 990,110 centre '1'"), 1);
+    EXPECT_EQ(one.CountWith("'t1'"), page == 1 ? 1 : 0);
+  }
+  EXPECT_EQ(canvas.CountWith("new page"), 5);
+}
+
+// The number column is as wide as the largest number it shows (not only "23"), so three-digit
+// numbers are not cut to two.
+TEST_F(PrintLayoutTest, ThreeDigitTeacherNumbersKeepAllTheirDigits) {
+  b.Days(5, 7);
+  for (int i = 1; i <= 100; ++i) b.Teacher("t" + std::to_string(i));
+  TSchoolTablePrintout school;
+  const TPaperSize paper{2000, 3000, false};
+  TRecordingCanvas canvas;
+  ASSERT_EQ(school.Layout(paper, canvas), "");
+  school.DrawPage(canvas, 1);
+  // Number: 3 characters + 4 = 34, from 1990.
+  EXPECT_EQ(canvas.CountWith("text 1956,2070 1990,2090 centre '100'"), 1);
+}
+
+}  // namespace
+}  // namespace vantorel
