@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPixmap>
 
+#include "ui/PrintForm.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/ExplainDlg.h"
 #include "ui/shell/GeneralInputForm.h"
@@ -43,6 +44,8 @@ QStringList TakePictures(Shell& shell, const QString& folder) {
   files << Save(explain, folder, QStringLiteral("explain"));
   HotKeysForm hotKeys;
   files << Save(hotKeys, folder, QStringLiteral("hot-keys"));
+  TPrintForm print;
+  files << Save(print, folder, QStringLiteral("print"));
   AboutBox about;
   files << Save(about, folder, QStringLiteral("about"));
   HelpWindow::Instance().ShowTopic(HelpTopic(WindowId::Main));

@@ -94,7 +94,8 @@ void Shell::UpdateActions() {
   enable(C::Assignment, WindowId::JoinTeacherSection, states.assignment);
   enable(C::Conditions, WindowId::Restrictions, states.conditions);
   enable(C::Schedules, WindowId::Run, states.schedules);
-  enable(C::Print, WindowId::Print, states.print);
+  // The print window is a dialog over the current window, not one of the registered windows.
+  fCommands.SetEnabled(C::Print, states.print);
   fCommands.SetEnabled(C::Undo, fDocument.UndoStack().canUndo());
   fCommands.SetEnabled(C::Redo, fDocument.UndoStack().canRedo());
   // Online exchange and the other formats of "send to" are not offered yet.

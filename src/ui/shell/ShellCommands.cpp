@@ -16,6 +16,7 @@
 #include "reports/ProductInfo.h"
 #include "reports/TimetableWorkbook.h"
 #include "school/School.h"
+#include "ui/PrintForm.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/GeneralInputForm.h"
 #include "ui/shell/HotKeysForm.h"
@@ -86,7 +87,10 @@ void Shell::BindFileCommands() {
   });
   fCommands.Bind(C::WriteScholariaFile, [] { ExportExchangeFile(TDataFile::DataPath(kExchangeExportFileName)); });
   fCommands.Bind(C::SendToExcel, [this] { SendToSpreadsheet(); });
-  fCommands.Bind(C::Print, [this] { Open(WindowId::Print); });
+  fCommands.Bind(C::Print, [this] {
+    TPrintForm form(QApplication::activeWindow(), fChooser);
+    form.exec();
+  });
 }
 
 void Shell::SendToSpreadsheet() {
