@@ -28,8 +28,14 @@ void GuardedApplication::SetRescueFileChooser(TFileChooser chooser) {
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  RunGuarded([&] { handled = QApplication::notify(receiver, event); });
+  return handled;
+}
+
+void RunGuarded(const std::function<void()>& work) {
   try {
-    return QApplication::notify(receiver, event);
+    work();
   } catch (const std::bad_alloc&) {
     ReportUnexpectedError("نفدت الذاكرة");
   } catch (const std::exception& e) {
@@ -37,7 +43,6 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   } catch (...) {
     ReportUnexpectedError("?");
   }
-  return false;
 }
 
 void ReportUnexpectedError(const std::string& what) {

@@ -1,8 +1,5 @@
 #include "ui/shell/Commands.h"
 
-#include <exception>
-#include <new>
-
 #include "ui/GuardedApplication.h"
 
 namespace vantorel {
@@ -67,18 +64,6 @@ void CommandRegistry::Register(CommandId id, const char* caption, const QKeySequ
 
 void CommandRegistry::Bind(CommandId id, std::function<void()> handler) {
   connect(Action(id), &QAction::triggered, this, [handler = std::move(handler)] { RunGuarded(handler); });
-}
-
-void RunGuarded(const std::function<void()>& work) {
-  try {
-    work();
-  } catch (const std::bad_alloc&) {
-    ReportUnexpectedError("نفدت الذاكرة");
-  } catch (const std::exception& e) {
-    ReportUnexpectedError(e.what());
-  } catch (...) {
-    ReportUnexpectedError("?");
-  }
 }
 
 }  // namespace vantorel

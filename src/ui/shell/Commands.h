@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 
+#include "ui/GuardedApplication.h"
+
 namespace vantorel {
 
 enum class CommandId {
@@ -74,8 +76,5 @@ class CommandRegistry : public QObject {
 
   std::map<CommandId, QAction*> fActions;
 };
-
-// Runs `work` and tells the person about anything it throws (the one place commands fail).
-void RunGuarded(const std::function<void()>& work);
 
 }  // namespace vantorel
