@@ -26,6 +26,9 @@ Shell::Shell(bool installed, QObject* parent) : QObject(parent), fChooser(&Choos
 }
 
 Shell::~Shell() {
+  // The undo stack tells of its clearing while the members go: nothing of this shell may answer then.
+  disconnect(&fDocument, nullptr, this, nullptr);
+  disconnect(&fDocument.UndoStack(), nullptr, this, nullptr);
   // The windows go before the commands they show.
   fWindows.clear();
 }
