@@ -1,12 +1,22 @@
 #include "ui/shell/Windows.h"
 
+#include "ui/data/GeneralDataForm.h"
+#include "ui/data/GradeForm.h"
+#include "ui/data/SchoolInfoForm.h"
+#include "ui/data/SectionCodeForm.h"
+#include "ui/data/TimingForm.h"
 #include "ui/shell/Shell.h"
 
 namespace vantorel {
 
-void RegisterWindows(Shell& /*shell*/) {
+void RegisterWindows(Shell& shell) {
   // The main window registers itself; the data, conditions, schedules and print windows are
   // added here as they are built.
+  BindDataCommands(shell);
+  shell.RegisterWindow(WindowId::SchoolInfo, [](Shell& s) { return new TSchoolInfoForm(s); });
+  shell.RegisterWindow(WindowId::Timing, [](Shell& s) { return new TTimingForm(s); });
+  shell.RegisterWindow(WindowId::Grade, [](Shell& s) { return new TGradeForm(s); });
+  shell.RegisterWindow(WindowId::SectionCode, [](Shell& s) { return new TSectionCodeForm(s); });
 }
 
 }  // namespace vantorel
