@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <optional>
 
 #include "base/AppFolders.h"
+#include "base/Random.h"
 #include "base/Setting.h"
 #include "model/CurrentIndex.h"
 #include "model/Globals.h"
@@ -55,9 +57,20 @@ class DataFormTest : public SchoolFixture {
     ASSERT_EQ(School().LoadFromFile(kSampleSchoolFile), TLoadResult::Loaded);
     fShell->Document().DataSetReplaced();
   }
-  // The data set as the data file holds it.
-  static std::string Bytes() { return DataSetImage(); }
+  // A data set built in the test, brought to the form a session holds after loading it (loading
+  // adds the substitute duty slots, for one), with nothing left to undo.
+  void AsLoaded() {
+    ASSERT_EQ(School().LoadFromBytes(Bytes()), TLoadResult::Loaded);
+    fShell->Document().DataSetReplaced();
+    DataModified = false;
+  }
+  // The data set as the data file holds it; the random size fields drawn alike every time.
+  static std::string Bytes() {
+    SeedRandom(4711);
+    return DataSetImage();
+  }
 
+ public:
   // Opens the window as its command does and makes it the active one.
   template <class Form>
   Form& OpenWindow(WindowId id) {
@@ -73,12 +86,26 @@ class DataFormTest : public SchoolFixture {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
   }
 
+  // Types the text key by key; Arabic letters come as key events that carry their text, as an
+  // Arabic keyboard sends them.
+  static void KeyClicks(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+      if (ch.unicode() < 0x80) {
+        QTest::keyClick(widget, ch.toLatin1());
+        continue;
+      }
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(widget, &press);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(widget, &release);
+    }
+  }
   // Replaces the field's text by typing, as the person would.
   static void Type(QLineEdit* edit, const QString& text) {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
+    KeyClicks(edit, text);
   }
   static void Type(QSpinBox* box, int value) {
     box->setFocus();

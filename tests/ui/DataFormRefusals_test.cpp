@@ -28,8 +28,7 @@ class DataFormRefusalTest : public DataFormTest {
     b.GradeNamed("الثامن")->SetCode("8/");
     School().CreateTiming();
     School().SchoolRec().SetName("مدرسة");
-    fShell->Document().DataSetReplaced();
-    DataModified = false;
+    AsLoaded();
   }
 };
 
@@ -62,10 +61,11 @@ TEST_F(DataFormRefusalTest, EachRefusalTellsWhyKeepsTheFocusOnTheFieldAndChanges
          Type(form.DayCountBox(), 4);
          EXPECT_FALSE(form.close());
          EXPECT_TRUE(form.isVisible());
-         QWidget* field = form.NameEdit();
+         EXPECT_EQ(form.focusWidget(), form.NameEdit());
+         // Put right, so that the next window can take over.
          Type(form.NameEdit(), QStringLiteral("مدرسة"));
          Type(form.DayCountBox(), School().SchoolRec().DayCount());
-         return field;
+         return nullptr;
        },
        "من فضلك اكتب اسم المدرسة", "خطأ"},
       {"new grade without a name",

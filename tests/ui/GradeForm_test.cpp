@@ -27,10 +27,10 @@ TEST_F(GradeFormTest, AGradeWithItsSectionsIsCreatedAndEditedThroughTheWindow) {
   // Add, then the fields in their tab order, then Enter.
   QTest::keyClick(&form, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(form.focusWidget(), form.NameEdit());
-  QTest::keyClicks(form.NameEdit(), QStringLiteral("السادس"));
+  KeyClicks(form.NameEdit(), QStringLiteral("السادس"));
   QTest::keyClick(form.NameEdit(), Qt::Key_Tab);
   EXPECT_EQ(form.focusWidget(), form.CodeEdit());
-  QTest::keyClicks(form.CodeEdit(), QStringLiteral("6/"));
+  KeyClicks(form.CodeEdit(), QStringLiteral("6/"));
   Type(form.WeeklyBox(), 31);
   EXPECT_EQ(form.focusWidget(), form.DailyBox());
   EXPECT_EQ(form.DailyBox()->value(), 7) << "31 periods over 5 days need 7 a day";

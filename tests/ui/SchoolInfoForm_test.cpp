@@ -59,8 +59,7 @@ TEST_F(SchoolInfoFormTest, FewerDaysAskHowManyLessonsLeaveAndNoKeepsEverything) 
   b.Place(element, 6, 3, true);
   b.Place(element, 1, 1);
   School().SchoolRec().SetName("مدرسة");
-  fShell->Document().DataSetReplaced();
-  DataModified = false;
+  AsLoaded();
   ScriptedPort port;
 
   auto& form = OpenWindow<TSchoolInfoForm>(WindowId::SchoolInfo);

@@ -63,11 +63,12 @@ TEST_F(SectionCodeFormTest, EachKindRecodesEverySectionAndOnlyTheCustomKindIsTyp
     EXPECT_EQ(Codes(form), c.codes);
   }
 
-  // Custom: the stored codes are shown and each one can be typed.
+  // Custom: the stored codes are shown (generated when the sections were made, under the grade's
+  // code of that time) and each one can be typed.
   form.FillForm(3);
   Choose(form.KindList(), TSectionCodeForm::kCustomKind);
   EXPECT_FALSE(form.CorrectButton()->isHidden());
-  EXPECT_EQ(form.CodeEdit()->text(), QStringLiteral("2/2"));
+  EXPECT_EQ(form.CodeEdit()->text(), QStringLiteral("second2"));
   Type(form.CodeEdit(), QStringLiteral("2 علمي"));
   QTest::keyClick(form.CodeEdit(), Qt::Key_Return);
   EXPECT_EQ(School().GetSection(3)->code(), "2 علمي");
@@ -77,7 +78,7 @@ TEST_F(SectionCodeFormTest, EachKindRecodesEverySectionAndOnlyTheCustomKindIsTyp
 
   // Each choice and each code was one step.
   fShell->Document().UndoStack().undo();
-  EXPECT_EQ(School().GetSection(3)->code(), "2/2");
+  EXPECT_EQ(School().GetSection(3)->code(), "second2");
   EXPECT_TRUE(port.Messages().empty());
 }
 

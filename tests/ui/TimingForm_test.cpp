@@ -140,7 +140,8 @@ TEST_F(TimingFormTest, AScheduleInUseIsNotDeletedAndYesLeadsToTheGradesBellSched
   form.TimingList()->setCurrentRow(1);
   port.Answer(Button::Yes);
   form.DeleteButton()->click();
-  EXPECT_EQ(port.Last().text, "الصف h يستخدم هذا التوقيت، لذلك لا يمكن حذفه.\nهل أنتقل إلى نافذة الصفوف لتغيير التوقيت؟");
+  EXPECT_EQ(port.Last().text,
+            "الصف h يستخدم هذا التوقيت، لذلك لا يمكن حذفه.\nهل أنتقل إلى نافذة الصفوف لتغيير التوقيت؟");
   EXPECT_EQ(port.Last().caption, "تحذير");
   EXPECT_EQ(School().TimingCount(), 2);
   auto* grades = dynamic_cast<TGradeForm*>(fShell->Window(WindowId::Grade));

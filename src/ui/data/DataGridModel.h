@@ -17,11 +17,15 @@ class DataGridModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-  // The records changed: read them all again.
+  // The records changed: read them all again. Until the first call the grid is empty, because the
+  // window that answers for the records is still being built.
   void Refresh();
+  // The window is going: read nothing more from it.
+  void Detach();
 
  private:
   TGeneralDataForm& fForm;
+  bool fLive = false;
 };
 
 }  // namespace vantorel

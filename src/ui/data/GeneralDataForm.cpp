@@ -81,18 +81,14 @@ TGeneralDataForm::TGeneralDataForm(WindowId id, Shell& shell, std::vector<Column
   fGrid->verticalHeader()->hide();
   fGrid->setTabKeyNavigation(false);
   int gridWidth = 0;
-  for (int column = 0; column < ColumnCount(); ++column) {
-    fGrid->setColumnWidth(column, ColumnAt(column).width);
-    gridWidth += ColumnAt(column).width;
-  }
+  for (const Column& column : fColumns) gridWidth += column.width;
   fGrid->setMinimumWidth(gridWidth + 24);
   layout->addWidget(fGrid, 1);
   setCentralWidget(central);
 
-  connect(fGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) {
-            if (!fFilling && current.isValid()) RunGuarded([this, row = current.row()] { RowChosen(row); });
-          });
+  connect(fGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+    if (!fFilling && current.isValid()) RunGuarded([this, row = current.row()] { RowChosen(row); });
+  });
   connect(fMoveUp, &QPushButton::clicked, this, [this] { RunGuarded([this] { MoveRecordUp(); }); });
   connect(fMoveDown, &QPushButton::clicked, this, [this] { RunGuarded([this] { MoveRecordDown(); }); });
   connect(fCorrect, &QPushButton::clicked, this, [this] { RunGuarded([this] { Correct(); }); });
@@ -100,7 +96,7 @@ TGeneralDataForm::TGeneralDataForm(WindowId id, Shell& shell, std::vector<Column
   setTabOrder(fCorrect, fGrid);
 }
 
-TGeneralDataForm::~TGeneralDataForm() = default;
+TGeneralDataForm::~TGeneralDataForm() { fModel->Detach(); }
 
 int TGeneralDataForm::CurrentObjectNdx() const { return fCurrentRow < RecordCount() ? fCurrentRow : -1; }
 
@@ -108,7 +104,11 @@ void TGeneralDataForm::FillForm(int selectedRow) {
   {
     const bool wasFilling = fFilling;
     fFilling = true;
+    const bool first = fModel->columnCount() == 0;
     fModel->Refresh();
+    if (first) {
+      for (int column = 0; column < ColumnCount(); ++column) fGrid->setColumnWidth(column, ColumnAt(column).width);
+    }
     const int rows = fModel->rowCount();
     if (selectedRow >= 0) fCurrentRow = selectedRow;
     fCurrentRow = rows == 0 ? 0 : std::clamp(fCurrentRow, 0, rows - 1);

@@ -150,13 +150,13 @@ bool TSchoolInfoForm::CommitFields() {
   // out of the timetables, locked ones too: the person decides first, knowing how many.
   const bool weekChanged = week.firstDay != stored.FirstDay() || week.dayCount != stored.DayCount() ||
                            week.dayLen != stored.DayLen() || week.closeExtra != stored.CloseExtraPeriods();
-  const TLessonsAtRisk risk =
-      weekChanged ? LessonsRemovedBy(shell().Document(), [week] { week.WriteTo(School().SchoolRec()); })
-                  : TLessonsAtRisk{};
+  const TLessonsAtRisk risk = weekChanged
+                                  ? LessonsRemovedBy(shell().Document(), [week] { week.WriteTo(School().SchoolRec()); })
+                                  : TLessonsAtRisk{};
   if (risk.removed > 0) {
-    const std::string question = Format(
-        "سيُخرج هذا التعديل %d من الحصص الموزعة من الجداول، منها %d حصة مثبتة.\nهل تريد المتابعة؟", risk.removed,
-        risk.locked);
+    const std::string question =
+        Format("سيُخرج هذا التعديل %d من الحصص الموزعة من الجداول، منها %d حصة مثبتة.\nهل تريد المتابعة؟", risk.removed,
+               risk.locked);
     if (AskYesNo(question, kConfirmCaption) != Button::Yes) {
       FillWeek();
       fDayCount->setFocus(Qt::OtherFocusReason);
