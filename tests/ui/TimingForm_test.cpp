@@ -35,7 +35,7 @@ TEST_F(TimingFormTest, TheListsShowEverySchedulePlusTheNewEntryAndTheChosenOnesI
   EXPECT_EQ(form.TimingList()->item(0)->text(), QStringLiteral("التوقيت  1"));
   EXPECT_EQ(form.TimingList()->item(1)->text(), QStringLiteral("إضافة توقيت جديد"));
   ASSERT_EQ(form.DetailsList()->count(), 10);
-  EXPECT_EQ(form.DetailsList()->item(0)->text(), QStringLiteral("الحصة  الأولى   07:30-08:15"));
+  EXPECT_EQ(form.DetailsList()->item(0)->text(), QStringLiteral("الحصة  الأولى   \u206607:30-08:15\u2069"));
   EXPECT_EQ(form.DetailsList()->currentRow(), 0);
   EXPECT_FALSE(form.DeleteButton()->isEnabled()) << "the only schedule cannot go";
   form.TimingList()->setCurrentRow(1);

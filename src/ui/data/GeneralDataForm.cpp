@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolBar>
 
@@ -80,9 +81,6 @@ TGeneralDataForm::TGeneralDataForm(WindowId id, Shell& shell, std::vector<Column
   fGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   fGrid->verticalHeader()->hide();
   fGrid->setTabKeyNavigation(false);
-  int gridWidth = 0;
-  for (const Column& column : fColumns) gridWidth += column.width;
-  fGrid->setMinimumWidth(gridWidth + 24);
   layout->addWidget(fGrid, 1);
   setCentralWidget(central);
 
@@ -106,9 +104,7 @@ void TGeneralDataForm::FillForm(int selectedRow) {
     fFilling = true;
     const bool first = fModel->columnCount() == 0;
     fModel->Refresh();
-    if (first) {
-      for (int column = 0; column < ColumnCount(); ++column) fGrid->setColumnWidth(column, ColumnAt(column).width);
-    }
+    if (first) SizeColumns();
     const int rows = fModel->rowCount();
     if (selectedRow >= 0) fCurrentRow = selectedRow;
     fCurrentRow = rows == 0 ? 0 : std::clamp(fCurrentRow, 0, rows - 1);
@@ -120,6 +116,18 @@ void TGeneralDataForm::FillForm(int selectedRow) {
   fMoveUp->setEnabled(hasRecord && fCurrentRow > 0);
   fMoveDown->setEnabled(hasRecord && fCurrentRow < RecordCount() - 1);
   shell().UpdateActions();
+}
+
+// The designed widths, widened where a heading in the grid font needs more; the grid is as wide as
+// its columns, so none is cut off.
+void TGeneralDataForm::SizeColumns() {
+  int total = 0;
+  for (int column = 0; column < ColumnCount(); ++column) {
+    const int width = std::max(ColumnAt(column).width, fGrid->horizontalHeader()->sectionSizeHint(column));
+    fGrid->setColumnWidth(column, width);
+    total += width;
+  }
+  fGrid->setMinimumWidth(total + 2 * fGrid->frameWidth() + fGrid->verticalScrollBar()->sizeHint().width() + 2);
 }
 
 void TGeneralDataForm::RowChosen(int row) {

@@ -92,6 +92,7 @@ class TGeneralDataForm : public TGeneralInputForm {
 
  private:
   void RowChosen(int row);
+  void SizeColumns();
 
   std::vector<Column> fColumns;
   bool fHasNewRow;

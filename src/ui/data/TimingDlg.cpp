@@ -59,8 +59,10 @@ QWidget* WithMinutes(QSpinBox* box, QLabel** unit = nullptr) {
 
 QString IntervalLine(TTiming& timing, int index) {
   const std::string description = timing.GetInterval(index)->Description();
-  return QString::fromStdString(Format("%s %s %s", PadRight(description, 15),
-                                       PadRight(timing.IntervalTimeStr(index, "-"), 15), PadRight("", 10)))
+  // The time is isolated left to right, so that a right-to-left line does not turn "07:30-08:15"
+  // into "08:15-07:30".
+  const std::string time = "\u2066" + timing.IntervalTimeStr(index, "-") + "\u2069";
+  return QString::fromStdString(Format("%s %s %s", PadRight(description, 15), PadRight(time, 15), PadRight("", 10)))
       .trimmed();
 }
 
