@@ -1,6 +1,9 @@
 #include "ui/data/SchoolInfoForm.h"
 
+#include <functional>
+
 #include "DataFormFixture.h"
+#include "base/TextUtil.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/SchoolRec.h"
@@ -51,43 +54,63 @@ TEST_F(SchoolInfoFormTest, TheFirstCloseChoiceNamesTheLastDayOfTheWeekBeingTyped
   EXPECT_EQ(School().SchoolRec().DayCount(), 6);
 }
 
-TEST_F(SchoolInfoFormTest, FewerDaysAskHowManyLessonsLeaveAndNoKeepsEverything) {
+TEST_F(SchoolInfoFormTest, AWeekThatTakesLessonsOutAsksFirstAndNoKeepsEverything) {
   SchoolBuilder b;
-  b.Days(6, 7).Subject("math").Teacher("zaid").Grade("g", 1);
-  tElement* element = b.Assign("zaid", "math", b.Section("g"), 4);
+  // 40 of 42 cells needed: the last two periods of the last day stay closed (mode 0).
+  b.Days(6, 7).Subject("math").Teacher("zaid").Grade("g", 1, 40);
+  tElement* element = b.Assign("zaid", "math", b.Section("g"), 5);
   b.Place(element, 6, 1);
   b.Place(element, 6, 3, true);
+  b.Place(element, 5, 7);
   b.Place(element, 1, 1);
   School().SchoolRec().SetName("مدرسة");
   AsLoaded();
   ScriptedPort port;
-
   auto& form = OpenWindow<TSchoolInfoForm>(WindowId::SchoolInfo);
   const std::string before = Bytes();
-  Type(form.DayCountBox(), 5);
-  port.Answer(Button::No);
-  EXPECT_FALSE(form.close());
-  EXPECT_EQ(port.Last().text, "سيُخرج هذا التعديل 2 من الحصص الموزعة من الجداول، منها 1 حصة مثبتة.\nهل تريد المتابعة؟");
-  EXPECT_EQ(port.Last().caption, "سؤال للتأكيد");
-  EXPECT_EQ(Bytes(), before);
-  EXPECT_FALSE(DataModified);
-  EXPECT_FALSE(fShell->Document().UndoStack().canUndo());
-  EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(form.DayCountBox()->value(), 6) << "the field shows the week as it is";
-  EXPECT_EQ(form.focusWidget(), form.DayCountBox());
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int removed;
+    int locked;
+  };
+  const Case cases[] = {
+      {"fewer days", [&] { Type(form.DayCountBox(), 5); }, 2, 1},
+      {"a shorter day", [&] { Type(form.DayLenBox(), 6); }, 1, 0},
+      {"the last period closed every day", [&] { Choose(form.CloseExtraList(), 1); }, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    port.Answer(Button::No);
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(port.Last().text, Format("سيُخرج هذا التعديل %d من الحصص الموزعة من الجداول، منها %d حصة "
+                                       "مثبتة.\nهل تريد المتابعة؟",
+                                       c.removed, c.locked));
+    EXPECT_EQ(port.Last().caption, "سؤال للتأكيد");
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_FALSE(DataModified);
+    EXPECT_FALSE(fShell->Document().UndoStack().canUndo());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.DayCountBox()->value(), 6) << "the fields show the week as it is";
+    EXPECT_EQ(form.DayLenBox()->value(), 7);
+    EXPECT_EQ(form.CloseExtraList()->currentIndex(), 0);
+    EXPECT_EQ(form.focusWidget(), form.DayCountBox());
+  }
 
   Type(form.DayCountBox(), 5);
   port.Answer(Button::Yes);
   EXPECT_TRUE(form.close());
   EXPECT_EQ(School().SchoolRec().DayCount(), 5);
-  EXPECT_EQ(PlacedCount(), 1);
+  EXPECT_EQ(PlacedCount(), 2);
   EXPECT_TRUE(DataModified);
-  EXPECT_EQ(port.Messages().size(), 2u);
+  EXPECT_EQ(port.Messages().size(), 4u);
 
   // The change is one step: undo brings the week and both lessons back.
   fShell->Document().UndoStack().undo();
   EXPECT_EQ(School().SchoolRec().DayCount(), 6);
-  EXPECT_EQ(PlacedCount(), 3);
+  EXPECT_EQ(PlacedCount(), 4);
 }
 
 TEST_F(SchoolInfoFormTest, ABlankNameWhileAnotherWindowIsChosenIsToldOnceAndTheWindowStays) {

@@ -81,6 +81,8 @@ TGeneralDataForm::TGeneralDataForm(WindowId id, Shell& shell, std::vector<Column
   fGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   fGrid->verticalHeader()->hide();
   fGrid->setTabKeyNavigation(false);
+  fGrid->horizontalHeader()->setMinimumSectionSize(20);
+  fGrid->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(fGrid, 1);
   setCentralWidget(central);
 
@@ -120,14 +122,21 @@ void TGeneralDataForm::FillForm(int selectedRow) {
 
 // The designed widths, widened where a heading in the grid font needs more; the grid is as wide as
 // its columns, so none is cut off.
+int TGeneralDataForm::ColumnWidth(int column) const {
+  QFont headingFont = fGrid->horizontalHeader()->font();
+  headingFont.setBold(true);
+  headingFont.setPointSize(headingFont.pointSize() + 1);
+  // The heading is drawn inside a margin of 7 pixels and a raised edge of 3 on each side.
+  return std::max(ColumnAt(column).width, QFontMetrics(headingFont).horizontalAdvance(ColumnAt(column).heading) + 24);
+}
+
 void TGeneralDataForm::SizeColumns() {
-  int total = 0;
+  int total = 2 * fGrid->frameWidth() + fGrid->verticalScrollBar()->sizeHint().width() + 8;
   for (int column = 0; column < ColumnCount(); ++column) {
-    const int width = std::max(ColumnAt(column).width, fGrid->horizontalHeader()->sectionSizeHint(column));
-    fGrid->setColumnWidth(column, width);
-    total += width;
+    fGrid->setColumnWidth(column, ColumnWidth(column));
+    total += ColumnWidth(column);
   }
-  fGrid->setMinimumWidth(total + 2 * fGrid->frameWidth() + fGrid->verticalScrollBar()->sizeHint().width() + 2);
+  fGrid->setMinimumWidth(total);
 }
 
 void TGeneralDataForm::RowChosen(int row) {

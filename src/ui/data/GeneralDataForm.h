@@ -92,6 +92,7 @@ class TGeneralDataForm : public TGeneralInputForm {
 
  private:
   void RowChosen(int row);
+  int ColumnWidth(int column) const;
   void SizeColumns();
 
   std::vector<Column> fColumns;

@@ -69,7 +69,7 @@ TGradeForm::TGradeForm(Shell& shell)
           [this](int weekly) { fDaily->setValue(CeilDiv(weekly, School().DayCount())); });
   connect(fWeekly, &QSpinBox::editingFinished, this,
           [this] { fDaily->setMinimum(std::max(1, CeilDiv(fWeekly->value(), School().DayCount()))); });
-  resize(900, 420);
+  resize(1000, 440);
 }
 
 int TGradeForm::RecordCount() const { return School().GradeCount(); }

@@ -50,7 +50,7 @@ TSectionCodeForm::TSectionCodeForm(Shell& shell)
   setTabOrder(fCode, CorrectButton());
   connect(fKind, &QComboBox::currentIndexChanged, this,
           [this](int kind) { RunGuarded([this, kind] { KindChosen(kind); }); });
-  resize(860, 460);
+  resize(900, 460);
 }
 
 int TSectionCodeForm::RecordCount() const { return School().SectionCount(); }

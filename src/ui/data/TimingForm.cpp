@@ -116,6 +116,11 @@ void TTimingForm::Reread() {
   if (isVisible()) FillTimings();
 }
 
+void TTimingForm::ShowRecord(int record) {
+  CurrentIndex().SetTiming(record);
+  if (isVisible()) FillTimings();
+}
+
 void TTimingForm::showEvent(QShowEvent* event) {
   TGeneralInputForm::showEvent(event);
   RunGuarded([this] { FillTimings(); });

@@ -23,6 +23,7 @@ class TTimingForm : public TGeneralInputForm {
   void EditTiming();
 
   void Reread() override;
+  void ShowRecord(int record) override;
 
   QListWidget* TimingList() const { return fTimings; }
   QListWidget* DetailsList() const { return fDetails; }
