@@ -1,5 +1,8 @@
-// How long RunAll takes on synthetic schools of growing size, and how much of the week it places.
+// How long RunAll and the improvement pass take on the generated schools of docs/performance.md,
+// and how much of the week the run places.
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 #include "engine/Evaluation.h"
 #include "engine/Improve.h"
@@ -10,15 +13,67 @@
 namespace vantorel {
 namespace {
 
-void BM_RunAll(benchmark::State& state) {
+struct TBenchSchool {
+  const char* name;
   TSchoolShape shape;
-  shape.sections = static_cast<int>(state.range(0));
+};
+
+TSchoolShape Sections(int sections) {
+  TSchoolShape shape;
+  shape.sections = sections;
+  return shape;
+}
+
+// The long day of 11 periods with the default catalogue (blocks of two, nearly full sections).
+TSchoolShape LongDay(int sections) {
+  TSchoolShape shape = Sections(sections);
+  shape.dayLen = 11;
+  return shape;
+}
+
+// What real secondary schools have: one-period lessons only, sections in shifts of a day of 11
+// periods, many teachers with 48 periods of 66, every teacher unavailable at some periods.
+TSchoolShape Shifts(int sections, int sectionPeriods, int loadCap) {
+  TSchoolShape shape = LongDay(sections);
+  shape.maxSessionLen = 1;
+  shape.sectionPeriods = sectionPeriods;
+  shape.teacherLoadCap = loadCap;
+  shape.highLoadCap = 48;
+  shape.unavailablePerTeacher = 4;
+  return shape;
+}
+
+TSchoolShape Attached(int sections) {
+  TSchoolShape shape = Sections(sections);
+  shape.distribution = 1;
+  return shape;
+}
+
+// The rows of the table in docs/performance.md, in its order; the benchmark argument is the row.
+const std::array<TBenchSchool, 8> kSchools{{
+    {"g10", Sections(10)},
+    {"g30", Sections(30)},
+    {"g60", Sections(60)},
+    {"g120", Sections(120)},
+    {"g35-6x11", LongDay(35)},
+    {"shifts35", Shifts(35, 39, 22)},
+    {"shifts60", Shifts(60, 33, 12)},
+    {"attached30", Attached(30)},
+}};
+
+void MakeSchool(const TBenchSchool& school) {
+  ResetSchool();
+  GenerateSchool(school.shape, School());
+}
+
+void BM_RunAll(benchmark::State& state) {
+  const TBenchSchool& school = kSchools[static_cast<size_t>(state.range(0))];
+  state.SetLabel(school.name);
   double share = 0;
   bool dataOk = false;
   for (auto _ : state) {
     state.PauseTiming();
-    ResetSchool();
-    GenerateSchool(shape, School());
+    MakeSchool(school);
     dataOk = School().DataOk();  // the silent person port stops at any question
     state.ResumeTiming();
     School().RunAll();
@@ -32,18 +87,16 @@ void BM_RunAll(benchmark::State& state) {
   state.counters["periods"] = School().TotalPeriodCount();
   state.counters["teachers"] = School().TeacherCount();
 }
-BENCHMARK(BM_RunAll)->Arg(10)->Arg(30)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RunAll)->DenseRange(0, kSchools.size() - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// One improvement pass over the timetable that RunAll made; every leaf of its searches measures the
-// whole school.
+// One improvement pass over the timetable that RunAll made.
 void BM_ImproveTimetable(benchmark::State& state) {
-  TSchoolShape shape;
-  shape.sections = static_cast<int>(state.range(0));
+  const TBenchSchool& school = kSchools[static_cast<size_t>(state.range(0))];
+  state.SetLabel(school.name);
   bool better = false;
   for (auto _ : state) {
     state.PauseTiming();
-    ResetSchool();
-    GenerateSchool(shape, School());
+    MakeSchool(school);
     School().DataOk();
     School().RunAll();
     auto before = CreateEvaluation(School().SchoolRec().Destribution());
@@ -58,7 +111,7 @@ void BM_ImproveTimetable(benchmark::State& state) {
   }
   state.counters["improved"] = better ? 1 : 0;
 }
-BENCHMARK(BM_ImproveTimetable)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImproveTimetable)->DenseRange(0, kSchools.size() - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace vantorel

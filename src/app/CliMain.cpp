@@ -1,6 +1,8 @@
 // vantorel-cli: the headless front end on the same core.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <ios>
 #include <new>
 #include <set>
 #include <string>
@@ -36,16 +38,22 @@ void PrintUsage(FILE* out) {
 
 int Dispatch(const CliArgs& args) {
   const std::string& command = args.Command();
-  if (command.empty() || command == "help" || args.Flag("--help") || args.Flag("-h")) {
-    PrintUsage(command.empty() ? stderr : stdout);
-    return command.empty() ? kExitUsage : kExitDone;
+  if (command == "help" || args.Flag("--help") || args.Flag("-h")) {
+    PrintUsage(stdout);
+    return kExitDone;
+  }
+  if (command.empty()) {
+    PrintUsage(stderr);
+    return kExitUsage;
   }
   if (command == "version") {
     std::printf("vantorel-cli, data format %d\n", DataVersion);
     return kExitDone;
   }
   for (const Command& candidate : AllCommands()) {
-    if (command == candidate.name) return candidate.run(args);
+    if (command != candidate.name) continue;
+    CheckArguments(candidate, args);
+    return candidate.run(args);
   }
   throw CliUsageError("unknown command '" + command + "'");
 }
@@ -70,6 +78,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vantorel-cli: %s\n", e.what());
     cli::PrintUsage(stderr);
     return cli::kExitUsage;
+  } catch (const std::filesystem::filesystem_error& e) {
+    // A path the system refuses (a loop of links, a name too long, a folder that cannot be
+    // entered): a file that could not be read or written, not a fault of the program.
+    std::fprintf(stderr, "vantorel-cli: %s\n", e.what());
+    return cli::kExitFile;
+  } catch (const std::ios_base::failure& e) {
+    std::fprintf(stderr, "vantorel-cli: a file could not be read or written: %s\n", e.what());
+    return cli::kExitFile;
   } catch (const TInternalError& e) {
     std::fprintf(stderr, "vantorel-cli: internal error: %s\n", e.what());
     return cli::kExitInternal;

@@ -4,6 +4,10 @@
 // or the program stops midway. These helpers write the new content to a temporary
 // file beside the target and rename it over the target only once it is complete,
 // so the target holds either its old or its new content, never a mix.
+//
+// The temporary file gets a new name each time and is created only where no file
+// of that name exists, so a file or a symbolic link placed beside the target is
+// never written through or consumed, and two saves to one target do not meet.
 
 #include <filesystem>
 #include <string>
@@ -18,5 +22,13 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 // Copies `source` to `target`, replacing it. On failure leaves `target` as it was
 // and throws std::filesystem::filesystem_error.
 void CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// For writers that make the file themselves: a new, empty file beside `target`
+// with a name no other file has, or an empty path (and the reason in `error`).
+std::filesystem::path CreateTemporaryBeside(const std::filesystem::path& target, std::string* error = nullptr);
+// Renames the completed temporary file over `target`; on failure removes it and
+// answers false with the reason.
+bool ReplaceWithTemporary(const std::filesystem::path& temporary, const std::filesystem::path& target,
+                          std::string* error = nullptr);
 
 }  // namespace vantorel

@@ -65,15 +65,27 @@ void TDataValidation::CheckAllData() {
   CheckMatch();
 }
 
-int TDataValidation::CheckMatch() {
-  // Sessions first: a session whose bookings are broken is marked not placed, so that the grids
-  // then drop every cell that still refers to it.
+namespace {
+
+// Sessions first: a session whose bookings are broken is marked not placed, so that the grids then
+// drop every cell that still refers to it.
+template <class Hours, class Teachers, class Sections>
+int RepairMatch(const Hours& hours, const Teachers& teachers, const Sections& sections) {
   int corrections = 0;
-  for (tHour* hour : fHours) corrections += hour->CountErrorMatch();
-  for (tTeacher* teacher : fTeachers) corrections += teacher->CountErrorMatch();
-  for (tSection* section : fSections) corrections += section->CountErrorMatch();
+  for (tHour* hour : hours) corrections += hour->CountErrorMatch();
+  for (tTeacher* teacher : teachers) corrections += teacher->CountErrorMatch();
+  for (tSection* section : sections) corrections += section->CountErrorMatch();
   if (corrections > 0) ShowInfo(Format(kMatchErrorsCorrected, corrections));
   return corrections;
+}
+
+}  // namespace
+
+int TDataValidation::CheckMatch() { return RepairMatch(fHours, fTeachers, fSections); }
+
+int TDataValidation::CheckMatch(std::span<tHour* const> hours, std::span<tTeacher* const> teachers,
+                                std::span<tSection* const> sections) {
+  return RepairMatch(hours, teachers, sections);
 }
 
 void TDataValidation::CountFreeTeacherAndSection(int aDay, int aPeriod, int& aTeacherCount, int& aSectionCount) const {

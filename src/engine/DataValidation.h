@@ -2,6 +2,7 @@
 // The stage of the school object that checks the data before any automatic run and tells the
 // person, in Arabic, what to correct and where; the school-wide match repair that every placing
 // operation runs afterwards; and the automatic computation of teachers' and subjects' limits.
+#include <span>
 #include <string>
 
 #include "model/DataManipulation.h"
@@ -59,6 +60,10 @@ class TDataValidation : public TDataManipulation {
   // refer to a session that is not placed or not theirs. Reports and answers the number of
   // corrections.
   int CheckMatch();
+  // The same repair limited to these sessions and grids, for when nothing else can have changed
+  // since the last repair.
+  int CheckMatch(std::span<tHour* const> hours, std::span<tTeacher* const> teachers,
+                 std::span<tSection* const> sections);
   // Sections free at the cell, and distinct teachers free there who still have periods to give
   // one of those sections.
   void CountFreeTeacherAndSection(int aDay, int aPeriod, int& aTeacherCount, int& aSectionCount) const;

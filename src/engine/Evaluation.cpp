@@ -4,18 +4,11 @@
 #include <initializer_list>
 
 #include "base/InternalError.h"
+#include "engine/GridMeasures.h"
 #include "model/SchoolData.h"
-#include "model/Section.h"
-#include "model/Teacher.h"
 
 namespace vantorel {
 namespace {
-
-// A measure beyond the histogram (more than 50 windows in a week, say) is counted in the top entry,
-// so that it still weighs as the worst case instead of being lost.
-void Add(TCounters& counters, int index, int amount) {
-  counters[static_cast<size_t>(std::clamp(index, 0, kCountersTop))] += amount;
-}
 
 // Entries 0 .. allowance are tolerated and take no part in comparisons.
 void ClearAllowed(TCounters& counters, int allowance) {
@@ -33,6 +26,10 @@ bool NoneWorseOneBetter(std::initializer_list<int> comparisons) {
 }
 
 }  // namespace
+
+void AddToCounters(TCounters& counters, int index, int amount) {
+  counters[static_cast<size_t>(std::clamp(index, 0, kCountersTop))] += amount;
+}
 
 int CompareCounters(const TCounters& X, const TCounters& Y, int top) {
   for (int k = std::min(top, kCountersTop); k >= 0; --k) {
@@ -53,36 +50,23 @@ void TEvaluation::CopyFrom(const TEvaluation& other) {
   fWindows = other.fWindows;
 }
 
-void TEvaluation::CountSectionsConsecutivePeriods() {
-  fConsecutivePeriods.fill(0);
-  for (const tSection* section : SchoolData().Sections())
-    Add(fConsecutivePeriods, section->CountConsecutivePeriods(), 1);
+void TEvaluation::TakeConsecutivePeriods(const TGridMeasures& grids) {
+  fConsecutivePeriods = grids.ConsecutivePeriods();
   ClearAllowed(fConsecutivePeriods, fAllowedConsecutivePeriods);
 }
 
-void TEvaluation::CountTeachersWindows() {
-  fWindows.fill(0);
-  for (const tTeacher* teacher : SchoolData().Teachers()) Add(fWindows, teacher->CountWindows(), 1);
+void TEvaluation::TakeWindows(const TGridMeasures& grids) {
+  fWindows = grids.Windows();
   ClearAllowed(fWindows, fAllowedWindows);
 }
 
-void TEvaluation::CountTeachersBlocks() {
-  fBlocks.fill(0);
-  for (const tTeacher* teacher : SchoolData().Teachers()) {
-    int count = 0;
-    const int len = teacher->MaxBlockLen(count);
-    Add(fBlocks, len, count);
-  }
+void TEvaluation::TakeBlocks(const TGridMeasures& grids) {
+  fBlocks = grids.Blocks();
   ClearAllowed(fBlocks, fAllowedBlockLen);
 }
 
-void TEvaluation::CountTeachersLongestWindows() {
-  fLongestWindow.fill(0);
-  for (const tTeacher* teacher : SchoolData().Teachers()) {
-    int count = 0;
-    const int len = teacher->MaxWindowLen(count);
-    Add(fLongestWindow, len, count);
-  }
+void TEvaluation::TakeLongestWindows(const TGridMeasures& grids) {
+  fLongestWindow = grids.LongestWindow();
   ClearAllowed(fLongestWindow, fAllowedLongestWindow);
 }
 
@@ -94,9 +78,16 @@ TDistributedEvaluation::TDistributedEvaluation() {
 }
 
 void TDistributedEvaluation::Count() {
-  CountSectionsConsecutivePeriods();
-  CountTeachersBlocks();
-  CountTeachersLongestWindows();
+  TGridMeasures grids(0);
+  grids.CountAll();
+  CountFrom(grids);
+}
+
+void TDistributedEvaluation::CountFrom(TGridMeasures& grids) {
+  grids.Update();
+  TakeConsecutivePeriods(grids);
+  TakeBlocks(grids);
+  TakeLongestWindows(grids);
 }
 
 bool TDistributedEvaluation::LessThan(const TEvaluation& other) const {
@@ -114,8 +105,15 @@ TAttachedEvaluation::TAttachedEvaluation() {
 }
 
 void TAttachedEvaluation::Count() {
-  CountSectionsConsecutivePeriods();
-  CountTeachersWindows();
+  TGridMeasures grids(1);
+  grids.CountAll();
+  CountFrom(grids);
+}
+
+void TAttachedEvaluation::CountFrom(TGridMeasures& grids) {
+  grids.Update();
+  TakeConsecutivePeriods(grids);
+  TakeWindows(grids);
 }
 
 bool TAttachedEvaluation::LessThan(const TEvaluation& other) const {

@@ -14,6 +14,11 @@ using TCounters = std::array<int32_t, kCountersTop + 1>;
 // From `top` down to 0, the first differing entry decides: -1 when X has fewer there, 1 when more;
 // 0 when all are equal.
 int CompareCounters(const TCounters& X, const TCounters& Y, int top);
+// Adds `amount` at `index`; a measure beyond the histogram (more than 50 windows in a week, say) is
+// counted in the top entry, so that it still weighs as the worst case instead of being lost.
+void AddToCounters(TCounters& counters, int index, int amount);
+
+class TGridMeasures;
 
 class TEvaluation {
  public:
@@ -22,6 +27,9 @@ class TEvaluation {
 
   // Measures the current timetable into this object.
   virtual void Count() = 0;
+  // The same measure from the grids' measures, brought up to date first: what the improvement pass
+  // uses at every leaf of its searches. `grids` must keep this class's measures.
+  virtual void CountFrom(TGridMeasures& grids) = 0;
   // This object measures strictly better than `other`.
   virtual bool LessThan(const TEvaluation& other) const = 0;
   // Copies the four histograms and fConsecutiveDays.
@@ -38,11 +46,11 @@ class TEvaluation {
   int32_t AllowedWindows() const { return fAllowedWindows; }
 
  protected:
-  // Each fills its histogram from scratch, then clears the entries 0 .. its allowance.
-  void CountSectionsConsecutivePeriods();
-  void CountTeachersWindows();
-  void CountTeachersBlocks();
-  void CountTeachersLongestWindows();
+  // Each takes its histogram from the grids' measures, then clears the entries 0 .. its allowance.
+  void TakeConsecutivePeriods(const TGridMeasures& grids);
+  void TakeWindows(const TGridMeasures& grids);
+  void TakeBlocks(const TGridMeasures& grids);
+  void TakeLongestWindows(const TGridMeasures& grids);
 
   TCounters fConsecutivePeriods{};
   int32_t fConsecutiveDays = 0;
@@ -60,6 +68,7 @@ class TDistributedEvaluation final : public TEvaluation {
  public:
   TDistributedEvaluation();
   void Count() override;
+  void CountFrom(TGridMeasures& grids) override;
   bool LessThan(const TEvaluation& other) const override;
 };
 
@@ -68,6 +77,7 @@ class TAttachedEvaluation final : public TEvaluation {
  public:
   TAttachedEvaluation();
   void Count() override;
+  void CountFrom(TGridMeasures& grids) override;
   bool LessThan(const TEvaluation& other) const override;
 };
 

@@ -4,6 +4,8 @@
 
 #include "base/PersonPort.h"
 #include "engine/Evaluation.h"
+#include "engine/GridMeasures.h"
+#include "engine/MoveLog.h"
 #include "engine/Search.h"
 #include "model/Hour.h"
 #include "model/SchoolData.h"
@@ -14,24 +16,32 @@ namespace vantorel {
 
 TEvaluation* BestEvaluation = nullptr;
 TEvaluation* TrialEvaluation = nullptr;
+TGridMeasures* ImprovingGrids = nullptr;
 
 namespace {
 
-// Owns both evaluations for the length of one pass and puts the search back into its ordinary mode
-// on every way out, an internal error included.
+// Owns both evaluations, the grids' measures and the move log for the length of one pass and puts
+// the search back into its ordinary mode on every way out, an internal error included.
 class TImprovingScope {
  public:
   TImprovingScope()
       : fBest(CreateEvaluation(SchoolData().SchoolRec().Destribution())),
-        fTrial(CreateEvaluation(SchoolData().SchoolRec().Destribution())) {
+        fTrial(CreateEvaluation(SchoolData().SchoolRec().Destribution())),
+        fGrids(SchoolData().SchoolRec().Destribution()),
+        fMoves(fGrids) {
+    fGrids.CountAll();
     BestEvaluation = fBest.get();
     TrialEvaluation = fTrial.get();
+    ImprovingGrids = &fGrids;
+    MoveLog = &fMoves;
     Improving = true;
   }
   ~TImprovingScope() {
     Improving = false;
     BestEvaluation = nullptr;
     TrialEvaluation = nullptr;
+    ImprovingGrids = nullptr;
+    MoveLog = nullptr;
   }
   TImprovingScope(const TImprovingScope&) = delete;
   TImprovingScope& operator=(const TImprovingScope&) = delete;
@@ -39,6 +49,8 @@ class TImprovingScope {
  private:
   std::unique_ptr<TEvaluation> fBest;
   std::unique_ptr<TEvaluation> fTrial;
+  TGridMeasures fGrids;
+  TMoveLog fMoves;
 };
 
 // What the progress display names while the pass tries a session.
@@ -49,10 +61,20 @@ std::string SessionText(const tHour& hour) {
 
 }  // namespace
 
+bool MeasuresBetterThanBest() {
+  // Only the grids that moved since the last measure are counted again; a search driven from
+  // outside a pass (with no grids' measures) counts the whole school.
+  if (ImprovingGrids != nullptr) {
+    TrialEvaluation->CountFrom(*ImprovingGrids);
+  } else {
+    TrialEvaluation->Count();
+  }
+  return TrialEvaluation->LessThan(*BestEvaluation);
+}
+
 bool tHour::better() const {
   if (!Improving) return true;
-  TrialEvaluation->Count();
-  if (!TrialEvaluation->LessThan(*BestEvaluation)) return false;
+  if (!MeasuresBetterThanBest()) return false;
   BestEvaluation->CopyFrom(*TrialEvaluation);
   return true;
 }
@@ -66,14 +88,14 @@ void ImproveTimetable() {
       ++index;
       if (!hour->done() || hour->locked()) continue;
       if (WantsProgress()) ShowProgress(SessionText(*hour), index - 1, count);
-      BestEvaluation->Count();
+      BestEvaluation->CountFrom(*ImprovingGrids);
       const int day = hour->Day();
       const int lesson = hour->Lesson();
-      hour->Delete();
+      UnplaceSession(*hour);
       if (hour->RunOk()) {
         Beep();
       } else {
-        hour->SetHour(day, lesson);
+        PlaceSession(*hour, day, lesson);
       }
     }
     EndProgress();

@@ -26,9 +26,13 @@ int ElementPeriodsOnDay(const tSection& section, int theDay, const tElement& ele
 }  // namespace
 
 int SubjectDayOk(const tSection& section, int theDay, const tHour& theSession) {
+  return SubjectDayOk(section, theDay, theSession, theSession.Element()->DynamicSubjectFreq());
+}
+
+int SubjectDayOk(const tSection& section, int theDay, const tHour& theSession, int dailyLimit) {
   const tElement& element = *theSession.Element();
   const int i = ElementPeriodsOnDay(section, theDay, element);
-  const int result = element.DynamicSubjectFreq() - i;
+  const int result = dailyLimit - i;
   if (result > 0 && i > 0 && theDay == SchoolData().DayCount() &&
       section.GetState(theDay, 5) == tStateValue::SectionClosed) {
     return -10;
@@ -37,9 +41,13 @@ int SubjectDayOk(const tSection& section, int theDay, const tHour& theSession) {
 }
 
 int wGroupFreq(const tSection& section, const tElement& element) {
+  return wGroupFreq(section, element, element.DynamicSubjectFreq());
+}
+
+int wGroupFreq(const tSection& section, const tElement& element, int dailyLimit) {
   const tSubject* subject = element.subject();
   const int groupNo = subject != nullptr ? subject->GroupNo() : 0;
-  if (groupNo == 0 || SchoolData().SubjectCountOfGroup(groupNo) == 1) return element.DynamicSubjectFreq();
+  if (groupNo == 0 || SchoolData().SubjectCountOfGroup(groupNo) == 1) return dailyLimit;
   if (groupNo < 0) return 0;
   int groupPeriods = 0;
   for (const tSubject* other : SchoolData().subjects()) {
@@ -49,6 +57,10 @@ int wGroupFreq(const tSection& section, const tElement& element) {
 }
 
 int wGroupDayOk(const tSection& section, int theDay, const tElement& element) {
+  return wGroupDayOk(section, theDay, element, wGroupFreq(section, element));
+}
+
+int wGroupDayOk(const tSection& section, int theDay, const tElement& element, int groupShare) {
   const tSubject* subject = element.subject();
   int own = 0;
   int others = 0;
@@ -63,7 +75,7 @@ int wGroupDayOk(const tSection& section, int theDay, const tElement& element) {
     }
   }
   if (element.Twin() && others > 0) return 0;
-  return wGroupFreq(section, element) - own - others;
+  return groupShare - own - others;
 }
 
 int LessonOk(const tSection& section, int theLesson, const tElement& element) {

@@ -10,12 +10,19 @@ class tSection;
 // The element's daily share on theDay: its adaptive daily limit minus the periods it already holds
 // that day. A shortened last day (period 5 closed) takes at most one session of an element.
 int SubjectDayOk(const tSection& section, int theDay, const tHour& theSession);
+// The same with the element's adaptive daily limit (DynamicSubjectFreq) already known: the search
+// asks for it once per session instead of once per day.
+int SubjectDayOk(const tSection& section, int theDay, const tHour& theSession, int dailyLimit);
 // The daily share of the element's subject group: ceil(group's weekly periods in the grade / the
 // teachers' work days) for a real group, 0 for a negative group number, otherwise the element's
 // adaptive daily limit.
 int wGroupFreq(const tSection& section, const tElement& element);
+// The same with the element's adaptive daily limit already known.
+int wGroupFreq(const tSection& section, const tElement& element, int dailyLimit);
 // Room left in the group's daily share on theDay; a block subject never shares a day with its group.
 int wGroupDayOk(const tSection& section, int theDay, const tElement& element);
+// The same with the group's daily share (wGroupFreq) already known.
+int wGroupDayOk(const tSection& section, int theDay, const tElement& element, int groupShare);
 // The subject's limit at theLesson minus the days on which the element already holds that period.
 int LessonOk(const tSection& section, int theLesson, const tElement& element);
 // Rooms of the element's subject still free at the cell; 1 when the subject's rooms are not limited.

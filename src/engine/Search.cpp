@@ -2,9 +2,12 @@
 #include "engine/Search.h"
 
 #include <array>
+#include <limits>
 
 #include "base/InternalError.h"
 #include "engine/DataValidation.h"
+#include "engine/Improve.h"
+#include "engine/MoveLog.h"
 #include "engine/PlacementRules.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -24,16 +27,41 @@ void InitTree() {
   for (tHour* hour : SchoolData().Hours()) hour->InitDeep();
 }
 
-std::vector<tHour*> CreateHallsList(int theDay, int theLesson, const tSubject* theSubject) {
-  std::vector<tHour*> halls;
+namespace {
+
+// Visits the sessions of theSubject booked at the cell, in section-list order, until `visit`
+// answers true; answers whether one did.
+template <class Visit>
+bool AnyHall(int theDay, int theLesson, const tSubject* theSubject, Visit visit) {
   for (const tSection* section : SchoolData().Sections()) {
     tHour* held = section->GetSessionTbl(theDay, theLesson);
-    if (held != nullptr && held->Subject() == theSubject) halls.push_back(held);
+    if (held != nullptr && held->Subject() == theSubject && visit(held)) return true;
   }
+  return false;
+}
+
+}  // namespace
+
+std::vector<tHour*> CreateHallsList(int theDay, int theLesson, const tSubject* theSubject) {
+  std::vector<tHour*> halls;
+  AnyHall(theDay, theLesson, theSubject, [&halls](tHour* held) {
+    halls.push_back(held);
+    return false;
+  });
   return halls;
 }
 
 void SchoolCheckMatch() { SchoolDataAs<TDataValidation>().CheckMatch(); }
+
+void PlaceSession(tHour& hour, int day, int lesson) {
+  hour.SetHour(day, lesson);
+  if (MoveLog != nullptr) MoveLog->Moved(hour);
+}
+
+void UnplaceSession(tHour& hour) {
+  hour.Delete();
+  if (MoveLog != nullptr) MoveLog->Moved(hour);
+}
 
 void InstallSessionReplacer() {
   SetSessionReplacer([](tHour* session) {
@@ -54,7 +82,11 @@ bool tHour::RunOk() {
     if (r || NoNewDeep) break;
     if (Improving && CurMaxDeep >= kImprovingMaxPasses) break;
   }
-  SchoolCheckMatch();
+  if (MoveLog != nullptr) {
+    MoveLog->CheckMatch();
+  } else {
+    SchoolCheckMatch();
+  }
   return r;
 }
 
@@ -73,11 +105,11 @@ struct TCandidate {
 bool Displace(const TCandidate& c, tHour* x) {
   const int xDay = x->Day();
   const int xLesson = x->Lesson();
-  x->Delete();
-  c.hour->SetHour(c.day, c.lesson);
+  UnplaceSession(*x);
+  PlaceSession(*c.hour, c.day, c.lesson);
   if (x->found(c.curDeep + 1)) return true;
-  c.hour->Delete();
-  x->SetHour(xDay, xLesson);
+  UnplaceSession(*c.hour);
+  PlaceSession(*x, xDay, xLesson);
   return false;
 }
 
@@ -90,6 +122,7 @@ bool Movable(const tHour* x, const tElement* element, int curDeep) {
 }  // namespace
 
 bool tHour::found(int CurDeep) {
+  constexpr int kNotAsked = std::numeric_limits<int>::min();
   if (CurDeep < fDeep) {
     fDeep = CurDeep;
     NoNewDeep = false;
@@ -102,25 +135,88 @@ bool tHour::found(int CurDeep) {
   const int dayCount = SchoolData().DayCount();
   const int dayLen = SchoolData().DayLen();
 
+  const TDaySet days = _fSpecifiedDay != 0 ? _fSpecifiedDay : element->TeacherAvailDays();
+  const bool canGoDeeper = CurDeep < CurMaxDeep;
+  // Every test below runs on the grids as they are now: a failed branch puts back all it moved. So
+  // the limits that do not depend on the cell are asked once, when first needed.
+  int dailyLimit = kNotAsked;
+  int groupShare = 0;
+  auto subjectDayOk = [&](int d) {
+    if (dailyLimit == kNotAsked) {
+      dailyLimit = element->DynamicSubjectFreq();
+      groupShare = wGroupFreq(section, *element, dailyLimit);
+    }
+    return SubjectDayOk(section, d, *this, dailyLimit);
+  };
+  const bool roomsLimited = subject.MaxHalls() != 0;  // else AvailableRoomCount answers 1
+  // Per period, asked at the first cell that needs it.
+  std::array<int, kOrderSize> periodRoom;
+  std::array<int, kOrderSize> teacherPeriodRoom;
+  periodRoom.fill(kNotAsked);
+  teacherPeriodRoom.fill(kNotAsked);
+  auto lessonOk = [&](int p) -> int {
+    int& room = periodRoom[static_cast<size_t>(p)];
+    if (room == kNotAsked) room = LessonOk(section, p, *element);
+    return room;
+  };
+  auto teachersLessonOk = [&](int p) -> int {
+    int& room = teacherPeriodRoom[static_cast<size_t>(p)];
+    if (room == kNotAsked) room = teacherLessonOk(p);
+    return room;
+  };
+
+  // At the last level no lesson can be moved, so only a free cell can take the session. When no free
+  // cell would be accepted, the order of the cells cannot matter and is not worked out. The tests are
+  // the plain case's. For a one-period session, whose cell tests cannot fail on a strange state, the
+  // cheapest go first and the day's own only for a day with a free cell; a block keeps the order of
+  // the search below.
+  if (!canGoDeeper) {
+    const bool single = fSessionLen == 1;
+    auto dayTests = [&](int d) {
+      return teacherDayOk(d) > 0 && subjectDayOk(d) > 0 && wGroupDayOk(section, d, *element, groupShare) > 0;
+    };
+    bool anyAccepted = false;
+    for (int d = 1; d <= dayCount && !anyAccepted; ++d) {
+      if ((days & (1u << d)) == 0) continue;
+      int dayOk = single ? -1 : dayTests(d);  // -1 not asked yet, 0 failed, 1 passed
+      if (dayOk == 0) continue;
+      for (int p = 1; p <= dayLen && !anyAccepted; ++p) {
+        // A one-period block is free when its cell holds no session and stores spc (SectionLongState).
+        if (single && (section.GetSessionTbl(d, p) != nullptr || section.GetStateTbl(d, p) != tStateValue::spc)) {
+          continue;
+        }
+        tHour* met = nullptr;
+        if (subject.MaxCounter(p) <= 0 || lessonOk(p) <= 0) continue;
+        const bool teachersFree =
+            element->TeacherLongState(d, p, fSessionLen, subject.NoBreak(), met) == tStateValue::spc;
+        if (!teachersFree || (!single && SectionLongState(d, p, met) != tStateValue::spc)) continue;
+        if ((roomsLimited ? AvailableRoomCount(d, p, *element) : 1) <= 0 || teachersLessonOk(p) <= 0) continue;
+        if (dayOk < 0) dayOk = dayTests(d);
+        if (dayOk == 0) break;
+        PlaceSession(*this, d, p);
+        anyAccepted = !Improving || MeasuresBetterThanBest();
+        UnplaceSession(*this);
+      }
+    }
+    if (!anyAccepted) return false;
+  }
+
   std::array<int, kOrderSize> dayOrder{};
   std::array<int, kOrderSize> lessonOrder{};
   SortDayLesson(dayOrder, lessonOrder);
-  const TDaySet days = _fSpecifiedDay != 0 ? _fSpecifiedDay : element->TeacherAvailDays();
-  const bool canGoDeeper = CurDeep < CurMaxDeep;
-
   for (int i = 1; i <= dayCount; ++i) {
     const int d = dayOrder[static_cast<size_t>(i)];
     if ((days & (1u << d)) == 0) continue;
-    if (SubjectDayOk(section, d, *this) <= 0) continue;
-    const int b = wGroupDayOk(section, d, *element);
+    if (subjectDayOk(d) <= 0) continue;
+    const int b = wGroupDayOk(section, d, *element, groupShare);
     const int rc = teacherDayOk(d);
 
     for (int j = 1; j <= dayLen; ++j) {
       const int p = lessonOrder[static_cast<size_t>(j)];
       if (subject.MaxCounter(p) <= 0) continue;
-      if (LessonOk(section, p, *element) <= 0) continue;
+      if (lessonOk(p) <= 0) continue;
 
-      const int rooms = AvailableRoomCount(d, p, *element);
+      const int rooms = roomsLimited ? AvailableRoomCount(d, p, *element) : 1;
       tHour* hT = nullptr;
       const tStateValue e = element->TeacherLongState(d, p, fSessionLen, subject.NoBreak(), hT);
       tHour* hS = nullptr;
@@ -130,13 +226,13 @@ bool tHour::found(int CurDeep) {
       const TCandidate cell{this, CurDeep, d, p};
 
       if (e == tStateValue::spc) {
-        if (teacherLessonOk(p) <= 0) continue;
+        if (teachersLessonOk(p) <= 0) continue;
         if (f == tStateValue::spc) {
           if (b <= 0) continue;
           if (rooms > 0 && rc > 0) {
-            SetHour(d, p);
+            PlaceSession(*this, d, p);
             if (AllConditionsOk()) return true;
-            Delete();
+            UnplaceSession(*this);
           } else if (rooms > 0) {
             // The teachers' day is full: free it by moving one of their lessons of that day.
             if (!canGoDeeper) continue;
@@ -147,8 +243,8 @@ bool tHour::found(int CurDeep) {
           } else {
             // Every room of the subject is in use: move a lesson of it out of its room.
             if (rc <= 0 || !canGoDeeper) continue;
-            for (tHour* x : CreateHallsList(d, p, &subject)) {
-              if (Movable(x, element, CurDeep) && Displace(cell, x)) return true;
+            if (AnyHall(d, p, &subject, [&](tHour* x) { return Movable(x, element, CurDeep) && Displace(cell, x); })) {
+              return true;
             }
           }
         } else if (f == tStateValue::single || f == tStateValue::svMultiTeacher) {
@@ -161,7 +257,7 @@ bool tHour::found(int CurDeep) {
         }
       } else if (e == tStateValue::single) {
         // hT's period will be freed, so a reached limit (0) is still enough.
-        if (rc < 0 || teacherLessonOk(p) < 0) continue;
+        if (rc < 0 || teachersLessonOk(p) < 0) continue;
         if (f == tStateValue::spc && b > 0 && canGoDeeper && Movable(hT, element, CurDeep) && Displace(cell, hT)) {
           return true;
         }

@@ -28,6 +28,9 @@ void InitTree();
 std::vector<tHour*> CreateHallsList(int theDay, int theLesson, const tSubject* theSubject);
 // The school-wide match repair that every placing operation runs afterwards.
 void SchoolCheckMatch();
+// Placing and unplacing by the search and the improvement pass, told to the pass's move log.
+void PlaceSession(tHour& hour, int day, int lesson);
+void UnplaceSession(tHour& hour);
 // Lets the model offer sessions that a lowered limit removed to the search (once per process).
 void InstallSessionReplacer();
 

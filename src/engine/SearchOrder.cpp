@@ -3,31 +3,37 @@
 #include <array>
 
 #include "base/InternalError.h"
-#include "base/Utils.h"
 #include "engine/Search.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
+#include "model/Special.h"
 #include "model/Subject.h"
+#include "model/Teacher.h"
 
 namespace vantorel {
 namespace {
 
 using TKeys = std::array<int, kOrderSize>;
 
-// Positions 1..count of `order` get the numbers 1..count sorted by key1, then key2, then number.
+// Positions 1..count of `order` get the numbers 1..count sorted by key1, then key2, then number: the
+// order SortParallelArrays gives (a stable sort by the two keys), here by insertion, which on these
+// few entries costs a fraction of its exchange rounds. The search asks for it at every level.
 void OrderBy(std::span<int> order, const TKeys& key1, const TKeys& key2, int count) {
-  TKeys k1{};
-  TKeys k2{};
   for (int i = 1; i <= count; ++i) {
-    const auto at = static_cast<size_t>(i);
-    order[at] = i;
-    k1[at] = key1[at];
-    k2[at] = key2[at];
+    int j = i;
+    const auto goesBefore = [&](int a, int b) {
+      const auto x = static_cast<size_t>(a);
+      const auto y = static_cast<size_t>(b);
+      return key1[x] < key1[y] || (key1[x] == key1[y] && key2[x] < key2[y]);
+    };
+    for (; j > 1 && goesBefore(i, order[static_cast<size_t>(j - 1)]); --j) {
+      order[static_cast<size_t>(j)] = order[static_cast<size_t>(j - 1)];
+    }
+    order[static_cast<size_t>(j)] = i;
   }
-  SortParallelArrays(order, k1, k2, count);
 }
 
 }  // namespace
@@ -64,11 +70,24 @@ void tHour::SortDayLesson(std::span<int> ad, std::span<int> aL) const {
           dayBySubject[di + 1] += 1;
         }
       }
-      const int w = TeacherWorkState(d, p);
-      dayByTeachers[di] += w;
-      lessonByTeachers[pi] += w;
-      lessonByTeachers[pi - 1] += side * w;
-      lessonByTeachers[pi + 1] += side * w;
+    }
+  }
+  // The teachers' load: TeacherWorkState summed teacher by teacher, whose cells are read directly (a
+  // cell with a session shows its booked state, an empty one its stored byte) instead of through
+  // the element at every cell; the keys add up to the same numbers.
+  for (const tSpecial* special : fElement->UpSpecials()) {
+    const tTeacher* teacher = special->Teacher();
+    if (teacher == nullptr) continue;
+    for (int d = 1; d <= dayCount; ++d) {
+      const auto di = static_cast<size_t>(d);
+      for (int p = 1; p <= dayLen; ++p) {
+        if (teacher->GetSessionTbl(d, p) == nullptr && !IsBooked(teacher->GetStateTbl(d, p))) continue;
+        const auto pi = static_cast<size_t>(p);
+        dayByTeachers[di] += 1;
+        lessonByTeachers[pi] += 1;
+        lessonByTeachers[pi - 1] += side;
+        lessonByTeachers[pi + 1] += side;
+      }
     }
   }
   OrderBy(ad, dayBySubject, dayByTeachers, dayCount);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantorel {
 
@@ -21,6 +22,8 @@ enum class TImportOutcome {
 struct TImportResult {
   TImportOutcome outcome = TImportOutcome::Imported;
   std::string error;  // why, for Stopped and Refused
+  // What of the document was taken over otherwise than it stands, or left out (the person was told).
+  std::vector<std::string> notices;
 };
 
 // Parses the text first: a text that is no JSON object leaves the data set as it is and the person

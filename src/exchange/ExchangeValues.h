@@ -18,8 +18,15 @@ int WholeNumberMember(const TExchangeJson& object, const char* name);
 
 // A text member, decoded: escapes such as \" or \u0627 give their characters. A missing or null
 // member gives the empty text; a number or literal gives its JSON text, an object or array its
-// compact JSON text.
+// compact JSON text, cut at kLongestNonTextName characters.
 std::string TextMember(const TExchangeJson& object, const char* name);
+inline constexpr size_t kLongestNonTextName = 200;
+
+// The value as compact JSON text, cut after about `limit` characters (at a character boundary,
+// ending in "..."): for the log and messages, which must not grow with a hostile document.
+std::string ShortJsonText(const TExchangeJson& value, size_t limit = 200);
+// The text cut the same way.
+std::string ShortText(std::string text, size_t limit);
 
 // The value itself when it is a JSON object (or array); otherwise raises an error naming `what`,
 // which ends the import like any other error of the document.

@@ -12,6 +12,7 @@
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
 #include "model/SchoolData.h"
+#include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Subject.h"
@@ -60,14 +61,20 @@ constexpr std::array<TCatalogueEntry, 11> kCatalogue{{
 }};
 constexpr int kCatalogueWeek = 44;
 
-// Periods of each catalogue subject for a grade of `total` weekly periods; `shift` moves one
-// period between two single-period subjects so that grades differ.
-std::vector<int> GradePeriods(int total, TSeededRandom& random) {
+// A catalogue subject's session length in the school of that shape.
+int SessionLen(const TCatalogueEntry& entry, const TSchoolShape& shape) {
+  return shape.maxSessionLen > 0 ? std::min(entry.sessionLen, shape.maxSessionLen) : entry.sessionLen;
+}
+
+// Periods of each catalogue subject for a grade of `total` weekly periods; one period moves between
+// two single-period subjects at random so that grades differ.
+std::vector<int> GradePeriods(int total, const TSchoolShape& shape, TSeededRandom& random) {
   std::vector<int> periods;
   int sum = 0;
   for (const TCatalogueEntry& entry : kCatalogue) {
+    const int sessionLen = SessionLen(entry, shape);
     int n = entry.weight * total / kCatalogueWeek;
-    if (entry.sessionLen > 1) n -= n % entry.sessionLen;
+    if (sessionLen > 1) n -= n % sessionLen;
     n = std::max(n, 1);
     periods.push_back(n);
     sum += n;
@@ -77,22 +84,24 @@ std::vector<int> GradePeriods(int total, TSeededRandom& random) {
   const int to = random.Below(static_cast<int>(periods.size()));
   const auto f = static_cast<size_t>(from);
   const auto t = static_cast<size_t>(to);
-  if (kCatalogue[f].sessionLen == 1 && kCatalogue[t].sessionLen == 1 && periods[f] > 2) {
+  if (SessionLen(kCatalogue[f], shape) == 1 && SessionLen(kCatalogue[t], shape) == 1 && periods[f] > 2) {
     --periods[f];
     ++periods[t];
   }
   return periods;
 }
 
-// Teachers of one subject, filled one after the other up to the load cap.
+// Teachers of one subject, filled one after the other up to the load cap; with a high load cap, the
+// first teacher of the subject and every second one after him take up to that instead.
 class TStaff {
  public:
-  TStaff(TDataManipulation& school, const TCatalogueEntry& entry, tSubject* subject, int cap)
-      : fSchool(school), fEntry(entry), fSubject(subject), fCap(cap) {}
+  TStaff(TDataManipulation& school, const TCatalogueEntry& entry, tSubject* subject, int cap, int highCap)
+      : fSchool(school), fEntry(entry), fSubject(subject), fCap(cap), fHighCap(highCap) {}
 
   void Assign(tSection* section, int periods) {
     const size_t size = fEntry.joint ? 2 : 1;
-    if (fCurrent.empty() || fLoad + periods > fCap) {
+    if (fCurrent.empty() || fLoad + periods > CurrentCap()) {
+      ++fHired;
       fCurrent.clear();
       for (size_t i = 0; i < size; ++i) fCurrent.push_back(Hire());
       fLoad = 0;
@@ -103,13 +112,13 @@ class TStaff {
     for (tSpecial* special : fCurrent) fLoads[special->Teacher()] += periods;
   }
 
-  // Loads equal assignments; the daily limits leave one period of slack a day.
-  void SetLoads() {
+  // Loads equal assignments; the daily limits leave `slack` periods a day.
+  void SetLoads(int slack) {
     const int dayCount = fSchool.DayCount();
     for (auto& [teacher, load] : fLoads) {
       teacher->SetTotalHours(load);
       for (int d = 1; d <= dayCount; ++d) {
-        teacher->SetMaxOnDay(d, std::min(fSchool.DayLen(), CeilDiv(load, dayCount) + 1));
+        teacher->SetMaxOnDay(d, std::min(fSchool.DayLen(), CeilDiv(load, dayCount) + slack));
       }
     }
   }
@@ -134,11 +143,26 @@ class TStaff {
   TDataManipulation& fSchool;
   const TCatalogueEntry& fEntry;
   tSubject* fSubject;
+  int CurrentCap() const { return fHighCap > 0 && fHired % 2 == 1 ? fHighCap : fCap; }
+
   int fCap;
+  int fHighCap;
+  int fHired = 0;  // teachers (or pairs of joint teachers) hired so far
   std::vector<tSpecial*> fCurrent;
   int fLoad = 0;
   TLoads fLoads;
 };
+
+// A section with fewer periods than the week comes for a shift of each day: odd grades in the early
+// periods, even grades in the late ones, with two periods of slack a day.
+void CloseShift(tSection& section, const TSchoolShape& shape, int total, int grade) {
+  if (shape.sectionPeriods <= 0) return;  // the default school only shortens its last day
+  const int open = std::min(shape.dayLen, CeilDiv(total, shape.dayCount) + 2);
+  const int first = grade % 2 == 1 ? 1 : shape.dayLen - open + 1;
+  for (int d = 1; d <= shape.dayCount; ++d)
+    for (int p = 1; p <= shape.dayLen; ++p)
+      if (p < first || p >= first + open) section.SetState(d, p, tStateValue::SectionClosed);
+}
 
 void MarkBusy(TDataManipulation& school, const TSchoolShape& shape, TSeededRandom& random) {
   if (shape.busyTeacherEvery <= 0) return;
@@ -148,6 +172,27 @@ void MarkBusy(TDataManipulation& school, const TSchoolShape& shape, TSeededRando
     for (int k = 0; k < 2; ++k) {
       teacher->SetState(1 + random.Below(std::max(1, shape.dayCount - 1)), 1 + random.Below(shape.dayLen),
                         tStateValue::TeacherBusy);
+    }
+  }
+}
+
+// Periods at which a teacher does not come to school, on the days before the last; each teacher keeps
+// one free period a day beyond his load, so that the school stays possible to schedule.
+void MarkUnavailable(TDataManipulation& school, const TSchoolShape& shape, TSeededRandom& random) {
+  if (shape.unavailablePerTeacher <= 0) return;
+  const int markedDays = std::max(1, shape.dayCount - 1);
+  for (tTeacher* teacher : school.Teachers()) {
+    int free = 0;
+    for (int d = 1; d <= shape.dayCount; ++d)
+      for (int p = 1; p <= shape.dayLen; ++p) free += teacher->GetStateTbl(d, p) == tStateValue::spc ? 1 : 0;
+    int marks = std::min(shape.unavailablePerTeacher, free - teacher->TotalHours() - shape.dayCount);
+    // Bounded tries: a cell drawn twice or already marked is simply skipped.
+    for (int attempt = 0; marks > 0 && attempt < 8 * shape.unavailablePerTeacher; ++attempt) {
+      const int day = 1 + random.Below(markedDays);
+      const int lesson = 1 + random.Below(shape.dayLen);
+      if (teacher->GetStateTbl(day, lesson) != tStateValue::spc) continue;
+      teacher->SetState(day, lesson, tStateValue::TeacherBusy);
+      --marks;
     }
   }
 }
@@ -191,22 +236,24 @@ void GenerateSchool(const TSchoolShape& shape, TDataManipulation& school) {
   TSeededRandom random(shape.seed);
   school.SetDayCount(shape.dayCount);
   school.SetDayLen(shape.dayLen);
+  school.SchoolRec().SetDestribution(shape.distribution);
   const int week = shape.dayCount * shape.dayLen;
   // The late periods of the last day stay closed (a short last day), as in most schools.
-  const int total = week - std::max(0, shape.dayLen - 4);
+  const int total =
+      shape.sectionPeriods > 0 ? std::min(shape.sectionPeriods, week) : week - std::max(0, shape.dayLen - 4);
 
   std::vector<tSubject*> subjects;
   for (const TCatalogueEntry& entry : kCatalogue) {
     tSubject* subject = school.CreateSubject();
     subject->SetName(entry.name);
-    subject->SetSessionLen(entry.sessionLen);
+    subject->SetSessionLen(SessionLen(entry, shape));
     subject->SetAskToReduceSessionLen(false);  // the blocks are meant
     if (entry.joint) subject->Setshared(true);
     subjects.push_back(subject);
   }
   std::vector<TStaff> staff;
   for (size_t s = 0; s < kCatalogue.size(); ++s)
-    staff.emplace_back(school, kCatalogue[s], subjects[s], shape.teacherLoadCap);
+    staff.emplace_back(school, kCatalogue[s], subjects[s], shape.teacherLoadCap, shape.highLoadCap);
 
   const int perGrade = std::max(1, shape.sectionsPerGrade);
   for (int made = 0, g = 1; made < shape.sections; ++g) {
@@ -216,18 +263,23 @@ void GenerateSchool(const TSchoolShape& shape, TDataManipulation& school) {
     grade->SetCode(std::to_string(g));
     grade->SetTotalHours(total);
     grade->SetMySectionCount(count);
-    const std::vector<int> periods = GradePeriods(total, random);
+    const std::vector<int> periods = GradePeriods(total, shape, random);
     for (size_t s = 0; s < subjects.size(); ++s) school.CreateGradeSubject(grade, subjects[s], periods[s]);
     for (tSection* section : school.Sections()) {
       if (section->Grade() != grade) continue;
       for (size_t s = 0; s < subjects.size(); ++s) staff[s].Assign(section, periods[s]);
+      if (total < week) CloseShift(*section, shape, total, g);
     }
     made += count;
   }
-  for (TStaff& subjectStaff : staff) subjectStaff.SetLoads();
+  // Teachers of a school of shifts get a second period of slack a day, so that together they can
+  // cover every period the shifts open.
+  const int dailySlack = shape.sectionPeriods > 0 ? 2 : 1;
+  for (TStaff& subjectStaff : staff) subjectStaff.SetLoads(dailySlack);
 
   school.AdjustTeacherSchedules();
   MarkBusy(school, shape, random);
+  MarkUnavailable(school, shape, random);
   LockSomeLessons(school, shape, random);
   school.AdjustTeacherSchedules();
 }

@@ -11,6 +11,7 @@
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
+#include "model/ValueRanges.h"
 
 namespace vantorel {
 namespace {
@@ -147,7 +148,7 @@ void TDataManipulation::SetPeriodCountOf(TGrade* grade, tSubject* subject, int V
   if (gs != nullptr) {
     gs->SetPeriodCount(Value);
     if (Value == 0) delete gs;
-  } else if (Value > 0) {
+  } else if (InRange(Value, 1, kMaxCount)) {
     CreateGradeSubject(grade, subject, Value);
   }
 }

@@ -12,6 +12,8 @@
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
+#include "model/TimeTable.h"
+#include "model/ValueRanges.h"
 
 namespace vantorel {
 
@@ -59,7 +61,7 @@ void tElement::DeleteUpSection(const tSection* theUpSection) {
 }
 
 void tElement::SetPeriodCount(int value) {
-  if (value < 0) return;
+  if (!InRange(value, 0, kMaxCount)) return;
   fPeriodCount = value;
   FreeHours();
   CreateHours();
@@ -67,7 +69,7 @@ void tElement::SetPeriodCount(int value) {
 }
 
 void tElement::SetSessionLen(int value) {
-  if (value < 1 || value == fSessionLen) return;
+  if (!InRange(value, 1, kMaxPeriods) || value == fSessionLen) return;
   FreeHours();
   fSessionLen = value;
   CreateHours();

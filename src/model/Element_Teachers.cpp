@@ -107,7 +107,8 @@ int tElement::TeacherWorkDayCount() const {
 
 tStateValue tElement::TeacherLongState(int aDay, int aPeriod, int aSessionLen, bool aNobreak, tHour*& hour) const {
   hour = nullptr;
-  const TTiming* timing = GetTiming();
+  // Only a block that must not span a break reads the bell schedule.
+  const TTiming* timing = aNobreak && aSessionLen > 1 ? GetTiming() : nullptr;
   for (const tSpecial* special : fUpSpecials) {
     const tTeacher* teacher = special->Teacher();
     if (teacher == nullptr) continue;
@@ -136,23 +137,26 @@ int tElement::TheLeastDay() const {
   const int dayLen = SchoolData().DayLen();
   int least = 100;
   for (int d = 1; d <= dayCount; ++d) {
-    int k = 0, l = 0, own = 0, i = 0, j = 0;
+    // Only whether the teachers have a free period (l > 0) and whether the section has room, free or
+    // taken by a movable single lesson (i > 0 or j > 0), counts: each test stops once it holds.
+    int k = 0, own = 0;
+    bool teachersFree = false;
+    bool sectionRoom = false;
     for (int p = 1; p <= dayLen; ++p) {
       if (firstTeacher != nullptr && firstTeacher->GetSessionTbl(d, p) != nullptr) ++k;
-      if (TeacherStateIsSpc(d, p)) ++l;
+      if (!teachersFree && TeacherStateIsSpc(d, p)) teachersFree = true;
       const tHour* held = sec->GetSessionTbl(d, p);
-      if (held != nullptr) {
-        if (held->Element() == this) {
-          own += held->SessionLen();
-        } else if (held->SessionLen() < 2 && held->Element() != nullptr && held->Element()->DoneHours() < dayCount) {
-          ++i;
-        }
-      } else if (sec->GetState(d, p) == tStateValue::spc) {
-        ++j;
+      if (held != nullptr && held->Element() == this) {
+        own += held->SessionLen();
+      } else if (!sectionRoom) {
+        sectionRoom = held != nullptr ? held->SessionLen() < 2 && held->Element() != nullptr &&
+                                            held->Element()->DoneHours() < dayCount
+                                      : sec->GetState(d, p) == tStateValue::spc;
       }
     }
-    const bool usable = k < TeacherMaxOnDay(d) && l > 0 && (i > 0 || j > 0);
+    const bool usable = teachersFree && sectionRoom && k < TeacherMaxOnDay(d);
     if (usable && own < least) least = own;
+    if (least == 0) break;  // no day can hold less
   }
   return least == 100 ? 0 : least;
 }

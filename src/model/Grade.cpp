@@ -8,6 +8,7 @@
 #include "model/Section.h"
 #include "model/TimeTable.h"
 #include "model/Timing.h"
+#include "model/ValueRanges.h"
 
 namespace vantorel {
 namespace {
@@ -52,7 +53,7 @@ void TGrade::SetName(const std::string& value) {
 }
 
 void TGrade::SetTotalHours(int value) {
-  if (value == fTotalHours) return;
+  if (!InRange(value, 0, kMaxCount) || value == fTotalHours) return;
   fTotalHours = value;
   SchoolData().GradeAfterTotalHourChanged(this);
   SetModified(true);
@@ -81,6 +82,8 @@ int TGrade::MySectionCount() const {
 }
 
 void TGrade::SetMySectionCount(int value) {
+  // More sections than a grade can have would only come from a slip; each is a record with a grid.
+  if (value > kMaxSectionsPerGrade) return;
   value = std::max(value, 0);
   int count = MySectionCount();
   if (value == count) return;
@@ -111,7 +114,7 @@ void TGrade::SetTiming(TTiming* value) {
 }
 
 void TGrade::SetStartTime(int value) {
-  if (value < 0 || value == fStartTime) return;
+  if (!InRange(value, 0, kMinutesPerDay) || value == fStartTime) return;
   fStartTime = value;
   SetModified(true);
 }
@@ -121,13 +124,13 @@ void TGrade::SetStartTimeHour(int value) { SetStartTime(WithClockHour(fStartTime
 void TGrade::SetStartTimeMinute(int value) { SetStartTime(WithClockMinute(fStartTime, value)); }
 
 void TGrade::SetPeriodLen(int value) {
-  if (value < 0 || value == FPeriodLen) return;
+  if (!InRange(value, 0, kMinutesPerDay) || value == FPeriodLen) return;
   FPeriodLen = value;
   SetModified(true);
 }
 
 void TGrade::SetBreakLen(int value) {
-  if (value < 0 || value == FBreakLen) return;
+  if (!InRange(value, 0, kMinutesPerDay) || value == FBreakLen) return;
   FBreakLen = value;
   SetModified(true);
 }

@@ -6,6 +6,7 @@
 #include "model/Hour.h"
 #include "model/SchoolData.h"
 #include "model/Section.h"
+#include "model/ValueRanges.h"
 
 namespace vantorel {
 
@@ -16,7 +17,8 @@ tGradeSubject::~tGradeSubject() {
 }
 
 void tGradeSubject::SetPeriodCount(int value) {
-  if (value == fPeriodCount) return;
+  // Each period of the count becomes part of a session in every section of the grade.
+  if (!InRange(value, 0, kMaxCount) || value == fPeriodCount) return;
   fPeriodCount = value;
   SchoolData().GradeSubject_AfterPeriodCountChanged(this);
   SetModified(true);

@@ -3,6 +3,7 @@
 #include "base/TextUtil.h"
 #include "base/Utils.h"
 #include "model/Timing.h"
+#include "model/ValueRanges.h"
 
 namespace vantorel {
 
@@ -49,7 +50,7 @@ void TInterval::SetDescription(const std::string& value) {
 }
 
 void TInterval::SetLength(int value) {
-  if (value < 0 || value == fLength) return;
+  if (!InRange(value, 0, kMinutesPerDay) || value == fLength) return;
   fLength = value;
   MarkParent();
 }

@@ -5,6 +5,7 @@
 #include "base/Utils.h"
 #include "model/SchoolData.h"
 #include "model/TimeTable.h"
+#include "model/ValueRanges.h"
 
 namespace vantorel {
 namespace {
@@ -92,7 +93,9 @@ void TSchoolRec::SetSectionCode(int value) {
   if (value >= 0 && value <= 3) Store(fSectionCode, value);
 }
 
-void TSchoolRec::SetDestribution(int value) { Store(fDestribution, value); }
+void TSchoolRec::SetDestribution(int value) {
+  if (InRange(value, 0, kMaxDistribution)) Store(fDestribution, value);
+}
 void TSchoolRec::SetxSharedExists(bool value) { Store(fSharedExists, value); }
 void TSchoolRec::SetSeveralTimings(bool value) { Store(fSeveralTimings, value); }
 void TSchoolRec::SetSameDayLen(bool value) { Store(fSameDayLen, value); }
@@ -109,18 +112,19 @@ void TSchoolRec::SetBreaks(int index, uint8_t value) {
 }
 
 void TSchoolRec::SetRequiredBackups(int value) {
-  if (value == fRequiredBackups) return;
+  // Every period of every day gets that many duty slots.
+  if (!InRange(value, 0, kMaxCount) || value == fRequiredBackups) return;
   fRequiredBackups = value;
   SchoolData().SchoolRec_RequiredBackupsChanged();
   SetModified(true);
 }
 
 void TSchoolRec::SetPeriodLen(int value) {
-  if (value > 0) Store(fPeriodLen, value);
+  if (InRange(value, 1, kMinutesPerDay)) Store(fPeriodLen, value);
 }
 
 void TSchoolRec::SetBreakLen(int value) {
-  if (value >= 0) Store(fBreakLen, value);
+  if (InRange(value, 0, kMinutesPerDay)) Store(fBreakLen, value);
 }
 
 void TSchoolRec::SetStartTimeHour(int value) {

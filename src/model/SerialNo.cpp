@@ -1,5 +1,7 @@
 #include "model/SerialNo.h"
 
+#include <string>
+
 #include "base/ByteStream.h"
 #include "base/InternalError.h"
 #include "base/Random.h"
@@ -46,10 +48,15 @@ void tSerialNo::Load(TByteReader& stream) {
 
 void tSerialNo::Load2(TByteReader& stream) {
   stream.ReadInt32();  // size field: not a size, ignored
+  const size_t at = stream.Position();
   const int32_t fileNdx = stream.ReadInt32();
-  // A mismatch means the file is damaged, so it is reported as a file error with the fixed text.
-  if (fileNdx != ndx())
-    throw TFileFormatError("Programming error in TSerialNo.Load2: ndx is not match between list and file.");
+  // Records are written in list order, so a mismatch means the file is damaged (records lost or
+  // shuffled), not the program.
+  if (fileNdx != ndx()) {
+    throw TFileFormatError("The data file is damaged: at byte " + std::to_string(at) + " a record numbered " +
+                           std::to_string(fileNdx) + " stands where number " + std::to_string(ndx()) +
+                           " of its list belongs.");
+  }
 }
 
 void tSerialNo::save2(TByteWriter& stream) const {

@@ -7,6 +7,8 @@
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/SessionReplacer.h"
+#include "model/TimeTable.h"
+#include "model/ValueRanges.h"
 
 namespace vantorel {
 namespace {
@@ -35,7 +37,7 @@ void tSubject::SetName(const std::string& value) {
 
 void tSubject::SetSessionLen(int value) {
   // A block of no period would leave the subject's elements without sessions.
-  if (value < 1 || value == fSessionLen) return;
+  if (!InRange(value, 1, kMaxPeriods) || value == fSessionLen) return;
   fSessionLen = value;
   SetFlag(kKeepSessionLenBit, value <= 1);
   SchoolData().Subject_AfterSessionLenChanged(this);
@@ -43,13 +45,13 @@ void tSubject::SetSessionLen(int value) {
 }
 
 void tSubject::SetMaxHalls(int value) {
-  if (value == fMaxHalls) return;
+  if (!InRange(value, 0, kMaxRooms) || value == fMaxHalls) return;
   fMaxHalls = value;
   SetModified(true);
 }
 
 void tSubject::SetGroupNo(int value) {
-  if (value == fGroupNo) return;
+  if (!InRange(value, 0, kMaxGroupNo) || value == fGroupNo) return;
   fGroupNo = value;
   SetModified(true);
 }

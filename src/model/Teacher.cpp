@@ -11,6 +11,7 @@
 #include "model/SchoolRec.h"
 #include "model/Special.h"
 #include "model/Subject.h"
+#include "model/ValueRanges.h"
 
 namespace vantorel {
 
@@ -37,7 +38,7 @@ void tTeacher::SetName(const std::string& value) {
 }
 
 void tTeacher::SetTotalHours(int value) {
-  if (value <= 0 || value == fTotalHours) return;
+  if (!InRange(value, 1, kMaxCount) || value == fTotalHours) return;
   fTotalHours = value;
   Setx_MaxDailyHours(CeilDiv(value, SchoolData().DayCount()));
   SetModified(true);
@@ -46,6 +47,7 @@ void tTeacher::SetTotalHours(int value) {
 // Applies the uniform limit to every day even when it equals the last one applied, so that a new
 // load always resets limits edited day by day.
 void tTeacher::Setx_MaxDailyHours(int value) {
+  if (!InRange(value, 0, kMaxCount)) return;
   if (value != x_fMaxDailyHours) {
     x_fMaxDailyHours = value;
     SetModified(true);
@@ -54,13 +56,13 @@ void tTeacher::Setx_MaxDailyHours(int value) {
 }
 
 void tTeacher::SetMaxBackups(int value) {
-  if (value == fMaxBackups || value > SchoolData().SchoolRec().RequiredBackups()) return;
+  if (value < 0 || value == fMaxBackups || value > SchoolData().SchoolRec().RequiredBackups()) return;
   fMaxBackups = value;
   SetModified(true);
 }
 
 void tTeacher::SetMaxDailyBackups(int value) {
-  if (value == fMaxDailyBackups) return;
+  if (!InRange(value, 0, kMaxCount) || value == fMaxDailyBackups) return;
   fMaxDailyBackups = value;
   SetModified(true);
 }

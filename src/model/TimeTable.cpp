@@ -10,6 +10,7 @@
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
+#include "model/ValueRanges.h"
 
 namespace vantorel {
 
@@ -69,7 +70,7 @@ void tTimeTable::DeleteSession(tHour* anHour) {
 }
 
 void tTimeTable::SetMaxCounter(int PeriodNdx, int32_t value) {
-  if (value < 0) return;
+  if (!InRange(value, 0, kMaxCount)) return;
   int32_t& entry = fMaxCounter[CounterIndex(PeriodNdx)];
   entry = value;
   SetModified(true);

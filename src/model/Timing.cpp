@@ -8,6 +8,7 @@
 #include "model/Grade.h"
 #include "model/SchoolData.h"
 #include "model/SchoolRec.h"
+#include "model/ValueRanges.h"
 
 namespace vantorel {
 
@@ -38,7 +39,7 @@ void TTiming::SetTimingName(const std::string& value) {
 }
 
 void TTiming::SetStartTime(int value) {
-  if (value < 0 || value == fStartTime) return;
+  if (!InRange(value, 0, kMinutesPerDay) || value == fStartTime) return;
   fStartTime = value;
   SetModified(true);
 }
@@ -48,7 +49,7 @@ void TTiming::SetStartTimeHour(int value) { SetStartTime(WithClockHour(fStartTim
 void TTiming::SetStartTimeMinute(int value) { SetStartTime(WithClockMinute(fStartTime, value)); }
 
 void TTiming::SetPeriodLength(int value) {
-  if (value <= 0 || value == fPeriodLength) return;
+  if (!InRange(value, 1, kMinutesPerDay) || value == fPeriodLength) return;
   fPeriodLength = value;
   for (auto& interval : fIntervals) {
     if (interval->IsPeriod()) interval->SetLength(value);
@@ -57,7 +58,7 @@ void TTiming::SetPeriodLength(int value) {
 }
 
 void TTiming::SetTransitionLength(int value) {
-  if (value < 0 || value == fTransitionLength) return;
+  if (!InRange(value, 0, kMinutesPerDay) || value == fTransitionLength) return;
   fTransitionLength = value;
   SetModified(true);
 }

@@ -1,8 +1,6 @@
 #include "storage/DataFile.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <new>
 
 #include "base/AppFolders.h"
@@ -22,6 +20,7 @@
 #include "model/Teacher.h"
 #include "model/Timing.h"
 #include "storage/DataFileRecords.h"
+#include "storage/FileBytes.h"
 
 namespace vantorel {
 
@@ -76,17 +75,14 @@ int32_t HeaderVersion(const std::string& bytes) {
   return header.version();
 }
 
+// The reason leaves out the name: the caller shows it beside the reason.
 std::string ReadBytes(const fs::path& file) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(file, error);
-  if (error) throw TFileFormatError("The data file " + PathText(file) + " cannot be read: " + error.message());
-  if (size > kLargestDataFile) {
-    throw TFileFormatError("The data file " + PathText(file) + " is too large to be a data file.");
+  TFileBytes read = ReadWholeFile(file, kLargestDataFile);
+  if (!read.ok()) {
+    if (read.failure == TFileReadFailure::TooLarge) read.error = "it is too large to be a data file";
+    throw TFileFormatError("The data file cannot be read: " + read.error + ".");
   }
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw TFileFormatError("The data file " + PathText(file) + " cannot be read.");
-  return bytes;
+  return std::move(read.bytes);
 }
 
 template <class T>
@@ -115,14 +111,10 @@ fs::path TDataFile::DataPath(const std::string& aFileName) { return TAppFolders:
 fs::path TDataFile::AppPath(const std::string& aFileName) { return TAppFolders::GetApplicationFolder() / aFileName; }
 
 int32_t TDataFile::CheckHeader(const fs::path& theFileName) {
-  std::error_code error;
-  if (!fs::is_regular_file(theFileName, error)) return -1;
-  std::ifstream in(theFileName, std::ios::binary);
-  std::string bytes(kHeaderSize, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(kHeaderSize));
-  bytes.resize(static_cast<size_t>(in.gcount()));
+  const TFileBytes read = ReadWholeFile(theFileName, kLargestDataFile);
+  if (read.failure == TFileReadFailure::Missing) return -1;
   try {
-    return HeaderVersion(bytes);
+    return HeaderVersion(read.bytes);
   } catch (const TFileFormatError&) {
     return 0;
   }
@@ -174,6 +166,7 @@ TLoadResult TDataFile::LoadFromBytes(const std::string& bytes) {
       fWorkingFileAtRisk = true;
       return TLoadResult::Refused;
     }
+    if (bytes.empty()) throw TFileFormatError("The data file is empty.");
     if (version == 0) throw TFileFormatError(kForeignFileText);
 
     TByteReader in(bytes);

@@ -43,7 +43,7 @@ tSerialNo* CreateRecordOfType(TDataList& data, uint8_t type) {
     case tDataType::dtGradeSubject: return data.CreateGradeSubject();
     case tDataType::dtBackupHour: return data.CreateBackupHour();
     case tDataType::dtTiming: return data.CreateTiming();
-    default: throw TFileFormatError("DBase.Load unknown data. not ready !");
+    default: return nullptr;
   }
 }
 
@@ -81,7 +81,18 @@ void ReadDataFileRecords(TDataList& data, TByteReader& in) {
       throw TFileFormatError("The data file holds the school record after other records.");
     }
     schoolRecordAllowed = false;
-    CreateRecordOfType(data, type)->Load(in);
+    tSerialNo* record = CreateRecordOfType(data, type);
+    if (record == nullptr) {
+      throw TFileFormatError("The data file is damaged: at byte " + std::to_string(in.Position() - 1) + " it holds " +
+                             std::to_string(type) + ", which is no kind of record.");
+    }
+    record->Load(in);
+  }
+  // Nothing any writer makes follows the end mark: bytes there are a sign of damage (a file written
+  // over only in part, or two files joined), and reading on as if they were not there would hide it.
+  if (!in.AtEnd()) {
+    throw TFileFormatError("The data file is damaged: " + std::to_string(in.Remaining()) +
+                           " bytes follow its end mark at byte " + std::to_string(in.Position() - 1) + ".");
   }
 }
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <thread>
 
 #include "support/TempFolder.h"
 
@@ -79,6 +81,72 @@ TEST_F(AtomicFileTest, CopyReplacesTheTargetOrThrowsAndLeavesItAsItWas) {
   EXPECT_THROW(CopyFileAtomically(fDir / "missing", fDir / "target"), fs::filesystem_error);
   EXPECT_EQ(Read(fDir / "target"), "kept");
   EXPECT_EQ(Names(), (std::vector<std::string>{"source", "target"}));
+}
+
+// Whatever lies beside the target under a name a save might use - a symbolic link to another file,
+// a file of the person's, a leftover of an earlier crash - is never written through or consumed,
+// and the target becomes a plain file with the new content.
+TEST_F(AtomicFileTest, WhatLiesBesideTheTargetIsNeitherWrittenThroughNorConsumed) {
+  const fs::path target = fDir / "data.VTR";
+  const fs::path elsewhere = fDir / "precious";
+  struct Case {
+    const char* name;
+    std::function<void()> place;
+    std::vector<std::string> names;  // what the folder holds afterwards
+  };
+  const Case cases[] = {
+      {"a link at the old fixed name",
+       [&] { fs::create_symlink(elsewhere, fDir / "data.VTR.tmp"); },
+       {"data.VTR", "data.VTR.tmp", "precious"}},
+      {"a file at the old fixed name",
+       [&] { Write(fDir / "data.VTR.tmp", "mine"); },
+       {"data.VTR", "data.VTR.tmp", "precious"}},
+      {"the target a link", [&] { fs::create_symlink(elsewhere, target); }, {"data.VTR", "precious"}},
+      {"a leftover of a crash",
+       [&] { Write(fDir / ".data.VTR.1-0-0.tmp", "half"); },
+       {".data.VTR.1-0-0.tmp", "data.VTR", "precious"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(fDir);
+    fs::create_directories(fDir);
+    Write(elsewhere, "precious content");
+    c.place();
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(target, "new", &error)) << error;
+    EXPECT_EQ(Read(target), "new");
+    EXPECT_FALSE(fs::is_symlink(target));
+    EXPECT_EQ(Read(elsewhere), "precious content");
+    EXPECT_EQ(Names(), c.names);
+  }
+  EXPECT_EQ(Read(fDir / ".data.VTR.1-0-0.tmp"), "half");  // the last case's leftover
+}
+
+TEST_F(AtomicFileTest, SavesToOneTargetAtOnceEachWriteAWholeFile) {
+  const fs::path target = fDir / "data.VTR";
+  constexpr int kWriters = 8;
+  std::vector<std::string> contents;
+  for (int i = 0; i < kWriters; ++i) contents.push_back(std::string(200000, static_cast<char>('a' + i)));
+  std::vector<int> failures(kWriters, 0);
+  std::vector<std::thread> writers;
+  for (int i = 0; i < kWriters; ++i) {
+    writers.emplace_back([&, i] {
+      for (int round = 0; round < 10; ++round)
+        failures[static_cast<size_t>(i)] += WriteFileAtomically(target, contents[static_cast<size_t>(i)]) ? 0 : 1;
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  EXPECT_EQ(failures, std::vector<int>(kWriters, 0));
+  EXPECT_NE(std::find(contents.begin(), contents.end(), Read(target)), contents.end());
+  EXPECT_EQ(Names(), std::vector<std::string>{"data.VTR"});
+}
+
+TEST_F(AtomicFileTest, ALongTargetNameStillGetsATemporaryFile) {
+  const fs::path target = fDir / (std::string(250, 'n') + ".VTR");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(target, "new", &error)) << error;
+  EXPECT_EQ(Read(target), "new");
+  EXPECT_EQ(Names().size(), 1u);
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ expect_exit 0 "$cli" run "$work/school.vtr" --improve -o "$work/run.vtr"
 grep -qx "remaining: 0" "$work/out" || fail "the sample school was not scheduled fully: $(cat "$work/out")"
 expect_exit 0 "$cli" backups "$work/run.vtr" -o "$work/backups.vtr"
 grep -qx "filled: 20" "$work/out" || fail "every teacher should take the one duty the sample allows: $(cat "$work/out")"
+# A hand placement sees the school as the schedules window does: the first lesson of a grouped
+# subject on an empty day draws no group warning.
+expect_exit 0 "$cli" place "$work/school.vtr" --element 95 --day 2 --period 2 -o "$work/placed.vtr"
+[ ! -s "$work/out" ] || fail "a false warning on the first lesson of a grouped subject: $(cat "$work/out")"
 expect_exit 0 "$cli" info "$work/run.vtr" --json
 grep -q '"remaining": 0' "$work/out" || fail "the saved timetable lost placements"
 expect_exit 0 "$cli" stats "$work/run.vtr"

@@ -49,7 +49,10 @@ TEST_F(ExchangeImportTest, ReplacesTheDataSetStepByStep) {
     ]})");
 
   EXPECT_EQ(result.outcome, TImportOutcome::Imported);
-  EXPECT_TRUE(port.Messages().empty());
+  // The second count of a subject in a grade differs from the first, which stays: the person is told.
+  ASSERT_EQ(port.Texts().size(), 1u);
+  EXPECT_NE(port.Texts()[0].find("teacher 42 (عمر): quroum new value 4 <> existing value 3"), std::string::npos);
+  EXPECT_EQ(result.notices.size(), 1u);
   EXPECT_EQ(LogLines(), (Lines{
                             "Parse Json String started.",
                             "parse school info.",
@@ -216,7 +219,7 @@ TEST_F(ExchangeImportTest, QuroumEntriesWithoutAUsableAssignmentAreLoggedAndSkip
       R"(- {"section_id":2,"subject_id":2})",
       "quroum 0 and no period count where subjectID=2, sectionID=2, gradeID=1; entry skipped. \"ParseTeacher\"",
       R"(- {"section_id":2,"subject_id":2,"quroum":"many"})",
-      "quroum -1 is outside 0..99 where subjectID=2, sectionID=2; entry skipped. \"ParseTeacher\"",
+      "quroum \"many\" is outside 0..99 where subjectID=2, sectionID=2; entry skipped. \"ParseTeacher\"",
       R"(- {"section_id":2,"subject_id":2,"quroum":100})",
       "quroum 100 is outside 0..99 where subjectID=2, sectionID=2; entry skipped. \"ParseTeacher\"",
       // A quroum of 0 where the grade has a count differs from it; the assignment takes the count.
@@ -236,7 +239,13 @@ TEST_F(ExchangeImportTest, QuroumEntriesWithoutAUsableAssignmentAreLoggedAndSkip
   };
   ASSERT_GE(log.size(), expectedTail.size());
   EXPECT_EQ(Lines(log.end() - static_cast<long>(expectedTail.size()), log.end()), expectedTail);
-  EXPECT_TRUE(port.Messages().empty());
+  // The person is told all of it in one message, each line with the teacher it concerns.
+  ASSERT_EQ(port.Texts().size(), 1u);
+  for (const std::string& line : expectedTail) {
+    if (line.find("ParseTeacher") == std::string::npos) continue;
+    EXPECT_NE(port.Texts()[0].find(line), std::string::npos) << line;
+  }
+  EXPECT_NE(port.Texts()[0].find("teacher 3 (t3): subject#9 not found."), std::string::npos);
   EXPECT_EQ(school().SpecialCountOf(school().GetTeacherById(3)), 0);
   // t3 keeps the default load, because the load setter ignores a sum of 0.
   EXPECT_EQ(Structure(), (Lines{"school s first day 1 days 5x6", "subject a", "subject b", "grade g", "section s1 of g",
@@ -285,6 +294,87 @@ TEST_F(ExchangeImportTest, NamesAreDecodedFromTheirEscapes) {
   EXPECT_EQ(school().GetGradeById(1)->name(), "\xF0\x9F\x98\x80 g");
   EXPECT_EQ(school().GetSectionById(1)->code(), "أ/1");
   EXPECT_EQ(school().GetTeacherById(1)->name(), "line\nbreak");
+}
+
+// A hostile document: nesting deep enough to overflow the stack of a recursive reader or writer is
+// refused before parsing and leaves the data set as it was; numbers the school cannot take are not
+// dropped silently but told, each with its value, as the stopped import is.
+TEST_F(ExchangeImportTest, HostileDocumentsAreRefusedOrTold) {
+  const std::string deep = std::string(5000, '[') + "1" + std::string(5000, ']');
+  std::string deepObject;
+  for (int i = 0; i < 5000; ++i) deepObject += "{\"a\":";
+  deepObject += "1" + std::string(5000, '}');
+  struct Case {
+    const char* name;
+    std::string document;
+    TImportOutcome outcome;
+    std::vector<std::string> told;  // parts of the one message shown
+  };
+  const Case cases[] = {
+      {"deep nesting in a name",
+       DocumentWithTeachers(R"([{"teacher_id": 1, "teacher_name": )" + deep + "}]"),
+       TImportOutcome::Refused,
+       {"ليس مستند تبادل"}},
+      {"deep nesting in a quroum",
+       DocumentWithTeachers(R"([{"teacher_id": 1, "teacher_name": "t", "quroums": [{"quroum": )" + deepObject + "}]}]"),
+       TImportOutcome::Refused,
+       {"ليس مستند تبادل"}},
+      {"nesting just within the limit, in a name",
+       DocumentWithTeachers(R"([{"teacher_id": 1, "teacher_name": )" + std::string(60, '[') + "1" +
+                            std::string(60, ']') + "}]"),
+       TImportOutcome::Imported,
+       {}},
+      {"a week the grids cannot hold",
+       R"({"school_info": {"first_day": 9, "day_count": 7, "day_length": 2147483647},
+           "subjects": [], "grades": [], "sections": [], "teachers": []})",
+       TImportOutcome::Imported,
+       {"school_info first_day=9 is outside 1..7; the school keeps 1.",
+        "school_info day_count=7 is outside 1..6; the school keeps 5.",
+        "school_info day_length=2147483647 is outside 1..11; the school keeps 7."}},
+      {"a week of no days and text",
+       R"({"school_info": {"first_day": "Sunday", "day_count": 0, "day_length": -3},
+           "subjects": [], "grades": [], "sections": [], "teachers": []})",
+       TImportOutcome::Imported,
+       {"first_day=\"Sunday\" is outside 1..7", "day_count=0 is outside 1..6", "day_length=-3 is outside 1..11"}},
+      {"quroums beyond any week",
+       DocumentWithTeachers(R"([{"teacher_id": 1, "teacher_name": "t", "quroums": [
+          {"section_id": 1, "subject_id": 1, "quroum": -1},
+          {"section_id": 1, "subject_id": 1, "quroum": 2147483647},
+          {"section_id": 1, "subject_id": 1, "quroum": 99999999999}]}])"),
+       TImportOutcome::Imported,
+       {"teacher 1 (t): quroum -1 is outside 0..99", "teacher 1 (t): quroum 2147483647 is outside 0..99",
+        "teacher 1 (t): quroum 99999999999 is outside 0..99"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SchoolBuilder().Days(5, 7).Grade("kept", 1).Subject("math");
+    const Lines before = Structure();
+    port.ClearRecords();
+    const TImportResult result = ImportExchangeText(c.document);
+    EXPECT_EQ(result.outcome, c.outcome) << result.error;
+    if (c.outcome == TImportOutcome::Refused) {
+      EXPECT_EQ(Structure(), before);
+      EXPECT_NE(result.error.find("nests deeper than 64 levels"), std::string::npos) << result.error;
+    }
+    if (c.told.empty()) {
+      EXPECT_EQ(port.Texts(), Lines{});
+      continue;
+    }
+    ASSERT_EQ(port.Texts().size(), 1u);
+    for (const std::string& part : c.told) EXPECT_NE(port.LastText().find(part), std::string::npos) << part;
+    EXPECT_EQ(result.notices.size(), c.outcome == TImportOutcome::Refused ? 0u : c.told.size());
+  }
+  // No day count or length was taken over from the refused values.
+  EXPECT_EQ(school().SchoolRec().DayCount(), 5);
+}
+
+// A log line of an entry stays short however long the entry's values are.
+TEST_F(ExchangeImportTest, LoggedEntriesAreCutShort) {
+  const std::string longName(100000, 'x');
+  ImportExchangeText(DocumentWithTeachers(R"([{"teacher_id": 1, "teacher_name": "t", "quroums": [
+      {"section_id": 1, "subject_id": 1, "quroum": 2, "note": [")" +
+                                          longName + R"(", {"k": ")" + longName + R"("}]}]}])"));
+  for (const std::string& line : LogLines()) EXPECT_LE(line.size(), 400u) << line.substr(0, 80);
 }
 
 }  // namespace

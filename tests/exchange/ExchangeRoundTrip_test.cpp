@@ -2,12 +2,15 @@
 // names that need escaping and Arabic names included.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ImportFixture.h"
 #include "exchange/ExchangeExport.h"
 #include "exchange/ExchangeImport.h"
+#include "model/Element.h"
+#include "model/Teacher.h"
 #include "support/SchoolBuilder.h"
 
 namespace vantorel {
@@ -45,6 +48,70 @@ TEST_F(ExchangeRoundTripTest, ExportThenImportGivesBackTheStructure) {
     ASSERT_EQ(ImportExchangeText(document).outcome, TImportOutcome::Imported);
     EXPECT_TRUE(port.Messages().empty());
     EXPECT_EQ(Structure(), before);
+    EXPECT_EQ(ExchangeExportText().substr(0, document.find("\"timings\"")),
+              document.substr(0, document.find("\"timings\"")));
+  }
+}
+
+// The periods of the assignments the teacher takes part in: a shared lesson counts for all its
+// teachers.
+int PeriodsTaughtBy(const tTeacher* teacher) {
+  int periods = 0;
+  for (const tElement* element : School().Elements())
+    periods += element->IsTeacher(teacher) ? element->PeriodCount() : 0;
+  return periods;
+}
+
+std::vector<std::string> TeachersAtWork() {
+  std::vector<std::string> lines;
+  for (const tTeacher* teacher : School().Teachers()) {
+    const int periods = PeriodsTaughtBy(teacher);
+    lines.push_back(teacher->name() + " teaches " + std::to_string(periods) + ", load " +
+                    std::to_string(teacher->TotalHours()));
+  }
+  return lines;
+}
+
+// A subject marked shared is taught to a section by several teachers together; the document names
+// the lesson under each of them, and the import joins them again instead of dropping the second.
+TEST_F(ExchangeRoundTripTest, SharedLessonsKeepEveryTeachersShare) {
+  struct Case {
+    const char* name;
+    std::function<void(SchoolBuilder&)> assign;
+  };
+  const Case cases[] = {
+      {"two teachers",
+       [](SchoolBuilder& b) {
+         b.AssignJoint({"t1", "t2"}, "sport", b.Section("g", 1), 2);
+         b.Assign("t1", "math", b.Section("g", 1), 4);
+         b.Assign("t3", "math", b.Section("g", 2), 4);
+       }},
+      {"three teachers",
+       [](SchoolBuilder& b) {
+         b.AssignJoint({"t1", "t2", "t3"}, "sport", b.Section("g", 1), 2);
+       }},
+      {"alone in one section, together in another",
+       [](SchoolBuilder& b) {
+         b.Assign("t2", "sport", b.Section("g", 1), 2);
+         b.AssignJoint({"t3", "t1"}, "sport", b.Section("g", 2), 2);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    School().Empty();
+    SchoolBuilder b;
+    b.Days(5, 7).Grade("g", 2, 9).Subject("sport").Subject("math");
+    b.SubjectNamed("sport")->Setshared(true);
+    b.Teacher("t1").Teacher("t2").Teacher("t3");
+    c.assign(b);
+    // Each load is what the teacher teaches, as the document carries it.
+    for (tTeacher* teacher : School().Teachers()) teacher->SetTotalHours(PeriodsTaughtBy(teacher));
+    const std::vector<std::string> before = TeachersAtWork();
+    const std::string document = ExchangeExportText();
+
+    ASSERT_EQ(ImportExchangeText(document).outcome, TImportOutcome::Imported);
+    EXPECT_EQ(port.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(TeachersAtWork(), before);
     EXPECT_EQ(ExchangeExportText().substr(0, document.find("\"timings\"")),
               document.substr(0, document.find("\"timings\"")));
   }

@@ -68,7 +68,8 @@ TEST_F(SerialNoTest, LoadChecksVersionAndPosition) {
     other.Load(mismatch);
     FAIL() << "no error";
   } catch (const TFileFormatError& e) {
-    EXPECT_STREQ(e.what(), "Programming error in TSerialNo.Load2: ndx is not match between list and file.");
+    EXPECT_STREQ(e.what(),
+                 "The data file is damaged: at byte 4 a record numbered 0 stands where number 1 of its list belongs.");
   }
 }
 

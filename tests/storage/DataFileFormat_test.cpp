@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "DataFileBytes.h"
 #include "base/Random.h"
 #include "cover/BackupsRecursion.h"
+#include "engine/Improve.h"
 #include "model/BackupHour.h"
 #include "model/Element.h"
 #include "model/Grade.h"
@@ -17,6 +19,7 @@
 #include "model/Subject.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
+#include "model/ValueRanges.h"
 #include "storage/DataFile.h"
 #include "support/SchoolBuilder.h"
 #include "support/ScriptedPort.h"
@@ -462,6 +465,22 @@ TEST_F(DataFileFormatTest, APlacedSessionThatCannotBeBookedAgainIsReadAsNotPlace
   EXPECT_EQ(school().DonePeriodCount(), 1);
 }
 
+// Older files may hold a subject with a block length of 0: it is read, its assignments have no
+// sessions, and the data check makes the length 1 and gives them their sessions.
+TEST_F(DataFileFormatTest, ASubjectOfBlockLength0IsReadAndTheDataCheckMakesIt1) {
+  DataFileBytes f(295);
+  f.School().Subject(0, "math", 0).Grade(0, "7", 35).GradeSubject(0, 0, 0, 4).Section(0, 0, "");
+  f.Teacher(0, "ali", 20, 4).Special(0, 0, 0).Element(0, 0, 0);
+  ASSERT_EQ(LoadBytes(f.Finished()), TLoadResult::Loaded) << school().LastReadError();
+  const tElement* element = school().GetElement(0);
+  EXPECT_EQ(school().GetSubject(0)->SessionLen(), 0);
+  EXPECT_EQ(element->MyHoursCount(), 0);
+  school().DataOk();  // this school fails later checks; the lengths are mended before any of them
+  EXPECT_EQ(school().GetSubject(0)->SessionLen(), 1);
+  EXPECT_EQ(element->SessionLen(), 1);
+  EXPECT_EQ(element->MyHoursCount(), 4);
+}
+
 TEST_F(DataFileFormatTest, VersionsOutsideTheReadableRangeAreNotRead) {
   ASSERT_EQ(LoadBytes(OldSchool(296)), TLoadResult::Refused);
   EXPECT_EQ(fPort.LastText(), "ملف البيانات أحدث من هذا الإصدار من البرنامج");
@@ -545,7 +564,7 @@ TEST_F(DataFileFormatTest, DamagedFieldsGiveAClearErrorAndNothingOfTheFileIsKept
          f.Byte(3);
          return f.Finished();
        }(),
-       "DBase.Load unknown data. not ready !"},
+       "it holds 3, which is no kind of record."},
       {"count beyond the file",
        [&] {
          auto f = valid();
@@ -566,7 +585,7 @@ TEST_F(DataFileFormatTest, DamagedFieldsGiveAClearErrorAndNothingOfTheFileIsKept
          f.Subject(5, "art", 1);
          return f.Finished();
        }(),
-       "ndx is not match between list and file."},
+       "a record numbered 5 stands where number 1 of its list belongs."},
       {"unknown state code",
        [&] {
          auto f = valid();
@@ -581,13 +600,13 @@ TEST_F(DataFileFormatTest, DamagedFieldsGiveAClearErrorAndNothingOfTheFileIsKept
          return f.Finished();
        }(),
        "without a teacher or without a section"},
-      {"session length of 0",
+      {"negative session length",
        [&] {
          auto f = valid();
-         f.Subject(1, "art", 0);
+         f.Subject(1, "art", -1);
          return f.Finished();
        }(),
-       "session length of 0"},
+       "session length of -1"},
       {"weekly periods beyond reason",
        [&] {
          auto f = valid();
@@ -631,6 +650,114 @@ TEST_F(DataFileFormatTest, DamagedFieldsGiveAClearErrorAndNothingOfTheFileIsKept
     EXPECT_NE(school().LastReadError().find(c.error), std::string::npos) << school().LastReadError();
     ExpectEmptyDataSet();
   }
+}
+
+// Every stored number that takes part in arithmetic is refused beyond what the data can hold: such
+// values only come from damage, and read as they stand they overflow the data check's and the
+// placement rules' sums (a flipped room count), or make more records than memory holds.
+TEST_F(DataFileFormatTest, StoredNumbersBeyondWhatTheDataCanHoldAreRefusedWithTheFieldNamed) {
+  constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kSmallest = std::numeric_limits<int32_t>::min();
+  auto subject = [](int32_t rooms, int32_t group) {
+    DataFileBytes f(295);
+    f.School().Record(tDataType::dtSubject, 0).Text("art").Int(1).Int(rooms).Int(group).Int(0).Counters(5);
+    return f.Finished();
+  };
+  auto schoolRecord = [](int32_t evaluation) {
+    DataFileBytes f(295);
+    f.Record(tDataType::dtSchool, 0).Text("s").Int(evaluation).Bool(false).Text("").Int(2).Int(5).Int(7).Int(0);
+    f.Int(0).Int(0).Text("").Text("").Bytes(12).Int(0).Int(0).Int(0).Int(0).Int(0).Bool(false).Bool(false).Int(1);
+    f.Int(1).Int(45).Int(30).Bool(true).Text("").Text("").Text("").Text("");
+    return f.Finished();
+  };
+  auto grade = [](int32_t start, int32_t periodLen, int32_t breakLen) {
+    DataFileBytes f(295);
+    f.School().Record(tDataType::dtGrade, 0).Text("7/").Text("g").Int(35).Bytes(101).Int(7).Bytes(12);
+    f.Int(start).Int(periodLen).Int(breakLen).Int(0);
+    return f.Finished();
+  };
+  auto teacher = [](int32_t load, int32_t dailyLimit) {
+    DataFileBytes f(295);
+    f.School().Teacher(0, "ali", load, dailyLimit);
+    return f.Finished();
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"rooms at the largest number", subject(kLargest, 0), "number of rooms of 2147483647, outside 0 to 999."},
+      {"rooms at the smallest number", subject(kSmallest, 0), "number of rooms of -2147483648"},
+      {"negative rooms", subject(-1, 0), "number of rooms of -1"},
+      {"rooms just beyond", subject(1000, 0), "number of rooms of 1000"},
+      {"negative group", subject(0, -1), "subject group number of -1"},
+      {"group at the largest number", subject(0, kLargest), "subject group number of 2147483647"},
+      {"unknown evaluation kind", schoolRecord(7), "an evaluation kind of 7, outside 0 to 1."},
+      {"negative evaluation kind", schoolRecord(kSmallest), "an evaluation kind of -2147483648"},
+      {"grade start beyond the day", grade(40000000, 40, 25), "a grade's start time of 40000000"},
+      {"negative grade period", grade(480, -5, 25), "a grade's period length of -5"},
+      {"grade break beyond the day", grade(480, 40, kLargest), "a grade's break length of 2147483647"},
+      {"teacher's load at the largest number", teacher(kLargest, 4), "a teacher's load of 2147483647"},
+      {"teacher's daily limit at the largest number", teacher(20, kLargest), "a teacher's daily limit of 2147483647"},
+      {"negative daily limit", teacher(20, kSmallest), "a teacher's daily limit of -2147483648"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(LoadBytes(c.bytes), TLoadResult::Failed);
+    EXPECT_NE(school().LastReadError().find(c.error), std::string::npos) << school().LastReadError();
+    ExpectEmptyDataSet();
+  }
+  // The largest values the data hold are read.
+  ASSERT_EQ(LoadBytes(subject(kMaxRooms, kMaxGroupNo)), TLoadResult::Loaded) << school().LastReadError();
+  EXPECT_EQ(school().GetSubject(0)->MaxHalls(), kMaxRooms);
+  ASSERT_EQ(LoadBytes(teacher(kMaxCount, kMaxCount)), TLoadResult::Loaded) << school().LastReadError();
+}
+
+// The largest numbers a file may hold go through the data check, a run and the improvement pass:
+// their sums and products stay within 32 bits (the sanitizer build watches).
+TEST_F(DataFileFormatTest, TheLargestStoredNumbersPassTheCheckTheRunAndTheImprovement) {
+  SchoolBuilder b;
+  b.Days(6, 11).Subject("math").Subject("art").Grade("g", 2, kMaxCount).Teacher("zaid", kMaxCount);
+  for (tSubject* subject : school().subjects()) {
+    subject->SetMaxHalls(kMaxRooms);
+    subject->SetGroupNo(kMaxGroupNo);
+  }
+  b.Assign("zaid", "math", b.Section("g", 1), 30);
+  b.Assign("zaid", "art", b.Section("g", 2), 30);
+  school().SchoolRec().SetRequiredBackups(kMaxCount);
+  ASSERT_EQ(LoadBytes(SaveBytes()), TLoadResult::Loaded) << school().LastReadError();
+  EXPECT_EQ(school().GetSubject(0)->MaxHalls(), kMaxRooms);
+  school().DataOk();
+  school().RunAll();
+  ImproveTimetable();
+  EXPECT_GT(school().DonePeriodCount(), 0);
+  ASSERT_EQ(LoadBytes(SaveBytes()), TLoadResult::Loaded) << school().LastReadError();
+}
+
+// Nothing any writer makes follows the end mark; bytes there are damage and the file is refused,
+// rather than read as if they were not there.
+TEST_F(DataFileFormatTest, BytesAfterTheEndMarkAreRefused) {
+  DataFileBytes f(295);
+  f.School().Subject(0, "math", 1);
+  const std::string file = f.Finished();
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"one byte", file + std::string(1, '\0'), "1 bytes follow its end mark"},
+      {"a second end mark", file + "\x02", "1 bytes follow its end mark"},
+      {"a whole second file", file + file, "follow its end mark"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(LoadBytes(c.bytes), TLoadResult::Failed);
+    EXPECT_NE(school().LastReadError().find(c.error), std::string::npos) << school().LastReadError();
+    ExpectEmptyDataSet();
+  }
+  EXPECT_EQ(LoadBytes(file), TLoadResult::Loaded);
 }
 
 TEST_F(DataFileFormatTest, ADayCountBeyondTheGridIsRefused) {

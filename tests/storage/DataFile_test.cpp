@@ -2,6 +2,8 @@
 #include "storage/DataFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "DataFileBytes.h"
 #include "model/Grade.h"
@@ -196,6 +198,62 @@ TEST_F(DataFileTest, RestoringAFileThatCannotBeReadSaysSoAndKeepsNothingOfIt) {
     EXPECT_EQ(school().GradeCount(), 0);
     EXPECT_TRUE(school().WorkingFileAtRisk());
   }
+}
+
+// Whatever stands at the path, reading says what is wrong with it in words, never throws, and
+// keeps nothing: a folder or a device is not "no such file", an unreadable file is not "old data",
+// and plain damage is not a "programming error".
+TEST_F(DataFileTest, AFileThatCannotBeReadIsDescribedForWhatItIs) {
+  const fs::path folder = fDir / "a folder.VTR";
+  fs::create_directories(folder);
+  const fs::path fifo = fDir / "pipe.VTR";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink(fDir / "loop2", fDir / "loop1");
+  fs::create_symlink(fDir / "loop1", fDir / "loop2");
+  WriteFileBytes(fDir / "empty.VTR", "");
+  std::string unknownRecord = SchoolFile("s");
+  unknownRecord.insert(unknownRecord.size() - 1, std::string(1, '\x33'));
+  std::string misnumbered = SchoolFile("s");
+  misnumbered[68 + 1 + 5] = 3;  // the school record's index field
+  WriteFileBytes(fDir / "unknown record.VTR", unknownRecord);
+  WriteFileBytes(fDir / "misnumbered.VTR", misnumbered);
+  struct Case {
+    const char* name;
+    fs::path file;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"nothing there", fDir / "none.VTR", "cannot be read: no such file."},
+      {"below a file", fDir / "empty.VTR" / "x.VTR", "cannot be read: no such file"},
+      {"a folder", folder, "cannot be read: it is a folder, not a file."},
+      {"a pipe", fifo, "it is not a regular file"},
+      {"a device", "/dev/null", "it is not a regular file"},
+      {"a loop of symbolic links", fDir / "loop1", "the path is a loop of symbolic links"},
+      {"a name too long", fDir / std::string(300, 'n'), "the file name is too long"},
+      {"a read error midway", "/proc/self/mem", "reading it failed midway"},
+      {"an empty file", fDir / "empty.VTR", "The data file is empty."},
+      {"an unknown record", fDir / "unknown record.VTR", "it holds 51, which is no kind of record."},
+      {"a record out of its place", fDir / "misnumbered.VTR", "a record numbered 3 stands where number 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SchoolBuilder().Days(5, 7).Subject("math");
+    EXPECT_EQ(school().LoadFromFile(c.file), TLoadResult::Failed);
+    EXPECT_NE(school().LastReadError().find(c.error), std::string::npos) << school().LastReadError();
+    EXPECT_EQ(school().LastReadError().find("rogramming"), std::string::npos);
+    EXPECT_EQ(school().SubjectCount(), 0);
+  }
+  // Without permission to read: root may read anything, so only other users see this case.
+  const fs::path locked = fDir / "locked.VTR";
+  WriteFileBytes(locked, SchoolFile("s"));
+  fs::permissions(locked, fs::perms::none);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(school().LoadFromFile(locked), TLoadResult::Failed);
+    EXPECT_EQ(school().LastReadError(), "The data file cannot be read: there is no permission to read it.");
+  }
+  EXPECT_EQ(school().LoadFromFile(Data("nothing")), TLoadResult::Failed);
+  WriteFileBytes(Data("good.VTR"), SchoolFile("good"));
+  EXPECT_EQ(school().LoadFromFile(Data("good.VTR")), TLoadResult::Loaded);
 }
 
 TEST_F(DataFileTest, TheHeaderCheckTellsMissingForeignAndVersion) {

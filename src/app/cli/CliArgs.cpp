@@ -4,23 +4,55 @@
 
 namespace vantorel::cli {
 
+namespace {
+
+// "-5" is a number, "-" and "-x" and "--x" are not.
+bool LooksLikeOption(const std::string& arg) {
+  return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+}
+
+}  // namespace
+
 CliArgs::CliArgs(int argc, const char* const* argv, const std::set<std::string>& flagOptions) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const bool isOption = arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
-    if (!isOption) {
+    if (!LooksLikeOption(arg)) {
       if (fCommand.empty())
         fCommand = arg;
       else
         fPositional.push_back(arg);
       continue;
     }
+    fOrder.push_back(arg);
     if (flagOptions.count(arg) != 0) {
       fFlags.insert(arg);
       continue;
     }
     if (i + 1 >= argc) throw CliUsageError("option " + arg + " needs a value");
-    fValues[arg] = argv[++i];
+    const std::string value = argv[++i];
+    if (LooksLikeOption(value) || value.empty()) {
+      throw CliUsageError("option " + arg + " needs a value, not '" + value + "'");
+    }
+    if (fValues.count(arg) != 0) throw CliUsageError("option " + arg + " is given twice");
+    fValues[arg] = value;
+  }
+}
+
+void CliArgs::Accept(const std::set<std::string>& options, size_t positionalCount) const {
+  for (const std::string& option : fOrder) {
+    if (options.count(option) == 0) throw CliUsageError("the command " + fCommand + " does not take " + option);
+  }
+  if (fPositional.size() > positionalCount) {
+    throw CliUsageError("the command " + fCommand + " does not take the argument '" + fPositional[positionalCount] +
+                        "'");
+  }
+  for (const std::string& positional : fPositional) {
+    if (positional == "-" || positional.empty()) {
+      throw CliUsageError("'" + positional + "' is no file name (standard input and output are not read or written)");
+    }
+  }
+  for (const auto& [name, value] : fValues) {
+    if (value == "-") throw CliUsageError("option " + name + " needs a file name, not '-'");
   }
 }
 

@@ -26,8 +26,14 @@ class CliUsageError : public std::runtime_error {
 
 class CliArgs {
  public:
-  // flagOptions take no value; every other "--name" or "-o" takes the next argument as its value.
+  // flagOptions take no value; every other "--name" or "-o" takes the next argument as its value,
+  // which may not look like an option itself ("-o --json" is a slip, not a file named "--json").
   CliArgs(int argc, const char* const* argv, const std::set<std::string>& flagOptions);
+
+  // Refuses what a command does not understand: an option it does not take (also one followed by
+  // a value, which would otherwise be ignored silently), more positional arguments than it takes,
+  // and "-" as a file name (standard input and output are not supported).
+  void Accept(const std::set<std::string>& options, size_t positionalCount) const;
 
   const std::string& Command() const { return fCommand; }
   const std::vector<std::string>& Positional() const { return fPositional; }
@@ -46,6 +52,7 @@ class CliArgs {
   std::vector<std::string> fPositional;
   std::set<std::string> fFlags;
   std::map<std::string, std::string> fValues;
+  std::vector<std::string> fOrder;  // the options as given, for naming the first one refused
 };
 
 }  // namespace vantorel::cli

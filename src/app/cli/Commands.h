@@ -1,5 +1,6 @@
 #pragma once
 // The commands of vantorel-cli. Each answers its exit code; usage errors throw CliUsageError.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,24 @@
 
 namespace vantorel::cli {
 
+// Whether an output may name the command's input file.
+enum class OutputOverInput {
+  Allowed,  // the same data written back in the same format, through a temporary file
+  Refused,  // another format, or the older generation's: the input would be lost
+};
+
 struct Command {
   const char* name;
   const char* usage;  // arguments, for the help text
   int (*run)(const CliArgs& args);
+  size_t positionals;             // input files taken
+  std::set<std::string> options;  // options and flags taken besides the ones every command takes
+  OutputOverInput overInput;
 };
+
+// Refuses options and arguments the command does not take, and outputs that would destroy the input
+// or each other.
+void CheckArguments(const Command& command, const CliArgs& args);
 
 const std::vector<Command>& AllCommands();
 

@@ -70,6 +70,10 @@ int RunLimits(const CliArgs& args) {
 }
 
 int RunRun(const CliArgs& args) {
+  const int chosen =
+      (args.Value("--teacher") ? 1 : 0) + (args.Value("--section") ? 1 : 0) + (args.Value("--element") ? 1 : 0);
+  if (chosen > 1) throw CliUsageError("run one part at a time: --teacher, --section or --element");
+  if (args.Value("--day") && !args.Value("--element")) throw CliUsageError("--day goes with --element");
   if (!LoadSchoolFile(args)) return kExitFile;
   tSchool& school = School();
   if (!school.DataOk()) {
@@ -121,6 +125,12 @@ int RunPlace(const CliArgs& args) {
   if (day < 1 || day > school.DayCount() || period < 1 || period > school.DayLen()) {
     throw CliUsageError("day " + std::to_string(day) + ", period " + std::to_string(period) + " is outside the week");
   }
+  // As the schedules window before it shows a page: the teachers' grids follow the sections' and the
+  // counters are fresh, so that the rules (the group's daily share reads the teachers' work days) see
+  // the school as it is.
+  school.CleanBackups();
+  school.AdjustTeacherSchedules();
+  school.InitAllCounters();
   std::string message;
   const bool placed = element->PlaceHour(day, period, message);
   if (!message.empty()) std::printf("%s\n", message.c_str());
@@ -181,9 +191,27 @@ int RunGenerate(const CliArgs& args) {
   shape.dayCount = args.Number("--days").value_or(shape.dayCount);
   shape.dayLen = args.Number("--periods").value_or(shape.dayLen);
   shape.seed = static_cast<uint64_t>(args.Number("--seed").value_or(1));
+  shape.maxSessionLen = args.Number("--max-session-len").value_or(shape.maxSessionLen);
+  shape.sectionPeriods = args.Number("--section-periods").value_or(shape.sectionPeriods);
+  shape.teacherLoadCap = args.Number("--load-cap").value_or(shape.teacherLoadCap);
+  shape.highLoadCap = args.Number("--high-load").value_or(shape.highLoadCap);
+  shape.unavailablePerTeacher = args.Number("--unavailable").value_or(shape.unavailablePerTeacher);
+  shape.distribution = args.Number("--distribution").value_or(shape.distribution);
   if (shape.sections < 1 || shape.sections > 200) throw CliUsageError("--sections takes 1 to 200");
   if (shape.dayCount < 1 || shape.dayCount > 6) throw CliUsageError("--days takes 1 to 6");
   if (shape.dayLen < 1 || shape.dayLen > 11) throw CliUsageError("--periods takes 1 to 11");
+  if (shape.maxSessionLen < 1 && args.Number("--max-session-len"))
+    throw CliUsageError("--max-session-len takes 1 or more");
+  const int week = shape.dayCount * shape.dayLen;
+  if (args.Number("--section-periods") && (shape.sectionPeriods < 11 || shape.sectionPeriods > week))
+    throw CliUsageError("--section-periods takes 11 to the periods of the week (" + std::to_string(week) + ")");
+  if (shape.teacherLoadCap < 1 || shape.teacherLoadCap > week)
+    throw CliUsageError("--load-cap takes 1 to the periods of the week (" + std::to_string(week) + ")");
+  if (shape.highLoadCap < 0 || shape.highLoadCap > week)
+    throw CliUsageError("--high-load takes 0 to the periods of the week (" + std::to_string(week) + ")");
+  if (shape.unavailablePerTeacher < 0 || shape.unavailablePerTeacher > week)
+    throw CliUsageError("--unavailable takes 0 to the periods of the week (" + std::to_string(week) + ")");
+  if (shape.distribution != 0 && shape.distribution != 1) throw CliUsageError("--distribution takes 0 or 1");
   School().Empty();
   GenerateSchool(shape, School());
   return WriteOutputIfAsked(args);

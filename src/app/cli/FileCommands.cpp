@@ -1,9 +1,7 @@
 // Commands that read a data file and show or write it again.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/cli/Commands.h"
 #include "app/cli/DumpJson.h"
@@ -13,17 +11,21 @@
 #include "base/Random.h"
 #include "model/Globals.h"
 #include "school/School.h"
+#include "storage/FileBytes.h"
 
 namespace vantorel::cli {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Far beyond a school described by names.
+constexpr std::uintmax_t kLargestSchoolSource = 64u * 1024u * 1024u;
+
+}  // namespace
+
 bool LoadSchoolFile(const CliArgs& args) {
   const fs::path file = args.Required(0, "FILE");
-  if (!fs::is_regular_file(file)) {
-    std::fprintf(stderr, "vantorel-cli: %s: no such file\n", PathText(file).c_str());
-    return false;
-  }
   switch (School().LoadFromFile(file)) {
     case TLoadResult::Loaded: return true;
     case TLoadResult::Refused:
@@ -100,17 +102,15 @@ int RunSaveOld(const CliArgs& args) {
 int RunBuild(const CliArgs& args) {
   const fs::path source = args.Required(0, "SOURCE.json");
   args.RequiredValue("-o");
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "vantorel-cli: %s: cannot be read\n", PathText(source).c_str());
+  const TFileBytes text = ReadWholeFile(source, kLargestSchoolSource);
+  if (!text.ok()) {
+    std::fprintf(stderr, "vantorel-cli: %s: cannot be read: %s\n", PathText(source).c_str(), text.error.c_str());
     return kExitFile;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   // The same source gives the same file, byte for byte.
   SeedRandom(1);
   try {
-    BuildSchoolFromSource(text.str());
+    BuildSchoolFromSource(text.bytes);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vantorel-cli: %s: %s\n", PathText(source).c_str(), e.what());
     return kExitFile;
@@ -119,27 +119,64 @@ int RunBuild(const CliArgs& args) {
 }
 
 const std::vector<Command>& AllCommands() {
+  using enum OutputOverInput;
   static const std::vector<Command> commands = {
-      {"info", "FILE [--json]", RunInfo},
-      {"dump", "FILE", RunDump},
-      {"save", "FILE -o OUT.vtr", RunSave},
-      {"save-old", "FILE -o OUT.vtr", RunSaveOld},
-      {"build", "SOURCE.json -o OUT.vtr   (a school described by names, see docs/cli.md)", RunBuild},
-      {"check", "FILE", RunCheck},
-      {"limits", "FILE [--teachers] [--subjects] -o OUT", RunLimits},
-      {"run", "FILE [--teacher N | --section N | --element N [--day D]] [--improve] -o OUT", RunRun},
-      {"improve", "FILE -o OUT", RunImprove},
-      {"place", "FILE --element N --day D --period P -o OUT", RunPlace},
-      {"lock", "FILE (--all | --teacher N | --section N) -o OUT", RunLock},
-      {"unlock", "FILE (--all | --teacher N | --section N) -o OUT", RunUnlock},
-      {"backups", "FILE -o OUT", RunBackups},
-      {"stats", "FILE", RunStats},
+      {"info", "FILE [--json]", RunInfo, 1, {"--json"}, Allowed},
+      {"dump", "FILE", RunDump, 1, {}, Allowed},
+      {"save", "FILE -o OUT.vtr", RunSave, 1, {"-o"}, Allowed},
+      // The older layout leaves out the bell schedules and newer states.
+      {"save-old", "FILE -o OUT.vtr", RunSaveOld, 1, {"-o"}, Refused},
+      {"build",
+       "SOURCE.json -o OUT.vtr   (a school described by names, see docs/cli.md)",
+       RunBuild,
+       1,
+       {"-o"},
+       Refused},
+      {"check", "FILE", RunCheck, 1, {"-o"}, Allowed},
+      {"limits", "FILE [--teachers] [--subjects] -o OUT", RunLimits, 1, {"-o", "--teachers", "--subjects"}, Allowed},
+      {"run",
+       "FILE [--teacher N | --section N | --element N [--day D]] [--improve] -o OUT",
+       RunRun,
+       1,
+       {"-o", "--teacher", "--section", "--element", "--day", "--improve"},
+       Allowed},
+      {"improve", "FILE -o OUT", RunImprove, 1, {"-o"}, Allowed},
+      {"place",
+       "FILE --element N --day D --period P -o OUT",
+       RunPlace,
+       1,
+       {"-o", "--element", "--day", "--period"},
+       Allowed},
+      {"lock",
+       "FILE (--all | --teacher N | --section N) -o OUT",
+       RunLock,
+       1,
+       {"-o", "--all", "--teacher", "--section"},
+       Allowed},
+      {"unlock",
+       "FILE (--all | --teacher N | --section N) -o OUT",
+       RunUnlock,
+       1,
+       {"-o", "--all", "--teacher", "--section"},
+       Allowed},
+      {"backups", "FILE -o OUT", RunBackups, 1, {"-o"}, Allowed},
+      {"stats", "FILE", RunStats, 1, {}, Allowed},
       {"workbook",
        "FILE -o OUT.xml [--xlsx OUT.xlsx] [--show-timing] [--hide-breaks] [--left-to-right] [--show-teacher]",
-       RunWorkbook},
-      {"export", "FILE -o OUT.json   (the exchange document for the school platform)", RunExport},
-      {"import", "IN.json -o OUT.vtr   (a school from an exchange document)", RunImport},
-      {"generate", "--sections N [--days D] [--periods P] [--seed S] -o OUT.vtr", RunGenerate},
+       RunWorkbook,
+       1,
+       {"-o", "--xlsx", "--show-timing", "--hide-breaks", "--left-to-right", "--show-teacher"},
+       Refused},
+      {"export", "FILE -o OUT.json   (the exchange document for the school platform)", RunExport, 1, {"-o"}, Refused},
+      {"import", "IN.json -o OUT.vtr   (a school from an exchange document)", RunImport, 1, {"-o"}, Refused},
+      {"generate",
+       "--sections N [--days D] [--periods P] [--seed S] [--max-session-len L] [--section-periods N] [--load-cap N] "
+       "[--high-load N] [--unavailable N] [--distribution 0|1] -o OUT.vtr",
+       RunGenerate,
+       0,
+       {"-o", "--sections", "--days", "--periods", "--seed", "--max-session-len", "--section-periods", "--load-cap",
+        "--high-load", "--unavailable", "--distribution"},
+       Allowed},
   };
   return commands;
 }

@@ -6,6 +6,7 @@
 
 #include "app/cli/Commands.h"
 #include "base/AppFolders.h"
+#include "base/AtomicFile.h"
 #include "platform/XlsxConverter.h"
 #include "reports/TimetableWorkbook.h"
 #include "school/School.h"
@@ -14,13 +15,18 @@ namespace vantorel::cli {
 
 namespace {
 
-// A stale workbook of an earlier run must not stay behind when this one fails.
-bool RemoveOld(const std::filesystem::path& path) {
-  std::error_code error;
-  std::filesystem::remove(path, error);
-  if (!error) return true;
-  std::fprintf(stderr, "cannot remove %s: %s\n", PathText(path).c_str(), error.message().c_str());
-  return false;
+// The converter writes into a file of a new name beside the workbook, which then replaces the
+// previous workbook only once it is complete: a failed conversion loses nothing.
+bool ConvertThroughTemporary(const std::filesystem::path& xmlPath, const std::filesystem::path& xlsxPath,
+                             std::string& error) {
+  const std::filesystem::path temporary = CreateTemporaryBeside(xlsxPath, &error);
+  if (temporary.empty()) return false;
+  if (!ConvertToXlsx(xmlPath, temporary, &error)) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return false;
+  }
+  return ReplaceWithTemporary(temporary, xlsxPath, &error);
 }
 
 }  // namespace
@@ -37,13 +43,14 @@ int RunWorkbook(const CliArgs& args) {
   options.ShowTeacher = args.Flag("--show-teacher");
 
   School().CleanBackups();
-  if (!RemoveOld(xmlPath) || !CreateTimetableWorkbook(xmlPath)) return kExitFile;
+  // The document is written through a temporary file: a failure leaves the previous workbook.
+  if (!CreateTimetableWorkbook(xmlPath)) return kExitFile;
   std::printf("workbook: %s\n", PathText(xmlPath).c_str());
   if (!xlsxPath) return kExitDone;
 
   std::string error;
-  if (!RemoveOld(*xlsxPath) || !ConvertToXlsx(xmlPath, *xlsxPath, &error)) {
-    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+  if (!ConvertThroughTemporary(xmlPath, *xlsxPath, error)) {
+    if (!error.empty()) std::fprintf(stderr, "vantorel-cli: %s: %s\n", xlsxPath->c_str(), error.c_str());
     return kExitFile;
   }
   std::printf("xlsx: %s\n", xlsxPath->c_str());

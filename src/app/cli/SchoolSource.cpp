@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "exchange/JsonDepth.h"
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
@@ -10,7 +11,9 @@
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
+#include "model/TimeTable.h"
 #include "model/Timing.h"
+#include "model/ValueRanges.h"
 #include "school/School.h"
 
 namespace vantorel::cli {
@@ -29,6 +32,23 @@ T Member(const Json& object, const char* key, T fallback) {
   }
 }
 
+// A whole number of a member, which must lie in [low, high]: every number of the source ends in a
+// setter and in the data file, which hold only such values. `of` names the record for the message.
+int Number(const Json& value, const std::string& what, int low, int high) {
+  if (!value.is_number_integer() || value.get<int64_t>() < low || value.get<int64_t>() > high) {
+    const std::string shown = value.is_number() || value.is_boolean() ? value.dump() : "a value of another kind";
+    throw SchoolSourceError(what + " must be a whole number from " + std::to_string(low) + " to " +
+                            std::to_string(high) + ", not " + shown);
+  }
+  return static_cast<int>(value.get<int64_t>());
+}
+
+int NumberMember(const Json& object, const char* key, int fallback, int low, int high, const std::string& of) {
+  const auto found = object.find(key);
+  if (found == object.end()) return fallback;
+  return Number(*found, std::string("\"") + key + "\" of " + of, low, high);
+}
+
 const Json& Required(const Json& object, const char* key) {
   const auto found = object.find(key);
   if (found == object.end()) throw SchoolSourceError(std::string("missing member \"") + key + "\"");
@@ -43,24 +63,34 @@ T* Named(const TList<T>& list, const std::string& name, Name nameOf, const char*
   throw SchoolSourceError(std::string("no ") + what + " named \"" + name + "\"");
 }
 
-// "hh:mm" in minutes since midnight.
-int Minutes(const std::string& clock) {
+// "hh:mm" (or "h:mm") in minutes since midnight; the hour 0 to 23, the minute 0 to 59.
+int Minutes(const std::string& clock, const std::string& of) {
   const auto colon = clock.find(':');
-  if (colon == std::string::npos) throw SchoolSourceError("a time must be written hh:mm, not \"" + clock + "\"");
-  return std::stoi(clock.substr(0, colon)) * 60 + std::stoi(clock.substr(colon + 1));
+  const auto digits = [](const std::string& text) {
+    return !text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  const std::string hour = colon == std::string::npos ? std::string() : clock.substr(0, colon);
+  const std::string minute = colon == std::string::npos ? std::string() : clock.substr(colon + 1);
+  if (!digits(hour) || minute.size() != 2 || !digits(minute) || std::stoi(hour) > 23 || std::stoi(minute) > 59) {
+    throw SchoolSourceError("\"start\" of " + of + " must be a time of day written hh:mm, not \"" + clock + "\"");
+  }
+  return std::stoi(hour) * 60 + std::stoi(minute);
 }
 
 void BuildSchoolRecord(const Json& school) {
   TSchoolRec& rec = School().SchoolRec();
+  const std::string of = "the school";
   rec.SetName(Member<std::string>(school, "name", ""));
   rec.SetCity(Member<std::string>(school, "city", ""));
   rec.SetNote(Member<std::string>(school, "note", ""));
-  rec.SetFirstDay(Member<int>(school, "first_day", rec.FirstDay()));
-  rec.SetDayCount(Member<int>(school, "day_count", rec.DayCount()));
-  rec.SetDayLen(Member<int>(school, "day_length", rec.DayLen()));
+  rec.SetFirstDay(NumberMember(school, "first_day", rec.FirstDay(), 1, 7, of));
+  rec.SetDayCount(NumberMember(school, "day_count", rec.DayCount(), 1, kMaxDays, of));
+  rec.SetDayLen(NumberMember(school, "day_length", rec.DayLen(), 1, kMaxPeriods, of));
   if (school.contains("breaks_before")) {
-    for (int period = 1; period <= 11; ++period) rec.SetBreaks(period, 0);
-    for (int period : school["breaks_before"].get<std::vector<int>>()) rec.SetBreaks(period, 1);
+    for (int period = 1; period <= kMaxPeriods; ++period) rec.SetBreaks(period, 0);
+    for (const Json& period : Member<Json>(school, "breaks_before", Json::array())) {
+      rec.SetBreaks(Number(period, "a period of \"breaks_before\"", 1, kMaxPeriods), 1);
+    }
   }
 }
 
@@ -68,10 +98,12 @@ void BuildTimings(const Json& timings) {
   for (const Json& source : timings) {
     TTiming* timing = School().CreateTiming();
     timing->SetTimingName(Member<std::string>(source, "name", timing->TimingName()));
+    const std::string of = "bell schedule \"" + timing->TimingName() + "\"";
     timing->IntervalCount();  // lays out the day from the school's breaks
-    if (source.contains("start")) timing->SetStartTime(Minutes(source["start"].get<std::string>()));
-    timing->SetPeriodLength(Member<int>(source, "period_length", timing->PeriodLength()));
-    timing->SetTransitionLength(Member<int>(source, "transition_length", timing->TransitionLength()));
+    if (source.contains("start")) timing->SetStartTime(Minutes(Member<std::string>(source, "start", ""), of));
+    timing->SetPeriodLength(NumberMember(source, "period_length", timing->PeriodLength(), 1, kMinutesPerDay, of));
+    timing->SetTransitionLength(
+        NumberMember(source, "transition_length", timing->TransitionLength(), 0, kMinutesPerDay, of));
   }
 }
 
@@ -79,10 +111,11 @@ void BuildSubjects(const Json& subjects) {
   for (const Json& source : subjects) {
     tSubject* subject = School().CreateSubject();
     subject->SetName(Required(source, "name").get<std::string>());
-    subject->SetSessionLen(Member<int>(source, "session_len", 1));
+    const std::string of = "subject \"" + subject->name() + "\"";
+    subject->SetSessionLen(NumberMember(source, "session_len", 1, 1, kMaxPeriods, of));
     subject->SetNoBreak(Member<bool>(source, "no_break", false));
-    subject->SetMaxHalls(Member<int>(source, "rooms", 0));
-    subject->SetGroupNo(Member<int>(source, "group", 0));
+    subject->SetMaxHalls(NumberMember(source, "rooms", 0, 0, kMaxRooms, of));
+    subject->SetGroupNo(NumberMember(source, "group", 0, 0, kMaxGroupNo, of));
     subject->Setshared(Member<bool>(source, "shared", false));
   }
 }
@@ -102,10 +135,17 @@ void BuildGrades(const Json& grades) {
       grade->SetTiming(Named(
           School().Timings(), name, [](const TTiming* t) { return t->TimingName(); }, "bell schedule"));
     }
+    const std::string of = "grade \"" + grade->name() + "\"";
     int total = 0;
-    for (const auto& [subjectName, periods] : Required(source, "periods").items()) total += periods.get<int>();
+    for (const auto& [subjectName, periods] : Required(source, "periods").items()) {
+      total += Number(periods, "the periods of \"" + subjectName + "\" in " + of, 0, kMaxCount);
+    }
+    if (total > kMaxCount) {
+      throw SchoolSourceError("the \"periods\" of " + of + " add up to " + std::to_string(total) +
+                              " a week, more than " + std::to_string(kMaxCount));
+    }
     grade->SetTotalHours(total);
-    grade->SetMySectionCount(Member<int>(source, "sections", 1));
+    grade->SetMySectionCount(NumberMember(source, "sections", 1, 0, kMaxSectionsPerGrade, of));
     for (const auto& [subjectName, periods] : source["periods"].items()) {
       School().CreateGradeSubject(grade, SubjectNamed(subjectName), periods.get<int>());
     }
@@ -166,13 +206,23 @@ void BuildTeachers(const Json& teachers) {
         load += periods;
       }
     }
-    teacher->SetTotalHours(Member<int>(source, "load", load));
+    const std::string of = "teacher \"" + teacher->name() + "\"";
+    if (!source.contains("load") && load > kMaxCount) {
+      throw SchoolSourceError(of + " is assigned " + std::to_string(load) + " periods a week, more than " +
+                              std::to_string(kMaxCount));
+    }
+    teacher->SetTotalHours(NumberMember(source, "load", load, 0, kMaxCount, of));
     if (source.contains("max_per_day")) {
-      const int most = source["max_per_day"].get<int>();
+      const int most = NumberMember(source, "max_per_day", 0, 0, kMaxPeriods, of);
       for (int day = 1; day <= School().DayCount(); ++day) teacher->SetMaxOnDay(day, most);
     }
     for (const Json& cell : Member<Json>(source, "busy", Json::array())) {
-      teacher->SetState(cell.at(0).get<int>(), cell.at(1).get<int>(), tStateValue::TeacherBusy);
+      if (!cell.is_array() || cell.size() != 2) {
+        throw SchoolSourceError("a \"busy\" mark of " + of + " must be written [day, period]");
+      }
+      const int day = Number(cell[0], "the day of a \"busy\" mark of " + of, 1, School().DayCount());
+      const int period = Number(cell[1], "the period of a \"busy\" mark of " + of, 1, School().DayLen());
+      teacher->SetState(day, period, tStateValue::TeacherBusy);
     }
   }
 }
@@ -180,6 +230,9 @@ void BuildTeachers(const Json& teachers) {
 }  // namespace
 
 void BuildSchoolFromSource(const std::string& jsonText) {
+  if (JsonNestingDepth(jsonText) > kMaxJsonDepth) {
+    throw SchoolSourceError("the school source nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+  }
   const Json source = Json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
   if (!source.is_object()) throw SchoolSourceError("the school source is not a JSON object");
   School().Empty();
@@ -192,7 +245,7 @@ void BuildSchoolFromSource(const std::string& jsonText) {
   // when it changes; a teacher created afterwards would keep the creation default instead.
   const Json school = Member<Json>(source, "school", Json::object());
   School().SchoolRec().SetRequiredBackups(
-      Member<int>(school, "required_backups", School().SchoolRec().RequiredBackups()));
+      NumberMember(school, "required_backups", School().SchoolRec().RequiredBackups(), 0, kMaxCount, "the school"));
 }
 
 }  // namespace vantorel::cli

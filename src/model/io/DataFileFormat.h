@@ -13,6 +13,7 @@
 #include "model/DataType.h"
 #include "model/Globals.h"
 #include "model/RecordList.h"
+#include "model/ValueRanges.h"
 
 namespace vantorel {
 
@@ -43,14 +44,6 @@ inline constexpr int32_t kAlternateNdxBefore = 277;
 inline constexpr int32_t kLimitsAfter = 288;
 // Above: bell schedules and the grades' references to them.
 inline constexpr int32_t kBellSchedulesAfter = 294;
-
-// Above any real count of periods in a week (at most 6 x 11), of substitutes per period, and of
-// any limit. A larger count in a file is damage; read as it stands it would make that many records
-// (a weekly period count makes sessions, substitutes per period make duties in every cell), or
-// overflow the sums made of it.
-inline constexpr int32_t kMaxCount = 99;
-// Minutes of a day: start times and lengths of bell schedules.
-inline constexpr int32_t kMinutesPerDay = 24 * 60;
 
 // Conditions of the record layouts: W > n for writing, R > n / R < n for reading.
 inline bool WrittenAbove(int32_t version) { return DataVersion > version; }

@@ -32,9 +32,9 @@ void TGrade::Load2(TByteReader& stream) {
   fGradeDayLen = CheckRange(stream.ReadInt32(), 0, kMaxPeriods, "a grade's day length of");
   ReadBlock(stream, x_fBreaks);
   if (ReadAbove(kLimitsAfter)) {
-    fStartTime = stream.ReadInt32();
-    FPeriodLen = stream.ReadInt32();
-    FBreakLen = stream.ReadInt32();
+    fStartTime = CheckRange(stream.ReadInt32(), 0, kMinutesPerDay, "a grade's start time of");
+    FPeriodLen = CheckRange(stream.ReadInt32(), 0, kMinutesPerDay, "a grade's period length of");
+    FBreakLen = CheckRange(stream.ReadInt32(), 0, kMinutesPerDay, "a grade's break length of");
   }
   // An index outside the schedules resolves to the first one. Older files hold no schedules: the
   // new grade already refers to the default schedule its creation made.

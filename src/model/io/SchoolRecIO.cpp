@@ -54,7 +54,8 @@ void TSchoolRec::save2(TByteWriter& stream) const {
 void TSchoolRec::Load2(TByteReader& stream) {
   tSerialNo::Load2(stream);
   fSchoolName = stream.ReadText();
-  fDestribution = stream.ReadInt32();
+  // Chooses the evaluation of the improvement pass; there are only these.
+  fDestribution = CheckRange(stream.ReadInt32(), 0, kMaxDistribution, "an evaluation kind of");
   if (ReadAbove(kFlagsAfter)) fSharedExists = stream.ReadBool();
   fCity = stream.ReadText();
   // Files of the older habit hold the placeholder, not a city.

@@ -18,16 +18,17 @@ void tSubject::save2(TByteWriter& stream) const {
 void tSubject::Load2(TByteReader& stream) {
   tSerialNo::Load2(stream);
   fName = stream.ReadText();
-  // A lesson block lies within one day; anything else would split elements into nothing.
-  const int32_t sessionLen = CheckRange(stream.ReadInt32(), 1, kMaxPeriods, "a session length of");
+  // A lesson block lies within one day. Older files may hold 0, which the data check makes 1 before
+  // any run; until then the subject's assignments simply have no sessions.
+  const int32_t sessionLen = CheckRange(stream.ReadInt32(), 0, kMaxPeriods, "a session length of");
   // Files before 269 held the length in an old field; it is applied after reading (UpdateToVer269).
   if (ReadBelow(kSessionLenVersion)) {
     fOldSessionLen = sessionLen;
   } else {
     fSessionLen = sessionLen;
   }
-  fMaxHalls = stream.ReadInt32();
-  fGroupNo = stream.ReadInt32();
+  fMaxHalls = CheckRange(stream.ReadInt32(), 0, kMaxRooms, "a subject's number of rooms of");
+  fGroupNo = CheckRange(stream.ReadInt32(), 0, kMaxGroupNo, "a subject group number of");
   if (ReadAbove(kFlagsAfter)) fFlags = stream.ReadInt32();
   ReadCounters(stream, fMaxCounter);
 }

@@ -20,7 +20,7 @@ void tTeacher::Load2(TByteReader& stream) {
   fTotalHours = CheckRange(stream.ReadInt32(), 0, kMaxCount, "a teacher's load of");
   // The uniform daily limit goes to every day through its setter; files that store the daily
   // limits then overwrite them as stored.
-  Setx_MaxDailyHours(stream.ReadInt32());
+  Setx_MaxDailyHours(CheckRange(stream.ReadInt32(), 0, kMaxCount, "a teacher's daily limit of"));
   fMaxBackups = CheckRange(stream.ReadInt32(), 0, kMaxCount, "a teacher's substitute limit of");
   fMaxDailyBackups = CheckRange(stream.ReadInt32(), 0, kMaxCount, "a teacher's daily substitute limit of");
   fGrouping = stream.ReadInt32();

@@ -52,6 +52,13 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   Register(C::About, "&حول البرنامج");
   Register(C::Help, "&مساعدة", {}, "للحصول على المساعدة");
   Register(C::ContextHelp, "F1", QKeySequence(Qt::Key_F1));
+  Register(C::RunAll, "توزيع &كل الجداول");
+  Register(C::RunCurrent, "توزيع الجدول ال&حالي", QKeySequence(Qt::CTRL | Qt::Key_J));
+  Register(C::RunRemainingSubject, "توزيع ال&مادة الباقية", {},
+           "البحث عن مكان مناسب للمادة المختارة من قائمة الحصص الباقية");
+  Register(C::RunSubjectOnDay, "توزيع في يو&م", {}, "توزيع الحصة الباقية المختارة في اليوم المختار");
+  Register(C::GoToTimetable, "&جدول الشعبة", QKeySequence(Qt::Key_F11));
+  Register(C::Improve, "&جدول أفضل", {}, "للحصول على توزيع عادل");
 }
 
 void CommandRegistry::Register(CommandId id, const char* caption, const QKeySequence& shortcut, const char* hint) {

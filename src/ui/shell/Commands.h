@@ -55,6 +55,13 @@ enum class CommandId {
   About,
   Help,
   ContextHelp,
+  // Schedules window
+  RunAll,
+  RunCurrent,
+  RunRemainingSubject,
+  RunSubjectOnDay,
+  GoToTimetable,
+  Improve,
 };
 
 class CommandRegistry : public QObject {

@@ -9,13 +9,38 @@
 namespace vantorel {
 namespace {
 
+// A heading: coloured by its compare class, bold text one point larger, and a raised edge.
+void PaintHeading(QPainter* painter, const QRect& rect, const QString& text, int compare, QFont font) {
+  painter->save();
+  const QColor background = compare < 0   ? QColor(Qt::red)
+                            : compare > 0 ? QColor(219, 219, 112)
+                                          : QApplication::palette().color(QPalette::Highlight);
+  painter->fillRect(rect, background);
+  font.setBold(true);
+  font.setPointSize(font.pointSize() + 1);
+  painter->setFont(font);
+  painter->setPen(QApplication::palette().color(QPalette::Base));
+  const QRect inner = rect.adjusted(0, 3, -7, 0);
+  painter->drawText(inner, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                    QFontMetrics(font).elidedText(text, Qt::ElideRight, inner.width()));
+  painter->setPen(QPen(Qt::white, 3));
+  painter->drawPolyline(QPolygon({rect.bottomLeft(), rect.topLeft(), rect.topRight()}));
+  painter->setPen(QPen(QApplication::palette().color(QPalette::Dark), 3));
+  painter->drawPolyline(QPolygon({rect.bottomLeft() + QPoint(1, -1), rect.bottomRight(), rect.topRight()}));
+  painter->restore();
+}
+
 class GridCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (index.data(kHeadingCellRole).toBool()) {
+      PaintHeading(painter, option.rect, index.data().toString(), index.data(kCompareDataRole).toInt(), option.font);
+      return;
+    }
     painter->save();
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const bool selected = option.state.testFlag(QStyle::State_Selected) || index.data(kLinkedCellRole).toBool();
     QColor background = option.palette.color(QPalette::Base);
     if (selected)
       background = kSelectionColour;
@@ -35,7 +60,7 @@ class GridCellDelegate : public QStyledItemDelegate {
     painter->setPen(text);
     const QRect inner = option.rect.adjusted(2, 2, -2, 0);
     const QString elided = QFontMetrics(font).elidedText(index.data().toString(), Qt::ElideRight, inner.width());
-    painter->drawText(inner, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+    painter->drawText(inner, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, elided);
     painter->restore();
   }
 
@@ -43,8 +68,11 @@ class GridCellDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QFont font = option.font;
     font.setBold(true);
+    // Headings inside the grid are one point larger and keep 7 pixels on their right.
+    const bool heading = index.data(kHeadingCellRole).toBool();
+    if (heading) font.setPointSize(font.pointSize() + 1);
     const QFontMetrics metrics(font);
-    return {metrics.horizontalAdvance(index.data().toString()) + 12, metrics.height() + 8};
+    return {metrics.horizontalAdvance(index.data().toString()) + (heading ? 18 : 12), metrics.height() + 8};
   }
 };
 
@@ -54,28 +82,9 @@ class GridHeaderView : public QHeaderView {
 
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int section) const override {
-    if (!rect.isValid()) return;
-    painter->save();
-    const int compare = model() != nullptr ? model()->headerData(section, orientation(), kCompareDataRole).toInt() : 0;
-    const QColor background = compare < 0   ? QColor(Qt::red)
-                              : compare > 0 ? QColor(219, 219, 112)
-                                            : QApplication::palette().color(QPalette::Highlight);
-    painter->fillRect(rect, background);
-    QFont font = this->font();
-    font.setBold(true);
-    font.setPointSize(font.pointSize() + 1);
-    painter->setFont(font);
-    painter->setPen(QApplication::palette().color(QPalette::Base));
-    const QRect inner = rect.adjusted(0, 3, -7, 0);
-    const QString text = model() != nullptr ? model()->headerData(section, orientation()).toString() : QString();
-    painter->drawText(inner, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                      QFontMetrics(font).elidedText(text, Qt::ElideRight, inner.width()));
-    // The raised edge: light on the top and the leading side, shadow on the bottom and trailing side.
-    painter->setPen(QPen(Qt::white, 3));
-    painter->drawPolyline(QPolygon({rect.bottomLeft(), rect.topLeft(), rect.topRight()}));
-    painter->setPen(QPen(QApplication::palette().color(QPalette::Dark), 3));
-    painter->drawPolyline(QPolygon({rect.bottomLeft() + QPoint(1, -1), rect.bottomRight(), rect.topRight()}));
-    painter->restore();
+    if (!rect.isValid() || model() == nullptr) return;
+    PaintHeading(painter, rect, model()->headerData(section, orientation()).toString(),
+                 model()->headerData(section, orientation(), kCompareDataRole).toInt(), font());
   }
 
   QSize sectionSizeFromContents(int section) const override {

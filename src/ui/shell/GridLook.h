@@ -18,6 +18,11 @@ inline const QColor kSelectionColour{72, 72, 255};
 // Item data role of a heading's colour class: -1 red (a problem), 1 yellow (a mark), 0 plain.
 inline constexpr int kCompareDataRole = Qt::UserRole + 100;
 
+// Item data roles of a grid's own cells: a heading cell inside the grid (drawn like the headings),
+// and a cell lit up with the current one (drawn as selected).
+inline constexpr int kHeadingCellRole = Qt::UserRole + 101;
+inline constexpr int kLinkedCellRole = Qt::UserRole + 102;
+
 // Gives the table the grid font, the cell drawing and the heading drawing.
 void ApplyGridLook(QTableView& table);
 

@@ -1,0 +1,45 @@
+#pragma once
+// What the searches of one improvement pass move. The grids a moved session is booked in have to be
+// measured again, and the match repair that ends each search needs to look only at the sessions and
+// grids moved since the last repair: after a repair, sessions and grids agree, and placing and
+// unplacing keep them agreeing, so nothing else can have come apart.
+#include <cstdint>
+#include <vector>
+
+namespace vantorel {
+
+class TGridMeasures;
+class tHour;
+class tSection;
+class tTeacher;
+
+class TMoveLog {
+ public:
+  // `measures` is told of every grid a move changes.
+  explicit TMoveLog(TGridMeasures& measures);
+
+  // The session has just been placed or unplaced.
+  void Moved(tHour& hour);
+  // The match repair that ends a search: the whole school the first time, afterwards only what
+  // moved since the last repair. A repair that corrects anything has changed grids behind the log's
+  // back, so the measures are counted again.
+  void CheckMatch();
+
+ private:
+  void Forget();
+
+  TGridMeasures& fMeasures;
+  bool fMatchHeld = false;  // a repair has run, and only logged moves happened since
+  // Sized once; a mark per record against listing it twice.
+  std::vector<tHour*> fHours;
+  std::vector<tTeacher*> fTeachers;
+  std::vector<tSection*> fSections;
+  std::vector<uint8_t> fHourMarked;
+  std::vector<uint8_t> fTeacherMarked;
+  std::vector<uint8_t> fSectionMarked;
+};
+
+// The log of the improvement pass that runs; null otherwise.
+extern TMoveLog* MoveLog;
+
+}  // namespace vantorel

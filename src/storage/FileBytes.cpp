@@ -1,0 +1,82 @@
+#include "storage/FileBytes.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+namespace vantorel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TFileBytes Failed(TFileReadFailure failure, std::string error) {
+  TFileBytes result;
+  result.failure = failure;
+  result.error = std::move(error);
+  return result;
+}
+
+// What a failed look at the path means, in words.
+TFileBytes PathFailed(const std::error_code& code) {
+  if (code == std::errc::no_such_file_or_directory) return Failed(TFileReadFailure::Missing, "no such file");
+  if (code == std::errc::filename_too_long) return Failed(TFileReadFailure::Unreadable, "the file name is too long");
+  if (code == std::errc::too_many_symbolic_link_levels)
+    return Failed(TFileReadFailure::Unreadable, "the path is a loop of symbolic links");
+  if (code == std::errc::permission_denied)
+    return Failed(TFileReadFailure::Unreadable, "a folder on the path cannot be entered (permission denied)");
+  if (code == std::errc::not_a_directory)
+    return Failed(TFileReadFailure::Missing, "no such file (a part of the path is not a folder)");
+  return Failed(TFileReadFailure::Unreadable, "the file cannot be reached: " + code.message());
+}
+
+struct TCloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+TFileBytes ReadWholeFile(const fs::path& file, std::uintmax_t maxBytes) {
+  std::error_code code;
+  const fs::file_status status = fs::status(file, code);
+  if (code || status.type() == fs::file_type::not_found) {
+    return PathFailed(code ? code : std::make_error_code(std::errc::no_such_file_or_directory));
+  }
+  if (status.type() == fs::file_type::directory)
+    return Failed(TFileReadFailure::NotAFile, "it is a folder, not a file");
+  if (status.type() != fs::file_type::regular) {
+    return Failed(TFileReadFailure::NotAFile, "it is not a regular file (a device, a pipe or a socket)");
+  }
+
+  errno = 0;
+#ifdef _WIN32
+  const std::unique_ptr<std::FILE, TCloseFile> in(_wfopen(file.c_str(), L"rb"));
+#else
+  const std::unique_ptr<std::FILE, TCloseFile> in(std::fopen(file.c_str(), "rb"));
+#endif
+  if (!in) {
+    if (errno == EACCES || errno == EPERM)
+      return Failed(TFileReadFailure::Unreadable, "there is no permission to read it");
+    return Failed(TFileReadFailure::Unreadable, std::string("it cannot be opened: ") + std::strerror(errno));
+  }
+  TFileBytes result;
+  char buffer[64 * 1024];
+  for (;;) {
+    const size_t got = std::fread(buffer, 1, sizeof buffer, in.get());
+    if (got > 0) {
+      if (result.bytes.size() + got > maxBytes) return Failed(TFileReadFailure::TooLarge, "it is too large");
+      result.bytes.append(buffer, got);
+    }
+    if (got < sizeof buffer) break;
+  }
+  if (std::ferror(in.get()) != 0) {
+    const int why = errno;
+    return Failed(TFileReadFailure::Unreadable,
+                  std::string("reading it failed midway") + (why != 0 ? std::string(": ") + std::strerror(why) : ""));
+  }
+  return result;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,206 @@
+// The schedules window's commands: the runs and the improvement, each one undoable step, the
+// go-to between a teacher's and a section's timetable, and what follows the current cell.
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+
+#include "base/PersonPort.h"
+#include "base/Utils.h"
+#include "engine/Improve.h"
+#include "model/CurrentIndex.h"
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/SchoolRec.h"
+#include "model/Section.h"
+#include "model/Subject.h"
+#include "model/Teacher.h"
+#include "reports/ScheduleGrids.h"
+#include "school/School.h"
+#include "ui/run/RunForm.h"
+#include "ui/run/ScheduleGridModel.h"
+#include "ui/shell/Commands.h"
+#include "ui/shell/Shell.h"
+
+namespace vantorel {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+std::string SubjectOf(const tElement& element) {
+  return element.MyHoursCount() > 0 && element.GetMyHour(0)->Subject() != nullptr
+             ? element.GetMyHour(0)->Subject()->name()
+             : std::string();
+}
+
+}  // namespace
+
+void TRunFrm::BindCommands() {
+  using C = CommandId;
+  CommandRegistry& c = shell().Commands();
+  c.Bind(C::RunAll, [this] { RunCommand(QStringLiteral("توزيع كل الجداول"), [] { School().RunAll(); }); });
+  c.Bind(C::RunCurrent, [this] {
+    if (fShownPage == TeachersPage && fTeacherCombo->currentIndex() >= 0) {
+      const tTeacher* teacher = School().GetTeacher(fTeacherCombo->currentIndex());
+      RunCommand(QStringLiteral("توزيع جدول المعلم"), [teacher] { School().RunTeacher(teacher); });
+    } else if (fShownPage == SectionsPage && fSectionCombo->currentIndex() >= 0) {
+      tSection* section = School().GetSection(fSectionCombo->currentIndex());
+      RunCommand(QStringLiteral("توزيع جدول الشعبة"), [section] { School().RunSection(section); });
+    }
+  });
+  c.Bind(C::RunRemainingSubject, [this] {
+    if (tElement* element = SelectedRemaining())
+      RunCommand(QStringLiteral("توزيع المادة الباقية"), [element] { School().RunElement(element); });
+  });
+  c.Bind(C::RunSubjectOnDay, [this] {
+    tElement* element = SelectedRemaining();
+    const TScheduleCell* cell = CurrentCell();
+    if (element == nullptr) return;
+    if (cell == nullptr || cell->day < 1) {
+      ShowInfo("اختر يوماً من الجدول أولاً", kErrorCaption);
+      return;
+    }
+    const int day = cell->day;
+    RunCommand(
+        QStringLiteral("توزيع في يوم"), [element, day] { School().RunHourOnDay(element, day); }, false);
+  });
+  c.Bind(C::GoToTimetable, [this] { GoToTimetable(); });
+}
+
+void TRunFrm::RunCommand(const QString& name, const std::function<void()>& run, bool checkMatch) {
+  if (!School().DataOk()) return;
+  {
+    WaitCursor wait;
+    shell().Document().Edit(name, [&] {
+      run();
+      if (checkMatch) School().CheckMatch();
+    });
+  }
+  rInitPage(fShownPage);
+}
+
+void TRunFrm::Improve() {
+  // The button comes back even when the pass fails.
+  fImprove->setEnabled(false);
+  struct Reenable {
+    QPushButton* button;
+    ~Reenable() { button->setEnabled(true); }
+  } reenable{fImprove};
+  {
+    WaitCursor wait;
+    shell().Document().Edit(QStringLiteral("جدول أفضل"), [] { ImproveTimetable(); });
+  }
+  rInitPage(fShownPage);
+}
+
+tElement* TRunFrm::SelectedRemaining() const {
+  const QListWidget* list = fShownPage == TeachersPage   ? fTeacherRemaining
+                            : fShownPage == SectionsPage ? fSectionRemaining
+                                                         : nullptr;
+  if (list == nullptr || list->currentItem() == nullptr) return nullptr;
+  return static_cast<tElement*>(list->currentItem()->data(Qt::UserRole).value<void*>());
+}
+
+const TScheduleCell* TRunFrm::CurrentCell() const {
+  switch (fShownPage) {
+    case TeachersPage: return fTeacherModel->Cell(fTeacherModel->Current());
+    case SectionsPage: return fSectionModel->Cell(fSectionModel->Current());
+    case SchoolPage: return fSchoolModel->Cell(fSchoolModel->Current());
+    default: return nullptr;
+  }
+}
+
+void TRunFrm::GoToTimetable() {
+  tElement* element = SelectedRemaining();
+  if (element == nullptr) return;
+  if (fShownPage == TeachersPage && element->UpSectionCount() > 0) {
+    CurrentIndex().SetSection(element->getUpSections(0)->ndx());
+    ShowPage(SectionsPage);
+  } else if (fShownPage == SectionsPage && element->UpTeacherCount() > 0) {
+    CurrentIndex().SetTeacher(element->GetUpTeacher(0)->ndx());
+    ShowPage(TeachersPage);
+  }
+}
+
+void TRunFrm::UpdateCellCommands() {
+  using C = CommandId;
+  CommandRegistry& c = shell().Commands();
+  const tElement* element = SelectedRemaining();
+  const bool chosen = element != nullptr;
+  for (C id : {C::RunRemainingSubject, C::RunSubjectOnDay, C::GoToTimetable}) {
+    c.Action(id)->setVisible(chosen);
+    c.Action(id)->setEnabled(chosen);
+  }
+  const TScheduleCell* cell = CurrentCell();
+  const std::string subject = chosen ? SubjectOf(*element) : std::string();
+  const std::string dayName =
+      cell != nullptr && cell->day > 0 ? WeekdayName(cell->day, School().SchoolRec().FirstDay()) : std::string();
+  if (chosen) {
+    c.Action(C::RunRemainingSubject)->setText(Q("ت&وزيع مادة " + subject));
+    c.Action(C::RunRemainingSubject)->setStatusTip(Q("وزّع مادة " + subject));
+    c.Action(C::RunSubjectOnDay)->setText(Q("&توزيع " + subject + " يوم " + dayName));
+    c.Action(C::RunSubjectOnDay)->setStatusTip(Q("وزّع مادة " + subject + " في يوم " + dayName));
+    if (fShownPage == TeachersPage && element->UpSectionCount() > 0)
+      c.Action(C::GoToTimetable)->setText(Q("&جدول الشعبة " + element->getUpSections(0)->code()));
+    else if (element->UpTeacherCount() > 0)
+      c.Action(C::GoToTimetable)->setText(Q("&جدول المعلم " + element->GetUpTeacher(0)->name()));
+  } else {
+    c.Action(C::RunRemainingSubject)->setText(QStringLiteral("توزيع ال&مادة الباقية"));
+  }
+  // The hint of the current cell, in the status bar.
+  std::string hint;
+  if (cell != nullptr && !cell->heading) {
+    if (cell->session != nullptr && fShownPage == SectionsPage)
+      hint = SessionHintForSection(*cell->session, cell->day, cell->period);
+    else if (cell->session != nullptr)
+      hint = SessionHintForTeacher(*cell->session, cell->day, cell->period);
+    else
+      hint = StateHint(cell->state);
+  }
+  statusBar()->showMessage(Q(hint));
+}
+
+void TRunFrm::CellChosen(const QModelIndex& index) {
+  ScheduleGridModel& model = fShownPage == TeachersPage ? *fTeacherModel : *fSectionModel;
+  const TScheduleCell* cell = model.Cell(index);
+  if (cell == nullptr) return;
+  if (cell->heading) {
+    // A heading names a day or a period: there is no cell to act on.
+    statusBar()->showMessage(QStringLiteral("اختر خلية من الجدول، لا عنواناً"));
+    return;
+  }
+  CurrentIndex().fDay = cell->day;
+  CurrentIndex().SetPeriod(cell->period);
+  model.SetCurrent(index.row(), index.column());
+  UpdateCellCommands();
+}
+
+void TRunFrm::SchoolCellChosen(const QModelIndex& index) {
+  const TScheduleCell* cell = fSchoolModel->Cell(index);
+  if (cell == nullptr || cell->teacher == nullptr) return;
+  CurrentIndex().SetTeacher(cell->teacher->ndx());
+  if (cell->day > 0) {
+    CurrentIndex().fDay = cell->day;
+    CurrentIndex().SetPeriod(cell->period);
+  }
+  fSchoolModel->SetCurrent(index.row(), index.column());
+  UpdateCellCommands();
+}
+
+void TRunFrm::MoveComboToRemaining(QComboBox& combo, bool forward) {
+  if (School().RemainPeriodCount() <= 0) return;
+  const bool teachers = &combo == fTeacherCombo;
+  const auto hasWork = [&](int i) {
+    return teachers ? School().GetTeacher(i)->RemainHours() > 0 : School().GetSection(i)->RemainPeriodCount() > 0;
+  };
+  // Only the selection moves, and it stops at either end of the list.
+  for (int i = combo.currentIndex() + (forward ? 1 : -1); i >= 0 && i < combo.count(); i += forward ? 1 : -1) {
+    if (hasWork(i)) {
+      combo.setCurrentIndex(i);
+      return;
+    }
+  }
+}
+
+}  // namespace vantorel

@@ -1,0 +1,47 @@
+#include "ui/run/ScheduleGridModel.h"
+
+#include <QColor>
+
+#include "ui/shell/GridLook.h"
+
+namespace vantorel {
+
+void ScheduleGridModel::SetGrid(TScheduleGrid grid) {
+  const bool sameShape = grid.rows == fGrid.rows && grid.columns == fGrid.columns;
+  if (!sameShape) beginResetModel();
+  fGrid = std::move(grid);
+  if (!sameShape) {
+    endResetModel();
+  } else if (fGrid.rows > 0 && fGrid.columns > 0) {
+    emit dataChanged(index(0, 0), index(fGrid.rows - 1, fGrid.columns - 1));
+  }
+}
+
+const TScheduleCell* ScheduleGridModel::Cell(const QModelIndex& index) const {
+  if (!index.isValid() || index.row() >= fGrid.rows || index.column() >= fGrid.columns) return nullptr;
+  return &fGrid.At(index.row(), index.column());
+}
+
+void ScheduleGridModel::SetCurrent(int row, int column) {
+  fCurrentRow = row;
+  fCurrentColumn = column;
+  if (fGrid.rows > 0 && fGrid.columns > 0)
+    emit dataChanged(index(0, 0), index(fGrid.rows - 1, fGrid.columns - 1), {kLinkedCellRole});
+}
+
+QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
+  const TScheduleCell* cell = Cell(index);
+  if (cell == nullptr) return {};
+  switch (role) {
+    case Qt::DisplayRole: return QString::fromStdString(cell->text);
+    case Qt::ForegroundRole: return cell->Alarm() ? QVariant(QColor(Qt::red)) : QVariant();
+    case kHeadingCellRole: return cell->heading;
+    case kLinkedCellRole: {
+      const TScheduleCell* current = Cell(this->index(fCurrentRow, fCurrentColumn));
+      return current != nullptr && !cell->heading && cell->LinkedWith(*current);
+    }
+    default: return {};
+  }
+}
+
+}  // namespace vantorel

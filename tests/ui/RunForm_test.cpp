@@ -1,0 +1,178 @@
+#include "ui/run/RunForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTableView>
+#include <QTest>
+#include <filesystem>
+
+#include "base/Setting.h"
+#include "model/CurrentIndex.h"
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/Section.h"
+#include "model/Teacher.h"
+#include "school/School.h"
+#include "support/SchoolBuilder.h"
+#include "support/SchoolFixture.h"
+#include "support/ScriptedPort.h"
+#include "support/TempFolder.h"
+#include "ui/run/ScheduleGridModel.h"
+#include "ui/shell/GridLook.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/Windows.h"
+
+namespace vantorel {
+namespace {
+
+const std::filesystem::path kSampleSchool = std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / "sample-school.vtr";
+
+class RunFormTest : public SchoolFixture {
+ protected:
+  void SetUp() override {
+    SchoolFixture::SetUp();
+    ResetCurrentIndex();
+    ShowExplanation = false;
+    fShell = std::make_unique<Shell>(false);
+    RegisterWindows(*fShell);
+  }
+  void TearDown() override {
+    fShell.reset();
+    ShowExplanation = true;
+    SchoolFixture::TearDown();
+  }
+  void LoadSample() {
+    ASSERT_EQ(School().LoadFromFile(kSampleSchool), TLoadResult::Loaded);
+    fShell->Document().DataSetReplaced();
+  }
+  TRunFrm& Form() { return static_cast<TRunFrm&>(*fShell->Window(WindowId::Run)); }
+  void Open(int page) {
+    CurrentIndex().RunFormPage = page;
+    fShell->Open(WindowId::Run, page);
+  }
+  // The text the view shows at a cell of a model.
+  static std::string Shown(const ScheduleGridModel& model, int row, int column) {
+    return model.data(model.index(row, column), Qt::DisplayRole).toString().toStdString();
+  }
+
+  std::unique_ptr<Shell> fShell;
+};
+
+TEST_F(RunFormTest, RunAllFillsTheGridsWithTheCoreTimetableAndUndoGivesTheOldOneBack) {
+  LoadSample();
+  ScriptedPort port;
+  port.AnswerSafelyWhenUnscripted();
+  Open(TRunFrm::SectionsPage);
+  const int remainingBefore = School().RemainPeriodCount();
+  fShell->Commands().Action(CommandId::RunAll)->trigger();
+  ASSERT_LT(School().RemainPeriodCount(), remainingBefore);
+
+  // Every cell of every section's grid reads what the core holds.
+  for (int s = 0; s < School().SectionCount(); ++s) {
+    SCOPED_TRACE(s);
+    QComboBox& combo = Form().SectionCombo();
+    combo.setCurrentIndex(s);
+    emit combo.activated(s);
+    const tSection& section = *School().GetSection(s);
+    const ScheduleGridModel& model = Form().SectionGridModel();
+    for (int d = 1; d <= School().DayCount(); ++d) {
+      for (int p = 1; p <= section.DayLen(); ++p) {
+        const tHour* session = section.GetSessionTbl(d, p);
+        if (session != nullptr) {
+          EXPECT_EQ(Shown(model, d, p), session->InfoSubject());
+        }
+      }
+    }
+  }
+  QApplication::setActiveWindow(&Form());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(School().RemainPeriodCount(), remainingBefore);
+  const ScheduleGridModel& model = Form().SectionGridModel();
+  for (int d = 1; d <= School().DayCount(); ++d)
+    for (int p = 1; p < model.columnCount(); ++p) EXPECT_EQ(model.Cell(model.index(d, p))->session, nullptr);
+}
+
+TEST_F(RunFormTest, ATeacherWithTooFewUsablePeriodsRaisesTheBusyWarningWithOneBeep) {
+  SchoolBuilder b;
+  b.Days(2, 3).Grade("g", 1).Subject("s").Teacher("t", 6).Teacher("free", 2);
+  b.Assign("t", "s", b.Section("g", 1), 2);
+  b.Assign("free", "s", b.Section("g", 1), 1);
+  School().GetTeacher(0)->SetState(1, 1, tStateValue::TeacherBusy);
+  ScriptedPort port;
+  CurrentIndex().SetTeacher(0);
+  Open(TRunFrm::TeachersPage);
+  EXPECT_TRUE(Form().BusyWarningShown());
+  const int beeps = port.Beeps();
+  EXPECT_GE(beeps, 1);
+  emit Form().TeacherCombo().activated(1);
+  EXPECT_FALSE(Form().BusyWarningShown());
+  EXPECT_EQ(port.Beeps(), beeps);
+}
+
+TEST_F(RunFormTest, TheSchoolPageShowsTheChosenSectionsTeachersOnlyAndRefusesWithoutLessons) {
+  ScriptedPort port;
+  port.AnswerSafelyWhenUnscripted();
+  SchoolBuilder b;
+  b.Days(5, 6).Grade("g", 2).Subject("s").Teacher("t1").Teacher("t2").Teacher("t3");
+  Open(TRunFrm::SectionsPage);
+  Form().ShowPage(TRunFrm::SchoolPage);  // no assignments yet: refused
+  EXPECT_EQ(Form().Page(), TRunFrm::SectionsPage);
+
+  b.Assign("t1", "s", b.Section("g", 1), 2);
+  b.Assign("t3", "s", b.Section("g", 2), 2);
+  Form().ShowPage(TRunFrm::SchoolPage);
+  ASSERT_EQ(Form().Page(), TRunFrm::SchoolPage);
+  EXPECT_EQ(Form().SchoolGridModel().rowCount(), 3 + 3);  // all the school's teachers, no more
+  EXPECT_EQ(Shown(Form().SchoolGridModel(), 3, 0), "1");  // numbered from 1
+
+  TVtSet chosen;
+  chosen.Add(b.Section("g", 2)->ndx());
+  CurrentIndex().SetSelectedSectionSet(chosen);
+  Form().ShowPage(TRunFrm::SchoolPage);
+  ASSERT_EQ(Form().SchoolGridModel().rowCount(), 3 + 1);
+  EXPECT_EQ(Shown(Form().SchoolGridModel(), 3, 1), "t3");
+}
+
+TEST_F(RunFormTest, ClickingASessionLightsUpEveryPeriodOfTheSameAssignment) {
+  SchoolBuilder b;
+  b.Days(5, 6).Grade("g", 1).Subject("s").Subject("u").Teacher("t");
+  tElement* math = b.Assign("t", "s", b.Section("g", 1), 2);
+  tElement* other = b.Assign("t", "u", b.Section("g", 1), 1);
+  b.Place(math, 1, 1);
+  b.Place(math, 3, 2);
+  b.Place(other, 2, 1);
+  ScriptedPort port;
+  Open(TRunFrm::SectionsPage);
+  const ScheduleGridModel& model = Form().SectionGridModel();
+  emit Form().SectionGridView().clicked(model.index(1, 1));
+  const auto lit = [&](int d, int p) { return model.data(model.index(d, p), kLinkedCellRole).toBool(); };
+  EXPECT_TRUE(lit(1, 1));
+  EXPECT_TRUE(lit(3, 2));
+  EXPECT_FALSE(lit(2, 1));
+  EXPECT_FALSE(lit(1, 2));
+}
+
+TEST_F(RunFormTest, TheNKeyMovesTheTeacherChoiceToTheNextWithWorkLeftAndStopsAtTheEnd) {
+  SchoolBuilder b;
+  b.Days(5, 6).Grade("g", 1).Subject("s").Teacher("a").Teacher("b").Teacher("c");
+  b.Assign("a", "s", b.Section("g", 1), 1);
+  b.Assign("c", "s", b.Section("g", 1), 1);
+  ScriptedPort port;
+  CurrentIndex().SetTeacher(0);
+  Open(TRunFrm::TeachersPage);
+  QComboBox& combo = Form().TeacherCombo();
+  QTest::keyClick(&combo, 'n');
+  EXPECT_EQ(combo.currentIndex(), 2);
+  QTest::keyClick(&combo, 'n');  // the last teacher with work: nothing further
+  EXPECT_EQ(combo.currentIndex(), 2);
+  QTest::keyClick(&combo, 'N');
+  EXPECT_EQ(combo.currentIndex(), 0);
+  EXPECT_EQ(CurrentIndex().Teacher(), 0);  // only the selection moved
+}
+
+}  // namespace
+}  // namespace vantorel
