@@ -67,6 +67,13 @@ TEST_F(GradeFormTest, AGradeWithItsSectionsIsCreatedAndEditedThroughTheWindow) {
   EXPECT_EQ(grade->MySectionCount(), 2);
   EXPECT_EQ(School().SectionCount(), 2);
 
+  // The window's keys win over the field's own (Ctrl+A is Add, not select-all).
+  form.NameEdit()->setFocus();
+  QTest::keyClick(form.NameEdit(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(form.CurrentRow(), 1);
+  EXPECT_TRUE(form.NameEdit()->text().isEmpty());
+  form.FillForm(0);
+
   // Each correction is one step: undo brings the third section back.
   QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(School().GetGrade(0)->MySectionCount(), 3);
