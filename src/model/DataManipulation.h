@@ -93,6 +93,8 @@ class TDataManipulation : public TDataList {
   bool TeachesSection(const tTeacher* teacher, const tSection* section) const;
   int countBusy(const tSection* section, int day, int period) const;
   int NumOfSections(const TGrade* grade) const;
+  // The first grade, in list order, that uses the bell schedule; nothing when none does.
+  TGrade* FirstGradeUsing(const TTiming* timing) const;
   int SubjectCountOfGroup(int theGroupNo) const;
   int GetPeriodCountOf(const TGrade* grade, const tSubject* subject) const;
   void SetPeriodCountOf(TGrade* grade, tSubject* subject, int Value);

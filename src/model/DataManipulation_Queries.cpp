@@ -130,6 +130,10 @@ int TDataManipulation::NumOfSections(const TGrade* grade) const {
   return CountWhere(fSections, [grade](const tSection* s) { return s->Grade() == grade; });
 }
 
+TGrade* TDataManipulation::FirstGradeUsing(const TTiming* timing) const {
+  return FirstWhere(fGrades, [timing](const TGrade* g) { return g->Timing() == timing; });
+}
+
 int TDataManipulation::SubjectCountOfGroup(int theGroupNo) const {
   return CountWhere(fSubjects, [theGroupNo](const tSubject* s) { return s->GroupNo() == theGroupNo; });
 }

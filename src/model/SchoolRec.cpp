@@ -77,8 +77,12 @@ void TSchoolRec::SetCloseExtraPeriods(int value) {
 std::string TSchoolRec::LastDayName() const { return WeekdayName(fDayCount, fFirstDay); }
 
 std::string TSchoolRec::CloseExtraPeriodsText(int value) const {
+  return CloseExtraPeriodsText(value, fFirstDay, fDayCount);
+}
+
+std::string TSchoolRec::CloseExtraPeriodsText(int value, int firstDay, int dayCount) {
   switch (value) {
-    case 0: return Format("أغلق الحصص الأخيرة يوم %s", LastDayName());
+    case 0: return Format("أغلق الحصص الأخيرة يوم %s", WeekdayName(dayCount, firstDay));
     case 1: return "أغلق الحصة الأخيرة كل يوم";
     case 2: return "لا تُغلق الحصص الزائدة إن وُجِدت";
     default: return "";

@@ -41,6 +41,8 @@ class TSchoolRec : public tSerialNo {
   void SetCloseExtraPeriods(int value);
   // The school window's wording of a close-extra choice.
   std::string CloseExtraPeriodsText(int value) const;
+  // The same for a week being edited, before it is stored.
+  static std::string CloseExtraPeriodsText(int value, int firstDay, int dayCount);
   // Weekday name of the last school day.
   std::string LastDayName() const;
 

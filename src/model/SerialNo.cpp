@@ -72,12 +72,17 @@ void tSerialNo::AddToList(TRecordList* theList) {
   theList->Add(this);
 }
 
+// The order of a list is part of the data, so a move marks the record like any other change.
 void tSerialNo::MoveUp() {
-  if (fList != nullptr && ndx() > 0) fList->Exchange(ndx(), ndx() - 1);
+  if (fList == nullptr || ndx() <= 0) return;
+  fList->Exchange(ndx(), ndx() - 1);
+  SetModified(true);
 }
 
 void tSerialNo::MoveDown() {
-  if (fList != nullptr && ndx() < fList->Count() - 1) fList->Exchange(ndx(), ndx() + 1);
+  if (fList == nullptr || ndx() >= fList->Count() - 1) return;
+  fList->Exchange(ndx(), ndx() + 1);
+  SetModified(true);
 }
 
 }  // namespace vantorel

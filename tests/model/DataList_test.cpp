@@ -101,11 +101,14 @@ TEST_F(DataListTest, MoveUpAndDownStopAtTheEnds) {
   tSubject* a = AddSubject("a");
   tSubject* b = AddSubject("b");
   tSubject* c = AddSubject("c");
+  DataModified = false;
   a->MoveUp();
   c->MoveDown();
   EXPECT_EQ(school().GetSubject(0), a);
   EXPECT_EQ(school().GetSubject(2), c);
+  EXPECT_FALSE(DataModified) << "a move that moves nothing changes nothing";
   c->MoveUp();
+  EXPECT_TRUE(DataModified) << "the order is part of the data";
   EXPECT_EQ(school().GetSubject(1), c);
   EXPECT_EQ(b->ndx(), 2);
   EXPECT_EQ(school().GetSubjectById(2), c);

@@ -324,5 +324,16 @@ TEST_F(DataManipulationTest, ReplacingTheSchoolFreesPlacedSessionsCleanly) {
   EXPECT_EQ(TestSchool().HourCount(), 0);
 }
 
+TEST_F(DataManipulationTest, FirstGradeUsingABellScheduleFollowsTheGradeList) {
+  TTiming* first = school().GetTiming(0);
+  TTiming* second = school().CreateTiming();
+  EXPECT_EQ(school().FirstGradeUsing(second), nullptr);
+  b.Grade("h", 1).Grade("k", 1);
+  b.GradeNamed("k")->SetTiming(second);
+  b.GradeNamed("h")->SetTiming(second);
+  EXPECT_EQ(school().FirstGradeUsing(second), b.GradeNamed("h"));
+  EXPECT_EQ(school().FirstGradeUsing(first), b.GradeNamed("g"));
+}
+
 }  // namespace
 }  // namespace vantorel

@@ -177,6 +177,13 @@ TEST_F(SchoolRecTest, CloseExtraPeriodsTextNamesTheLastSchoolDay) {
   EXPECT_EQ(rec().CloseExtraPeriodsText(2), "لا تُغلق الحصص الزائدة إن وُجِدت");
 }
 
+TEST_F(SchoolRecTest, CloseExtraPeriodsTextOfAWeekNotStoredYet) {
+  // Friday first, then Saturday first: the last of six days is Wednesday, then Thursday.
+  EXPECT_EQ(TSchoolRec::CloseExtraPeriodsText(0, 7, 6), "أغلق الحصص الأخيرة يوم الأربعاء");
+  EXPECT_EQ(TSchoolRec::CloseExtraPeriodsText(0, 1, 6), "أغلق الحصص الأخيرة يوم الخميس");
+  EXPECT_EQ(rec().FirstDay(), 3) << "the stored week is not touched";
+}
+
 TEST_F(SchoolRecTest, DayLenChangeResizesEveryBellSchedule) {
   TTiming* timing = school().GetTiming(0);
   EXPECT_EQ(timing->PeriodCount(), 8);

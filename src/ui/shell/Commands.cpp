@@ -25,6 +25,11 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
            "Save to be openned in version 287");
   Register(C::Undo, "ترا&جع", QKeySequence(Qt::CTRL | Qt::Key_Z), "للتراجع عن آخر تعديل للبيانات");
   Register(C::Redo, "إ&عادة", QKeySequence(Qt::CTRL | Qt::Key_Y), "لإعادة التعديل الذي تم التراجع عنه");
+  Register(C::AddRecord, "إ&ضافة", QKeySequence(Qt::CTRL | Qt::Key_A), "اضغط إضافة ثم اكتب البيانات ثم اضغط تصحيح");
+  Register(C::DeleteRecord, "&حذف", QKeySequence(Qt::CTRL | Qt::Key_D), "لحذف السطر المختار من الجدول");
+  // Move down has no key of its own: Ctrl+D belongs to Delete.
+  Register(C::MoveRecordUp, "رفع", QKeySequence(Qt::CTRL | Qt::Key_U), "لتحريك السطر المختار نحو الأعلى");
+  Register(C::MoveRecordDown, "خفض", {}, "لتحريك السطر المختار نحو الأسفل");
   Register(C::SchoolInfo, "بيانات ال&مدرسة");
   Register(C::Timing, "الأزمنة وموقع ال&فسحة");
   Register(C::Grades, "ال&صفوف والشعب");

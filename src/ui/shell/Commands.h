@@ -31,6 +31,11 @@ enum class CommandId {
   // Edit
   Undo,
   Redo,
+  // Edit, in the list-and-fields windows
+  AddRecord,
+  DeleteRecord,
+  MoveRecordUp,
+  MoveRecordDown,
   // Windows
   SchoolInfo,
   Timing,

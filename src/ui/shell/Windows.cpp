@@ -1,5 +1,10 @@
 #include "ui/shell/Windows.h"
 
+#include "ui/data/GeneralDataForm.h"
+#include "ui/data/GradeForm.h"
+#include "ui/data/SchoolInfoForm.h"
+#include "ui/data/SectionCodeForm.h"
+#include "ui/data/TimingForm.h"
 #include "ui/run/RunForm.h"
 #include "ui/shell/Shell.h"
 
@@ -7,6 +12,11 @@ namespace vantorel {
 
 void RegisterWindows(Shell& shell) {
   // The main window registers itself; the others are added here as they are built.
+  BindDataCommands(shell);
+  shell.RegisterWindow(WindowId::SchoolInfo, [](Shell& s) { return new TSchoolInfoForm(s); });
+  shell.RegisterWindow(WindowId::Timing, [](Shell& s) { return new TTimingForm(s); });
+  shell.RegisterWindow(WindowId::Grade, [](Shell& s) { return new TGradeForm(s); });
+  shell.RegisterWindow(WindowId::SectionCode, [](Shell& s) { return new TSectionCodeForm(s); });
   shell.RegisterWindow(WindowId::Run, [](Shell& s) { return new TRunFrm(s); });
 }
 

@@ -1,0 +1,111 @@
+#include "ui/data/SectionCodeForm.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "model/CurrentIndex.h"
+#include "model/Grade.h"
+#include "model/SchoolRec.h"
+#include "model/Section.h"
+#include "school/School.h"
+#include "ui/shell/Commands.h"
+
+namespace vantorel {
+
+TSectionCodeForm::TSectionCodeForm(Shell& shell)
+    : TGeneralDataForm(WindowId::SectionCode, shell,
+                       {{QStringLiteral("#"), 81}, {QStringLiteral("الصف"), 221}, {QStringLiteral("الشعبة"), 160}},
+                       false) {
+  setWindowTitle(QStringLiteral("رموز الشعب"));
+  auto* title = new QLabel(QStringLiteral("رموز الشعب"), PnlFields());
+  QFont titleFont = title->font();
+  titleFont.setBold(true);
+  titleFont.setPointSize(titleFont.pointSize() + 4);
+  title->setFont(titleFont);
+  Fields()->addRow(title);
+  fKind = new QComboBox(PnlFields());
+  fKind->setObjectName(QStringLiteral("kind"));
+  fKind->addItems({QStringLiteral("1234"), QStringLiteral("ABCD"), QStringLiteral("أبجد"), QStringLiteral("مخصص")});
+  Fields()->addRow(QStringLiteral("نوع الترميز:"), fKind);
+  fCode = new QLineEdit(PnlFields());
+  fCode->setObjectName(QStringLiteral("code"));
+  fCodeLabel = new QLabel(QStringLiteral("رمز الشعبة:"), PnlFields());
+  Fields()->addRow(fCodeLabel, fCode);
+  auto* choose = new QLabel(QStringLiteral("اختر نوع الترميز"), PnlFields());
+  choose->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  Fields()->addRow(choose);
+  Fields()->addRow(new QLabel(QStringLiteral("(أرقام، حروف إنكليزية، حروف عربية)"), PnlFields()));
+  auto* custom = new QLabel(QStringLiteral("أما إذا أردت إدخال رموز الشعب بشكل مختلف فنرجو أن تختار نوع الترميز "
+                                           "\"مخصص\"، ثم أدخل الرمز الذي تريد."),
+                            PnlFields());
+  custom->setWordWrap(true);
+  Fields()->addRow(custom);
+  WatchField(fKind);
+  WatchField(fCode);
+  setTabOrder(fKind, fCode);
+  setTabOrder(fCode, CorrectButton());
+  connect(fKind, &QComboBox::currentIndexChanged, this,
+          [this](int kind) { RunGuarded([this, kind] { KindChosen(kind); }); });
+  resize(900, 460);
+}
+
+int TSectionCodeForm::RecordCount() const { return School().SectionCount(); }
+
+QString TSectionCodeForm::CellText(int record, int column) const {
+  const tSection* section = School().GetSection(record);
+  switch (column) {
+    case 0: return QString::number(record + 1);
+    case 1: return section->Grade() != nullptr ? QString::fromStdString(section->Grade()->name()) : QString();
+    case 2: return QString::fromStdString(section->code());
+    default: return {};
+  }
+}
+
+tSerialNo* TSectionCodeForm::Record(int record) const { return School().GetSection(record); }
+
+// Never asked: this window deletes nothing.
+std::string TSectionCodeForm::DeleteMessage(int /*record*/) const { return {}; }
+
+QWidget* TSectionCodeForm::FirstField() const { return fKind; }
+
+void TSectionCodeForm::PrepareFields() {
+  const QSignalBlocker quiet(fKind);
+  fKind->setCurrentIndex(School().SchoolRec().SectionCode());
+}
+
+int TSectionCodeForm::InitialRow() const { return CurrentIndex().Section(); }
+
+void TSectionCodeForm::KindChosen(int kind) {
+  Change(QStringLiteral("نوع ترميز الشعب"), [kind] { School().SchoolRec().SetSectionCode(kind); });
+  FillForm(CurrentIndex().Section());
+}
+
+void TSectionCodeForm::ShowFields() {
+  // Only custom codes are typed, so only then are the code box and "تصحيح" offered.
+  const bool custom = fKind->currentIndex() == kCustomKind;
+  fCode->setVisible(custom);
+  fCodeLabel->setVisible(custom);
+  CorrectButton()->setVisible(custom);
+  const int record = CurrentObjectNdx();
+  if (record < 0) {
+    fCode->clear();
+    return;
+  }
+  CurrentIndex().SetSection(record);
+  if (custom) fCode->setText(QString::fromStdString(School().GetSection(record)->code()));
+}
+
+void TSectionCodeForm::UpdateRecord() {
+  const int record = CurrentObjectNdx();
+  if (record < 0 || fKind->currentIndex() != kCustomKind) return;
+  // Typed as it is: a custom code may keep its spaces.
+  const std::string code = fCode->text().toStdString();
+  Change(QStringLiteral("رمز الشعبة"), [record, code] { School().GetSection(record)->SetCode(code); });
+  FillForm(CurrentRow());
+}
+
+}  // namespace vantorel

@@ -1,0 +1,129 @@
+#pragma once
+// The data-entry windows as the person meets them: a shell with every window registered, a fresh
+// school, folders under the test's own, and helpers that type into the real widgets.
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "base/AppFolders.h"
+#include "base/Random.h"
+#include "base/Setting.h"
+#include "model/CurrentIndex.h"
+#include "model/Globals.h"
+#include "school/School.h"
+#include "support/SchoolFixture.h"
+#include "support/TempFolder.h"
+#include "ui/shell/DesktopDocument.h"
+#include "ui/shell/MainForm.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/Windows.h"
+
+namespace vantorel {
+
+inline const std::filesystem::path kSampleSchoolFile =
+    std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / "sample-school.vtr";
+
+class DataFormTest : public SchoolFixture {
+ protected:
+  void SetUp() override {
+    SchoolFixture::SetUp();
+    fFolder = UniqueTestFolder();
+    std::filesystem::create_directories(fFolder);
+    fConfig.emplace(kConfigDirVariable, fFolder.c_str());
+    fData.emplace(kDataDirVariable, fFolder.c_str());
+    ShowExplanation = false;
+    fShell = std::make_unique<Shell>(false);
+    RegisterWindows(*fShell);
+    fShell->Main().SkipFirstActivation();
+    ResetCurrentIndex();
+  }
+  void TearDown() override {
+    fShell.reset();
+    ShowExplanation = true;
+    std::filesystem::remove_all(fFolder);
+    SchoolFixture::TearDown();
+  }
+
+  void LoadSample() {
+    ASSERT_EQ(School().LoadFromFile(kSampleSchoolFile), TLoadResult::Loaded);
+    fShell->Document().DataSetReplaced();
+  }
+  // A data set built in the test, brought to the form a session holds after loading it (loading
+  // adds the substitute duty slots, for one), with nothing left to undo.
+  void AsLoaded() {
+    ASSERT_EQ(School().LoadFromBytes(Bytes()), TLoadResult::Loaded);
+    fShell->Document().DataSetReplaced();
+    DataModified = false;
+  }
+  // The data set as the data file holds it; the random size fields drawn alike every time.
+  static std::string Bytes() {
+    SeedRandom(4711);
+    return DataSetImage();
+  }
+
+ public:
+  // Opens the window as its command does and makes it the active one.
+  template <class Form>
+  Form& OpenWindow(WindowId id) {
+    fShell->Open(id);
+    auto* form = dynamic_cast<Form*>(fShell->Window(id));
+    EXPECT_NE(form, nullptr);
+    Activate(*form);
+    return *form;
+  }
+  static void Activate(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
+  // Types the text key by key; Arabic letters come as key events that carry their text, as an
+  // Arabic keyboard sends them.
+  static void KeyClicks(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+      if (ch.unicode() < 0x80) {
+        QTest::keyClick(widget, ch.toLatin1());
+        continue;
+      }
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(widget, &press);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(widget, &release);
+    }
+  }
+  // Replaces the field's text by typing, as the person would.
+  static void Type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    KeyClicks(edit, text);
+  }
+  static void Type(QSpinBox* box, int value) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(value));
+    // Leaving the box commits what was typed.
+    QTest::keyClick(box, Qt::Key_Tab);
+  }
+  static void Choose(QComboBox* list, int item) {
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < item; ++i) QTest::keyClick(list, Qt::Key_Down);
+  }
+
+  std::filesystem::path fFolder;
+  std::optional<ScopedEnvironment> fConfig;
+  std::optional<ScopedEnvironment> fData;
+  std::unique_ptr<Shell> fShell;
+};
+
+}  // namespace vantorel
