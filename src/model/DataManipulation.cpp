@@ -188,6 +188,8 @@ void TDataManipulation::CloseExtraOnLastDay() {
 
 void TDataManipulation::OpenAllPeriods() {
   for (tSection* section : fSections) section->OpenAllPeriods();
+  // Teachers marked noSection at a cell that opened are needed there again.
+  AdjustTeacherSchedules();
 }
 
 void TDataManipulation::CloseAllSections(int day, int period) {
@@ -196,6 +198,8 @@ void TDataManipulation::CloseAllSections(int day, int period) {
     if (hour != nullptr && hour->done()) hour->Delete();
     section->SetState(day, period, tStateValue::SectionClosed);
   }
+  // The teachers' marks follow the closed cell, and the cells a taken-out block also covered.
+  for (int p = 1; p <= DayLen(); ++p) Adjust_AllLockedAndNoSection(day, p);
 }
 
 void TDataManipulation::ClearAll() {

@@ -92,23 +92,35 @@ void tSection::OpenAllPeriods() {
 
 // Closes the last period of days dayCount..2, then periods dayLen-1..5 of the last day, until the
 // open cells equal the weekly periods. Periods 1 to 4 and day 1 are never closed.
-void tSection::CloseExtraEveryDay() {
-  OpenAllPeriods();
+std::vector<TDayPeriod> tSection::ExtraCellsEveryDay() const {
   const int dayCount = SchoolData().SchoolRec().DayCount();
   const int dayLen = DayLen();
   int open = dayLen * dayCount;
-  for (int d = dayCount; d >= 2 && fTotalHours < open; --d, --open) CloseCell(d, dayLen);
-  for (int p = dayLen - 1; p >= 5 && fTotalHours < open; --p, --open) CloseCell(dayCount, p);
+  std::vector<TDayPeriod> cells;
+  for (int d = dayCount; d >= 2 && fTotalHours < open; --d, --open) cells.push_back({d, dayLen});
+  for (int p = dayLen - 1; p >= 5 && fTotalHours < open; --p, --open) cells.push_back({dayCount, p});
+  return cells;
 }
 
 // Closes periods dayLen..5 of the last day, then the last period of days dayCount-1..2.
-void tSection::CloseExtraOnLastDay() {
-  OpenAllPeriods();
+std::vector<TDayPeriod> tSection::ExtraCellsOnLastDay() const {
   const int dayCount = SchoolData().SchoolRec().DayCount();
   const int dayLen = DayLen();
   int open = dayLen * dayCount;
-  for (int p = dayLen; p >= 5 && fTotalHours < open; --p, --open) CloseCell(dayCount, p);
-  for (int d = dayCount - 1; d >= 2 && fTotalHours < open; --d, --open) CloseCell(d, dayLen);
+  std::vector<TDayPeriod> cells;
+  for (int p = dayLen; p >= 5 && fTotalHours < open; --p, --open) cells.push_back({dayCount, p});
+  for (int d = dayCount - 1; d >= 2 && fTotalHours < open; --d, --open) cells.push_back({d, dayLen});
+  return cells;
+}
+
+void tSection::CloseExtraEveryDay() {
+  OpenAllPeriods();
+  for (const TDayPeriod& cell : ExtraCellsEveryDay()) CloseCell(cell.day, cell.period);
+}
+
+void tSection::CloseExtraOnLastDay() {
+  OpenAllPeriods();
+  for (const TDayPeriod& cell : ExtraCellsOnLastDay()) CloseCell(cell.day, cell.period);
 }
 
 int tSection::RemainPeriodCount() const {

@@ -51,6 +51,9 @@ class tSection : public tTimeTable {
   void OpenAllPeriods();
   void CloseExtraEveryDay();
   void CloseExtraOnLastDay();
+  // The cells the two closings close, in closing order, counted from a fully open week.
+  std::vector<TDayPeriod> ExtraCellsEveryDay() const;
+  std::vector<TDayPeriod> ExtraCellsOnLastDay() const;
 
   // Total length of the unplaced sessions of every element that includes this section.
   int RemainPeriodCount() const;

@@ -18,6 +18,13 @@ class TTiming;
 inline constexpr int kMaxDays = 6;
 inline constexpr int kMaxPeriods = 11;
 
+// One cell of a week grid, both numbers 1-based.
+struct TDayPeriod {
+  int day = 0;
+  int period = 0;
+  bool operator==(const TDayPeriod&) const = default;
+};
+
 // 32-bit counters indexed 0..11 (by period or by day; entry 0 has no meaning).
 using tArrayCounter = std::array<int32_t, 12>;
 // Stored states, day-major (the order of the data file): [day - 1][period - 1].
