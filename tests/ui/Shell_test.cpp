@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 
@@ -15,10 +17,12 @@
 #include "model/Globals.h"
 #include "model/Grade.h"
 #include "model/SchoolRec.h"
+#include "reports/TimetableWorkbook.h"
 #include "school/School.h"
 #include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
 #include "support/TempFolder.h"
+#include "ui/PrintDialog.h"
 #include "ui/shell/ExplainDlg.h"
 #include "ui/shell/MainForm.h"
 #include "ui/shell/Navigation.h"
@@ -221,6 +225,46 @@ TEST_F(ShellTest, QuittingWithUnsavedChangesAsksAndCancelKeepsTheProgramOpen) {
   EXPECT_TRUE(fShell->Main().close());
   EXPECT_FALSE(DataModified);
   EXPECT_EQ(ReadFileBytes(fFolder / "VantorelSetting.json"), "{\r\"show_explanation\": false\r}");
+}
+
+// Answers the options dialog the way the person would: ticks "left to right" and presses a button.
+void AnswerWorkbookOptions(bool send) {
+  OnNextModal([send](QWidget* modal) {
+    auto* dialog = qobject_cast<TPrintDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("الإرسال إلى إكسل"));
+    EXPECT_EQ(dialog->focusWidget(), dialog->ShowTimingBox());
+    EXPECT_FALSE(dialog->LeftToRightBox()->isChecked());
+    SaveScreenshot(*dialog, "workbook-options");
+    dialog->LeftToRightBox()->setFocus();
+    QTest::keyClick(dialog->LeftToRightBox(), Qt::Key_Space);
+    QTest::mouseClick(send ? dialog->SendButton() : dialog->CancelButton(), Qt::LeftButton);
+  });
+}
+
+TEST_F(ShellTest, SendToSpreadsheetAsksForTheOptionsAndWritesTheWorkbookWithThem) {
+  LoadSample();
+  ScriptedPort port;
+  Activate(fShell->Main());
+  const TWorkbookOptions kept = WorkbookOptions();
+  const std::filesystem::path xml = fFolder / kWorkbookXmlFileName;
+  const std::filesystem::path xlsx = fFolder / kWorkbookXlsxFileName;
+
+  AnswerWorkbookOptions(false);
+  Action(CommandId::SendToExcel)->trigger();
+  EXPECT_FALSE(WorkbookOptions().LeftToRight) << "cancel stores nothing";
+  EXPECT_FALSE(std::filesystem::exists(xml));
+  EXPECT_FALSE(std::filesystem::exists(xlsx));
+
+  AnswerWorkbookOptions(true);
+  Action(CommandId::SendToExcel)->trigger();
+  EXPECT_TRUE(WorkbookOptions().LeftToRight);
+  EXPECT_NE(ReadFileBytes(xml).find("<DisplayLeftToRight/>"), std::string::npos);
+  ASSERT_TRUE(std::filesystem::exists(xlsx));
+  EXPECT_EQ(ReadFileBytes(xlsx).substr(0, 2), "PK");  // a zip container, as every .xlsx is
+  // Opening it needs a desktop opener this machine may lack; if it failed, the person was told.
+  for (const RecordedMessage& message : port.Messages()) EXPECT_EQ(message.caption, "خطأ");
+  WorkbookOptions() = kept;
 }
 
 }  // namespace
