@@ -10,6 +10,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "ShellFixture.h"
 #include "UiTestSupport.h"
 #include "base/AppFolders.h"
 #include "base/Setting.h"
@@ -30,8 +31,6 @@
 namespace vantorel {
 namespace {
 
-const std::filesystem::path kSampleSchool = std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / "sample-school.vtr";
-
 // Stands for a window a later piece of work builds: the base window with the identity's rules.
 void RegisterBareWindows(Shell& shell) {
   for (int i = static_cast<int>(WindowId::SchoolInfo); i <= static_cast<int>(WindowId::SectionCode); ++i) {
@@ -40,41 +39,10 @@ void RegisterBareWindows(Shell& shell) {
   }
 }
 
-class ShellTest : public SchoolFixture {
+class ShellTest : public ShellFixture {
  protected:
-  void SetUp() override {
-    SchoolFixture::SetUp();
-    fFolder = UniqueTestFolder();
-    std::filesystem::create_directories(fFolder);
-    fConfig.emplace(kConfigDirVariable, fFolder.c_str());
-    fData.emplace(kDataDirVariable, fFolder.c_str());
-    ShowExplanation = false;
-    fShell = std::make_unique<Shell>(false);
-    fShell->Main().SkipFirstActivation();
-  }
-  void TearDown() override {
-    fShell.reset();
-    ShowExplanation = true;
-    std::filesystem::remove_all(fFolder);
-    SchoolFixture::TearDown();
-  }
-  void LoadSample() {
-    ASSERT_EQ(School().LoadFromFile(kSampleSchool), TLoadResult::Loaded);
-    fShell->Document().DataSetReplaced();
-  }
-  // Makes the window the active one, as a click on it would.
-  static void Activate(QWidget& window) {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  }
   QAction* Action(CommandId id) { return fShell->Commands().Action(id); }
   TGeneralInputForm* ActiveForm() { return qobject_cast<TGeneralInputForm*>(QApplication::activeWindow()); }
-
-  std::filesystem::path fFolder;
-  std::optional<ScopedEnvironment> fConfig;
-  std::optional<ScopedEnvironment> fData;
-  std::unique_ptr<Shell> fShell;
 };
 
 TEST_F(ShellTest, OnAnEmptyDataSetOnlyTheWindowsWithoutPrerequisitesAreEnabled) {
@@ -170,7 +138,7 @@ TEST_F(ShellTest, NextRefusesTheAssignmentWindowWithoutTeacherData) {
 TEST_F(ShellTest, RestoringAFileThroughTheChooserUpdatesTheSummary) {
   ScriptedPort port;
   Activate(fShell->Main());
-  fShell->SetFileChooser([](const TFileDialogSpec&) { return kSampleSchool; });
+  fShell->SetFileChooser([](const TFileDialogSpec&) { return kSampleSchoolFile; });
   Action(CommandId::Restore)->trigger();
   EXPECT_EQ(port.LastText(), "تم الاسترجاع بنجاح");
   const QStringList summary = fShell->Main().SummaryLines();
