@@ -2,6 +2,7 @@
 #include "engine/Compaction.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -125,9 +126,43 @@ void Restore(const std::vector<tHour*>& lessons, const TPlaces& places) {
   for (size_t i : moved) PlaceSession(*lessons[i], places[i].first, places[i].second);
 }
 
-// How many past measures late acceptance compares with: long enough to climb out of the local
-// minima of a gap filled at the cost of another, short enough to settle within the time bound.
-constexpr int kHistory = 1000;
+struct TProposal {
+  tHour* hour = nullptr;
+  int day = 0;
+  int lesson = 0;
+};
+
+// A move aimed at a gap of the grid's day: its first or its last lesson goes into one of the day's
+// cells without a lesson between them (a closed one is refused when the move is built). False when
+// the day has no such cell.
+bool AimAtGap(const tTimeTable& grid, int day, int dayLen, TDraws& draws, TProposal& proposal) {
+  int first = 0;
+  int last = 0;
+  for (int p = 1; p <= dayLen; ++p) {
+    if (grid.GetSessionTbl(day, p) == nullptr) continue;
+    if (first == 0) first = p;
+    last = p;
+  }
+  std::array<int, kMaxPeriods> gaps{};
+  int gapCount = 0;
+  for (int p = first + 1; p < last; ++p) {
+    if (grid.GetSessionTbl(day, p) == nullptr) gaps[static_cast<size_t>(gapCount++)] = p;
+  }
+  if (gapCount == 0) return false;
+  proposal.hour = grid.GetSessionTbl(day, draws.Below(2) == 0 ? first : last);
+  proposal.day = day;
+  proposal.lesson = gaps[static_cast<size_t>(draws.Below(gapCount))];
+  return true;
+}
+
+// How many past measures late acceptance compares with. Measured on the generated schools of
+// docs/performance.md: 1 (plain hill climbing over equal measures) already does well, 30 to 100 a
+// little better, 1,000 and more settles far too slowly for a pass of seconds.
+constexpr int kHistory = 50;
+// The pass ends after this many tries per movable lesson without a better timetable (at least
+// kLeastPatience): about where the gains of a longer pass fall below a few teacher gaps.
+constexpr int64_t kPatiencePerLesson = 100;
+constexpr int64_t kLeastPatience = 50000;
 
 }  // namespace
 
@@ -147,10 +182,15 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
     position[static_cast<size_t>(hour->ndx())] = static_cast<int>(lessons.size());
     lessons.push_back(hour);
   }
+  std::vector<const tTimeTable*> grids;
+  for (const tSection* section : SchoolData().Sections()) grids.push_back(section);
+  for (const tTeacher* teacher : SchoolData().Teachers()) grids.push_back(teacher);
   const int dayCount = SchoolData().DayCount();
   const int dayLen = SchoolData().DayLen();
   const int64_t patience =
-      options.patience > 0 ? options.patience : std::max<int64_t>(200000, 300 * static_cast<int64_t>(lessons.size()));
+      options.patience > 0
+          ? options.patience
+          : std::max<int64_t>(kLeastPatience, kPatiencePerLesson * static_cast<int64_t>(lessons.size()));
 
   TCompactionCost cost;
   cost.CountAll();
@@ -178,18 +218,24 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
       }
     }
     result.tries = tries + 1;
-    tHour& hour = *lessons[static_cast<size_t>(draws.Below(static_cast<int>(lessons.size())))];
-    // Half the moves stay on the lesson's day: closing a gap mostly means a lesson of the same day.
-    const int day = draws.Below(2) == 0 ? hour.Day() : 1 + draws.Below(dayCount);
-    const int lesson = 1 + draws.Below(std::max(1, dayLen - hour.SessionLen() + 1));
+    // Half the moves are aimed at a gap of a random grid's day; the others take a random lesson to a
+    // random period, of its own day half the time (closing a gap mostly means a lesson of that day).
+    TProposal proposal;
+    if (draws.Below(2) != 0 || !AimAtGap(*grids[static_cast<size_t>(draws.Below(static_cast<int>(grids.size())))],
+                                         1 + draws.Below(dayCount), dayLen, draws, proposal)) {
+      proposal.hour = lessons[static_cast<size_t>(draws.Below(static_cast<int>(lessons.size())))];
+      proposal.day = draws.Below(2) == 0 ? proposal.hour->Day() : 1 + draws.Below(dayCount);
+      proposal.lesson = 1 + draws.Below(std::max(1, dayLen - proposal.hour->SessionLen() + 1));
+    }
     const size_t slot = static_cast<size_t>(tries % kHistory);
-    if (!move.Build(hour, day, lesson)) {
+    if (!move.Build(*proposal.hour, proposal.day, proposal.lesson)) {
       history[slot] = current;
       continue;
     }
     move.Apply();
     const int64_t delta = cost.Stage(move);
     const int64_t candidate = current + delta;
+    // The rules are asked only when the measure would take the move: most moves are refused by it.
     const bool accept = (candidate <= current || candidate <= history[slot]) && move.KeepsRules();
     if (!accept) {
       move.Undo();
