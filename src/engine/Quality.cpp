@@ -125,4 +125,14 @@ TQuality MeasureQuality() {
   return q;
 }
 
+std::string QualityText(const TQuality& q) {
+  std::string text = "فراغات الشُعب: " + std::to_string(q.sectionGaps) + "\n";
+  text += "فراغات المعلمين: " + std::to_string(q.teacherGaps);
+  if (q.worstTeacherGaps > 0) text += " (أكثرهم " + q.worstTeacher + ": " + std::to_string(q.worstTeacherGaps) + ")";
+  text += "\nتكرار المادة في اليوم نفسه: " + std::to_string(q.repeats) +
+          " (أقل ما يمكن: " + std::to_string(q.leastRepeats) + ")\n";
+  text += "أيام دوام المعلمين: " + std::to_string(q.teacherDays);
+  return text;
+}
+
 }  // namespace vantorel

@@ -36,5 +36,7 @@ struct TQuality {
 };
 
 TQuality MeasureQuality();
+// The figures as the schedules window shows them, one a line.
+std::string QualityText(const TQuality& q);
 
 }  // namespace vantorel
