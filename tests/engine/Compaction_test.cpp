@@ -28,6 +28,7 @@ class CompactionTest : public SchoolFixture {
     TestSchool().RunAll();
     placedBefore = TestSchool().DonePeriodCount();
     locked = LockedPlaces();
+    excess = LimitExcess();
     TCompactionOptions options;
     options.seconds = 600;  // the pass must end by its own rule, or it would not be repeatable
     options.patience = 20000;
@@ -37,6 +38,7 @@ class CompactionTest : public SchoolFixture {
   ScriptedPort port;
   int placedBefore = 0;
   TLockedPlaces locked;
+  TLimitExcess excess;  // what the run left over a limit
 };
 
 TEST_F(CompactionTest, KeepsEveryRuleMeasuresBetterAndRepeatsItself) {
@@ -64,6 +66,7 @@ TEST_F(CompactionTest, KeepsEveryRuleMeasuresBetterAndRepeatsItself) {
     EXPECT_FALSE(first.timedOut);
     EXPECT_GT(first.accepted, 0);
     ExpectTimetableSound(locked);
+    ExpectNoNewExcess(excess, LimitExcess());
     EXPECT_EQ(TestSchool().DonePeriodCount(), placedBefore) << "a lesson was lost";
     EXPECT_LE(first.after.sectionGaps, first.before.sectionGaps);
     EXPECT_LT(Measure(first.after), Measure(first.before));
@@ -84,11 +87,13 @@ TEST_F(CompactionTest, TimeBoundKeepsTheBestFound) {
   GenerateSchool(shape, TestSchool());
   TestSchool().RunAll();
   const TLockedPlaces lockedNow = LockedPlaces();
+  const TLimitExcess excessNow = LimitExcess();
   TCompactionOptions options;
   options.seconds = 0.05;  // far less than the pass needs
   const TCompactionResult r = CompactTimetable(options);
   EXPECT_TRUE(r.timedOut);
   ExpectTimetableSound(lockedNow);
+  ExpectNoNewExcess(excessNow, LimitExcess());
   EXPECT_LE(Measure(r.after), Measure(r.before));
 }
 

@@ -42,6 +42,10 @@ TEST_F(QualityTest, CountsGapsRepeatsAndDays) {
   EXPECT_TRUE(HasLessonOnDay(*b.TeacherNamed("huda"), 1));
   EXPECT_FALSE(HasLessonOnDay(*b.TeacherNamed("huda"), 2));
 
+  // The teachers' gaps are the windows the improvement pass counts, day by day.
+  EXPECT_EQ(TeacherGapsOnDay(*b.TeacherNamed("zaid"), 1) + TeacherGapsOnDay(*b.TeacherNamed("zaid"), 2),
+            b.TeacherNamed("zaid")->CountWindows());
+
   const TQuality q = MeasureQuality();
   EXPECT_EQ(q.sectionGaps, 2 + 2);  // section 2's day 2 has gaps too
   EXPECT_EQ(q.teacherGaps, 5);

@@ -29,6 +29,7 @@ TEST_F(RunInvariantsTest, GeneratedSchoolsAreScheduledSoundlyAndTheSameEveryTime
     TestSchool().RunAll();
     EXPECT_EQ(TestSchool().RemainPeriodCount(), 0);
     ExpectTimetableSound(locked);
+    EXPECT_EQ(LimitExcess(), TLimitExcess{});
     const auto first = SessionPlaces();
 
     ResetSchoolData();

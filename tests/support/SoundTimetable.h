@@ -3,6 +3,7 @@
 // marks alone, without the engine's or the grid's own tests. Reports every broken rule as a test
 // failure.
 #include <map>
+#include <string>
 #include <utility>
 
 namespace vantorel {
@@ -12,8 +13,15 @@ using TLockedPlaces = std::map<int, std::pair<int, int>>;
 
 TLockedPlaces LockedPlaces();
 // No section or teacher holds two lessons at once; every lesson lies in the week, in cells that
-// store no closing, busy or other blocking mark; the teachers' daily and per-period maxima, the
-// subjects' per-period maxima and the rooms hold; the locked sessions have not moved.
+// store no closing, busy or other blocking mark; the locked sessions have not moved.
 void ExpectTimetableSound(const TLockedPlaces& lockedBefore);
+
+// The limits a timetable passes, each named, with by how much: the teachers' daily and per-period
+// maxima, the subjects' per-period maxima in a section, the rooms. The run itself may pass a
+// teacher's daily maximum where the search moves a one-period lesson for a block.
+using TLimitExcess = std::map<std::string, int>;
+TLimitExcess LimitExcess();
+// Every limit passed in `after` was passed in `before`, by as much or more.
+void ExpectNoNewExcess(const TLimitExcess& before, const TLimitExcess& after);
 
 }  // namespace vantorel
