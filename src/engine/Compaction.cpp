@@ -262,6 +262,9 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
   if (!bestIsCurrent) Restore(lessons, bestPlaces);
   EndProgress();
   SchoolCheckMatch();
+  // A teacher may now teach where he had a substitute duty: that duty is emptied, as the schedules
+  // window does before it shows a page.
+  SchoolData().CleanBackups();
   result.after = MeasureQuality();
   result.seconds = elapsed();
   return result;
