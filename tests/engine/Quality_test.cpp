@@ -14,6 +14,7 @@ namespace {
 class QualityTest : public SchoolFixture {
  protected:
   void SetUp() override {
+    SchoolFixture::SetUp();
     b.Days(5, 7).Subject("math").Subject("art").Teacher("zaid").Teacher("huda").Grade("g1", 2);
     math = b.Assign("zaid", "math", b.Section("g1", 1), 4);
     art = b.Assign("huda", "art", b.Section("g1", 1), 2);
