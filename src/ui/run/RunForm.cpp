@@ -132,11 +132,12 @@ QWidget* TRunFrm::BuildInfoPage() {
   fImprove->setStatusTip(QStringLiteral("للحصول على توزيع عادل"));
   connect(fImprove, &QPushButton::clicked, this, [this] { RunGuarded([this] { Improve(); }); });
   row->addWidget(fImprove);
+  row->addWidget(new QLabel(QStringLiteral("تحسين الجدول يتم وفق شروط المدرسة (حصص متناثرة أو متلاصقة)."), page));
+  // After the improvement and its note: it closes the gaps the improvement's spreading leaves.
   fCompact = new QPushButton(QStringLiteral("جدول م&تراص"), page);
   fCompact->setStatusTip(QStringLiteral("لإزالة الفراغات من جداول الشعب وتقليلها في جداول المعلمين"));
   connect(fCompact, &QPushButton::clicked, this, [this] { RunGuarded([this] { Compact(); }); });
   row->addWidget(fCompact);
-  row->addWidget(new QLabel(QStringLiteral("تحسين الجدول يتم وفق شروط المدرسة (حصص متناثرة أو متلاصقة)."), page));
   row->addStretch();
   layout->addLayout(row);
   return page;
