@@ -2,69 +2,18 @@
 // and how much of the week the run places.
 #include <benchmark/benchmark.h>
 
-#include <array>
-
+#include "BenchSchools.h"
 #include "engine/Evaluation.h"
 #include "engine/Improve.h"
-#include "generator/SchoolGenerator.h"
 #include "model/SchoolRec.h"
 #include "school/School.h"
 
 namespace vantorel {
 namespace {
 
-struct TBenchSchool {
-  const char* name;
-  TSchoolShape shape;
-};
-
-TSchoolShape Sections(int sections) {
-  TSchoolShape shape;
-  shape.sections = sections;
-  return shape;
-}
-
-// The long day of 11 periods with the default catalogue (blocks of two, nearly full sections).
-TSchoolShape LongDay(int sections) {
-  TSchoolShape shape = Sections(sections);
-  shape.dayLen = 11;
-  return shape;
-}
-
-// What real secondary schools have: one-period lessons only, sections in shifts of a day of 11
-// periods, many teachers with 48 periods of 66, every teacher unavailable at some periods.
-TSchoolShape Shifts(int sections, int sectionPeriods, int loadCap) {
-  TSchoolShape shape = LongDay(sections);
-  shape.maxSessionLen = 1;
-  shape.sectionPeriods = sectionPeriods;
-  shape.teacherLoadCap = loadCap;
-  shape.highLoadCap = 48;
-  shape.unavailablePerTeacher = 4;
-  return shape;
-}
-
-TSchoolShape Attached(int sections) {
-  TSchoolShape shape = Sections(sections);
-  shape.distribution = 1;
-  return shape;
-}
-
-// The rows of the table in docs/performance.md, in its order; the benchmark argument is the row.
-const std::array<TBenchSchool, 8> kSchools{{
-    {"g10", Sections(10)},
-    {"g30", Sections(30)},
-    {"g60", Sections(60)},
-    {"g120", Sections(120)},
-    {"g35-6x11", LongDay(35)},
-    {"shifts35", Shifts(35, 39, 22)},
-    {"shifts60", Shifts(60, 33, 12)},
-    {"attached30", Attached(30)},
-}};
-
-void MakeSchool(const TBenchSchool& school) {
-  ResetSchool();
-  GenerateSchool(school.shape, School());
-}
+using bench::kSchools;
+using bench::MakeSchool;
+using bench::TBenchSchool;
 
 void BM_RunAll(benchmark::State& state) {
   const TBenchSchool& school = kSchools[static_cast<size_t>(state.range(0))];

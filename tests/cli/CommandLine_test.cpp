@@ -86,6 +86,8 @@ TEST_F(CommandLineTest, WhatTheCommandDoesNotUnderstandIsRefusedWithTheUsage) {
       {"two parts to run", {"run", s, "--teacher", "1", "--section", "1"}, "one part at a time"},
       {"a day without an element", {"run", s, "--day", "1"}, "--day goes with --element"},
       {"an unknown command", {"sav", s}, "unknown command 'sav'"},
+      {"seconds that are no number", {"compact", s, "--seconds", "soon", "-o", "r.vtr"}, "--seconds takes"},
+      {"no seconds at all", {"compact", s, "--seconds", "0", "-o", "r.vtr"}, "--seconds takes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

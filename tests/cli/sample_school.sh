@@ -28,6 +28,15 @@ expect_exit 0 "$cli" info "$work/run.vtr" --json
 grep -q '"remaining": 0' "$work/out" || fail "the saved timetable lost placements"
 expect_exit 0 "$cli" stats "$work/run.vtr"
 [ "$(wc -l <"$work/out")" -gt 10 ] || fail "the statistics tree is nearly empty: $(cat "$work/out")"
+# Compaction keeps every lesson placed and leaves fewer teacher gaps, which quality reads back.
+expect_exit 0 "$cli" compact "$work/run.vtr" --seconds 120 -o "$work/compact.vtr"
+before=$(sed -n 's/^before: teacher gaps: //p' "$work/out")
+after=$(sed -n 's/^after: teacher gaps: //p' "$work/out")
+[ -n "$before" ] && [ -n "$after" ] && [ "$after" -lt "$before" ] || fail "compaction left as many teacher gaps: $(cat "$work/out")"
+expect_exit 0 "$cli" quality "$work/compact.vtr" --json
+grep -q "\"teacher_gaps\": $after," "$work/out" || fail "quality reads other figures than compact printed: $(cat "$work/out")"
+expect_exit 0 "$cli" info "$work/compact.vtr" --json
+grep -q '"remaining": 0' "$work/out" || fail "compaction lost placements"
 expect_exit 0 "$cli" save "$work/run.vtr" -o "$work/again.vtr"
 expect_exit 0 "$cli" save-old "$work/run.vtr" -o "$work/old.vtr"
 expect_exit 0 "$cli" info "$work/old.vtr" --json

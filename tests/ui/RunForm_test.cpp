@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <filesystem>
 
 #include "base/Setting.h"
+#include "engine/Quality.h"
 #include "model/CurrentIndex.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -19,6 +22,7 @@
 #include "support/SchoolBuilder.h"
 #include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
+#include "support/SessionPlaces.h"
 #include "support/TempFolder.h"
 #include "ui/run/ScheduleGridModel.h"
 #include "ui/shell/GridLook.h"
@@ -172,6 +176,40 @@ TEST_F(RunFormTest, TheNKeyMovesTheTeacherChoiceToTheNextWithWorkLeftAndStopsAtT
   QTest::keyClick(&combo, 'N');
   EXPECT_EQ(combo.currentIndex(), 0);
   EXPECT_EQ(CurrentIndex().Teacher(), 0);  // only the selection moved
+}
+
+TEST_F(RunFormTest, TheCompactButtonClosesGapsInOneStepThatUndoTakesBack) {
+  LoadSample();
+  ScriptedPort port;
+  port.AnswerSafelyWhenUnscripted();
+  Open(TRunFrm::SectionsPage);
+  fShell->Commands().Action(CommandId::RunAll)->trigger();
+  Open(TRunFrm::InfoPage);
+  const TQuality before = MeasureQuality();
+  const TPlaces placesBefore = SessionPlaces();
+  QPushButton* compact = nullptr;
+  for (QPushButton* button : Form().findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("جدول م&تراص")) compact = button;
+  }
+  ASSERT_NE(compact, nullptr);
+  QTest::mouseClick(compact, Qt::LeftButton);
+  const TQuality after = MeasureQuality();
+  EXPECT_NE(SessionPlaces(), placesBefore);
+  EXPECT_LE(after.sectionGaps, before.sectionGaps);
+  EXPECT_LT(after.teacherGaps, before.teacherGaps);
+  EXPECT_TRUE(compact->isEnabled());
+  // The information page shows the figures of the timetable as it now is.
+  QLabel* figures = nullptr;
+  for (QLabel* label : Form().findChildren<QLabel*>()) {
+    if (label->text().startsWith(QStringLiteral("فراغات الشُعب"))) figures = label;
+  }
+  ASSERT_NE(figures, nullptr);
+  EXPECT_EQ(figures->text().toStdString(), QualityText(after));
+
+  QApplication::setActiveWindow(&Form());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(SessionPlaces(), placesBefore);
 }
 
 }  // namespace

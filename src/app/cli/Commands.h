@@ -52,5 +52,7 @@ int RunGenerate(const CliArgs& args);
 int RunStats(const CliArgs& args);
 int RunWorkbook(const CliArgs& args);
 int RunPrint(const CliArgs& args);
+int RunQuality(const CliArgs& args);
+int RunCompact(const CliArgs& args);
 
 }  // namespace vantorel::cli

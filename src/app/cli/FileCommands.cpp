@@ -161,6 +161,8 @@ const std::vector<Command>& AllCommands() {
        Allowed},
       {"backups", "FILE -o OUT", RunBackups, 1, {"-o"}, Allowed},
       {"stats", "FILE", RunStats, 1, {}, Allowed},
+      {"quality", "FILE [--json]", RunQuality, 1, {"--json"}, Allowed},
+      {"compact", "FILE [--seconds S] -o OUT", RunCompact, 1, {"-o", "--seconds"}, Allowed},
       {"workbook",
        "FILE -o OUT.xml [--xlsx OUT.xlsx] [--show-timing] [--hide-breaks] [--left-to-right] [--show-teacher]",
        RunWorkbook,

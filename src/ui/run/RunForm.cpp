@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "base/PersonPort.h"
+#include "engine/Quality.h"
 #include "model/CurrentIndex.h"
 #include "model/Element.h"
 #include "model/Section.h"
@@ -120,13 +121,23 @@ QWidget* TRunFrm::BuildInfoPage() {
   auto* layout = new QVBoxLayout(page);
   fTree = new QTreeWidget(page);
   fTree->setHeaderHidden(true);
-  layout->addWidget(fTree);
+  auto* figures = new QHBoxLayout();
+  figures->addWidget(fTree, 1);
+  fQuality = new QLabel(page);
+  fQuality->setAlignment(Qt::AlignTop);
+  figures->addWidget(fQuality);
+  layout->addLayout(figures);
   auto* row = new QHBoxLayout();
   fImprove = new QPushButton(QStringLiteral("&جدول أفضل"), page);
   fImprove->setStatusTip(QStringLiteral("للحصول على توزيع عادل"));
   connect(fImprove, &QPushButton::clicked, this, [this] { RunGuarded([this] { Improve(); }); });
   row->addWidget(fImprove);
   row->addWidget(new QLabel(QStringLiteral("تحسين الجدول يتم وفق شروط المدرسة (حصص متناثرة أو متلاصقة)."), page));
+  // After the improvement and its note: it closes the gaps the improvement's spreading leaves.
+  fCompact = new QPushButton(QStringLiteral("جدول م&تراص"), page);
+  fCompact->setStatusTip(QStringLiteral("لإزالة الفراغات من جداول الشعب وتقليلها في جداول المعلمين"));
+  connect(fCompact, &QPushButton::clicked, this, [this] { RunGuarded([this] { Compact(); }); });
+  row->addWidget(fCompact);
   row->addStretch();
   layout->addLayout(row);
   return page;
@@ -381,6 +392,7 @@ void TRunFrm::riInitPage() {
   TStatisticsTree roots;
   BuildStatisticsTree(roots);
   for (const TStatisticsNode& root : roots) AddNode(root, new QTreeWidgetItem(fTree));
+  fQuality->setText(QString::fromStdString(QualityText(MeasureQuality())));
   if (remembered || !fExpanded.empty()) {
     const std::vector<QTreeWidgetItem*> nodes = FirstNodes(*fTree);
     for (size_t i = 0; i < nodes.size() && i < fExpanded.size(); ++i) nodes[i]->setExpanded(fExpanded[i]);

@@ -79,12 +79,17 @@ class TRunFrm : public TGeneralInputForm {
   const TScheduleCell* CurrentCell() const;
   // Data check, the run as one undoable step with the wait cursor, the match check, the rebuild.
   void RunCommand(const QString& name, const std::function<void()>& run, bool checkMatch = true);
+  // A pass over the whole timetable as one undoable step, with its button off while it runs.
+  void RunPass(QPushButton* button, const QString& name, void (*pass)());
   void Improve();
+  void Compact();
   void GoToTimetable();
 
   QTabWidget* fPages = nullptr;
   QTreeWidget* fTree = nullptr;
   QPushButton* fImprove = nullptr;
+  QPushButton* fCompact = nullptr;
+  QLabel* fQuality = nullptr;  // how compact the timetable is, beside the statistics
   QComboBox* fTeacherCombo = nullptr;
   QComboBox* fSectionCombo = nullptr;
   QTableView* fTeacherGrid = nullptr;

@@ -8,6 +8,7 @@
 
 #include "base/PersonPort.h"
 #include "base/Utils.h"
+#include "engine/Compaction.h"
 #include "engine/Improve.h"
 #include "model/CurrentIndex.h"
 #include "model/Element.h"
@@ -80,18 +81,26 @@ void TRunFrm::RunCommand(const QString& name, const std::function<void()>& run, 
   rInitPage(fShownPage);
 }
 
-void TRunFrm::Improve() {
+void TRunFrm::RunPass(QPushButton* button, const QString& name, void (*pass)()) {
   // The button comes back even when the pass fails.
-  fImprove->setEnabled(false);
+  button->setEnabled(false);
   struct Reenable {
     QPushButton* button;
     ~Reenable() { button->setEnabled(true); }
-  } reenable{fImprove};
+  } reenable{button};
   {
     WaitCursor wait;
-    shell().Document().Edit(QStringLiteral("جدول أفضل"), [] { ImproveTimetable(); });
+    shell().Document().Edit(name, [pass] { pass(); });
   }
   rInitPage(fShownPage);
+}
+
+void TRunFrm::Improve() {
+  RunPass(fImprove, QStringLiteral("جدول أفضل"), [] { ImproveTimetable(); });
+}
+
+void TRunFrm::Compact() {
+  RunPass(fCompact, QStringLiteral("جدول متراص"), [] { CompactTimetable(); });
 }
 
 tElement* TRunFrm::SelectedRemaining() const {

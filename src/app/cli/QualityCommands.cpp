@@ -1,0 +1,82 @@
+// Commands that measure how compact a timetable is and compact it.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/cli/Commands.h"
+#include "engine/Compaction.h"
+#include "engine/Quality.h"
+#include "school/School.h"
+
+namespace vantorel::cli {
+namespace {
+
+nlohmann::ordered_json QualityJson(const TQuality& q) {
+  nlohmann::ordered_json byDays = nlohmann::ordered_json::array();
+  for (int days = 0; days <= School().DayCount(); ++days) byDays.push_back(q.teachersByDays[static_cast<size_t>(days)]);
+  return {
+      {"teacher_gaps", q.teacherGaps},   {"worst_teacher", {{"name", q.worstTeacher}, {"gaps", q.worstTeacherGaps}}},
+      {"section_gaps", q.sectionGaps},   {"same_day_repeats", q.repeats},
+      {"least_repeats", q.leastRepeats}, {"teacher_days", q.teacherDays},
+      {"teachers_by_days", byDays},
+  };
+}
+
+void PrintQuality(const TQuality& q, const char* prefix) {
+  std::printf("%steacher gaps: %d\n", prefix, q.teacherGaps);
+  std::printf("%sworst teacher: %s (%d)\n", prefix, q.worstTeacher.empty() ? "-" : q.worstTeacher.c_str(),
+              q.worstTeacherGaps);
+  std::printf("%ssection gaps: %d\n", prefix, q.sectionGaps);
+  std::printf("%ssame-day repeats: %d (least possible %d)\n", prefix, q.repeats, q.leastRepeats);
+  std::printf("%steacher days: %d\n", prefix, q.teacherDays);
+  std::printf("%steachers by days worked:", prefix);
+  for (int days = 0; days <= School().DayCount(); ++days) {
+    std::printf(" %d:%d", days, q.teachersByDays[static_cast<size_t>(days)]);
+  }
+  std::printf("\n");
+}
+
+double SecondsOption(const CliArgs& args, double fallback) {
+  const auto text = args.Value("--seconds");
+  if (!text) return fallback;
+  size_t used = 0;
+  double seconds = 0.0;
+  try {
+    seconds = std::stod(*text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text->size() || !(seconds > 0.0) || seconds > 86400.0) {
+    throw CliUsageError("--seconds takes a number of seconds above 0, not \"" + *text + "\"");
+  }
+  return seconds;
+}
+
+}  // namespace
+
+int RunQuality(const CliArgs& args) {
+  if (!LoadSchoolFile(args)) return kExitFile;
+  const TQuality q = MeasureQuality();
+  if (args.Flag("--json")) {
+    std::cout << QualityJson(q).dump(2) << "\n";
+  } else {
+    PrintQuality(q, "");
+  }
+  return kExitDone;
+}
+
+int RunCompact(const CliArgs& args) {
+  TCompactionOptions options;
+  options.seconds = SecondsOption(args, options.seconds);
+  if (!LoadSchoolFile(args)) return kExitFile;
+  const TCompactionResult r = CompactTimetable(options);
+  PrintQuality(r.before, "before: ");
+  PrintQuality(r.after, "after: ");
+  std::printf("tries: %lld\naccepted: %lld\n%sseconds: %.2f\n", static_cast<long long>(r.tries),
+              static_cast<long long>(r.accepted), r.timedOut ? "stopped by the time bound\n" : "", r.seconds);
+  return WriteOutputIfAsked(args);
+}
+
+}  // namespace vantorel::cli

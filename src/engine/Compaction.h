@@ -1,0 +1,38 @@
+#pragma once
+// The compaction pass: after a run (and the improvement pass, when the person wants both) it moves
+// placed, unlocked lessons so that sections have no gaps, teachers few, and a subject seldom comes
+// twice on a day in a section, keeping every rule the search keeps. Local search with Kempe-chain
+// moves between two periods and late acceptance; no randomness beyond a fixed-seed generator, so the
+// same school gives the same timetable on every machine (unless the time bound cuts the pass).
+#include <cstdint>
+
+#include "engine/Quality.h"
+
+namespace vantorel {
+
+struct TCompactionOptions {
+  // Bound on the pass's time; when it runs out, the best timetable found so far is kept.
+  double seconds = 10.0;
+  // Tries without a better timetable after which the pass ends by itself; 0 picks it from the
+  // number of movable lessons.
+  int64_t patience = 0;
+};
+
+struct TCompactionResult {
+  TQuality before;
+  TQuality after;
+  int64_t tries = 0;
+  int64_t accepted = 0;
+  bool timedOut = false;  // the time bound ended the pass, not its own stopping rule
+  double seconds = 0.0;
+};
+
+TCompactionResult CompactTimetable(const TCompactionOptions& options = {});
+
+// The weights of the pass's measure, in its order of importance.
+inline constexpr int64_t kSectionGapWeight = 1000;
+inline constexpr int64_t kRepeatWeight = 100;
+inline constexpr int64_t kTeacherGapWeight = 10;
+inline constexpr int64_t kTeacherDayWeight = 1;
+
+}  // namespace vantorel

@@ -1,0 +1,102 @@
+#include "engine/CompactionMove.h"
+
+#include <algorithm>
+
+#include "engine/CellRules.h"
+#include "engine/Search.h"
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/SchoolData.h"
+#include "model/Section.h"
+#include "model/Teacher.h"
+
+namespace vantorel {
+namespace {
+
+// Calls visit(grid) for the section and every teacher of the lesson's element, until one answers false.
+template <class Visit>
+bool EveryGrid(const tHour& hour, Visit visit) {
+  if (!visit(static_cast<const tTimeTable&>(*hour.Section()))) return false;
+  const tElement& element = *hour.Element();
+  for (int t = 0; t < element.UpTeacherCount(); ++t) {
+    if (!visit(static_cast<const tTimeTable&>(*element.GetUpTeacher(t)))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CompactionMayMove(const tHour& hour) {
+  return hour.done() && !hour.locked() && hour.Section() != nullptr && !hour.MultiSections() &&
+         hour.Element() != nullptr;
+}
+
+bool TCompactionMove::Contains(const tHour* hour) const {
+  return std::any_of(fLessons.begin(), fLessons.end(), [hour](const TMovedLesson& m) { return m.hour == hour; });
+}
+
+bool TCompactionMove::Add(tHour& hour, int fromDay, int fromLesson, int toDay, int toLesson) {
+  if (static_cast<int>(fLessons.size()) >= kMaxChain) return false;
+  fLessons.push_back({&hour, fromDay, fromLesson, toDay, toLesson});
+  return true;
+}
+
+bool TCompactionMove::Build(tHour& hour, int day, int lesson) {
+  fLessons.clear();
+  if (!CompactionMayMove(hour)) return false;
+  const int len = hour.SessionLen();
+  if (day < 1 || day > SchoolData().DayCount() || lesson < 1 || lesson + len - 1 > SchoolData().DayLen()) {
+    return false;
+  }
+  if (day == hour.Day() && lesson == hour.Lesson()) return false;
+  Add(hour, hour.Day(), hour.Lesson(), day, lesson);
+  if (len > 1) {
+    // A block goes only into cells that are free, or its own.
+    return EveryGrid(hour, [&](const tTimeTable& grid) {
+      for (int p = lesson; p < lesson + len; ++p) {
+        const tHour* held = grid.GetSessionTbl(day, p);
+        if (held == &hour) continue;
+        if (held != nullptr || grid.GetStateTbl(day, p) != tStateValue::spc) return false;
+      }
+      return true;
+    });
+  }
+  // The chain grows at its end; every lesson added pulls in those it meets.
+  for (size_t i = 0; i < fLessons.size(); ++i) {
+    if (!PullAlong(fLessons[i])) return false;
+  }
+  return true;
+}
+
+bool TCompactionMove::PullAlong(const TMovedLesson& moved) {
+  const TMovedLesson m = moved;  // the list may grow below
+  return EveryGrid(*m.hour, [&](const tTimeTable& grid) {
+    if (grid.GetStateTbl(m.toDay, m.toLesson) != tStateValue::spc) return false;
+    tHour* held = grid.GetSessionTbl(m.toDay, m.toLesson);
+    if (held == nullptr || Contains(held)) return true;
+    if (!CompactionMayMove(*held) || held->SessionLen() != 1) return false;
+    return Add(*held, m.toDay, m.toLesson, m.fromDay, m.fromLesson);
+  });
+}
+
+void TCompactionMove::Apply() const {
+  for (const TMovedLesson& m : fLessons) UnplaceSession(*m.hour);
+  for (const TMovedLesson& m : fLessons) PlaceSession(*m.hour, m.toDay, m.toLesson);
+}
+
+void TCompactionMove::Undo() const {
+  for (const TMovedLesson& m : fLessons) UnplaceSession(*m.hour);
+  for (const TMovedLesson& m : fLessons) PlaceSession(*m.hour, m.fromDay, m.fromLesson);
+}
+
+bool TCompactionMove::KeepsRules() const {
+  for (const TMovedLesson& m : fLessons) {
+    UnplaceSession(*m.hour);
+    const bool ok = SearchWouldPlace(*m.hour, m.toDay, m.toLesson);
+    PlaceSession(*m.hour, m.toDay, m.toLesson);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,138 @@
+#include "engine/Quality.h"
+
+#include <algorithm>
+
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/SchoolData.h"
+#include "model/Section.h"
+#include "model/Subject.h"
+#include "model/Teacher.h"
+
+namespace vantorel {
+namespace {
+
+// Cells of the day between the first and the last lesson that `counts` (a cell without a lesson).
+template <class Counts>
+int GapsOnDay(const tTimeTable& grid, int day, Counts counts) {
+  const int dayLen = SchoolData().DayLen();
+  int first = 0;
+  int last = 0;
+  for (int p = 1; p <= dayLen; ++p) {
+    if (grid.GetSessionTbl(day, p) == nullptr) continue;
+    if (first == 0) first = p;
+    last = p;
+  }
+  int gaps = 0;
+  for (int p = first + 1; p < last; ++p) {
+    if (grid.GetSessionTbl(day, p) == nullptr && counts(p)) ++gaps;
+  }
+  return gaps;
+}
+
+// Days the element can use: its teachers can work then and its section has an open period.
+int UsableDays(const tElement& element, const tSection& section) {
+  const TDaySet teacherDays = element.TeacherAvailDays();
+  const int dayCount = SchoolData().DayCount();
+  const int dayLen = SchoolData().DayLen();
+  int days = 0;
+  for (int d = 1; d <= dayCount; ++d) {
+    if ((teacherDays & (1u << d)) == 0) continue;
+    for (int p = 1; p <= dayLen; ++p) {
+      if (section.GetStateTbl(d, p) != tStateValue::SectionClosed) {
+        ++days;
+        break;
+      }
+    }
+  }
+  return days;
+}
+
+}  // namespace
+
+int TeacherGapsOnDay(const tTimeTable& grid, int day) {
+  return GapsOnDay(grid, day, [](int) { return true; });
+}
+
+int SectionGapsOnDay(const tSection& section, int day) {
+  return GapsOnDay(section, day, [&](int p) { return section.GetStateTbl(day, p) != tStateValue::SectionClosed; });
+}
+
+int RepeatsOnDay(const tSection& section, int day) {
+  // A day holds at most 11 lessons, so a short list of the subjects met is enough.
+  std::array<const tSubject*, kMaxPeriods> seen{};
+  int seenCount = 0;
+  int repeats = 0;
+  const tHour* previous = nullptr;
+  const int dayLen = SchoolData().DayLen();
+  for (int p = 1; p <= dayLen; ++p) {
+    const tHour* hour = section.GetSessionTbl(day, p);
+    if (hour == nullptr || hour == previous) {
+      previous = hour;
+      continue;
+    }
+    previous = hour;
+    const tSubject* subject = hour->Subject();
+    const auto end = seen.begin() + seenCount;
+    if (std::find(seen.begin(), end, subject) != end) {
+      ++repeats;
+    } else {
+      seen[static_cast<size_t>(seenCount++)] = subject;
+    }
+  }
+  return repeats;
+}
+
+bool HasLessonOnDay(const tTimeTable& grid, int day) {
+  const int dayLen = SchoolData().DayLen();
+  for (int p = 1; p <= dayLen; ++p) {
+    if (grid.GetSessionTbl(day, p) != nullptr) return true;
+  }
+  return false;
+}
+
+TQuality MeasureQuality() {
+  TQuality q;
+  const int dayCount = SchoolData().DayCount();
+  for (const tTeacher* teacher : SchoolData().Teachers()) {
+    int gaps = 0;
+    int days = 0;
+    for (int d = 1; d <= dayCount; ++d) {
+      gaps += TeacherGapsOnDay(*teacher, d);
+      days += HasLessonOnDay(*teacher, d) ? 1 : 0;
+    }
+    q.teacherGaps += gaps;
+    if (gaps > q.worstTeacherGaps) {
+      q.worstTeacherGaps = gaps;
+      q.worstTeacher = teacher->name();
+    }
+    q.teacherDays += days;
+    ++q.teachersByDays[static_cast<size_t>(days)];
+  }
+  for (const tSection* section : SchoolData().Sections()) {
+    for (int d = 1; d <= dayCount; ++d) {
+      q.sectionGaps += SectionGapsOnDay(*section, d);
+      q.repeats += RepeatsOnDay(*section, d);
+    }
+  }
+  for (const tElement* element : SchoolData().Elements()) {
+    const tSection* section = element->section();
+    if (section == nullptr || element->MultiSections()) continue;
+    int placed = 0;
+    for (const tHour* hour : element->MyHours()) placed += hour->done() ? 1 : 0;
+    q.leastRepeats += std::max(0, placed - UsableDays(*element, *section));
+  }
+  return q;
+}
+
+std::string QualityText(const TQuality& q) {
+  std::string text = "فراغات الشُعب: " + std::to_string(q.sectionGaps) + "\n";
+  text += "فراغات المعلمين: " + std::to_string(q.teacherGaps);
+  if (q.worstTeacherGaps > 0) text += " (أكثرهم " + q.worstTeacher + ": " + std::to_string(q.worstTeacherGaps) + ")";
+  text += "\nتكرار المادة في اليوم نفسه: " + std::to_string(q.repeats) +
+          " (أقل ما يمكن: " + std::to_string(q.leastRepeats) + ")\n";
+  text += "أيام دوام المعلمين: " + std::to_string(q.teacherDays);
+  return text;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,112 @@
+// The compaction pass on generated schools: the timetable it leaves keeps every rule (checked by the
+// independent checker), it measures no worse, and the same school gives the same timetable again.
+#include "engine/Compaction.h"
+
+#include <gtest/gtest.h>
+
+#include "generator/SchoolGenerator.h"
+#include "model/Hour.h"
+#include "support/EngineFixture.h"
+#include "support/ScriptedPort.h"
+#include "support/SessionPlaces.h"
+#include "support/SoundTimetable.h"
+
+namespace vantorel {
+namespace {
+
+int64_t Measure(const TQuality& q) {
+  return kSectionGapWeight * q.sectionGaps + kRepeatWeight * q.repeats + kTeacherGapWeight * q.teacherGaps +
+         kTeacherDayWeight * q.teacherDays;
+}
+
+class CompactionTest : public SchoolFixture {
+ protected:
+  // Generates the school afresh, runs it and compacts it.
+  TCompactionResult RunAndCompact(const TSchoolShape& shape) {
+    ResetSchoolData();
+    GenerateSchool(shape, TestSchool());
+    TestSchool().RunAll();
+    placedBefore = TestSchool().DonePeriodCount();
+    locked = LockedPlaces();
+    excess = LimitExcess();
+    TCompactionOptions options;
+    options.seconds = 600;  // the pass must end by its own rule, or it would not be repeatable
+    options.patience = 20000;
+    return CompactTimetable(options);
+  }
+
+  ScriptedPort port;
+  int placedBefore = 0;
+  TLockedPlaces locked;
+  TLimitExcess excess;  // what the run left over a limit
+};
+
+TEST_F(CompactionTest, KeepsEveryRuleMeasuresBetterAndRepeatsItself) {
+  struct Case {
+    const char* name;
+    TSchoolShape shape;
+  };
+  TSchoolShape blocks;
+  blocks.sections = 8;
+  blocks.lockedSectionEvery = 3;
+  TSchoolShape singles = blocks;
+  singles.maxSessionLen = 1;
+  singles.dayLen = 9;
+  singles.sectionPeriods = 40;
+  singles.highLoadCap = 36;
+  singles.unavailablePerTeacher = 4;
+  TSchoolShape attached = blocks;
+  attached.distribution = 1;
+  attached.seed = 5;
+  for (const Case& c :
+       {Case{"blocks of two", blocks}, Case{"one-period lessons", singles}, Case{"attached", attached}}) {
+    SCOPED_TRACE(c.name);
+    const TCompactionResult first = RunAndCompact(c.shape);
+    ASSERT_FALSE(locked.empty()) << "the generator should lock some lessons";
+    EXPECT_FALSE(first.timedOut);
+    EXPECT_GT(first.accepted, 0);
+    ExpectTimetableSound(locked);
+    ExpectNoNewExcess(excess, LimitExcess());
+    EXPECT_EQ(TestSchool().DonePeriodCount(), placedBefore) << "a lesson was lost";
+    EXPECT_LE(first.after.sectionGaps, first.before.sectionGaps);
+    EXPECT_LT(Measure(first.after), Measure(first.before));
+    const TQuality measured = MeasureQuality();
+    EXPECT_EQ(Measure(measured), Measure(first.after)) << "the result describes another timetable";
+    const TPlaces places = SessionPlaces();
+
+    const TCompactionResult second = RunAndCompact(c.shape);
+    EXPECT_EQ(SessionPlaces(), places) << "the same school gave another timetable";
+    EXPECT_EQ(second.tries, first.tries);
+  }
+}
+
+TEST_F(CompactionTest, TimeBoundKeepsTheBestFound) {
+  TSchoolShape shape;
+  shape.sections = 8;
+  ResetSchoolData();
+  GenerateSchool(shape, TestSchool());
+  TestSchool().RunAll();
+  const TLockedPlaces lockedNow = LockedPlaces();
+  const TLimitExcess excessNow = LimitExcess();
+  TCompactionOptions options;
+  options.seconds = 0.05;  // far less than the pass needs
+  const TCompactionResult r = CompactTimetable(options);
+  EXPECT_TRUE(r.timedOut);
+  ExpectTimetableSound(lockedNow);
+  ExpectNoNewExcess(excessNow, LimitExcess());
+  EXPECT_LE(Measure(r.after), Measure(r.before));
+}
+
+TEST_F(CompactionTest, AnEmptyTimetableIsLeftAlone) {
+  TSchoolShape shape;
+  shape.sections = 4;
+  shape.lockedSectionEvery = 0;
+  GenerateSchool(shape, TestSchool());
+  const TPlaces before = SessionPlaces();
+  const TCompactionResult r = CompactTimetable();
+  EXPECT_EQ(r.tries, 0);
+  EXPECT_EQ(SessionPlaces(), before);
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,84 @@
+// The compactness figures, on hand-made timetables whose gaps and repeats can be counted by eye.
+#include "engine/Quality.h"
+
+#include <gtest/gtest.h>
+
+#include "model/Section.h"
+#include "model/Teacher.h"
+#include "support/EngineFixture.h"
+#include "support/SchoolBuilder.h"
+
+namespace vantorel {
+namespace {
+
+class QualityTest : public SchoolFixture {
+ protected:
+  void SetUp() override {
+    SchoolFixture::SetUp();
+    b.Days(5, 7).Subject("math").Subject("art").Teacher("zaid").Teacher("huda").Grade("g1", 2);
+    math = b.Assign("zaid", "math", b.Section("g1", 1), 4);
+    art = b.Assign("huda", "art", b.Section("g1", 1), 2);
+    other = b.Assign("zaid", "art", b.Section("g1", 2), 2);
+  }
+  SchoolBuilder b;
+  tElement* math = nullptr;
+  tElement* art = nullptr;
+  tElement* other = nullptr;
+};
+
+TEST_F(QualityTest, CountsGapsRepeatsAndDays) {
+  // Section 1, day 1: math at 1 and 4, art at 2 (gap at 3), math again at 6 (gap at 5).
+  b.Place(math, 1, 1);
+  b.Place(art, 1, 2);
+  b.Place(math, 1, 4);
+  b.Place(math, 1, 6);
+  // Zaid also teaches section 2 at day 2, periods 2 and 5: two gaps on that day.
+  b.Place(other, 2, 2);
+  b.Place(other, 2, 5);
+  const tSection& s1 = *b.Section("g1", 1);
+  EXPECT_EQ(SectionGapsOnDay(s1, 1), 2);
+  EXPECT_EQ(RepeatsOnDay(s1, 1), 2);
+  EXPECT_EQ(TeacherGapsOnDay(*b.TeacherNamed("zaid"), 1), 3);  // 1, 4, 6: periods 2, 3, 5
+  EXPECT_EQ(TeacherGapsOnDay(*b.TeacherNamed("zaid"), 2), 2);
+  EXPECT_TRUE(HasLessonOnDay(*b.TeacherNamed("huda"), 1));
+  EXPECT_FALSE(HasLessonOnDay(*b.TeacherNamed("huda"), 2));
+
+  // The teachers' gaps are the windows the improvement pass counts, day by day.
+  EXPECT_EQ(TeacherGapsOnDay(*b.TeacherNamed("zaid"), 1) + TeacherGapsOnDay(*b.TeacherNamed("zaid"), 2),
+            b.TeacherNamed("zaid")->CountWindows());
+
+  const TQuality q = MeasureQuality();
+  EXPECT_EQ(q.sectionGaps, 2 + 2);  // section 2's day 2 has gaps too
+  EXPECT_EQ(q.teacherGaps, 5);
+  EXPECT_EQ(q.worstTeacher, "zaid");
+  EXPECT_EQ(q.worstTeacherGaps, 5);
+  EXPECT_EQ(q.repeats, 2 + 1);   // math twice more on day 1; art twice on day 2 in section 2
+  EXPECT_EQ(q.leastRepeats, 0);  // five days take every element's lessons once a day
+  EXPECT_EQ(q.teacherDays, 3);
+  EXPECT_EQ(q.teachersByDays[1], 1);
+  EXPECT_EQ(q.teachersByDays[2], 1);
+}
+
+TEST_F(QualityTest, ClosedPeriodsAndBlocksAreNoGapsNorRepeats) {
+  tSection& s1 = *b.Section("g1", 1);
+  s1.SetState(1, 2, tStateValue::SectionClosed);
+  b.Place(math, 1, 1);
+  b.Place(art, 1, 3);
+  EXPECT_EQ(SectionGapsOnDay(s1, 1), 0);
+  // The teacher's day: zaid has only period 1, huda only period 3.
+  EXPECT_EQ(MeasureQuality().teacherGaps, 0);
+}
+
+TEST_F(QualityTest, LeastRepeatsFollowTheDaysTheTeachersCanWork) {
+  // Zaid is busy on four of the five days: his four math lessons can only share one day.
+  for (int d = 2; d <= 5; ++d) {
+    for (int p = 1; p <= 7; ++p) b.TeacherNamed("zaid")->SetState(d, p, tStateValue::TeacherBusy);
+  }
+  for (int p = 1; p <= 4; ++p) b.Place(math, 1, p);
+  const TQuality q = MeasureQuality();
+  EXPECT_EQ(q.repeats, 3);
+  EXPECT_EQ(q.leastRepeats, 3);
+}
+
+}  // namespace
+}  // namespace vantorel
