@@ -5,6 +5,7 @@
 #include "engine/DataValidation.h"
 #include "model/Element.h"
 #include "model/GradeSubject.h"
+#include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Subject.h"

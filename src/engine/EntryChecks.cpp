@@ -6,6 +6,7 @@
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
+#include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/SessionsAcrossBreaks.h"
 #include "model/Special.h"

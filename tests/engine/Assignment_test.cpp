@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "EditSchool.h"
+#include "base/InternalError.h"
 #include "base/TextUtil.h"
 #include "model/GradeSubject.h"
 #include "model/Special.h"

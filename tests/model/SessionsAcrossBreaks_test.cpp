@@ -6,6 +6,7 @@
 
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/Section.h"
 #include "model/Subject.h"
 #include "model/Timing.h"
 #include "support/ModelFixture.h"

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QToolBar>
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>

@@ -2,6 +2,8 @@
 // "توزيع المعلمين على الشُعب": which teacher teaches which subject to which section. One row per
 // teacher-subject link, one column per section; Add and Delete work on the selected cells, Clear
 // row on every section of the current link.
+#include <functional>
+
 #include "ui/shell/GeneralInputForm.h"
 
 class QTableView;
