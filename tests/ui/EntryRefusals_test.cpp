@@ -37,6 +37,7 @@ class EntryRefusalTest : public EntrySchoolTest {
     AsLoaded();
   }
 
+ public:
   TSubjectForm& Subjects(const std::string& subject) {
     auto& form = OpenWindow<TSubjectForm>(WindowId::Subject);
     form.FillForm(subject.empty() ? School().SubjectCount() : SubjectNamed(subject)->ndx());

@@ -191,7 +191,7 @@ TEST_F(JoinTeacherSectionFormTest, DeletingLockedAssignmentsTellsOnceAndClearRow
   Click(form, Link("زيد", "نشاط"), SectionOf("السابع", 2));
   QTest::keyClick(form.Grid(), Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(ElementOf("السابع", 2, "نشاط"), nullptr);
-  EXPECT_EQ(port.Messages().size(), 3u);
+  EXPECT_EQ(port.Messages().size(), 4u) << "Delete asks nothing";
 }
 
 TEST_F(JoinTeacherSectionFormTest, TheThreeSorts) {

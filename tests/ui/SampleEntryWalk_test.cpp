@@ -14,6 +14,7 @@
 #include "DataFormFixture.h"
 #include "model/Element.h"
 #include "model/Grade.h"
+#include "model/GradeSubject.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Special.h"
