@@ -226,8 +226,18 @@ TEST_F(SampleEntryWalkTest, TheSampleSchoolIsEnteredThroughTheWindowsAndSchedule
 
   const std::vector<std::string> entered = Structure();
 
+  // The teachers' daily limits belong to the conditions window: typed there as the sample has them,
+  // here as one step of the document through the same setter.
+  fShell->Document().Edit(QStringLiteral("الشروط"), [this] {
+    for (const Json& t : source["teachers"]) {
+      if (!t.contains("max_per_day")) continue;
+      for (tTeacher* teacher : School().Teachers())
+        if (teacher->name() == t["name"])
+          for (int day = 1; day <= School().DayCount(); ++day) teacher->SetMaxOnDay(day, t["max_per_day"].get<int>());
+    }
+  });
   port.AnswerSafelyWhenUnscripted();
-  ASSERT_TRUE(School().DataOk());
+  ASSERT_TRUE(School().DataOk()) << port.LastText();
   School().RunAll();
   EXPECT_EQ(School().RemainPeriodCount(), 0) << "every lesson placed";
   EXPECT_GT(School().DonePeriodCount(), 0);

@@ -26,7 +26,7 @@ using C = CommandId;
 using M = AssignmentModel;
 
 constexpr int kRowHeight = 27;
-constexpr int kNumberWidth = 52;
+constexpr int kNumberWidth = 56;
 constexpr int kTotalWidth = 64;
 constexpr int kSectionWidth = 52;
 
@@ -79,14 +79,14 @@ void TJoinTeacherSectionForm::Reread() {
 
 void TJoinTeacherSectionForm::Rebuild() {
   const QModelIndex current = fGrid->currentIndex();
-  const bool first = fModel->columnCount() == 0;
   fModel->Refresh();
-  if (first || fGrid->columnWidth(1) != 2 * kNumberWidth) {
-    fGrid->setColumnWidth(0, kNumberWidth);
-    fGrid->setColumnWidth(1, 2 * kNumberWidth);
-    fGrid->setColumnWidth(2, 2 * kNumberWidth);
-    fGrid->setColumnWidth(3, kTotalWidth);
+  // The name columns are twice as wide as the number column, wider where a name needs it.
+  fGrid->setColumnWidth(0, kNumberWidth);
+  for (const int column : {1, 2}) {
+    fGrid->resizeColumnToContents(column);
+    fGrid->setColumnWidth(column, std::max(2 * kNumberWidth, fGrid->columnWidth(column)));
   }
+  fGrid->setColumnWidth(3, kTotalWidth);
   // The current cell stays where it was, or goes to the first cell.
   const int row = current.isValid() && current.row() < fModel->rowCount() ? current.row() : M::kFixedRows;
   const int column =
