@@ -130,6 +130,11 @@ QWidget* TSubjectForm::FirstField() const { return fName; }
 
 int TSubjectForm::InitialRow() const { return CurrentIndex().Subject(); }
 
+int TSubjectForm::CurrentHelpTopic() const {
+  constexpr int kSharedSubjectTopic = 3900;
+  return fShared->hasFocus() ? kSharedSubjectTopic : TGeneralDataForm::CurrentHelpTopic();
+}
+
 void TSubjectForm::ShowFields() {
   const int record = CurrentObjectNdx();
   if (record < 0) {

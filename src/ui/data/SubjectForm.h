@@ -24,6 +24,9 @@ class TSubjectForm : public TGeneralDataForm {
   QSpinBox* GroupBox() const { return fGroup; }
   QCheckBox* SharedBox() const { return fShared; }
 
+  // The shared-subject box has a help page of its own.
+  int CurrentHelpTopic() const override;
+
  protected:
   tSerialNo* Record(int record) const override;
   std::string DeleteMessage(int record) const override;
