@@ -63,11 +63,11 @@ TEST_F(GradeSubjectFormTest, TheGridWithItsTotalsAndTheirColours) {
 TEST_F(GradeSubjectFormTest, TypingPeriodsCreatesChangesAndTakesAwayEntries) {
   ScriptedPort port;
   auto& form = Open();
-  // A new entry: الثامن gets 6 periods of science, its total goes above its week (khaki).
-  TypeInto(form, Cell(form, "الثامن", "علوم"), 6);
-  EXPECT_EQ(School().GetPeriodCountOf(GradeNamed("الثامن"), SubjectNamed("علوم")), 6);
-  EXPECT_EQ(Cell(form, "الثامن", "علوم").data().toString(), QStringLiteral("6"));
-  EXPECT_EQ(Total(form, "الثامن").data().toString(), QStringLiteral("10"));
+  // A new entry: الثامن gets 12 periods of science, its total goes above its week (khaki).
+  TypeInto(form, Cell(form, "الثامن", "علوم"), 12);
+  EXPECT_EQ(School().GetPeriodCountOf(GradeNamed("الثامن"), SubjectNamed("علوم")), 12);
+  EXPECT_EQ(Cell(form, "الثامن", "علوم").data().toString(), QStringLiteral("12"));
+  EXPECT_EQ(Total(form, "الثامن").data().toString(), QStringLiteral("16"));
   EXPECT_EQ(Total(form, "الثامن").data(kCompareDataRole).toInt(), 1);
 
   // 0 in an empty cell creates nothing.

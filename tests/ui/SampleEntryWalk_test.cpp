@@ -119,6 +119,7 @@ class SampleEntryWalkTest : public DataFormTest {
     for (const Json& g : source["grades"]) {
       for (const auto& [subject, periods] : g["periods"].items()) {
         form.SelectCell(grade, SubjectIndex(subject));
+        form.Grid()->setFocus();  // as a click on the cell gives it
         QTest::keyClicks(form.Grid(), QString::number(periods.get<int>()));
         QTest::keyClick(form.focusWidget(), Qt::Key_Return);
       }

@@ -170,8 +170,11 @@ bool TGradeSubjectForm::eventFilter(QObject* watched, QEvent* event) {
     }
     // Digits typed on the grid go into the box, as if the person had clicked it first.
     if (watched == fGrid && key->text().size() == 1 && key->text().at(0).isDigit()) {
-      fCount->setFocus(Qt::OtherFocusReason);
-      fCount->selectAll();
+      // The first digit replaces what the box showed; the next ones follow it.
+      if (!fCount->hasFocus()) {
+        fCount->setFocus(Qt::OtherFocusReason);
+        fCount->selectAll();
+      }
       QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
       QApplication::sendEvent(fCount, &copy);
       return true;
