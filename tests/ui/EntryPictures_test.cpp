@@ -47,7 +47,7 @@ TEST_F(EntrySchoolTest, PicturesOfTheSecondHalfOfTheDataEntryWindows) {
 
   LoadSample();
   auto& sample = OpenWindow<TJoinTeacherSectionForm>(WindowId::JoinTeacherSection);
-  sample.SelectCell(3, 2);
+  sample.SelectCell(22, 9);  // scrolled: the headings stay
   ExpectPicture(sample, "data-assignment-sample");
   auto& samplePeriods = OpenWindow<TGradeSubjectForm>(WindowId::GradeSubject);
   ExpectPicture(samplePeriods, "data-grade-subject-sample");

@@ -17,6 +17,7 @@
 #include "model/Subject.h"
 #include "school/School.h"
 #include "ui/GuardedApplication.h"
+#include "ui/data/FrozenHeadings.h"
 #include "ui/data/GradeSubjectModel.h"
 #include "ui/shell/GridLook.h"
 #include "ui/shell/Shell.h"
@@ -70,6 +71,7 @@ TGradeSubjectForm::TGradeSubjectForm(Shell& shell) : TGeneralInputForm(WindowId:
   fCount->installEventFilter(this);
   layout->addWidget(fGrid, 1);
   setCentralWidget(central);
+  fFrozen = new FrozenHeadings(*fGrid, GradeSubjectModel::kFixedRows, GradeSubjectModel::kFixedColumns);
 
   connect(fGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
     if (!current.isValid()) return;
@@ -89,6 +91,7 @@ TGradeSubjectForm::TGradeSubjectForm(Shell& shell) : TGeneralInputForm(WindowId:
 void TGradeSubjectForm::Fill() {
   fModel->Refresh();
   fGrid->setColumnWidth(0, kNameColumnWidth);
+  fFrozen->Update();
   const tSchool& school = School();
   fGrade = std::clamp(fGrade, 0, std::max(0, school.GradeCount() - 1));
   fSubject = std::clamp(fSubject, 0, std::max(0, school.SubjectCount() - 1));
@@ -103,6 +106,7 @@ void TGradeSubjectForm::SelectCell(int grade, int subject) {
   const QModelIndex cell =
       fModel->index(subject + GradeSubjectModel::kFixedRows, grade + GradeSubjectModel::kFixedColumns);
   if (fGrid->currentIndex() != cell) fGrid->setCurrentIndex(cell);
+  fFrozen->ScrollTo(cell.row(), cell.column());
 }
 
 void TGradeSubjectForm::ShowCell() {

@@ -10,6 +10,7 @@ class QTableView;
 
 namespace vantorel {
 
+class FrozenHeadings;
 class GradeSubjectModel;
 
 class TGradeSubjectForm : public TGeneralInputForm {
@@ -41,6 +42,7 @@ class TGradeSubjectForm : public TGeneralInputForm {
 
   GradeSubjectModel* fModel;
   QTableView* fGrid;
+  FrozenHeadings* fFrozen;
   QSpinBox* fCount;
   QLabel* fCellLabel;
   QPushButton* fCorrect;

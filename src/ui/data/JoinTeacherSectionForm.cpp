@@ -15,6 +15,7 @@
 #include "school/School.h"
 #include "ui/GuardedApplication.h"
 #include "ui/data/AssignmentModel.h"
+#include "ui/data/FrozenHeadings.h"
 #include "ui/shell/Commands.h"
 #include "ui/shell/GridLook.h"
 #include "ui/shell/Shell.h"
@@ -55,6 +56,7 @@ TJoinTeacherSectionForm::TJoinTeacherSectionForm(Shell& shell)
   fGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
   fGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   setCentralWidget(fGrid);
+  fFrozen = new FrozenHeadings(*fGrid, M::kFixedRows, M::kFixedColumns);
   connect(fGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { fModel->SetCurrent(current); });
   resize(1000, 600);
@@ -87,6 +89,7 @@ void TJoinTeacherSectionForm::Rebuild() {
     fGrid->setColumnWidth(column, std::max(2 * kNumberWidth, fGrid->columnWidth(column)));
   }
   fGrid->setColumnWidth(3, kTotalWidth);
+  fFrozen->Update();
   // The current cell stays where it was, or goes to the first cell.
   const int row = current.isValid() && current.row() < fModel->rowCount() ? current.row() : M::kFixedRows;
   const int column =
@@ -101,6 +104,7 @@ void TJoinTeacherSectionForm::Rebuild() {
 void TJoinTeacherSectionForm::SelectCell(int link, int section) {
   const QModelIndex cell = fModel->index(link + M::kFixedRows, section + M::kFixedColumns);
   fGrid->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+  fFrozen->ScrollTo(cell.row(), cell.column());
 }
 
 void TJoinTeacherSectionForm::SelectRange(int fromLink, int fromSection, int toLink, int toSection) {

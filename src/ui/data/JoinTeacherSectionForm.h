@@ -11,6 +11,7 @@ class QTableView;
 namespace vantorel {
 
 class AssignmentModel;
+class FrozenHeadings;
 
 class TJoinTeacherSectionForm : public TGeneralInputForm {
   Q_OBJECT
@@ -47,6 +48,7 @@ class TJoinTeacherSectionForm : public TGeneralInputForm {
 
   AssignmentModel* fModel;
   QTableView* fGrid;
+  FrozenHeadings* fFrozen;
 };
 
 // Binds the assignment window's commands to it.
