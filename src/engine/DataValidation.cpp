@@ -9,6 +9,7 @@
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
 #include "model/Section.h"
+#include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
 
@@ -120,6 +121,18 @@ bool TDataValidation::SessionIsLocked(const tGradeSubject* gradeSubject, std::st
 bool TDataValidation::SessionIsLocked(const tElement* element, std::string& errorMessage) const {
   return ReportLocked(FirstLockedSession(fHours, [element](const tHour& h) { return h.Element() == element; }),
                       errorMessage);
+}
+
+bool TDataValidation::SessionIsLocked(const tSpecial* special, std::string& errorMessage) const {
+  return ReportLocked(
+      FirstLockedSession(
+          fHours, [special](const tHour& h) { return h.Element() != nullptr && h.Element()->isSpecial(special); }),
+      errorMessage);
+}
+
+bool TDataValidation::LockedSessionAmong(const std::function<bool(const tHour&)>& matches,
+                                         std::string& errorMessage) const {
+  return ReportLocked(FirstLockedSession(fHours, matches), errorMessage);
 }
 
 }  // namespace vantorel

@@ -2,6 +2,7 @@
 // The stage of the school object that checks the data before any automatic run and tells the
 // person, in Arabic, what to correct and where; the school-wide match repair that every placing
 // operation runs afterwards; and the automatic computation of teachers' and subjects' limits.
+#include <functional>
 #include <span>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace vantorel {
 
 class tElement;
 class tGradeSubject;
+class tHour;
+class tSpecial;
 class tSubject;
 
 class TDataValidation : public TDataManipulation {
@@ -72,6 +75,10 @@ class TDataValidation : public TDataManipulation {
   bool SessionIsLocked(const tSubject* subject, std::string& errorMessage) const;
   bool SessionIsLocked(const tGradeSubject* gradeSubject, std::string& errorMessage) const;
   bool SessionIsLocked(const tElement* element, std::string& errorMessage) const;
+  // The same for the assignments that include the teacher-subject link.
+  bool SessionIsLocked(const tSpecial* special, std::string& errorMessage) const;
+  // The same for the sessions `matches` picks.
+  bool LockedSessionAmong(const std::function<bool(const tHour&)>& matches, std::string& errorMessage) const;
 
   // ---- Automatic limits ----
 

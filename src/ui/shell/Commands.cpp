@@ -56,6 +56,14 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   Register(C::RunSubjectOnDay, "توزيع في يو&م", {}, "توزيع الحصة الباقية المختارة في اليوم المختار");
   Register(C::GoToTimetable, "&جدول الشعبة", QKeySequence(Qt::Key_F11));
   Register(C::Improve, "&جدول أفضل", {}, "للحصول على توزيع عادل");
+  Register(C::AssignAdd, "إ&ضافة", QKeySequence(Qt::CTRL | Qt::Key_A),
+           "لتعريف البرنامج بأن هذا المعلم سيعطي هذه الشعبة");
+  Register(C::AssignDelete, "&حذف", QKeySequence(Qt::CTRL | Qt::Key_D), "لحذف الإرتباط بين هذا المعلم وهذه الشعبة");
+  Register(C::ClearRow, "مسح &سطر", QKeySequence(Qt::CTRL | Qt::Key_R),
+           "حذف توزيع هذا المعلم لهذه المادة لكافة الشعب والصفوف");
+  Register(C::SortByTeacherName, "ترتيب حسب اسم الم&علم", {}, "عرض الجدول وفق ترتيب اسماء المعلمين ابجدياً");
+  Register(C::SortBySubjectName, "ترتيب حسب اسم ال&مادة", {}, "عرض بيانات التوزيع وفق اسماء المواد ابجدياً");
+  Register(C::SortByTeacherList, "ترتيب حسب &قائمة المعلمين");
 }
 
 void CommandRegistry::Register(CommandId id, const char* caption, const QKeySequence& shortcut, const char* hint) {

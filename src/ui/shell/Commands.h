@@ -64,6 +64,13 @@ enum class CommandId {
   RunSubjectOnDay,
   GoToTimetable,
   Improve,
+  // Assignment window
+  AssignAdd,
+  AssignDelete,
+  ClearRow,
+  SortByTeacherName,
+  SortBySubjectName,
+  SortByTeacherList,
 };
 
 class CommandRegistry : public QObject {

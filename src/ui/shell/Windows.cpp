@@ -2,8 +2,12 @@
 
 #include "ui/data/GeneralDataForm.h"
 #include "ui/data/GradeForm.h"
+#include "ui/data/GradeSubjectForm.h"
+#include "ui/data/JoinTeacherSectionForm.h"
 #include "ui/data/SchoolInfoForm.h"
 #include "ui/data/SectionCodeForm.h"
+#include "ui/data/SubjectForm.h"
+#include "ui/data/TeacherForm.h"
 #include "ui/data/TimingForm.h"
 #include "ui/run/RunForm.h"
 #include "ui/shell/Shell.h"
@@ -18,6 +22,11 @@ void RegisterWindows(Shell& shell) {
   shell.RegisterWindow(WindowId::Grade, [](Shell& s) { return new TGradeForm(s); });
   shell.RegisterWindow(WindowId::SectionCode, [](Shell& s) { return new TSectionCodeForm(s); });
   shell.RegisterWindow(WindowId::Run, [](Shell& s) { return new TRunFrm(s); });
+  BindAssignmentCommands(shell);
+  shell.RegisterWindow(WindowId::Subject, [](Shell& s) { return new TSubjectForm(s); });
+  shell.RegisterWindow(WindowId::GradeSubject, [](Shell& s) { return new TGradeSubjectForm(s); });
+  shell.RegisterWindow(WindowId::Teacher, [](Shell& s) { return new TTeacherForm(s); });
+  shell.RegisterWindow(WindowId::JoinTeacherSection, [](Shell& s) { return new TJoinTeacherSectionForm(s); });
 }
 
 }  // namespace vantorel

@@ -1,0 +1,221 @@
+#include "ui/data/JoinTeacherSectionForm.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+#include <QToolBar>
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "base/PersonPort.h"
+#include "engine/Assignment.h"
+#include "school/School.h"
+#include "ui/GuardedApplication.h"
+#include "ui/data/AssignmentModel.h"
+#include "ui/data/FrozenHeadings.h"
+#include "ui/shell/Commands.h"
+#include "ui/shell/GridLook.h"
+#include "ui/shell/Shell.h"
+
+namespace vantorel {
+namespace {
+
+using C = CommandId;
+using M = AssignmentModel;
+
+constexpr int kRowHeight = 27;
+constexpr int kNumberWidth = 56;
+constexpr int kTotalWidth = 64;
+constexpr int kSectionWidth = 52;
+
+}  // namespace
+
+TJoinTeacherSectionForm::TJoinTeacherSectionForm(Shell& shell)
+    : TGeneralInputForm(WindowId::JoinTeacherSection, shell) {
+  setWindowTitle(QStringLiteral("توزيع المعلمين على الشُعب"));
+  CommandRegistry& commands = shell.Commands();
+  for (C command : {C::AssignAdd, C::AssignDelete, C::ClearRow}) EditMenu()->addAction(commands.Action(command));
+  EditMenu()->addSeparator();
+  for (C command : {C::SortByTeacherName, C::SortBySubjectName, C::SortByTeacherList})
+    EditMenu()->addAction(commands.Action(command));
+  for (C command : {C::AssignAdd, C::AssignDelete}) ToolBar()->addAction(commands.Action(command));
+
+  fGrid = new QTableView(this);
+  fGrid->setObjectName(QStringLiteral("grid"));
+  ApplyGridLook(*fGrid);
+  fModel = new AssignmentModel(this);
+  fGrid->setModel(fModel);
+  fGrid->horizontalHeader()->hide();
+  fGrid->verticalHeader()->hide();
+  fGrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  fGrid->horizontalHeader()->setDefaultSectionSize(kSectionWidth);
+  fGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  fGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+  fGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setCentralWidget(fGrid);
+  fFrozen = new FrozenHeadings(*fGrid, M::kFixedRows, M::kFixedColumns);
+  connect(fGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) { fModel->SetCurrent(current); });
+  resize(1000, 600);
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TJoinTeacherSectionForm::showEvent(QShowEvent* event) {
+  TGeneralInputForm::showEvent(event);
+  RunGuarded([this] { Activated(); });
+}
+
+void TJoinTeacherSectionForm::Activated() {
+  // Sections and links are shown in list order.
+  School().SortSections();
+  School().SortSpecials();
+  Rebuild();
+}
+
+void TJoinTeacherSectionForm::Reread() {
+  if (isVisible()) Rebuild();
+}
+
+void TJoinTeacherSectionForm::Rebuild() {
+  const QModelIndex current = fGrid->currentIndex();
+  fModel->Refresh();
+  // The name columns are twice as wide as the number column, wider where a name needs it.
+  fGrid->setColumnWidth(0, kNumberWidth);
+  for (const int column : {1, 2}) {
+    fGrid->resizeColumnToContents(column);
+    fGrid->setColumnWidth(column, std::max(2 * kNumberWidth, fGrid->columnWidth(column)));
+  }
+  fGrid->setColumnWidth(3, kTotalWidth);
+  fFrozen->Update();
+  // The current cell stays where it was, or goes to the first cell.
+  const int row = current.isValid() && current.row() < fModel->rowCount() ? current.row() : M::kFixedRows;
+  const int column =
+      current.isValid() && current.column() < fModel->columnCount() ? current.column() : M::kFixedColumns;
+  const QModelIndex cell = fModel->index(row, column);
+  if (cell.isValid()) {
+    if (fGrid->currentIndex() != cell) fGrid->setCurrentIndex(cell);
+    fModel->SetCurrent(cell);
+  }
+}
+
+void TJoinTeacherSectionForm::SelectCell(int link, int section) {
+  const QModelIndex cell = fModel->index(link + M::kFixedRows, section + M::kFixedColumns);
+  fGrid->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+  fFrozen->ScrollTo(cell.row(), cell.column());
+}
+
+void TJoinTeacherSectionForm::SelectRange(int fromLink, int fromSection, int toLink, int toSection) {
+  const QModelIndex from = fModel->index(fromLink + M::kFixedRows, fromSection + M::kFixedColumns);
+  const QModelIndex to = fModel->index(toLink + M::kFixedRows, toSection + M::kFixedColumns);
+  fGrid->selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
+  fGrid->selectionModel()->select(QItemSelection(from, to), QItemSelectionModel::ClearAndSelect);
+}
+
+void TJoinTeacherSectionForm::Change(const QString& text, const std::function<void()>& change) {
+  shell().Document().Edit(text, change);
+  Rebuild();
+}
+
+namespace {
+
+// The selected cells of the matrix (headings left out), row by row; the current cell when nothing
+// is selected.
+std::vector<QModelIndex> SelectedCells(const QTableView& grid) {
+  std::vector<QModelIndex> cells;
+  for (const QModelIndex& index : grid.selectionModel()->selectedIndexes())
+    if (M::IsCell(index)) cells.push_back(index);
+  if (cells.empty() && M::IsCell(grid.currentIndex())) cells.push_back(grid.currentIndex());
+  std::sort(cells.begin(), cells.end(), [](const QModelIndex& a, const QModelIndex& b) {
+    return std::pair(a.row(), a.column()) < std::pair(b.row(), b.column());
+  });
+  return cells;
+}
+
+}  // namespace
+
+void TJoinTeacherSectionForm::AddCells() {
+  const std::vector<QModelIndex> cells = SelectedCells(*fGrid);
+  if (cells.empty()) return;
+  if (cells.size() == 1) {
+    const QModelIndex& cell = cells.front();
+    if (fModel->ElementAt(cell) != nullptr) return;
+    const TAddCell decision = vantorel::AddCell(*fModel->LinkOf(cell.row()), *fModel->SectionOf(cell.column()));
+    switch (decision.kind) {
+      case TAddKind::Nothing: return;
+      // The two refusals of a single cell carry their error code and no caption.
+      case TAddKind::NotTaught:
+      case TAddKind::Taken: ShowInfo(decision.text); return;
+      case TAddKind::Locked: ShowInfo(decision.text, kErrorCaption); return;
+      case TAddKind::Create:
+      case TAddKind::Join: Change(QStringLiteral("إضافة"), [decision] { ApplyAddCell(decision); }); return;
+    }
+    return;
+  }
+  std::vector<std::pair<tSpecial*, tSection*>> empty;
+  for (const QModelIndex& cell : cells)
+    if (fModel->ElementAt(cell) == nullptr)
+      empty.emplace_back(fModel->LinkOf(cell.row()), fModel->SectionOf(cell.column()));
+  if (empty.empty()) return;
+  TCellsDone done;
+  Change(QStringLiteral("إضافة"), [&] { done = vantorel::AddCells(empty); });
+  if (!done.lockedText.empty()) ShowInfo(done.lockedText, kErrorCaption);
+}
+
+void TJoinTeacherSectionForm::DeleteCells() {
+  std::vector<std::pair<tSpecial*, tElement*>> held;
+  for (const QModelIndex& cell : SelectedCells(*fGrid))
+    if (tElement* element = fModel->ElementAt(cell)) held.emplace_back(fModel->LinkOf(cell.row()), element);
+  if (held.empty()) return;
+  TCellsDone done;
+  Change(QStringLiteral("حذف"), [&] { done = vantorel::DeleteCells(held); });
+  if (!done.lockedText.empty()) ShowInfo(done.lockedText, kErrorCaption);
+}
+
+void TJoinTeacherSectionForm::ClearRow() {
+  tSpecial* link = fModel->LinkOf(fGrid->currentIndex().row());
+  if (link == nullptr) return;
+  const TClearRow decision = vantorel::ClearRow(*link);
+  switch (decision.kind) {
+    case TClearRowKind::Nothing: return;
+    case TClearRowKind::Locked: ShowInfo(decision.text, kErrorCaption); return;
+    case TClearRowKind::Ask:
+      if (AskYesNo(decision.text, kConfirmCaption) != Button::Yes) return;
+      Change(QStringLiteral("مسح سطر"), [decision] { ApplyClearRow(decision); });
+      return;
+  }
+}
+
+// The sorts only change the order in which the links are shown: the data stay as they are.
+void TJoinTeacherSectionForm::SortByTeacherName() {
+  School().SortSpecialsByTeacherName();
+  Rebuild();
+}
+
+void TJoinTeacherSectionForm::SortBySubjectName() {
+  School().SortSpecialsBySubjectName();
+  Rebuild();
+}
+
+void TJoinTeacherSectionForm::SortByTeacherList() {
+  School().SortSpecials();
+  Rebuild();
+}
+
+void BindAssignmentCommands(Shell& shell) {
+  const auto bind = [&shell](C command, void (TJoinTeacherSectionForm::*member)()) {
+    shell.Commands().Bind(command, [member] {
+      if (auto* form = qobject_cast<TJoinTeacherSectionForm*>(QApplication::activeWindow())) (form->*member)();
+    });
+  };
+  bind(C::AssignAdd, &TJoinTeacherSectionForm::AddCells);
+  bind(C::AssignDelete, &TJoinTeacherSectionForm::DeleteCells);
+  bind(C::ClearRow, &TJoinTeacherSectionForm::ClearRow);
+  bind(C::SortByTeacherName, &TJoinTeacherSectionForm::SortByTeacherName);
+  bind(C::SortBySubjectName, &TJoinTeacherSectionForm::SortBySubjectName);
+  bind(C::SortByTeacherList, &TJoinTeacherSectionForm::SortByTeacherList);
+}
+
+}  // namespace vantorel
