@@ -1,5 +1,7 @@
 #include "ui/shell/Windows.h"
 
+#include "ui/conditions/BackupConditionsForm.h"
+#include "ui/conditions/RestrictionsForm.h"
 #include "ui/data/GeneralDataForm.h"
 #include "ui/data/GradeForm.h"
 #include "ui/data/SchoolInfoForm.h"
@@ -18,6 +20,8 @@ void RegisterWindows(Shell& shell) {
   shell.RegisterWindow(WindowId::Grade, [](Shell& s) { return new TGradeForm(s); });
   shell.RegisterWindow(WindowId::SectionCode, [](Shell& s) { return new TSectionCodeForm(s); });
   shell.RegisterWindow(WindowId::Run, [](Shell& s) { return new TRunFrm(s); });
+  shell.RegisterWindow(WindowId::Restrictions, [](Shell& s) { return new TRestrictionsForm(s); });
+  shell.RegisterWindow(WindowId::BackupConditions, [](Shell& s) { return new TBackupConditionsForm(s); });
 }
 
 }  // namespace vantorel
