@@ -74,7 +74,7 @@ TBackupConditionsForm::TBackupConditionsForm(Shell& shell) : TGeneralInputForm(W
   fCancel = HintedButton(QStringLiteral("إلغا&ء"),
                          QStringLiteral("إلغاء التغيرات التي أجريتها على عدد الحصص في كل يوم لهذا المعلم"), central);
   left->addWidget(requiredLabel);
-  left->addWidget(fRequired, 0, Qt::AlignRight);
+  left->addWidget(fRequired, 0, Qt::AlignLeading);
   left->addSpacing(12);
   for (QPushButton* button : {fEdit, fCorrect, fCancel}) left->addWidget(button);
   left->addStretch(1);

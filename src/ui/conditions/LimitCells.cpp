@@ -1,5 +1,6 @@
 #include "ui/conditions/LimitCells.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -92,6 +93,12 @@ void UseLimitCells(QTableWidget& grid) {
   ApplyGridLook(grid);
   grid.setItemDelegate(new LimitCellDelegate(grid.itemDelegate(), &grid));
   grid.installEventFilter(new EmptyingKeys(grid));
+  grid.horizontalHeader()->setMinimumSectionSize(20);
+  // A grid switched off while the person only looks stays as legible as one being edited.
+  QPalette palette = grid.palette();
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+    palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+  grid.setPalette(palette);
   grid.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                        QAbstractItemView::EditKeyPressed);
   grid.setSelectionMode(QAbstractItemView::SingleSelection);

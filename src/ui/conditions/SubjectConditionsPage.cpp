@@ -46,7 +46,7 @@ TSubjectConditionsPage::TSubjectConditionsPage(DesktopDocument& document, QWidge
   fRepetition->setObjectName(QStringLiteral("repetition"));
   UseLimitCells(*fRepetition);
   SetHelpTopic(fRepetition, 28300);
-  layout->addWidget(fRepetition, 0, Qt::AlignRight);
+  layout->addWidget(fRepetition, 0, Qt::AlignLeading);
 
   auto* buttons = new QHBoxLayout();
   fCorrect = new QPushButton(QStringLiteral("&تصحيح"), this);

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/PersonPort.h"
 #include "base/Utils.h"
@@ -116,8 +117,8 @@ QWidget* TTeacherConditionsPage::BuildGrids() {
   UseLimitCells(*fPeriods);
   AddBoundMenu(fDays);
   AddBoundMenu(fPeriods);
-  layout->addWidget(fDays, 0, Qt::AlignRight);
-  layout->addWidget(fPeriods, 0, Qt::AlignRight);
+  layout->addWidget(fDays, 0, Qt::AlignLeading);
+  layout->addWidget(fPeriods, 0, Qt::AlignLeading);
   return box;
 }
 
@@ -180,6 +181,8 @@ void TTeacherConditionsPage::FillTeacherList() {
   for (const tTeacher* teacher : School().Teachers())
     fTeachers->addItem(Text((teacher->RemainHours() > 0 ? "#" : " ") + teacher->InfoStr(25)));
   fTeachers->setCurrentRow(CurrentIndex().Teacher());
+  // As wide as the longest entry needs, within reason.
+  fTeachers->setMinimumWidth(std::clamp(fTeachers->sizeHintForColumn(0) + 2 * fTeachers->frameWidth() + 24, 300, 460));
   fFilling = false;
 }
 
