@@ -203,6 +203,7 @@ TEST_F(RestrictionsTeachersTest, TheBoundPopUpSetsEveryTeachersLimitAndIsOneStep
     for (const tTeacher* teacher : School().Teachers()) maxima.push_back(teacher->MaxOnDay(3));
     return maxima;
   };
+  page.TeacherList()->setCurrentRow(2);
   page.EditButton()->click();
 
   // On the total row, or on a cell without a number, the commands do nothing.
@@ -217,7 +218,7 @@ TEST_F(RestrictionsTeachersTest, TheBoundPopUpSetsEveryTeachersLimitAndIsOneStep
   EXPECT_EQ(dayThree(), (std::vector<int>{3, 4, 4, 4}));
   EXPECT_EQ(DailyMaxima(School().GetTeacher(3)), (std::vector<int>{5, 5, 4, 5, 5})) << "only day 3";
   EXPECT_TRUE(page.Editing()) << "the page stays in editing";
-  EXPECT_EQ(CellText(page.DayGrid(), 3, kMaxColumn), QStringLiteral("3")) << "the first teacher's own value";
+  EXPECT_EQ(CellText(page.DayGrid(), 3, kMaxColumn), QStringLiteral("4")) << "the third teacher's own value";
 
   TypeInCell(page.DayGrid(), 3, kMaxColumn, QStringLiteral("5"));
   MenuAction(page.DayGrid(), "lowerBound")->trigger();
@@ -234,6 +235,8 @@ TEST_F(RestrictionsTeachersTest, TheBoundPopUpSetsEveryTeachersLimitAndIsOneStep
   fShell->Document().UndoStack().undo();
   EXPECT_EQ(dayThree(), (std::vector<int>{3, 4, 4, 4}));
   EXPECT_EQ(School().GetTeacher(0)->MaxAtPeriod(2), 5);
+  EXPECT_EQ(page.TeacherList()->currentRow(), 2) << "undo keeps the teacher shown";
+  EXPECT_EQ(CellText(page.DayGrid(), 3, kMaxColumn), QStringLiteral("4"));
   EXPECT_TRUE(port.Messages().empty());
 }
 

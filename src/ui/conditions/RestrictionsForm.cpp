@@ -1,8 +1,10 @@
 #include "ui/conditions/RestrictionsForm.h"
 
 #include <QCloseEvent>
+#include <QListWidget>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "model/CurrentIndex.h"
 #include "ui/GuardedApplication.h"
@@ -70,7 +72,12 @@ void TRestrictionsForm::showEvent(QShowEvent* event) {
 }
 
 void TRestrictionsForm::Reread() {
-  if (isVisible()) BuildPage(fShownPage);
+  if (!isVisible()) return;
+  // The shell has put the shared selection back to the start; an undone step keeps the teacher and
+  // subject the person was looking at (positions outside the new lists are ignored).
+  CurrentIndex().SetTeacher(fTeachers->TeacherList()->currentRow());
+  CurrentIndex().SetSubject(fSubjects->SubjectGrid()->currentRow());
+  BuildPage(fShownPage);
 }
 
 int TRestrictionsForm::CurrentHelpTopic() const { return HelpTopicOf(focusWidget(), HelpTopic(Id())); }
