@@ -24,6 +24,13 @@ constexpr int kLimitRow = 1;
 
 class RestrictionsTeachersTest : public DataFormTest {
  protected:
+  // Alt and an Arabic letter, as an Arabic keyboard sends them: the access key of a button.
+  static void AltKey(QWidget* window, char16_t letter) {
+    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter), QString(QChar(letter)), Qt::AltModifier);
+    // A button's access key presses it with a short delay, as a click would show.
+    QTest::qWait(300);
+  }
   // A week of 5 days of 11 periods, and teachers with the given loads and daily maxima.
   void MakeSchool(const std::vector<std::pair<int, std::vector<int>>>& teachers) {
     SchoolBuilder b;
@@ -160,6 +167,39 @@ TEST_F(RestrictionsTeachersTest, CancelRestoresWhatWasStoredAndNonDigitsAreRefus
   EXPECT_EQ(PeriodTotal(page), QStringLiteral("55"));
   EXPECT_EQ(Bytes(), before);
   EXPECT_FALSE(DataModified);
+  EXPECT_TRUE(port.Messages().empty());
+}
+
+TEST_F(RestrictionsTeachersTest, TheAccessKeysAndTheTabOrderLeadThroughEditing) {
+  MakeSchool({{20, {4, 4, 4, 4, 4}}});
+  ScriptedPort port;
+  TTeacherConditionsPage& page = OpenTeachersPage();
+  QWidget* window = page.window();
+  // Viewing: from the list the focus passes the switched-off grids.
+  page.TeacherList()->setFocus();
+  QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), page.EditButton());
+
+  AltKey(window, u'ع');  // "ت&عديل"
+  ASSERT_TRUE(page.Editing());
+  EXPECT_EQ(window->focusWidget(), page.DayGrid());
+  QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), page.PeriodGrid());
+  QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), page.CorrectButton());
+  QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), page.CancelButton());
+
+  TypeInCell(page.DayGrid(), 1, kMaxColumn, QStringLiteral("6"));
+  AltKey(window, u'ء');  // "إلغا&ء"
+  EXPECT_FALSE(page.Editing());
+  EXPECT_EQ(School().GetTeacher(0)->MaxOnDay(1), 4);
+
+  AltKey(window, u'ع');
+  TypeInCell(page.DayGrid(), 1, kMaxColumn, QStringLiteral("6"));
+  AltKey(window, u'ص');  // "ت&صحيح"
+  EXPECT_FALSE(page.Editing());
+  EXPECT_EQ(School().GetTeacher(0)->MaxOnDay(1), 6);
   EXPECT_TRUE(port.Messages().empty());
 }
 
