@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPixmap>
 
+#include "ui/PrintDialog.h"
 #include "ui/PrintForm.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/ExplainDlg.h"
@@ -46,6 +47,9 @@ QStringList TakePictures(Shell& shell, const QString& folder) {
   files << Save(hotKeys, folder, QStringLiteral("hot-keys"));
   TPrintForm print;
   files << Save(print, folder, QStringLiteral("print"));
+  TWorkbookOptions options = WorkbookOptions();
+  TPrintDialog workbookOptions(options);
+  files << Save(workbookOptions, folder, QStringLiteral("workbook-options"));
   AboutBox about;
   files << Save(about, folder, QStringLiteral("about"));
   HelpWindow::Instance().ShowTopic(HelpTopic(WindowId::Main));
