@@ -15,19 +15,6 @@ namespace vantorel {
 
 namespace {
 
-// Sessions that lowered limits take out stay unplaced while limits are recomputed: placing them
-// again against half-computed limits would only move them around.
-class ReplacementPaused {
- public:
-  ReplacementPaused() : fSaved(ReplaceRemovedSessions) { ReplaceRemovedSessions = false; }
-  ~ReplacementPaused() { ReplaceRemovedSessions = fSaved; }
-  ReplacementPaused(const ReplacementPaused&) = delete;
-  ReplacementPaused& operator=(const ReplacementPaused&) = delete;
-
- private:
-  bool fSaved;
-};
-
 // How many periods the teachers of one load class can take on a shortened last day.
 int LastDayShare(int load, const TLastDayLimits& limits) {
   if (load <= limits.Limit1) return 1;
@@ -45,7 +32,7 @@ int SubjectCapacity(const tElement& element, const tSubject& subject, int dayLen
 }  // namespace
 
 void TDataValidation::DoTeachersCalculation() {
-  const ReplacementPaused paused;
+  const TReplacementPaused paused;
   CalculateLimitsOnLastDay();
   // One day index for all teachers, so that the days receiving a teacher's extra periods rotate.
   int globalNdx = 1;

@@ -10,6 +10,20 @@ class tHour;
 // removed sessions stay unplaced.
 extern bool ReplaceRemovedSessions;
 
+// Keeps ReplaceRemovedSessions off for its lifetime and then puts the previous value back, also when
+// the work inside fails: sessions that lowered limits take out stay unplaced meanwhile, since placing
+// them again against half-computed limits would only move them around.
+class TReplacementPaused {
+ public:
+  TReplacementPaused() : fSaved(ReplaceRemovedSessions) { ReplaceRemovedSessions = false; }
+  ~TReplacementPaused() { ReplaceRemovedSessions = fSaved; }
+  TReplacementPaused(const TReplacementPaused&) = delete;
+  TReplacementPaused& operator=(const TReplacementPaused&) = delete;
+
+ private:
+  bool fSaved;
+};
+
 using TSessionReplacer = void (*)(tHour* session);
 // Installs the search (nullptr removes it).
 void SetSessionReplacer(TSessionReplacer replacer);

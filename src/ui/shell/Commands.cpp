@@ -40,6 +40,7 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   Register(C::Assignment, "&توزيع المعلمين على الشُعب");
   Register(C::Conditions, "الشرو&ط", QKeySequence(Qt::Key_F9));
   Register(C::Schedules, "&جداول الحصص والاحتياط", QKeySequence(Qt::Key_F7));
+  Register(C::BackupConditions, "&شروط الإحتياط");
   Register(C::CheckData, "ا&ختبار", QKeySequence(Qt::CTRL | Qt::Key_T), "اختبار صحة البيانات");
   Register(C::Next, "ال&تالي", QKeySequence(Qt::Key_F6), "للانتقال إلى النافذة التالية حسب التسلسل في القائمة نوافذ");
   Register(C::ShowExplanation, "عدم &إظهار التوضيح", {}, "لإظهار شرح عند الضغط على \"التالي\"");

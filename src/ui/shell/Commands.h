@@ -47,6 +47,8 @@ enum class CommandId {
   Assignment,
   Conditions,
   Schedules,
+  // Opened from the schedules window's substitutes menu.
+  BackupConditions,
   // Help
   CheckData,
   Next,

@@ -1,5 +1,7 @@
 #include "ui/shell/Windows.h"
 
+#include "ui/conditions/BackupConditionsForm.h"
+#include "ui/conditions/RestrictionsForm.h"
 #include "ui/data/GeneralDataForm.h"
 #include "ui/data/GradeForm.h"
 #include "ui/data/GradeSubjectForm.h"
@@ -27,6 +29,8 @@ void RegisterWindows(Shell& shell) {
   shell.RegisterWindow(WindowId::GradeSubject, [](Shell& s) { return new TGradeSubjectForm(s); });
   shell.RegisterWindow(WindowId::Teacher, [](Shell& s) { return new TTeacherForm(s); });
   shell.RegisterWindow(WindowId::JoinTeacherSection, [](Shell& s) { return new TJoinTeacherSectionForm(s); });
+  shell.RegisterWindow(WindowId::Restrictions, [](Shell& s) { return new TRestrictionsForm(s); });
+  shell.RegisterWindow(WindowId::BackupConditions, [](Shell& s) { return new TBackupConditionsForm(s); });
 }
 
 }  // namespace vantorel
