@@ -1,65 +1,19 @@
-#include "ui/run/RunForm.h"
-
-#include <gtest/gtest.h>
-
-#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTableView>
-#include <QTest>
-#include <filesystem>
 
-#include "base/Setting.h"
-#include "model/CurrentIndex.h"
+#include "RunFormFixture.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "school/School.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
-#include "support/TempFolder.h"
-#include "ui/run/ScheduleGridModel.h"
 #include "ui/shell/GridLook.h"
-#include "ui/shell/Shell.h"
-#include "ui/shell/Windows.h"
 
 namespace vantorel {
 namespace {
-
-const std::filesystem::path kSampleSchool = std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / "sample-school.vtr";
-
-class RunFormTest : public SchoolFixture {
- protected:
-  void SetUp() override {
-    SchoolFixture::SetUp();
-    ResetCurrentIndex();
-    ShowExplanation = false;
-    fShell = std::make_unique<Shell>(false);
-    RegisterWindows(*fShell);
-  }
-  void TearDown() override {
-    fShell.reset();
-    ShowExplanation = true;
-    SchoolFixture::TearDown();
-  }
-  void LoadSample() {
-    ASSERT_EQ(School().LoadFromFile(kSampleSchool), TLoadResult::Loaded);
-    fShell->Document().DataSetReplaced();
-  }
-  TRunFrm& Form() { return static_cast<TRunFrm&>(*fShell->Window(WindowId::Run)); }
-  void Open(int page) {
-    CurrentIndex().RunFormPage = page;
-    fShell->Open(WindowId::Run, page);
-  }
-  // The text the view shows at a cell of a model.
-  static std::string Shown(const ScheduleGridModel& model, int row, int column) {
-    return model.data(model.index(row, column), Qt::DisplayRole).toString().toStdString();
-  }
-
-  std::unique_ptr<Shell> fShell;
-};
 
 TEST_F(RunFormTest, RunAllFillsTheGridsWithTheCoreTimetableAndUndoGivesTheOldOneBack) {
   LoadSample();

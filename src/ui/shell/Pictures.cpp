@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "ui/PrintForm.h"
+#include "ui/run/SelectSectionsForm.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/ExplainDlg.h"
 #include "ui/shell/GeneralInputForm.h"
@@ -46,6 +47,8 @@ QStringList TakePictures(Shell& shell, const QString& folder) {
   files << Save(hotKeys, folder, QStringLiteral("hot-keys"));
   TPrintForm print;
   files << Save(print, folder, QStringLiteral("print"));
+  TSelectSectionsForm sections;
+  files << Save(sections, folder, QStringLiteral("select-sections"));
   AboutBox about;
   files << Save(about, folder, QStringLiteral("about"));
   HelpWindow::Instance().ShowTopic(HelpTopic(WindowId::Main));
