@@ -96,7 +96,14 @@ void ExpectPicture(QWidget& widget, const QString& name) {
 TEST_F(RunFormWhyNotHereTest, PicturesOfTheShadingAndOfEveryPagesMenus) {
   ScriptedPort port;
   Prepare(port);
-  Form().SectionRemaining().setCurrentRow(0);
+  // A lesson of one period, and a refused cell current: the status bar gives its reasons.
+  Form().SectionRemaining().setCurrentRow(1);
+  const ScheduleGridModel& model = Form().SectionGridModel();
+  for (int row = model.rowCount() - 1; row > 0; --row)
+    for (int column = model.columnCount() - 1; column > 0; --column)
+      if (model.data(model.index(row, column), kPlaceVerdictRole).toInt() == kRefused &&
+          model.Cell(model.index(row, column))->session == nullptr && model.Cell(model.index(row, column))->text.empty())
+        Form().SectionGridView().setCurrentIndex(model.index(row, column));
   ExpectPicture(Form(), "run-why-not-here-sections");
   CurrentIndex().SetTeacher(0);
   Form().ShowPage(TRunFrm::TeachersPage);
