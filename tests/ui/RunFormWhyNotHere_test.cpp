@@ -102,7 +102,8 @@ TEST_F(RunFormWhyNotHereTest, PicturesOfTheShadingAndOfEveryPagesMenus) {
   for (int row = model.rowCount() - 1; row > 0; --row)
     for (int column = model.columnCount() - 1; column > 0; --column)
       if (model.data(model.index(row, column), kPlaceVerdictRole).toInt() == kRefused &&
-          model.Cell(model.index(row, column))->session == nullptr && model.Cell(model.index(row, column))->text.empty())
+          model.Cell(model.index(row, column))->session == nullptr &&
+          model.Cell(model.index(row, column))->text.empty())
         Form().SectionGridView().setCurrentIndex(model.index(row, column));
   ExpectPicture(Form(), "run-why-not-here-sections");
   CurrentIndex().SetTeacher(0);
