@@ -1,6 +1,6 @@
 #pragma once
-// The data-entry windows as the person meets them: a shell with every window registered, a fresh
-// school, folders under the test's own, and helpers that type into the real widgets.
+// The data-entry windows as the person meets them: a shell with every window registered, and
+// helpers that type into the real widgets.
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
@@ -10,53 +10,24 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
-#include <filesystem>
-#include <memory>
-#include <optional>
 
-#include "base/AppFolders.h"
+#include "ShellFixture.h"
 #include "base/Random.h"
-#include "base/Setting.h"
 #include "model/CurrentIndex.h"
 #include "model/Globals.h"
 #include "school/School.h"
-#include "support/SchoolFixture.h"
-#include "support/TempFolder.h"
-#include "ui/shell/DesktopDocument.h"
-#include "ui/shell/MainForm.h"
-#include "ui/shell/Shell.h"
 #include "ui/shell/Windows.h"
 
 namespace vantorel {
 
-inline const std::filesystem::path kSampleSchoolFile =
-    std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / "sample-school.vtr";
-
-class DataFormTest : public SchoolFixture {
+class DataFormTest : public ShellFixture {
  protected:
   void SetUp() override {
-    SchoolFixture::SetUp();
-    fFolder = UniqueTestFolder();
-    std::filesystem::create_directories(fFolder);
-    fConfig.emplace(kConfigDirVariable, fFolder.c_str());
-    fData.emplace(kDataDirVariable, fFolder.c_str());
-    ShowExplanation = false;
-    fShell = std::make_unique<Shell>(false);
+    ShellFixture::SetUp();
     RegisterWindows(*fShell);
-    fShell->Main().SkipFirstActivation();
     ResetCurrentIndex();
   }
-  void TearDown() override {
-    fShell.reset();
-    ShowExplanation = true;
-    std::filesystem::remove_all(fFolder);
-    SchoolFixture::TearDown();
-  }
 
-  void LoadSample() {
-    ASSERT_EQ(School().LoadFromFile(kSampleSchoolFile), TLoadResult::Loaded);
-    fShell->Document().DataSetReplaced();
-  }
   // A data set built in the test, brought to the form a session holds after loading it (loading
   // adds the substitute duty slots, for one), with nothing left to undo.
   void AsLoaded() {
@@ -79,11 +50,6 @@ class DataFormTest : public SchoolFixture {
     EXPECT_NE(form, nullptr);
     Activate(*form);
     return *form;
-  }
-  static void Activate(QWidget& window) {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
   }
 
   // Types the text key by key; Arabic letters come as key events that carry their text, as an
@@ -119,11 +85,6 @@ class DataFormTest : public SchoolFixture {
     QTest::keyClick(list, Qt::Key_Home);
     for (int i = 0; i < item; ++i) QTest::keyClick(list, Qt::Key_Down);
   }
-
-  std::filesystem::path fFolder;
-  std::optional<ScopedEnvironment> fConfig;
-  std::optional<ScopedEnvironment> fData;
-  std::unique_ptr<Shell> fShell;
 };
 
 }  // namespace vantorel

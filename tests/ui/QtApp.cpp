@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ui/GuardedApplication.h"
+#include "ui/shell/AppStyle.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ class QtAppEnvironment : public ::testing::Environment {
     static char name[] = "test_ui";
     static char* argv[] = {name, nullptr};
     fApp = new vantorel::GuardedApplication(argc, argv);
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    // The program's own style and font, so that tests and their pictures see what the person sees.
+    vantorel::ApplyAppStyle(*fApp);
   }
   void TearDown() override {
     delete fApp;

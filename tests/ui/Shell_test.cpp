@@ -4,10 +4,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 
+#include "ShellFixture.h"
 #include "UiTestSupport.h"
 #include "base/AppFolders.h"
 #include "base/Setting.h"
@@ -15,18 +18,18 @@
 #include "model/Globals.h"
 #include "model/Grade.h"
 #include "model/SchoolRec.h"
+#include "reports/TimetableWorkbook.h"
 #include "school/School.h"
 #include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
 #include "support/TempFolder.h"
+#include "ui/PrintDialog.h"
 #include "ui/shell/ExplainDlg.h"
 #include "ui/shell/MainForm.h"
 #include "ui/shell/Navigation.h"
 
 namespace vantorel {
 namespace {
-
-const std::filesystem::path kSampleSchool = std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / "sample-school.vtr";
 
 // Stands for a window a later piece of work builds: the base window with the identity's rules.
 void RegisterBareWindows(Shell& shell) {
@@ -36,41 +39,10 @@ void RegisterBareWindows(Shell& shell) {
   }
 }
 
-class ShellTest : public SchoolFixture {
+class ShellTest : public ShellFixture {
  protected:
-  void SetUp() override {
-    SchoolFixture::SetUp();
-    fFolder = UniqueTestFolder();
-    std::filesystem::create_directories(fFolder);
-    fConfig.emplace(kConfigDirVariable, fFolder.c_str());
-    fData.emplace(kDataDirVariable, fFolder.c_str());
-    ShowExplanation = false;
-    fShell = std::make_unique<Shell>(false);
-    fShell->Main().SkipFirstActivation();
-  }
-  void TearDown() override {
-    fShell.reset();
-    ShowExplanation = true;
-    std::filesystem::remove_all(fFolder);
-    SchoolFixture::TearDown();
-  }
-  void LoadSample() {
-    ASSERT_EQ(School().LoadFromFile(kSampleSchool), TLoadResult::Loaded);
-    fShell->Document().DataSetReplaced();
-  }
-  // Makes the window the active one, as a click on it would.
-  static void Activate(QWidget& window) {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  }
   QAction* Action(CommandId id) { return fShell->Commands().Action(id); }
   TGeneralInputForm* ActiveForm() { return qobject_cast<TGeneralInputForm*>(QApplication::activeWindow()); }
-
-  std::filesystem::path fFolder;
-  std::optional<ScopedEnvironment> fConfig;
-  std::optional<ScopedEnvironment> fData;
-  std::unique_ptr<Shell> fShell;
 };
 
 TEST_F(ShellTest, OnAnEmptyDataSetOnlyTheWindowsWithoutPrerequisitesAreEnabled) {
@@ -166,7 +138,7 @@ TEST_F(ShellTest, NextRefusesTheAssignmentWindowWithoutTeacherData) {
 TEST_F(ShellTest, RestoringAFileThroughTheChooserUpdatesTheSummary) {
   ScriptedPort port;
   Activate(fShell->Main());
-  fShell->SetFileChooser([](const TFileDialogSpec&) { return kSampleSchool; });
+  fShell->SetFileChooser([](const TFileDialogSpec&) { return kSampleSchoolFile; });
   Action(CommandId::Restore)->trigger();
   EXPECT_EQ(port.LastText(), "تم الاسترجاع بنجاح");
   const QStringList summary = fShell->Main().SummaryLines();
@@ -221,6 +193,46 @@ TEST_F(ShellTest, QuittingWithUnsavedChangesAsksAndCancelKeepsTheProgramOpen) {
   EXPECT_TRUE(fShell->Main().close());
   EXPECT_FALSE(DataModified);
   EXPECT_EQ(ReadFileBytes(fFolder / "VantorelSetting.json"), "{\r\"show_explanation\": false\r}");
+}
+
+// Answers the options dialog the way the person would: ticks "left to right" and presses a button.
+void AnswerWorkbookOptions(bool send) {
+  OnNextModal([send](QWidget* modal) {
+    auto* dialog = qobject_cast<TPrintDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("الإرسال إلى إكسل"));
+    EXPECT_EQ(dialog->focusWidget(), dialog->ShowTimingBox());
+    EXPECT_FALSE(dialog->LeftToRightBox()->isChecked());
+    SaveScreenshot(*dialog, "workbook-options");
+    dialog->LeftToRightBox()->setFocus();
+    QTest::keyClick(dialog->LeftToRightBox(), Qt::Key_Space);
+    QTest::mouseClick(send ? dialog->SendButton() : dialog->CancelButton(), Qt::LeftButton);
+  });
+}
+
+TEST_F(ShellTest, SendToSpreadsheetAsksForTheOptionsAndWritesTheWorkbookWithThem) {
+  LoadSample();
+  ScriptedPort port;
+  Activate(fShell->Main());
+  const TWorkbookOptions kept = WorkbookOptions();
+  const std::filesystem::path xml = fFolder / kWorkbookXmlFileName;
+  const std::filesystem::path xlsx = fFolder / kWorkbookXlsxFileName;
+
+  AnswerWorkbookOptions(false);
+  Action(CommandId::SendToExcel)->trigger();
+  EXPECT_FALSE(WorkbookOptions().LeftToRight) << "cancel stores nothing";
+  EXPECT_FALSE(std::filesystem::exists(xml));
+  EXPECT_FALSE(std::filesystem::exists(xlsx));
+
+  AnswerWorkbookOptions(true);
+  Action(CommandId::SendToExcel)->trigger();
+  EXPECT_TRUE(WorkbookOptions().LeftToRight);
+  EXPECT_NE(ReadFileBytes(xml).find("<DisplayLeftToRight/>"), std::string::npos);
+  ASSERT_TRUE(std::filesystem::exists(xlsx));
+  EXPECT_EQ(ReadFileBytes(xlsx).substr(0, 2), "PK");  // a zip container, as every .xlsx is
+  // Opening it needs a desktop opener this machine may lack; if it failed, the person was told.
+  for (const RecordedMessage& message : port.Messages()) EXPECT_EQ(message.caption, "خطأ");
+  WorkbookOptions() = kept;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPixmap>
 
+#include "ui/PrintDialog.h"
 #include "ui/PrintForm.h"
 #include "ui/run/SelectSectionsForm.h"
 #include "ui/shell/AboutBox.h"
@@ -47,6 +48,9 @@ QStringList TakePictures(Shell& shell, const QString& folder) {
   files << Save(hotKeys, folder, QStringLiteral("hot-keys"));
   TPrintForm print;
   files << Save(print, folder, QStringLiteral("print"));
+  TWorkbookOptions options = WorkbookOptions();
+  TPrintDialog workbookOptions(options);
+  files << Save(workbookOptions, folder, QStringLiteral("workbook-options"));
   TSelectSectionsForm sections;
   files << Save(sections, folder, QStringLiteral("select-sections"));
   AboutBox about;

@@ -16,6 +16,7 @@
 #include "reports/ProductInfo.h"
 #include "reports/TimetableWorkbook.h"
 #include "school/School.h"
+#include "ui/PrintDialog.h"
 #include "ui/PrintForm.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/GeneralInputForm.h"
@@ -94,7 +95,7 @@ void Shell::BindFileCommands() {
 }
 
 void Shell::SendToSpreadsheet() {
-  // The options dialog comes with printing; until then the options kept for the run apply.
+  if (!AskWorkbookOptions(QApplication::activeWindow())) return;
   School().CleanBackups();
   const std::filesystem::path xml = TDataFile::DataPath(kWorkbookXmlFileName);
   const std::filesystem::path xlsx = TDataFile::DataPath(kWorkbookXlsxFileName);
