@@ -1,44 +1,27 @@
 #pragma once
-// The schedules window on a fresh school, for the tests of its pages and its editing commands.
+// The schedules window in the program as the person meets it, for the tests of its pages and its
+// editing commands.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
-#include <filesystem>
-#include <memory>
 
-#include "base/Setting.h"
+#include "ShellFixture.h"
 #include "model/CurrentIndex.h"
 #include "school/School.h"
-#include "support/SchoolFixture.h"
 #include "ui/run/RunForm.h"
 #include "ui/run/ScheduleGridModel.h"
 #include "ui/run/ScheduleGridView.h"
-#include "ui/shell/Shell.h"
 #include "ui/shell/Windows.h"
 
 namespace vantorel {
 
-inline const std::filesystem::path kSampleSchool =
-    std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / "sample-school.vtr";
-
-class RunFormTest : public SchoolFixture {
+class RunFormTest : public ShellFixture {
  protected:
   void SetUp() override {
-    SchoolFixture::SetUp();
-    ResetCurrentIndex();
-    ShowExplanation = false;
-    fShell = std::make_unique<Shell>(false);
+    ShellFixture::SetUp();
     RegisterWindows(*fShell);
-  }
-  void TearDown() override {
-    fShell.reset();
-    ShowExplanation = true;
-    SchoolFixture::TearDown();
-  }
-  void LoadSample() {
-    ASSERT_EQ(School().LoadFromFile(kSampleSchool), TLoadResult::Loaded);
-    fShell->Document().DataSetReplaced();
+    ResetCurrentIndex();
   }
   TRunFrm& Form() { return static_cast<TRunFrm&>(*fShell->Window(WindowId::Run)); }
   void Open(int page) {
@@ -46,10 +29,7 @@ class RunFormTest : public SchoolFixture {
     fShell->Open(WindowId::Run, page);
   }
   // Makes the window the active one, so that its shortcuts answer.
-  void Activate() {
-    QApplication::setActiveWindow(&Form());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
-  }
+  void Activate() { ShellFixture::Activate(Form()); }
   QAction* Command(CommandId id) { return fShell->Commands().Action(id); }
   // The text the view shows at a cell of a model.
   static std::string Shown(const ScheduleGridModel& model, int row, int column) {
@@ -59,8 +39,6 @@ class RunFormTest : public SchoolFixture {
   static void Choose(ScheduleGridView& grid, int row, int column) {
     grid.setCurrentIndex(grid.model()->index(row, column));
   }
-
-  std::unique_ptr<Shell> fShell;
 };
 
 }  // namespace vantorel

@@ -41,8 +41,7 @@ TEST_F(RunFormTest, RunAllFillsTheGridsWithTheCoreTimetableAndUndoGivesTheOldOne
       }
     }
   }
-  QApplication::setActiveWindow(&Form());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  Activate();
   QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(School().RemainPeriodCount(), remainingBefore);
   const ScheduleGridModel& model = Form().SectionGridModel();
