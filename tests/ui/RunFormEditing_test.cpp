@@ -457,5 +457,22 @@ TEST_F(RunFormEditingTest, CountBusyTellsHowManyTeachersOfTheSectionAreBusy) {
   EXPECT_EQ(port.LastText().rfind("عدد المعلمين المشغولين 1", 0), 0u) << port.LastText();
 }
 
+TEST_F(RunFormEditingTest, ASubstituteDutyIsPlacedOnTheTeachersCellAndSpaceTakesItOff) {
+  TBackupHour* slot = School().CreateBackupHour(3, 3);
+  ScriptedPort port;
+  CurrentIndex().SetTeacher(v->ndx());
+  Open(TRunFrm::TeachersPage);
+  ScheduleGridView& grid = Form().TeacherGridView();
+  Choose(grid, 3, 3);
+  Command(CommandId::PlaceBackup)->trigger();
+  EXPECT_EQ(slot->Teacher(), v);
+  EXPECT_EQ(Shown(Form().TeacherGridModel(), 3, 3), "احتياط");
+  Choose(grid, 3, 3);
+  Type(grid, QStringLiteral(" "));
+  EXPECT_EQ(slot->Teacher(), nullptr);
+  EXPECT_EQ(Shown(Form().TeacherGridModel(), 3, 3), "");
+  EXPECT_EQ(Steps(), 2);
+}
+
 }  // namespace
 }  // namespace vantorel
