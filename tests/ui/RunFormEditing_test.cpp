@@ -474,5 +474,21 @@ TEST_F(RunFormEditingTest, ASubstituteDutyIsPlacedOnTheTeachersCellAndSpaceTakes
   EXPECT_EQ(Steps(), 2);
 }
 
+TEST_F(RunFormEditingTest, OnTheSchoolPageALessonMovesAlongItsTeachersRowOnly) {
+  b.Place(math, 1, 1);
+  ScriptedPort port;
+  Open(TRunFrm::SchoolPage);
+  ScheduleGridView& grid = Form().SchoolGridView();
+  // Row 3 is t, row 4 v; column 3 + (day - 1) * 6 + (period - 1).
+  Drag(grid, 3, 3, 4, 5);  // into v's row: nothing
+  EXPECT_NE(section->GetSessionTbl(1, 1), nullptr);
+  EXPECT_EQ(Steps(), 0);
+  Drag(grid, 3, 3, 3, 5);
+  EXPECT_EQ(section->GetSessionTbl(1, 1), nullptr);
+  EXPECT_NE(section->GetSessionTbl(1, 3), nullptr);
+  EXPECT_EQ(Shown(Form().SchoolGridModel(), 3, 5), section->GetSessionTbl(1, 3)->InfoSection());
+  EXPECT_EQ(Steps(), 1);
+}
+
 }  // namespace
 }  // namespace vantorel
