@@ -84,15 +84,20 @@ std::string Warnings(const tHour& hour, int theDay, int theLesson) {
 
 }  // namespace
 
-bool tHour::place(int theDay, int theLesson, std::string& msg) {
+bool CheckPlace(const tHour& hour, int theDay, int theLesson, std::string& msg) {
   msg.clear();
-  if (fSection == nullptr) {
+  if (hour.Section() == nullptr) {
     AddRefusal(msg, kSeveralSections);
     return false;
   }
-  msg = Refusals(*this, theDay, theLesson);
+  msg = Refusals(hour, theDay, theLesson);
   if (!msg.empty()) return false;
-  msg = Warnings(*this, theDay, theLesson);
+  msg = Warnings(hour, theDay, theLesson);
+  return true;
+}
+
+bool tHour::place(int theDay, int theLesson, std::string& msg) {
+  if (!CheckPlace(*this, theDay, theLesson, msg)) return false;
   SetHour(theDay, theLesson);
   SchoolCheckMatch();
   return true;

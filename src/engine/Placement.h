@@ -1,6 +1,8 @@
 #pragma once
 // Hand placement of one session: tHour::place and tElement::PlaceHour (declared with the records).
 // The texts below are what the schedules window shows; they are fixed exactly.
+#include <string>
+
 namespace vantorel::placement_text {
 
 inline constexpr const char* kNewLine = "\r\n";
@@ -36,3 +38,13 @@ inline constexpr const char* kGroupSameDay =
     "وضع الحصة في المكان المطلوب.";
 
 }  // namespace vantorel::placement_text
+
+namespace vantorel {
+
+class tHour;
+
+// What tHour::place would answer at the cell, without placing: true with the warnings in `msg`
+// (perhaps none), or false with the reasons of refusal. The session must not be placed.
+bool CheckPlace(const tHour& hour, int theDay, int theLesson, std::string& msg);
+
+}  // namespace vantorel

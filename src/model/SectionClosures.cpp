@@ -28,6 +28,14 @@ bool CloseSectionCell(tSection& section, int day, int period) {
   return true;
 }
 
+bool MoveSectionClosure(tSection& section, int fromDay, int fromPeriod, int toDay, int toPeriod) {
+  if (section.GetState(fromDay, fromPeriod) != tStateValue::SectionClosed) return false;
+  if (!CloseSectionCell(section, toDay, toPeriod)) return false;
+  section.SetState(fromDay, fromPeriod, tStateValue::spc);
+  SchoolData().Adjust_AllLockedAndNoSection(fromDay, fromPeriod);
+  return true;
+}
+
 int CloseSectionAtPeriod(tSection& section, int period) {
   int takenOut = 0;
   for (int d = 1; d <= DayCount(); ++d) {

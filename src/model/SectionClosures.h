@@ -9,6 +9,9 @@ class tSection;
 
 // The cell becomes SectionClosed when it shows spc; answers whether it changed.
 bool CloseSectionCell(tSection& section, int day, int period);
+// Moves a closure to a free cell, as dragging "*" does: the source must show SectionClosed and the
+// target spc; answers whether it moved.
+bool MoveSectionClosure(tSection& section, int fromDay, int fromPeriod, int toDay, int toPeriod);
 // On every school day the lesson at the period leaves the timetable (back to the remaining ones)
 // and the cell is closed. Answers the number of lessons taken out.
 int CloseSectionAtPeriod(tSection& section, int period);

@@ -114,5 +114,34 @@ TEST_F(SectionClosuresTest, ExtraPeriodsCountTheLockedLessonsTheyWouldTakeOut) {
   ExpectConsistent();
 }
 
+TEST_F(SectionClosuresTest, AClosureMovesOnlyFromAClosedCellToAFreeOne) {
+  struct Case {
+    const char* name;
+    int fromPeriod, toPeriod;
+    bool moves;
+  } const cases[] = {
+      {"to a free cell", 1, 3, true},
+      {"onto a lesson", 1, 2, false},
+      {"onto another closure", 1, 4, false},
+      {"from a free cell", 5, 6, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetSchoolData();
+    Build();
+    b.Place(math2, 1, 2);
+    ASSERT_TRUE(CloseSectionCell(*s2, 1, 1));
+    ASSERT_TRUE(CloseSectionCell(*s2, 1, 4));
+    ASSERT_TRUE(CloseSectionCell(*s1, 1, 1));  // amal's sections both closed at the source
+    const S source = s2->GetState(1, c.fromPeriod);
+    const S target = s2->GetState(1, c.toPeriod);
+    EXPECT_EQ(MoveSectionClosure(*s2, 1, c.fromPeriod, 1, c.toPeriod), c.moves);
+    EXPECT_EQ(s2->GetState(1, c.fromPeriod), c.moves ? S::spc : source);
+    EXPECT_EQ(s2->GetState(1, c.toPeriod), c.moves ? S::SectionClosed : target);
+    EXPECT_EQ(amal()->GetState(1, 1), c.moves ? S::spc : S::noSection);
+    ExpectConsistent();
+  }
+}
+
 }  // namespace
 }  // namespace vantorel

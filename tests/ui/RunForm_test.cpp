@@ -1,16 +1,10 @@
-#include "ui/run/RunForm.h"
-
-#include <gtest/gtest.h>
-
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
-#include <QTest>
-#include <filesystem>
 
+#include "RunFormFixture.h"
 #include "base/Setting.h"
 #include "engine/Quality.h"
 #include "model/CurrentIndex.h"
@@ -20,50 +14,14 @@
 #include "model/Teacher.h"
 #include "school/School.h"
 #include "support/SchoolBuilder.h"
-#include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
 #include "support/SessionPlaces.h"
 #include "support/TempFolder.h"
 #include "ui/run/ScheduleGridModel.h"
 #include "ui/shell/GridLook.h"
-#include "ui/shell/Shell.h"
-#include "ui/shell/Windows.h"
 
 namespace vantorel {
 namespace {
-
-const std::filesystem::path kSampleSchool = std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / "sample-school.vtr";
-
-class RunFormTest : public SchoolFixture {
- protected:
-  void SetUp() override {
-    SchoolFixture::SetUp();
-    ResetCurrentIndex();
-    ShowExplanation = false;
-    fShell = std::make_unique<Shell>(false);
-    RegisterWindows(*fShell);
-  }
-  void TearDown() override {
-    fShell.reset();
-    ShowExplanation = true;
-    SchoolFixture::TearDown();
-  }
-  void LoadSample() {
-    ASSERT_EQ(School().LoadFromFile(kSampleSchool), TLoadResult::Loaded);
-    fShell->Document().DataSetReplaced();
-  }
-  TRunFrm& Form() { return static_cast<TRunFrm&>(*fShell->Window(WindowId::Run)); }
-  void Open(int page) {
-    CurrentIndex().RunFormPage = page;
-    fShell->Open(WindowId::Run, page);
-  }
-  // The text the view shows at a cell of a model.
-  static std::string Shown(const ScheduleGridModel& model, int row, int column) {
-    return model.data(model.index(row, column), Qt::DisplayRole).toString().toStdString();
-  }
-
-  std::unique_ptr<Shell> fShell;
-};
 
 TEST_F(RunFormTest, RunAllFillsTheGridsWithTheCoreTimetableAndUndoGivesTheOldOneBack) {
   LoadSample();
@@ -91,8 +49,7 @@ TEST_F(RunFormTest, RunAllFillsTheGridsWithTheCoreTimetableAndUndoGivesTheOldOne
       }
     }
   }
-  QApplication::setActiveWindow(&Form());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  Activate();
   QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(School().RemainPeriodCount(), remainingBefore);
   const ScheduleGridModel& model = Form().SectionGridModel();

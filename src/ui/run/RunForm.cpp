@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -27,6 +28,7 @@
 #include "reports/Statistics.h"
 #include "school/School.h"
 #include "ui/run/ScheduleGridModel.h"
+#include "ui/run/ScheduleGridView.h"
 #include "ui/shell/Commands.h"
 #include "ui/shell/GridLook.h"
 #include "ui/shell/Shell.h"
@@ -38,13 +40,14 @@ constexpr int kRememberedTreeNodes = 19;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QTableView* MakeGrid(ScheduleGridModel* model, QWidget* parent) {
-  auto* view = new QTableView(parent);
+ScheduleGridView* MakeGrid(ScheduleGridModel* model, QWidget* parent) {
+  auto* view = new ScheduleGridView(parent);
   view->setModel(model);
   ApplyGridLook(*view);
   view->horizontalHeader()->hide();
   view->verticalHeader()->hide();
-  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A rectangle of cells can be chosen for locking and unlocking.
+  view->setSelectionMode(QAbstractItemView::ContiguousSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->horizontalHeader()->setMinimumSectionSize(40);
   return view;
@@ -112,7 +115,10 @@ TRunFrm::TRunFrm(Shell& shell) : TGeneralInputForm(WindowId::Run, shell) {
     });
   });
   BuildRunMenu();
+  BuildEditingMenus();
   BindCommands();
+  BindEditingCommands();
+  BindPlacingCommands();
   resize(1100, 680);
 }
 
@@ -185,9 +191,13 @@ QWidget* TRunFrm::BuildTimetablePage(bool teachers) {
   side->addWidget(warning);
 
   auto* model = teachers ? fTeacherModel : fSectionModel;
-  QTableView* grid = MakeGrid(model, page);
+  ScheduleGridView* grid = MakeGrid(model, page);
   connect(grid, &QTableView::clicked, this,
           [this](const QModelIndex& index) { RunGuarded([&] { CellChosen(index); }); });
+  // The arrow keys move the current cell as the mouse does.
+  connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, grid](const QModelIndex& index) {
+    if (grid == PageGrid() && index.isValid()) RunGuarded([&] { CellChosen(index); });
+  });
   layout->addWidget(grid, 1);
   layout->addLayout(side);
   if (teachers) {
@@ -239,6 +249,9 @@ QWidget* TRunFrm::BuildSchoolPage() {
   fSchoolGrid->verticalHeader()->setDefaultSectionSize(25);
   connect(fSchoolGrid, &QTableView::clicked, this,
           [this](const QModelIndex& index) { RunGuarded([&] { SchoolCellChosen(index); }); });
+  connect(fSchoolGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+    if (fSchoolGrid == PageGrid() && index.isValid()) RunGuarded([&] { SchoolCellChosen(index); });
+  });
   layout->addWidget(fSchoolGrid);
   return page;
 }
@@ -303,18 +316,18 @@ bool TRunFrm::rInitPage(int page) {
     default: riInitPage(); break;
   }
   CommandRegistry& c = shell().Commands();
-  const bool onePerson = page == TeachersPage || page == SectionsPage;
-  c.Action(CommandId::RunCurrent)->setVisible(onePerson);
-  c.Action(CommandId::RunCurrent)->setEnabled(onePerson);
   fShownPage = page;
-  CurrentIndex().RunFormPage = page;
+  c.Action(CommandId::TeacherSectionSwitch)
+      ->setText(page == SectionsPage ? QStringLiteral("جداول المعلمين&") : QStringLiteral("جداول الشعب&"));
+  ShowPageCommands(page);
   UpdateCellCommands();
+  CurrentIndex().RunFormPage = page;
   return true;
 }
 
 void TRunFrm::rmInitPage() {
-  QAction* runCurrent = shell().Commands().Action(CommandId::RunCurrent);
-  runCurrent->setStatusTip(QStringLiteral("توزيع حصص المعلم الحالي"));
+  shell().Commands().Action(CommandId::RunCurrent)->setStatusTip(QStringLiteral("توزيع حصص المعلم الحالي"));
+  shell().Commands().Action(CommandId::ClearCurrentTimetable)->setStatusTip(QStringLiteral("مسح جدول المعلم الحالي"));
   fTeacherCombo->clear();
   for (const tTeacher* teacher : School().Teachers())
     fTeacherCombo->addItem((teacher->RemainHours() > 0 ? QStringLiteral("#") : QStringLiteral(" ")) +
@@ -325,8 +338,8 @@ void TRunFrm::rmInitPage() {
 }
 
 void TRunFrm::rsInitPage() {
-  QAction* runCurrent = shell().Commands().Action(CommandId::RunCurrent);
-  runCurrent->setStatusTip(QStringLiteral("توزيع حصص الشعبة الحالية"));
+  shell().Commands().Action(CommandId::RunCurrent)->setStatusTip(QStringLiteral("توزيع حصص الشعبة الحالية"));
+  shell().Commands().Action(CommandId::ClearCurrentTimetable)->setStatusTip(QStringLiteral("مسح جدول الشعبة الحالية"));
   fSectionCombo->clear();
   for (const tSection* section : School().Sections())
     fSectionCombo->addItem((section->RemainPeriodCount() > 0 ? QStringLiteral("#") : QStringLiteral(" ")) +
@@ -337,6 +350,9 @@ void TRunFrm::rsInitPage() {
 }
 
 void TRunFrm::rmGetData(int teacher) {
+  // The list follows the grid in silence: its signals would read the grid before it is rebuilt,
+  // whose lessons may be gone (an undo replaces every record). The callers update the commands.
+  const QSignalBlocker quiet(fTeacherRemaining);
   fTeacherRemaining->clear();
   if (teacher < 0 || teacher >= School().TeacherCount()) {
     fTeacherModel->SetGrid({});
@@ -360,6 +376,7 @@ void TRunFrm::rmGetData(int teacher) {
 }
 
 void TRunFrm::rsGetData(int section) {
+  const QSignalBlocker quiet(fSectionRemaining);
   fSectionRemaining->clear();
   if (section < 0 || section >= School().SectionCount()) {
     fSectionModel->SetGrid({});

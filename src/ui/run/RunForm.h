@@ -2,13 +2,16 @@
 // The schedules window: where timetables are generated, improved and read, per teacher, per
 // section and for the whole school, with the quality statistics on the first page.
 #include <functional>
+#include <vector>
 
 #include "model/VtSet.h"
 #include "ui/shell/GeneralInputForm.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -18,7 +21,10 @@ class QWidget;
 namespace vantorel {
 
 class ScheduleGridModel;
+class ScheduleGridView;
 class tElement;
+class tSection;
+class tTeacher;
 struct TScheduleCell;
 
 class TRunFrm : public TGeneralInputForm {
@@ -41,8 +47,12 @@ class TRunFrm : public TGeneralInputForm {
   ScheduleGridModel& TeacherGridModel() const { return *fTeacherModel; }
   ScheduleGridModel& SectionGridModel() const { return *fSectionModel; }
   ScheduleGridModel& SchoolGridModel() const { return *fSchoolModel; }
-  QTableView& TeacherGridView() const { return *fTeacherGrid; }
-  QTableView& SectionGridView() const { return *fSectionGrid; }
+  ScheduleGridView& TeacherGridView() const { return *fTeacherGrid; }
+  ScheduleGridView& SectionGridView() const { return *fSectionGrid; }
+  ScheduleGridView& SchoolGridView() const { return *fSchoolGrid; }
+  // The pop-up menu of the three grids, and the window's editing menus by their captions.
+  QMenu& GridMenu() const { return *fGridMenu; }
+  std::vector<QMenu*> EditingMenus() const;
   QComboBox& TeacherCombo() const { return *fTeacherCombo; }
   QComboBox& SectionCombo() const { return *fSectionCombo; }
   QListWidget& TeacherRemaining() const { return *fTeacherRemaining; }
@@ -60,7 +70,12 @@ class TRunFrm : public TGeneralInputForm {
   QWidget* BuildTimetablePage(bool teachers);
   QWidget* BuildSchoolPage();
   void BuildRunMenu();
+  void BuildEditingMenus();
   void BindCommands();
+  void BindEditingCommands();
+  void BindPlacingCommands();
+  // Which menus and commands the page shows.
+  void ShowPageCommands(int page);
 
   void rmInitPage();
   void rsInitPage();
@@ -77,6 +92,25 @@ class TRunFrm : public TGeneralInputForm {
 
   tElement* SelectedRemaining() const;
   const TScheduleCell* CurrentCell() const;
+  ScheduleGridView* PageGrid() const;
+  ScheduleGridModel* PageModel() const;
+  // The combo's teacher (section) on its page; nullptr elsewhere or without a choice.
+  tTeacher* ComboTeacher() const;
+  tSection* ComboSection() const;
+  // Runs the change as one undoable step and rebuilds the page; answers whether it changed anything.
+  bool EditStep(const QString& name, const std::function<void()>& change);
+  // The grid's selected cells (the current one when nothing is selected) of the page.
+  std::vector<const TScheduleCell*> SelectedCells() const;
+  void LockSelection(bool locked);
+  void ClearSelectedCell();
+  void ClearAllBusyAsked();
+  void PlaceWithoutDisplacing();
+  void TeacherSectionSwitch();
+  void TeachersOfSections();
+  // The shading of where the chosen remaining lesson could go.
+  void ShowVerdicts();
+  bool CanDrag(const ScheduleGridModel& model, const QModelIndex& index) const;
+  void Dropped(ScheduleGridModel& model, const QModelIndex& from, const QModelIndex& to);
   // Data check, the run as one undoable step with the wait cursor, the match check, the rebuild.
   void RunCommand(const QString& name, const std::function<void()>& run, bool checkMatch = true);
   // A pass over the whole timetable as one undoable step, with its button off while it runs.
@@ -92,9 +126,16 @@ class TRunFrm : public TGeneralInputForm {
   QLabel* fQuality = nullptr;  // how compact the timetable is, beside the statistics
   QComboBox* fTeacherCombo = nullptr;
   QComboBox* fSectionCombo = nullptr;
-  QTableView* fTeacherGrid = nullptr;
-  QTableView* fSectionGrid = nullptr;
-  QTableView* fSchoolGrid = nullptr;
+  ScheduleGridView* fTeacherGrid = nullptr;
+  ScheduleGridView* fSectionGrid = nullptr;
+  ScheduleGridView* fSchoolGrid = nullptr;
+  QMenu* fBusyMenu = nullptr;
+  QMenu* fCloseMenu = nullptr;
+  QMenu* fLockMenu = nullptr;
+  QMenu* fClearMenu = nullptr;
+  QMenu* fBackupMenu = nullptr;
+  QMenu* fGridMenu = nullptr;
+  QAction* fToolClear = nullptr;  // the tool bar's clear button: the current timetable or all
   QListWidget* fTeacherRemaining = nullptr;
   QListWidget* fSectionRemaining = nullptr;
   QWidget* fBusyWarning = nullptr;

@@ -137,7 +137,7 @@ void TRunFrm::UpdateCellCommands() {
   CommandRegistry& c = shell().Commands();
   const tElement* element = SelectedRemaining();
   const bool chosen = element != nullptr;
-  for (C id : {C::RunRemainingSubject, C::RunSubjectOnDay, C::GoToTimetable}) {
+  for (C id : {C::RunRemainingSubject, C::RunSubjectOnDay, C::GoToTimetable, C::PlaceWithoutDisplacing}) {
     c.Action(id)->setVisible(chosen);
     c.Action(id)->setEnabled(chosen);
   }
@@ -145,7 +145,20 @@ void TRunFrm::UpdateCellCommands() {
   const std::string subject = chosen ? SubjectOf(*element) : std::string();
   const std::string dayName =
       cell != nullptr && cell->day > 0 ? WeekdayName(cell->day, School().SchoolRec().FirstDay()) : std::string();
+  // The commands of the current cell carry its day and period.
+  const std::string d = WeekdayName(CurrentIndex().Day(), School().SchoolRec().FirstDay());
+  const std::string p = std::to_string(CurrentIndex().Period());
+  c.Action(C::Busy)->setText(Q("ضع م&شغول " + d + " الحصة " + p));
+  c.Action(C::BusyAllDay)->setText(Q("ضع مشغول في &يوم " + d));
+  c.Action(C::BusyAtPeriod)->setText(Q("ضع مشغول الح&صة " + p));
+  c.Action(C::ClearBusyOnDay)->setText(Q("إ&زالة المشغول من يوم " + d));
+  c.Action(C::CloseSectionCell)->setText(Q("أغلق الشُع&بة " + d + " الحصة " + p));
+  c.Action(C::CloseSchoolAtCell)->setText(Q("أغلق المدر&سة " + d + " الحصة " + p));
+  c.Action(C::CloseSectionAtPeriod)->setText(Q("أغلق الشُعبة الح&صة " + p));
+  c.Action(C::OpenAll)->setText(QStringLiteral("افتح كل حصص المد&رسة"));
   if (chosen) {
+    c.Action(C::PlaceWithoutDisplacing)->setText(Q("&ضع " + subject + " في " + d + " الحصة " + p));
+    c.Action(C::PlaceWithoutDisplacing)->setStatusTip(Q("ضع مادة " + subject + " في يوم " + d + " الحصة " + p));
     c.Action(C::RunRemainingSubject)->setText(Q("ت&وزيع مادة " + subject));
     c.Action(C::RunRemainingSubject)->setStatusTip(Q("وزّع مادة " + subject));
     c.Action(C::RunSubjectOnDay)->setText(Q("&توزيع " + subject + " يوم " + dayName));
@@ -156,7 +169,10 @@ void TRunFrm::UpdateCellCommands() {
       c.Action(C::GoToTimetable)->setText(Q("&جدول المعلم " + element->GetUpTeacher(0)->name()));
   } else {
     c.Action(C::RunRemainingSubject)->setText(QStringLiteral("توزيع ال&مادة الباقية"));
+    for (C id : {C::RunRemainingSubject, C::RunSubjectOnDay, C::PlaceWithoutDisplacing})
+      c.Action(id)->setStatusTip(QString());
   }
+  ShowVerdicts();
   // The hint of the current cell, in the status bar.
   std::string hint;
   if (cell != nullptr && !cell->heading) {
@@ -166,6 +182,13 @@ void TRunFrm::UpdateCellCommands() {
       hint = SessionHintForTeacher(*cell->session, cell->day, cell->period);
     else
       hint = StateHint(cell->state);
+  }
+  // Where the chosen remaining lesson cannot go, the reasons; where it can, the warnings.
+  if (ScheduleGridModel* model = PageModel()) {
+    if (const TCellVerdict* verdict = model->Verdict(model->Current()); verdict != nullptr && !verdict->text.empty()) {
+      const QString reasons = model->data(model->Current(), Qt::ToolTipRole).toString().replace(QLatin1Char('\n'), ' ');
+      hint = hint.empty() ? reasons.toStdString() : hint + " — " + reasons.toStdString();
+    }
   }
   statusBar()->showMessage(Q(hint));
 }

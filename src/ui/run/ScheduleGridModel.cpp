@@ -29,6 +29,21 @@ void ScheduleGridModel::SetCurrent(int row, int column) {
     emit dataChanged(index(0, 0), index(fGrid.rows - 1, fGrid.columns - 1), {kLinkedCellRole});
 }
 
+void ScheduleGridModel::SetVerdicts(TWhyNotHere week) {
+  fVerdicts = std::move(week);
+  if (fGrid.rows > 0 && fGrid.columns > 0)
+    emit dataChanged(index(0, 0), index(fGrid.rows - 1, fGrid.columns - 1),
+                     {kPlaceVerdictRole, Qt::BackgroundRole, Qt::ToolTipRole});
+}
+
+const TCellVerdict* ScheduleGridModel::Verdict(const QModelIndex& index) const {
+  const TScheduleCell* cell = Cell(index);
+  if (cell == nullptr || cell->heading || fVerdicts.Empty() || cell->day < 1 || cell->day > fVerdicts.days ||
+      cell->period < 1 || cell->period > fVerdicts.periods)
+    return nullptr;
+  return &fVerdicts.At(cell->day, cell->period);
+}
+
 QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
   const TScheduleCell* cell = Cell(index);
   if (cell == nullptr) return {};
@@ -39,6 +54,22 @@ QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
     case kLinkedCellRole: {
       const TScheduleCell* current = Cell(this->index(fCurrentRow, fCurrentColumn));
       return current != nullptr && !cell->heading && cell->LinkedWith(*current);
+    }
+    case kPlaceVerdictRole: {
+      const TCellVerdict* verdict = Verdict(index);
+      if (verdict == nullptr) return kNoVerdict;
+      if (!verdict->placeable) return kRefused;
+      return verdict->text.empty() ? kPlaceable : kPlaceableWithWarnings;
+    }
+    case Qt::BackgroundRole: {
+      const TCellVerdict* verdict = Verdict(index);
+      if (verdict == nullptr || !verdict->placeable) return {};
+      return verdict->text.empty() ? kPlaceableColour : kPlaceableWithWarningsColour;
+    }
+    case Qt::ToolTipRole: {
+      const TCellVerdict* verdict = Verdict(index);
+      if (verdict == nullptr || verdict->text.empty()) return {};
+      return QString::fromStdString(verdict->text).remove(QLatin1Char('\r')).trimmed();
     }
     default: return {};
   }

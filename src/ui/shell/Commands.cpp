@@ -40,7 +40,6 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   Register(C::Assignment, "&توزيع المعلمين على الشُعب");
   Register(C::Conditions, "الشرو&ط", QKeySequence(Qt::Key_F9));
   Register(C::Schedules, "&جداول الحصص والاحتياط", QKeySequence(Qt::Key_F7));
-  Register(C::BackupConditions, "&شروط الإحتياط");
   Register(C::CheckData, "ا&ختبار", QKeySequence(Qt::CTRL | Qt::Key_T), "اختبار صحة البيانات");
   Register(C::Next, "ال&تالي", QKeySequence(Qt::Key_F6), "للانتقال إلى النافذة التالية حسب التسلسل في القائمة نوافذ");
   Register(C::ShowExplanation, "عدم &إظهار التوضيح", {}, "لإظهار شرح عند الضغط على \"التالي\"");
@@ -50,6 +49,43 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   Register(C::About, "&حول البرنامج");
   Register(C::Help, "&مساعدة", {}, "للحصول على المساعدة");
   Register(C::ContextHelp, "F1", QKeySequence(Qt::Key_F1));
+  // The schedules window's editing commands; the window re-captions several by the current cell.
+  Register(C::BusyAllDay, "ضع مشغول &طول اليوم", QKeySequence(Qt::CTRL | Qt::Key_B), "المعلم مشغول طوال اليوم");
+  Register(C::Busy, "ضع م&شغول", {}, "ضع مشغول في الحصة المختارة لهذا المعلم");
+  Register(C::BusyAtPeriod, "busy on period");
+  Register(C::ClearBusyOnDay, "Clear on Day", QKeySequence(Qt::CTRL | Qt::Key_D),
+           "إزالة المشغول من كل حصص اليوم المختار لهذا المعلم");
+  Register(C::ClearAllBusy, "مسح &كل المشغول", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+           "Clear All busy for current teacher or all teachers");
+  Register(C::CloseSectionAtPeriod, "close this  section at period ", {},
+           "إغلاق الحصة المختارة في كل الأيام لهذه الشُعبة");
+  Register(C::CloseSectionCell, "شط&ب الحصة المختارة", {}, "إغلاق هذه الشُعبة في الحصة المختارة");
+  Register(C::CloseSchoolAtCell, "close school at period ", {}, "إغلاق كل الشُعب في الحصة المختارة");
+  Register(C::CloseExtraOnLastDay, "&في آخر يوم", {}, "إغلاق الحصص الزائدة في آخر يوم لكل الشُعب");
+  Register(C::CloseExtraEveryDay, "الحصة الأخيرة &كل يوم", {}, "إغلاق الحصة الأخيرة الزائدة في كل الأيام لكل الشُعب");
+  Register(C::OpenAll, "open all", {}, "إزالة النجمة من كل الشُعب");
+  Register(C::LockSelection, "ت&ثبيت الحصص المختارة", QKeySequence(Qt::CTRL | Qt::Key_E),
+           "تثبيت الحصص المُختارة لكي لا يُحرّكها البرنامج");
+  Register(C::UnlockSelection, "ت&حرير الحصص المُختارة", QKeySequence(Qt::CTRL | Qt::Key_P),
+           "إلغاء تثبيت الحصص المُختارة والسماح للبرنامج بتحريك الحصصبحُريّة");
+  Register(C::UnlockTeacher, "تحرير حصص الم&علم", {}, "إلغاء التثبيت لحصص المُعلم والسماح للبرنامج بتحريك الحصصبحُريّة");
+  Register(C::UnlockSection, "تحرير حصص ال&شُعبة", {}, "إلغاء التثبيت في الشُعبة والسماح للبرنامج بتحريك الحصصبحُريّة");
+  Register(C::UnlockSchool, "تحرير كل حصص الم&درسة", {},
+           "إلغاء التثبيت في كل المدرسة والسماح للبرنامج بتحريك الحصصبحُريّة");
+  Register(C::ClearAllTimetables, "&مسح كل الجداول");
+  Register(C::ClearCurrentTimetable, "م&سح الجدول الحالي", QKeySequence(Qt::CTRL | Qt::Key_H));
+  // Space reaches it through the grids, where the key means nothing else.
+  Register(C::ClearSelectedCell, "مسح ال&حصة المختارة", {},
+           "هذا الأمر أو مسطرة المسافة لمسح الدرس أو المشغول أو النجوم من الحصة المختارة");
+  Register(C::PlaceWithoutDisplacing, "ضع &دون إزاحة", {},
+           "وضع الحصة المختارة من قائمة الحصص الباقية في المكان المحدد من الجدول دون تحريك باقي الحصص");
+  Register(C::AssignBackups, "ت&وزيع الإحتياط");
+  Register(C::ClearAllBackups, "&مسح كل الإحتياط");
+  Register(C::BackupConditions, "&شروط الإحتياط");
+  Register(C::PlaceBackup, "ضع إحتيا&ط");
+  Register(C::CountBusy, "&عد المشغول", {}, "لمعرفة عدد المعلمين المشغولين في هذا الوقت");
+  Register(C::TeacherSectionSwitch, "جداول الشعب&", QKeySequence(Qt::Key_F12));
+  Register(C::TeachersOfSections, "م&علمو شعب", {}, "يمكن رؤية مجموعة من جداول المعلمين وفق التحديد الذي تريده");
   Register(C::RunAll, "توزيع &كل الجداول");
   Register(C::RunCurrent, "توزيع الجدول ال&حالي", QKeySequence(Qt::CTRL | Qt::Key_J));
   Register(C::RunRemainingSubject, "توزيع ال&مادة الباقية", {},

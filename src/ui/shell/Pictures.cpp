@@ -6,6 +6,7 @@
 
 #include "ui/PrintDialog.h"
 #include "ui/PrintForm.h"
+#include "ui/run/SelectSectionsForm.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/ExplainDlg.h"
 #include "ui/shell/GeneralInputForm.h"
@@ -50,6 +51,8 @@ QStringList TakePictures(Shell& shell, const QString& folder) {
   TWorkbookOptions options = WorkbookOptions();
   TPrintDialog workbookOptions(options);
   files << Save(workbookOptions, folder, QStringLiteral("workbook-options"));
+  TSelectSectionsForm sections;
+  files << Save(sections, folder, QStringLiteral("select-sections"));
   AboutBox about;
   files << Save(about, folder, QStringLiteral("about"));
   HelpWindow::Instance().ShowTopic(HelpTopic(WindowId::Main));

@@ -44,7 +44,6 @@ void Shell::BindWindowCommands() {
       {C::Assignment, WindowId::JoinTeacherSection},
       {C::Conditions, WindowId::Restrictions},
       {C::Schedules, WindowId::Run},
-      {C::BackupConditions, WindowId::BackupConditions},
   };
   for (const auto& [command, window] : windows) fCommands.Bind(command, [this, window] { Open(window); });
   fCommands.Bind(C::Next, [this] {
