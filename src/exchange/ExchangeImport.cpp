@@ -156,7 +156,12 @@ TImportResult ImportExchangeFile(const std::filesystem::path& fileName) {
     TLog::WriteLine(message);
     return {TImportOutcome::Refused, error, {}};
   }
-  const std::optional<TExchangeJson> document = ParseDocument(*text, error);
+  return ImportExchangeDocument(*text);
+}
+
+TImportResult ImportExchangeDocument(std::string_view text) {
+  std::string error;
+  const std::optional<TExchangeJson> document = ParseDocument(text, error);
   if (!document) return {TImportOutcome::Refused, error, {}};
   if (!UnsavedChangesSettled()) return {TImportOutcome::Cancelled, {}, {}};
   return ImportDocument(*document);

@@ -35,4 +35,8 @@ TImportResult ImportExchangeText(std::string_view text);
 // changes are offered for saving, as restoring a data file does.
 TImportResult ImportExchangeFile(const std::filesystem::path& fileName);
 
+// The same for a document already in memory (one fetched from the platform): parsed first, then
+// unsaved changes are offered for saving, then the data set is replaced.
+TImportResult ImportExchangeDocument(std::string_view text);
+
 }  // namespace vantorel

@@ -17,6 +17,7 @@
 #include "reports/TimetableWorkbook.h"
 #include "school/School.h"
 #include "ui/PrintForm.h"
+#include "ui/online/PlatformCommands.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/GeneralInputForm.h"
 #include "ui/shell/HotKeysForm.h"
@@ -86,6 +87,10 @@ void Shell::BindFileCommands() {
     AfterDataReplaced();
   });
   fCommands.Bind(C::WriteScholariaFile, [] { ExportExchangeFile(TDataFile::DataPath(kExchangeExportFileName)); });
+  fCommands.Bind(C::ScholariaImport, [this] {
+    if (ImportFromPlatform(fDocument, QApplication::activeWindow())) AfterDataReplaced();
+  });
+  fCommands.Bind(C::ScholariaExport, [] { ExportToPlatform(QApplication::activeWindow()); });
   fCommands.Bind(C::SendToExcel, [this] { SendToSpreadsheet(); });
   fCommands.Bind(C::Print, [this] {
     TPrintForm form(QApplication::activeWindow(), fChooser);
