@@ -161,7 +161,10 @@ std::string LoopbackPlatform::CheckExchangeDocument(const std::string& text) {
   if (document.is_discarded() || !document.is_object()) return "the document is not a JSON object";
   const char* const kMembers[] = {"school_info", "timings", "grades", "subjects", "sections", "teachers", "timetables"};
   std::vector<std::string> keys;
-  for (const auto& [key, value] : document.items()) keys.push_back(key);
+  // Every list is followed by an informative "comment" member.
+  for (const auto& [key, value] : document.items()) {
+    if (key != "comment") keys.push_back(key);
+  }
   if (keys != std::vector<std::string>(std::begin(kMembers), std::end(kMembers)))
     return "the members are not school_info, timings, grades, subjects, sections, teachers, timetables";
   const auto& info = document["school_info"];

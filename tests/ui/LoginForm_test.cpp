@@ -23,6 +23,7 @@
 #include "model/SchoolRec.h"
 #include "model/Subject.h"
 #include "school/School.h"
+#include "storage/DataFile.h"
 #include "support/LoopbackPlatform.h"
 #include "support/SchoolBuilder.h"
 #include "support/SchoolFixture.h"
@@ -56,7 +57,7 @@ class LoginFormTest : public SchoolFixture {
     platform.SetDocument(kDocument);
     b.Days(5, 6).Grade("g", 1).Subject("art").Teacher("a");
     b.Assign("a", "art", b.Section("g"), 2);
-    School().SchoolRec().Setname("مدرسة قبل الاستيراد");
+    School().SchoolRec().SetName("مدرسة قبل الاستيراد");
     DataModified = false;
   }
   void TearDown() override {
@@ -137,7 +138,7 @@ TEST_F(LoginFormTest, ImportTakesTheFileImportsPathAsOneUndoableStep) {
   OnNextModal([](QWidget* form) { SignIn(form, P::kPassword); });
   ASSERT_TRUE(ImportFromPlatform(document, nullptr));
   EXPECT_EQ(SchoolName(), "مدرسة الأمل");
-  ASSERT_EQ(School().subjects().size(), 1u);
+  ASSERT_EQ(School().subjects().Count(), 1);
   EXPECT_EQ(School().subjects()[0]->name(), "رياضيات");
   EXPECT_TRUE(DataModified);
   ASSERT_TRUE(document.UndoStack().canUndo());
@@ -146,15 +147,27 @@ TEST_F(LoginFormTest, ImportTakesTheFileImportsPathAsOneUndoableStep) {
 }
 
 TEST_F(LoginFormTest, UnsavedChangesAreOfferedForSavingBeforeTheImport) {
-  ScriptedPort port;
-  port.Answer(Button::Cancel);
-  DataModified = true;
-  DesktopDocument document;
-  OnNextModal([](QWidget* form) { SignIn(form, P::kPassword); });
-  ImportFromPlatform(document, nullptr);
-  EXPECT_EQ(port.LastText(), "هل أحفظ البيانات قبل استيراد ملف جديد؟");
-  EXPECT_EQ(SchoolName(), "مدرسة قبل الاستيراد");
-  EXPECT_FALSE(document.UndoStack().canUndo());
+  const struct {
+    Button answer;
+    bool imported;
+    bool saved;
+  } cases[] = {{Button::Cancel, false, false}, {Button::No, true, false}, {Button::Yes, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    std::filesystem::remove(TDataFile::DataPath(DefaultFileName));
+    School().SchoolRec().SetName("مدرسة قبل الاستيراد");
+    DataModified = true;
+    ScriptedPort port;
+    port.Answer(c.answer).AnswerSafelyWhenUnscripted();
+    DesktopDocument document;
+    OnNextModal([](QWidget* form) { SignIn(form, P::kPassword); });
+    EXPECT_EQ(ImportFromPlatform(document, nullptr), c.answer != Button::Cancel);
+    ASSERT_FALSE(port.Messages().empty());
+    EXPECT_EQ(port.Messages()[0].text, "هل أحفظ البيانات قبل استيراد ملف جديد؟");
+    EXPECT_EQ(SchoolName(), c.imported ? "مدرسة الأمل" : "مدرسة قبل الاستيراد");
+    EXPECT_EQ(document.UndoStack().canUndo(), c.imported);
+    EXPECT_EQ(std::filesystem::exists(TDataFile::DataPath(DefaultFileName)), c.saved);
+  }
 }
 
 // Each failure is told in Arabic, the window stays for another try, and the data set is untouched.
@@ -194,6 +207,7 @@ TEST_F(LoginFormTest, FailuresAreToldAndNothingIsReplaced) {
       SignIn(form, c.password, school);
       stayedOpen = QTest::qWaitFor([&] { return !port.Messages().empty(); }, 10000) && form->isVisible();
       statusShown = Child<QLabel>(form, "status")->text();
+      if (&c == &cases[0]) SaveScreenshot(*form, QStringLiteral("platform-login-refused"));
       EXPECT_EQ(Child<QLineEdit>(form, "password")->text(), QString()) << "cleared after use";
       Child<QPushButton>(form, "cancel")->click();
     });
@@ -218,7 +232,7 @@ TEST_F(LoginFormTest, TheWindowCanBeCancelledWhileWaitingForASlowPlatform) {
     auto* form = static_cast<LoginForm*>(widget);
     SignIn(form, P::kPassword);
     // The window goes on handling events while the platform keeps it waiting.
-    QTest::qWaitFor([&] { return platform.Requests().size() == 2; }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return platform.Requests().size() == 2; }, 10000));
     waited = form->Waiting() && Child<QPushButton>(form, "cancel")->isEnabled() &&
              !Child<QPushButton>(form, "login")->isEnabled();
     SaveScreenshot(*form, QStringLiteral("platform-login-waiting"));
@@ -264,7 +278,7 @@ TEST_F(LoginFormTest, ThePasswordAppearsInNoLogSettingsAddressOrMessage) {
     OnNextModal([&](QWidget* form) {
       SignIn(form, password.c_str());
       if (password == wrong) {
-        QTest::qWaitFor([&] { return !port.Messages().empty(); }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !port.Messages().empty(); }, 10000));
         for (const QLabel* label : form->findChildren<QLabel*>()) windowTexts << label->text();
         for (const QLineEdit* field : form->findChildren<QLineEdit*>()) windowTexts << field->text();
         Child<QPushButton>(form, "cancel")->click();

@@ -56,6 +56,7 @@ LoginForm::LoginForm(TLoginPurpose purpose, std::string document, QWidget* paren
   fStatus = new QLabel(this);
   fStatus->setWordWrap(true);
   fStatus->setObjectName(QStringLiteral("status"));
+  fStatus->hide();
   fBusy = new QProgressBar(this);
   fBusy->setRange(0, 0);
   fBusy->setTextVisible(false);
@@ -112,7 +113,10 @@ void LoginForm::SchoolsArrived(const TPlatformOutcome& outcome, std::vector<TPla
   for (const TPlatformSchool& school : schools) fSchools->addItem(Text(school.name), school.id);
   // With one school there is nothing to choose.
   fSchools->setCurrentIndex(schools.size() == 1 ? 0 : -1);
-  if (schools.empty()) fStatus->setText(QStringLiteral("لا توجد مدارس على الموقع."));
+  if (schools.empty()) {
+    fStatus->setText(QStringLiteral("لا توجد مدارس على الموقع."));
+    fStatus->show();
+  }
 }
 
 void LoginForm::Login() {
@@ -152,6 +156,7 @@ void LoginForm::reject() {
 void LoginForm::SetWaiting(bool waiting, const QString& status) {
   fWaiting = waiting;
   fStatus->setText(status);
+  fStatus->setVisible(!status.isEmpty());
   fStatus->setStyleSheet({});
   fBusy->setVisible(waiting);
   for (QWidget* field :
@@ -163,6 +168,7 @@ void LoginForm::SetWaiting(bool waiting, const QString& status) {
 void LoginForm::ShowFailure(const TPlatformOutcome& outcome) {
   const std::string message = PlatformMessage(outcome);
   fStatus->setText(Text(message));
+  fStatus->show();
   fStatus->setStyleSheet(QStringLiteral("color: #b00020;"));
   ShowInfo(message, kErrorCaption);
 }

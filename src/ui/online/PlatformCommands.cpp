@@ -20,9 +20,12 @@ bool ImportFromPlatform(DesktopDocument& document, QWidget* parent) {
     if (form.exec() != QDialog::Accepted) return false;
     text = form.TakeDocument();
   }
+  // Asked here, not inside the undoable step: the step sees the data set as unmodified.
+  if (!SettleUnsavedChangesBeforeImport()) return false;
+  if (!DataModified) document.Saved();
   TLog::WriteLine("reading from the school platform.");
   document.Edit(QStringLiteral("استيراد من الموقع"), [&text] {
-    const TImportResult result = ImportExchangeDocument(text);
+    const TImportResult result = ImportExchangeText(text);
     if (result.outcome != TImportOutcome::Refused && result.outcome != TImportOutcome::Cancelled) DataModified = true;
   });
   return true;
