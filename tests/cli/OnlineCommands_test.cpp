@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ struct Outcome {
 
 class OnlineCommandsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { EnsureCoreApplication(); }
+  static void SetUpTestSuite() { app = std::make_unique<ScopedCoreApplication>(); }
+  static void TearDownTestSuite() { app.reset(); }
+  static std::unique_ptr<ScopedCoreApplication> app;
   void SetUp() override {
     fDir = UniqueTestFolder();
     fs::create_directories(fDir / "home");
@@ -74,6 +77,8 @@ class OnlineCommandsTest : public ::testing::Test {
   LoopbackPlatform platform;
   fs::path fDir;
 };
+
+std::unique_ptr<ScopedCoreApplication> OnlineCommandsTest::app;
 
 TEST_F(OnlineCommandsTest, ImportsASchoolWithThePasswordFromStandardInput) {
   const Outcome imported = Run({"online-import", "--user", P::kUser, "--school", "12", "-o", Path("new.vtr")},

@@ -26,7 +26,7 @@ QByteArray ReadTestFile(const char* name) {
 }
 
 TEST(CertificateTest, AnUntrustedCertificateEndsTheExchangeBeforeAnythingIsSent) {
-  EnsureCoreApplication();
+  ScopedCoreApplication app;
   if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
   QSslServer server;
   QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTcpServer>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 #include "exchange/PlatformClient.h"
@@ -36,7 +37,9 @@ void WaitFor(const std::function<bool()>& done) {
 
 class PlatformOverHttpTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { EnsureCoreApplication(); }
+  static void SetUpTestSuite() { app = std::make_unique<ScopedCoreApplication>(); }
+  static void TearDownTestSuite() { app.reset(); }
+  static std::unique_ptr<ScopedCoreApplication> app;
 
   TPlatformOutcome Import(std::string& document, const char* password = P::kPassword, int school = P::kSchoolId) {
     std::optional<TPlatformOutcome> outcome;
@@ -61,6 +64,8 @@ class PlatformOverHttpTest : public ::testing::Test {
   TPlatformLimits limits{std::chrono::milliseconds(2000), 64 * 1024};
   TPlatformClient client{http, platform.BaseAddress(), limits};
 };
+
+std::unique_ptr<ScopedCoreApplication> PlatformOverHttpTest::app;
 
 TEST_F(PlatformOverHttpTest, TheSchoolsListIsAGetAcceptingJson) {
   std::optional<TPlatformOutcome> outcome;
@@ -133,6 +138,11 @@ TEST_F(PlatformOverHttpTest, BadAnswersEndWithTheirMessage) {
        "GET",
        "schools/12/exchange",
        {200, "{\"a\": \"" + huge + "\"}", {}, {}},
+       TPlatformFailure::TooLarge},
+      {"oversized document of unannounced length",
+       "GET",
+       "schools/12/exchange",
+       {200, "{\"a\": \"" + huge + "\"}", {}, {}, false},
        TPlatformFailure::TooLarge},
       {"slow sign-in", "POST", "session", {200, R"({"token": "x"})", {}, 5000ms}, TPlatformFailure::Timeout},
       {"redirect to plain HTTP",

@@ -49,7 +49,7 @@ bool ParseRequest(const std::string& bytes, SeenRequest& request) {
   return true;
 }
 
-ServedAnswer Json(int status, std::string body) { return {status, std::move(body), {}, {}}; }
+ServedAnswer Json(int status, std::string body) { return {status, std::move(body), {}, {}, true}; }
 
 const char* Reason(int status) {
   switch (status) {
@@ -67,13 +67,15 @@ const char* Reason(int status) {
 
 }  // namespace
 
-void EnsureCoreApplication() {
+ScopedCoreApplication::ScopedCoreApplication() {
   if (QCoreApplication::instance() != nullptr) return;
   static int argc = 1;
   static char name[] = "test";
   static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
+  fOwned = new QCoreApplication(argc, argv);
 }
+
+ScopedCoreApplication::~ScopedCoreApplication() { delete fOwned; }
 
 LoopbackPlatform::LoopbackPlatform() {
   fServer.listen(QHostAddress::LocalHost, 0);
@@ -119,7 +121,8 @@ void LoopbackPlatform::Serve(const SeenRequest& request, QTcpSocket* socket) {
     typed = typed || Lower(name) == "content-type";
   }
   if (!typed) bytes += "Content-Type: application/json; charset=utf-8\r\n";
-  bytes += "Content-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body;
+  if (answer.announceLength) bytes += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+  bytes += "Connection: close\r\n\r\n" + answer.body;
   QPointer<QTcpSocket> target = socket;
   QTimer::singleShot(answer.delay, this, [target, bytes] {
     if (!target || target->state() != QAbstractSocket::ConnectedState) return;

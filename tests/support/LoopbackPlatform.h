@@ -4,6 +4,7 @@
 // upload of ours, which it checks against the exchange document's format. Each route's answer can
 // be replaced to play a platform that refuses, fails, talks nonsense, answers too much or too late.
 // It records every request as it came over the wire.
+#include <QCoreApplication>
 #include <QObject>
 #include <QTcpServer>
 #include <chrono>
@@ -20,6 +21,8 @@ struct ServedAnswer {
   std::vector<std::pair<std::string, std::string>> headers;
   // The answer waits this long before it is sent.
   std::chrono::milliseconds delay{0};
+  // Without a Content-Length the body simply ends when the connection closes.
+  bool announceLength = true;
 };
 
 struct SeenRequest {
@@ -71,7 +74,17 @@ class LoopbackPlatform : public QObject {
   std::string fUploaded;
 };
 
-// A QCoreApplication for tests that need none other; answers the one there is.
-void EnsureCoreApplication();
+// A QCoreApplication for the length of a test suite, unless there is an application already. Test
+// programs that also paint (the command line's print tests) must not find one left behind.
+class ScopedCoreApplication {
+ public:
+  ScopedCoreApplication();
+  ~ScopedCoreApplication();
+  ScopedCoreApplication(const ScopedCoreApplication&) = delete;
+  ScopedCoreApplication& operator=(const ScopedCoreApplication&) = delete;
+
+ private:
+  QCoreApplication* fOwned = nullptr;
+};
 
 }  // namespace vantorel
