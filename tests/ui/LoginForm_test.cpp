@@ -30,7 +30,10 @@
 #include "support/ScriptedPort.h"
 #include "support/TempFolder.h"
 #include "ui/online/PlatformCommands.h"
+#include "ui/shell/Commands.h"
 #include "ui/shell/DesktopDocument.h"
+#include "ui/shell/MainForm.h"
+#include "ui/shell/Shell.h"
 
 namespace vantorel {
 namespace {
@@ -129,6 +132,33 @@ TEST_F(LoginFormTest, ShowsTheCaptionsOfImportAndExportAndThePlatformsSchools) {
     EXPECT_TRUE(Child<QPushButton>(&form, "login")->isEnabled());
     SaveScreenshot(form, QString::fromLatin1(c.picture));
   }
+}
+
+// The platform submenu's two commands are offered and open their login window.
+TEST_F(LoginFormTest, TheShellsTwoPlatformCommandsOpenTheirLoginWindow) {
+  ShowExplanation = false;
+  Shell shell(false);
+  shell.Main().SkipFirstActivation();
+  const struct {
+    CommandId command;
+    const char* title;
+  } cases[] = {{CommandId::ScholariaImport, "استيراد البيانات من الموقع"},
+               {CommandId::ScholariaExport, "تصدير البيانات إلى الموقع"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    ScriptedPort port;
+    QAction* action = shell.Commands().Action(c.command);
+    EXPECT_TRUE(action->isEnabled());
+    QString title;
+    OnNextModal([&title](QWidget* form) {
+      title = form->windowTitle();
+      Child<QPushButton>(form, "cancel")->click();
+    });
+    action->trigger();
+    EXPECT_EQ(title, QString::fromUtf8(c.title));
+    EXPECT_EQ(SchoolName(), "مدرسة قبل الاستيراد");
+  }
+  ShowExplanation = true;
 }
 
 TEST_F(LoginFormTest, ImportTakesTheFileImportsPathAsOneUndoableStep) {
