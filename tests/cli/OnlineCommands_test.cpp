@@ -143,11 +143,16 @@ TEST_F(OnlineCommandsTest, FailuresEndWithExitTwoAndTheReason) {
   }
 }
 
-TEST_F(OnlineCommandsTest, APasswordOnTheCommandLineIsRefused) {
-  const Outcome refused =
+// The password comes from the environment or standard input: on the command line it is refused,
+// and without one nothing is sent.
+TEST_F(OnlineCommandsTest, APasswordIsTakenOnlyFromTheEnvironmentOrStandardInput) {
+  const Outcome onCommandLine =
       Run({"online-import", "--user", P::kUser, "--password", P::kPassword, "--school", "12", "-o", Path("new.vtr")});
-  EXPECT_EQ(refused.exit, 1);
-  EXPECT_EQ(refused.err.find(P::kPassword), std::string::npos);
+  EXPECT_EQ(onCommandLine.exit, 1);
+  EXPECT_EQ(onCommandLine.err.find(P::kPassword), std::string::npos);
+  const Outcome none = Run({"online-import", "--user", P::kUser, "--school", "12", "-o", Path("new.vtr")});
+  EXPECT_EQ(none.exit, 1);
+  EXPECT_NE(none.err.find("no password"), std::string::npos) << none.err;
   EXPECT_TRUE(platform.Requests().empty());
 }
 

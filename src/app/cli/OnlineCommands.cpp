@@ -28,7 +28,7 @@ namespace {
 
 // From the environment (taken out of it at once, so that no program started later inherits it), or
 // else the first line of standard input, read without echo on a terminal.
-TSecret ReadPassword() {
+TSecret ReadGivenPassword() {
   if (char* given = std::getenv(kPasswordVariable); given != nullptr) {
     TSecret password{std::string(given)};
     std::memset(given, 0, std::strlen(given));
@@ -53,6 +53,15 @@ TSecret ReadPassword() {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   TSecret password{std::string(line)};
   WipeText(line);
+  return password;
+}
+
+TSecret ReadPassword() {
+  TSecret password = ReadGivenPassword();
+  if (password.Empty()) {
+    throw CliUsageError(std::string("no password: set ") + kPasswordVariable +
+                        " or give it on the first line of standard input");
+  }
   return password;
 }
 
@@ -100,6 +109,7 @@ int RunOnlineImport(const CliArgs& args) {
   constexpr const char* kCommand = "online-import";
   const std::string user = args.RequiredValue("--user");
   args.RequiredValue("-o");
+  TSecret password = ReadPassword();
   TNetSession session;
   QtHttpPort http;
   TPlatformClient client(http);
@@ -110,7 +120,7 @@ int RunOnlineImport(const CliArgs& args) {
   TPlatformOutcome outcome;
   std::string document;
   TNetSession::RunUntilFinished([&](std::function<void()> finished) {
-    client.FetchDocument(user, ReadPassword(), *school,
+    client.FetchDocument(user, std::move(password), *school,
                          [&, finished](const TPlatformOutcome& answer, std::string text) {
                            outcome = answer;
                            document = std::move(text);
@@ -134,6 +144,7 @@ int RunOnlineExport(const CliArgs& args) {
                  kCommand);
     return kExitFile;
   }
+  TSecret password = ReadPassword();
   TNetSession session;
   QtHttpPort http;
   TPlatformClient client(http);
@@ -143,7 +154,7 @@ int RunOnlineExport(const CliArgs& args) {
 
   TPlatformOutcome outcome;
   TNetSession::RunUntilFinished([&](std::function<void()> finished) {
-    client.UploadDocument(user, ReadPassword(), *school, std::move(*document),
+    client.UploadDocument(user, std::move(password), *school, std::move(*document),
                           [&, finished](const TPlatformOutcome& answer) {
                             outcome = answer;
                             finished();
