@@ -21,9 +21,10 @@ namespace {
 const std::set<std::string> kFlagOptions = {
     "--json",        "--yes",           "--no",           "--help",    "-h",
     "--teachers",    "--subjects",      "--all",          "--improve", "--show-timing",
-    "--hide-breaks", "--left-to-right", "--show-teacher", "--school",  "--landscape"};
+    "--hide-breaks", "--left-to-right", "--show-teacher", "--landscape"};
 // "generate --sections N" takes a number; "print --sections" chooses the sections' timetables.
-const CliArgs::CommandFlags kCommandFlags = {{"print", {"--sections"}}};
+// "print --school" chooses the school's timetable; "online-import --school ID" names a school.
+const CliArgs::CommandFlags kCommandFlags = {{"print", {"--sections", "--school"}}};
 
 void PrintUsage(FILE* out) {
   std::fprintf(out, "usage: vantorel-cli COMMAND [ARGS] [--answer next|stop] [--yes|--no]\ncommands:\n");
@@ -34,8 +35,9 @@ void PrintUsage(FILE* out) {
                "FILE and OUT are data files (.vtr); N is a list position counted from 1.\n"
                "Messages for the person go to stderr; questions are answered by --answer (the data\n"
                "check's \"next or stop\") and --yes/--no (yes/no questions); the default is stop/no.\n"
-               "Exit codes: 0 done, 1 wrong usage, 2 a file could not be read or written, 3 the data\n"
-               "check failed, 4 a hand placement was refused, 70 an internal error (nothing was saved).\n");
+               "Exit codes: 0 done, 1 wrong usage, 2 a file could not be read or written (or the exchange\n"
+               "with the school platform failed), 3 the data check failed, 4 a hand placement was\n"
+               "refused, 70 an internal error (nothing was saved).\n");
 }
 
 int Dispatch(const CliArgs& args) {

@@ -112,16 +112,6 @@ TImportResult ImportDocument(const TExchangeJson& document) {
   return result;
 }
 
-// Answers whether the import may replace the data set.
-bool UnsavedChangesSettled() {
-  if (!DataModified) return true;
-  switch (AskYesNoCancel(kSaveBeforeImportText, kConfirmCaption)) {
-    case Button::Yes: return School().SaveFile();  // the changes were to be kept
-    case Button::No: return true;
-    default: return false;
-  }
-}
-
 // Far beyond any school's document.
 constexpr std::uintmax_t kLargestDocument = 256u * 1024u * 1024u;
 
@@ -140,6 +130,15 @@ std::optional<std::string> ReadText(const std::filesystem::path& fileName, std::
 
 }  // namespace
 
+bool SettleUnsavedChangesBeforeImport() {
+  if (!DataModified) return true;
+  switch (AskYesNoCancel(kSaveBeforeImportText, kConfirmCaption)) {
+    case Button::Yes: return School().SaveFile();  // the changes were to be kept
+    case Button::No: return true;
+    default: return false;
+  }
+}
+
 TImportResult ImportExchangeText(std::string_view text) {
   std::string error;
   const std::optional<TExchangeJson> document = ParseDocument(text, error);
@@ -156,9 +155,14 @@ TImportResult ImportExchangeFile(const std::filesystem::path& fileName) {
     TLog::WriteLine(message);
     return {TImportOutcome::Refused, error, {}};
   }
-  const std::optional<TExchangeJson> document = ParseDocument(*text, error);
+  return ImportExchangeDocument(*text);
+}
+
+TImportResult ImportExchangeDocument(std::string_view text) {
+  std::string error;
+  const std::optional<TExchangeJson> document = ParseDocument(text, error);
   if (!document) return {TImportOutcome::Refused, error, {}};
-  if (!UnsavedChangesSettled()) return {TImportOutcome::Cancelled, {}, {}};
+  if (!SettleUnsavedChangesBeforeImport()) return {TImportOutcome::Cancelled, {}, {}};
   return ImportDocument(*document);
 }
 

@@ -35,4 +35,12 @@ TImportResult ImportExchangeText(std::string_view text);
 // changes are offered for saving, as restoring a data file does.
 TImportResult ImportExchangeFile(const std::filesystem::path& fileName);
 
+// Unsaved changes are offered for saving before an import replaces them; answers whether the
+// import may go on (the person saved them, or let them go).
+bool SettleUnsavedChangesBeforeImport();
+
+// The same for a document already in memory (one fetched from the platform): parsed first, then
+// unsaved changes are offered for saving, then the data set is replaced.
+TImportResult ImportExchangeDocument(std::string_view text);
+
 }  // namespace vantorel

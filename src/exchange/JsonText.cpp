@@ -4,9 +4,7 @@
 
 namespace vantorel {
 
-std::string JsonQuoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
+void AppendJsonQuoted(std::string& quoted, std::string_view text) {
   quoted += '"';
   for (const char c : text) {
     switch (c) {
@@ -27,6 +25,12 @@ std::string JsonQuoted(std::string_view text) {
     }
   }
   quoted += '"';
+}
+
+std::string JsonQuoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  AppendJsonQuoted(quoted, text);
   return quoted;
 }
 

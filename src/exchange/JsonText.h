@@ -9,6 +9,8 @@ namespace vantorel {
 // The text as a JSON string: in quotes, with the quote, the backslash and the control characters
 // escaped; every other character, Arabic letters included, stays as it is.
 std::string JsonQuoted(std::string_view text);
+// The same, appended to `quoted` without a temporary copy of the text (for a password).
+void AppendJsonQuoted(std::string& quoted, std::string_view text);
 
 // `"name": ` followed by the value as given (a number, a literal or already quoted text).
 std::string JsonMember(std::string_view name, std::string_view value);

@@ -33,25 +33,28 @@ int RunExport(const CliArgs& args) {
   }
 }
 
+int ImportResultExit(const TImportResult& result, const std::string& source, const CliArgs& args) {
+  switch (result.outcome) {
+    case TImportOutcome::Imported: return WriteOutputIfAsked(args);
+    case TImportOutcome::Refused:
+      std::fprintf(stderr, "vantorel-cli: %s: not imported: %s\n", source.c_str(), result.error.c_str());
+      return kExitFile;
+    case TImportOutcome::Stopped:
+      // The document is partly taken over; such a data set is not written anywhere.
+      std::fprintf(stderr, "vantorel-cli: %s: the import stopped: %s\n", source.c_str(), result.error.c_str());
+      return kExitFile;
+    case TImportOutcome::Cancelled: break;
+  }
+  std::fprintf(stderr, "vantorel-cli: %s: not imported\n", source.c_str());
+  return kExitFile;
+}
+
 int RunImport(const CliArgs& args) {
   const fs::path in = args.Required(0, "IN.json");
   // Nothing was loaded in this run, so there are no changes to offer for saving; answering the
   // question with --yes would otherwise write the empty data set over the working file.
   DataModified = false;
-  const TImportResult result = ImportExchangeFile(in);
-  switch (result.outcome) {
-    case TImportOutcome::Imported: return WriteOutputIfAsked(args);
-    case TImportOutcome::Refused:
-      std::fprintf(stderr, "vantorel-cli: %s: not imported: %s\n", PathText(in).c_str(), result.error.c_str());
-      return kExitFile;
-    case TImportOutcome::Stopped:
-      // The document is partly taken over; such a data set is not written anywhere.
-      std::fprintf(stderr, "vantorel-cli: %s: the import stopped: %s\n", PathText(in).c_str(), result.error.c_str());
-      return kExitFile;
-    case TImportOutcome::Cancelled: break;
-  }
-  std::fprintf(stderr, "vantorel-cli: %s: not imported\n", PathText(in).c_str());
-  return kExitFile;
+  return ImportResultExit(ImportExchangeFile(in), PathText(in), args);
 }
 
 }  // namespace vantorel::cli

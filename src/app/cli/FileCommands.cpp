@@ -6,6 +6,7 @@
 #include "app/cli/Commands.h"
 #include "app/cli/DumpJson.h"
 #include "app/cli/ExchangeCommands.h"
+#include "app/cli/OnlineCommands.h"
 #include "app/cli/SchoolSource.h"
 #include "base/AppFolders.h"
 #include "base/Random.h"
@@ -177,6 +178,18 @@ const std::vector<Command>& AllCommands() {
        Refused},
       {"export", "FILE -o OUT.json   (the exchange document for the school platform)", RunExport, 1, {"-o"}, Refused},
       {"import", "IN.json -o OUT.vtr   (a school from an exchange document)", RunImport, 1, {"-o"}, Refused},
+      {"online-import",
+       "--user NAME [--school ID] -o OUT.vtr   (a school from the school platform, see docs/platform.md)",
+       RunOnlineImport,
+       0,
+       {"-o", "--user", "--school"},
+       Refused},
+      {"online-export",
+       "FILE --user NAME [--school ID]   (the exchange document to the school platform)",
+       RunOnlineExport,
+       1,
+       {"--user", "--school"},
+       Allowed},
       {"generate",
        "--sections N [--days D] [--periods P] [--seed S] [--max-session-len L] [--section-periods N] [--load-cap N] "
        "[--high-load N] [--unavailable N] [--distribution 0|1] -o OUT.vtr",

@@ -101,8 +101,8 @@ void Shell::UpdateActions() {
   fCommands.SetEnabled(C::Print, states.print);
   fCommands.SetEnabled(C::Undo, fDocument.UndoStack().canUndo());
   fCommands.SetEnabled(C::Redo, fDocument.UndoStack().canRedo());
-  // Online exchange and the other formats of "send to" are not offered yet.
-  for (C command : {C::ScholariaImport, C::ScholariaExport, C::SendToHtml, C::SendToText})
+  // The other formats of "send to" are not offered yet.
+  for (C command : {C::SendToHtml, C::SendToText})
     fCommands.SetEnabled(command, false);
 }
 

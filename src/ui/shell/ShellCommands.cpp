@@ -18,6 +18,7 @@
 #include "school/School.h"
 #include "ui/PrintDialog.h"
 #include "ui/PrintForm.h"
+#include "ui/online/PlatformCommands.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/GeneralInputForm.h"
 #include "ui/shell/HotKeysForm.h"
@@ -87,6 +88,10 @@ void Shell::BindFileCommands() {
     AfterDataReplaced();
   });
   fCommands.Bind(C::WriteScholariaFile, [] { ExportExchangeFile(TDataFile::DataPath(kExchangeExportFileName)); });
+  fCommands.Bind(C::ScholariaImport, [this] {
+    if (ImportFromPlatform(fDocument, QApplication::activeWindow())) AfterDataReplaced();
+  });
+  fCommands.Bind(C::ScholariaExport, [] { ExportToPlatform(QApplication::activeWindow()); });
   fCommands.Bind(C::SendToExcel, [this] { SendToSpreadsheet(); });
   fCommands.Bind(C::Print, [this] {
     TPrintForm form(QApplication::activeWindow(), fChooser);

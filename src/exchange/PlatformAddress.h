@@ -1,0 +1,32 @@
+#pragma once
+// Where the school platform is, and which addresses may be spoken to at all.
+#include <string>
+#include <string_view>
+
+namespace vantorel {
+
+// The platform's address as built into the program; the environment variable overrides it (a test
+// platform, a school's own installation). Not a setting: the settings file stays one key.
+inline constexpr const char* kDefaultPlatformAddress = "https://scholaria.example/vantorel/v1/";
+inline constexpr const char* kPlatformAddressVariable = "VANTOREL_PLATFORM_URL";
+
+// The base address in use, ending in "/".
+std::string PlatformBaseAddress();
+
+// Whether requests may go to `url`: HTTPS to any host, plain HTTP only to the loopback address
+// (tests and a platform on the same machine). An address carrying a user name or password, or
+// anything else than these two schemes, is refused.
+bool IsSafePlatformAddress(std::string_view url);
+
+// Whether following a redirection from `from` to `to` keeps the exchange as safe as it was: `to`
+// must be safe by itself, and an HTTPS exchange never continues in plain HTTP.
+bool IsSafeRedirect(std::string_view from, std::string_view to);
+
+// Whether the host (lower case, IPv6 without brackets) is this machine: "localhost", "::1" or an
+// address 127.a.b.c.
+bool IsLoopbackHost(const std::string& host);
+
+// `path` (no leading "/") under the base address.
+std::string PlatformUrl(const std::string& base, std::string_view path);
+
+}  // namespace vantorel

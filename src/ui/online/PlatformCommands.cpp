@@ -1,0 +1,41 @@
+#include "ui/online/PlatformCommands.h"
+
+#include <optional>
+#include <string>
+
+#include "base/Log.h"
+#include "base/PersonPort.h"
+#include "exchange/ExchangeImport.h"
+#include "exchange/PlatformExport.h"
+#include "model/Globals.h"
+#include "ui/online/LoginForm.h"
+#include "ui/shell/DesktopDocument.h"
+
+namespace vantorel {
+
+bool ImportFromPlatform(DesktopDocument& document, QWidget* parent) {
+  std::string text;
+  {
+    LoginForm form(TLoginPurpose::Import, {}, parent);
+    if (form.exec() != QDialog::Accepted) return false;
+    text = form.TakeDocument();
+  }
+  // Asked here, not inside the undoable step: the step sees the data set as unmodified.
+  if (!SettleUnsavedChangesBeforeImport()) return false;
+  if (!DataModified) document.Saved();
+  TLog::WriteLine("reading from the school platform.");
+  document.Edit(QStringLiteral("استيراد من الموقع"), [&text] {
+    const TImportResult result = ImportExchangeText(text);
+    if (result.outcome != TImportOutcome::Refused && result.outcome != TImportOutcome::Cancelled) DataModified = true;
+  });
+  return true;
+}
+
+void ExportToPlatform(QWidget* parent) {
+  std::optional<std::string> text = PlatformExportDocument();
+  if (!text) return;
+  LoginForm form(TLoginPurpose::Export, std::move(*text), parent);
+  if (form.exec() == QDialog::Accepted) ShowInfo("تم تصدير البيانات إلى الموقع.");
+}
+
+}  // namespace vantorel
