@@ -235,5 +235,18 @@ TEST_F(ShellTest, SendToSpreadsheetAsksForTheOptionsAndWritesTheWorkbookWithThem
   WorkbookOptions() = kept;
 }
 
+TEST_F(ShellTest, ReadingTheExchangeFileOffersToSaveUnsavedChangesFirst) {
+  LoadSample();
+  ScriptedPort port;
+  Activate(fShell->Main());
+  fShell->Document().Edit(QStringLiteral("اسم المدرسة"), [] { School().SchoolRec().SetName("مدرسة أخرى"); });
+  ASSERT_TRUE(DataModified);
+  port.Answer(Button::Cancel);
+  Action(CommandId::ReadScholariaFile)->trigger();
+  EXPECT_EQ(port.LastText(), "هل أحفظ البيانات قبل استيراد ملف جديد؟");
+  EXPECT_EQ(School().SchoolRec().name(), "مدرسة أخرى");
+  EXPECT_TRUE(DataModified);
+}
+
 }  // namespace
 }  // namespace vantorel

@@ -10,6 +10,7 @@
 #include "model/Globals.h"
 #include "ui/online/LoginForm.h"
 #include "ui/shell/DesktopDocument.h"
+#include "ui/shell/ImportStep.h"
 
 namespace vantorel {
 
@@ -20,15 +21,8 @@ bool ImportFromPlatform(DesktopDocument& document, QWidget* parent) {
     if (form.exec() != QDialog::Accepted) return false;
     text = form.TakeDocument();
   }
-  // Asked here, not inside the undoable step: the step sees the data set as unmodified.
-  if (!SettleUnsavedChangesBeforeImport()) return false;
-  if (!DataModified) document.Saved();
   TLog::WriteLine("reading from the school platform.");
-  document.Edit(QStringLiteral("استيراد من الموقع"), [&text] {
-    const TImportResult result = ImportExchangeText(text);
-    if (result.outcome != TImportOutcome::Refused && result.outcome != TImportOutcome::Cancelled) DataModified = true;
-  });
-  return true;
+  return ImportAsOneStep(document, QStringLiteral("استيراد من الموقع"), [&text] { return ImportExchangeText(text); });
 }
 
 void ExportToPlatform(QWidget* parent) {

@@ -22,6 +22,7 @@
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/GeneralInputForm.h"
 #include "ui/shell/HotKeysForm.h"
+#include "ui/shell/ImportStep.h"
 #include "ui/shell/MainForm.h"
 #include "ui/shell/Shell.h"
 
@@ -81,11 +82,9 @@ void Shell::BindFileCommands() {
   });
   fCommands.Bind(C::ReadScholariaFile, [this] {
     TLog::WriteLine("reading from Scholaria file.");
-    fDocument.Edit(QStringLiteral("Read From Scholaria file"), [] {
-      const TImportResult result = ImportExchangeFile(kExchangeImportFileName);
-      if (result.outcome != TImportOutcome::Refused && result.outcome != TImportOutcome::Cancelled) DataModified = true;
-    });
-    AfterDataReplaced();
+    if (ImportAsOneStep(fDocument, QStringLiteral("Read From Scholaria file"),
+                        [] { return ImportExchangeFile(kExchangeImportFileName); }))
+      AfterDataReplaced();
   });
   fCommands.Bind(C::WriteScholariaFile, [] { ExportExchangeFile(TDataFile::DataPath(kExchangeExportFileName)); });
   fCommands.Bind(C::ScholariaImport, [this] {
