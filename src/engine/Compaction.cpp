@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/PersonPort.h"
+#include "base/SplitMix64.h"
 #include "engine/CompactionMove.h"
 #include "engine/Search.h"
 #include "model/Element.h"
@@ -19,19 +20,13 @@
 namespace vantorel {
 namespace {
 
-// A fixed-seed generator written out here, so that every machine and library draws the same numbers.
+// A fixed seed, so that every machine draws the same numbers and gives the same timetable.
 class TDraws {
  public:
-  int Below(int n) { return static_cast<int>((Next() >> 33) % static_cast<uint64_t>(n)); }
+  int Below(int n) { return static_cast<int>((fMix.Next() >> 33) % static_cast<uint64_t>(n)); }
 
  private:
-  uint64_t Next() {  // splitmix64
-    uint64_t z = (fState += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  uint64_t fState = 0x5EED0F7A4E5C0DEull;
+  TSplitMix64 fMix{0x5EED0F7A4E5C0DEull};
 };
 
 // The pass's measure, kept per grid and day, so that a move recounts only the days of the grids it
@@ -136,13 +131,7 @@ struct TProposal {
 // cells without a lesson between them (a closed one is refused when the move is built). False when
 // the day has no such cell.
 bool AimAtGap(const tTimeTable& grid, int day, int dayLen, TDraws& draws, TProposal& proposal) {
-  int first = 0;
-  int last = 0;
-  for (int p = 1; p <= dayLen; ++p) {
-    if (grid.GetSessionTbl(day, p) == nullptr) continue;
-    if (first == 0) first = p;
-    last = p;
-  }
+  const auto [first, last] = LessonSpanOnDay(grid, day, dayLen);
   std::array<int, kMaxPeriods> gaps{};
   int gapCount = 0;
   for (int p = first + 1; p < last; ++p) {

@@ -15,16 +15,9 @@ namespace {
 // Cells of the day between the first and the last lesson that `counts` (a cell without a lesson).
 template <class Counts>
 int GapsOnDay(const tTimeTable& grid, int day, Counts counts) {
-  const int dayLen = SchoolData().DayLen();
-  int first = 0;
-  int last = 0;
-  for (int p = 1; p <= dayLen; ++p) {
-    if (grid.GetSessionTbl(day, p) == nullptr) continue;
-    if (first == 0) first = p;
-    last = p;
-  }
+  const TLessonSpan span = LessonSpanOnDay(grid, day, SchoolData().DayLen());
   int gaps = 0;
-  for (int p = first + 1; p < last; ++p) {
+  for (int p = span.first + 1; p < span.last; ++p) {
     if (grid.GetSessionTbl(day, p) == nullptr && counts(p)) ++gaps;
   }
   return gaps;
@@ -49,6 +42,16 @@ int UsableDays(const tElement& element, const tSection& section) {
 }
 
 }  // namespace
+
+TLessonSpan LessonSpanOnDay(const tTimeTable& grid, int day, int dayLen) {
+  TLessonSpan span;
+  for (int p = 1; p <= dayLen; ++p) {
+    if (grid.GetSessionTbl(day, p) == nullptr) continue;
+    if (span.first == 0) span.first = p;
+    span.last = p;
+  }
+  return span;
+}
 
 int TeacherGapsOnDay(const tTimeTable& grid, int day) {
   return GapsOnDay(grid, day, [](int) { return true; });

@@ -11,6 +11,13 @@ namespace vantorel {
 
 class tSection;
 
+// The first and the last period of the day that hold a lesson; both 0 on a day without one.
+struct TLessonSpan {
+  int first = 0;
+  int last = 0;
+};
+TLessonSpan LessonSpanOnDay(const tTimeTable& grid, int day, int dayLen);
+
 // Free periods between the grid's first and last lesson of the day (any cell without a lesson,
 // busy marks included: the teacher is at school and not teaching).
 int TeacherGapsOnDay(const tTimeTable& grid, int day);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SplitMix64.h"
 #include "base/Utils.h"
 #include "model/Element.h"
 #include "model/Grade.h"
@@ -21,22 +22,15 @@
 namespace vantorel {
 namespace {
 
-// A small generator of our own, so that the same seed gives the same school with every standard
-// library.
+// The same seed gives the same school with every standard library.
 class TSeededRandom {
  public:
-  explicit TSeededRandom(uint64_t seed) : fState(seed + 0x9E3779B97F4A7C15ull) {}
+  explicit TSeededRandom(uint64_t seed) : fMix(seed + 0x9E3779B97F4A7C15ull) {}
   // 0 .. n - 1.
-  int Below(int n) { return n <= 0 ? 0 : static_cast<int>(Next() % static_cast<uint64_t>(n)); }
+  int Below(int n) { return n <= 0 ? 0 : static_cast<int>(fMix.Next() % static_cast<uint64_t>(n)); }
 
  private:
-  uint64_t Next() {  // splitmix64
-    uint64_t z = (fState += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  uint64_t fState;
+  TSplitMix64 fMix;
 };
 
 struct TCatalogueEntry {

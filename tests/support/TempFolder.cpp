@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/AppFolders.h"
+
 namespace vantorel {
 
 namespace fs = std::filesystem;
@@ -29,6 +31,26 @@ void ScopedEnvironment::Set(const char* value) {
     ::setenv(fName.c_str(), value, 1);
   else
     ::unsetenv(fName.c_str());
+}
+
+namespace {
+
+fs::path CreatedTestFolder() {
+  fs::path folder = UniqueTestFolder();
+  fs::create_directories(folder);
+  return folder;
+}
+
+}  // namespace
+
+ScopedHomeFolders::ScopedHomeFolders()
+    : fFolder(CreatedTestFolder()),
+      fConfig(kConfigDirVariable, fFolder.c_str()),
+      fData(kDataDirVariable, fFolder.c_str()) {}
+
+ScopedHomeFolders::~ScopedHomeFolders() {
+  std::error_code ignored;
+  fs::remove_all(fFolder, ignored);
 }
 
 std::string ReadFileBytes(const fs::path& path) {

@@ -26,6 +26,22 @@ class ScopedEnvironment {
   std::optional<std::string> fOld;
 };
 
+// A folder of the test's own standing for the person's settings and data folders until the end of
+// the scope, so that nothing the program writes touches the person's files; removed at the end.
+class ScopedHomeFolders {
+ public:
+  ScopedHomeFolders();
+  ~ScopedHomeFolders();
+  ScopedHomeFolders(const ScopedHomeFolders&) = delete;
+  ScopedHomeFolders& operator=(const ScopedHomeFolders&) = delete;
+  const std::filesystem::path& Path() const { return fFolder; }
+
+ private:
+  std::filesystem::path fFolder;
+  ScopedEnvironment fConfig;
+  ScopedEnvironment fData;
+};
+
 std::string ReadFileBytes(const std::filesystem::path& path);
 // Creates the parent folders when missing.
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);

@@ -52,10 +52,8 @@ class LoginFormTest : public SchoolFixture {
  protected:
   void SetUp() override {
     SchoolFixture::SetUp();
-    fFolder = UniqueTestFolder();
-    std::filesystem::create_directories(fFolder);
-    fConfig.emplace(kConfigDirVariable, fFolder.c_str());
-    fData.emplace(kDataDirVariable, fFolder.c_str());
+    fHome.emplace();
+    fFolder = fHome->Path();
     fPlatformAddress.emplace(kPlatformAddressVariable, platform.BaseAddress().c_str());
     platform.SetDocument(kDocument);
     b.Days(5, 6).Grade("g", 1).Subject("art").Teacher("a");
@@ -65,7 +63,7 @@ class LoginFormTest : public SchoolFixture {
   }
   void TearDown() override {
     LogEnabled = false;
-    std::filesystem::remove_all(fFolder);
+    fHome.reset();
     SchoolFixture::TearDown();
   }
 
@@ -90,9 +88,8 @@ class LoginFormTest : public SchoolFixture {
 
   SchoolBuilder b;
   LoopbackPlatform platform;
+  std::optional<ScopedHomeFolders> fHome;
   std::filesystem::path fFolder;
-  std::optional<ScopedEnvironment> fConfig;
-  std::optional<ScopedEnvironment> fData;
   std::optional<ScopedEnvironment> fPlatformAddress;
 };
 

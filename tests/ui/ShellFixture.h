@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-#include "base/AppFolders.h"
 #include "base/Setting.h"
 #include "model/Globals.h"
 #include "school/School.h"
@@ -29,10 +28,8 @@ class ShellFixture : public SchoolFixture {
  protected:
   void SetUp() override {
     SchoolFixture::SetUp();
-    fFolder = UniqueTestFolder();
-    std::filesystem::create_directories(fFolder);
-    fConfig.emplace(kConfigDirVariable, fFolder.c_str());
-    fData.emplace(kDataDirVariable, fFolder.c_str());
+    fHome.emplace();
+    fFolder = fHome->Path();
     ShowExplanation = false;
     fShell = std::make_unique<Shell>(false);
     fShell->Main().SkipFirstActivation();
@@ -40,7 +37,7 @@ class ShellFixture : public SchoolFixture {
   void TearDown() override {
     fShell.reset();
     ShowExplanation = true;
-    std::filesystem::remove_all(fFolder);
+    fHome.reset();
     SchoolFixture::TearDown();
   }
 
@@ -58,9 +55,8 @@ class ShellFixture : public SchoolFixture {
   }
 
  protected:
+  std::optional<ScopedHomeFolders> fHome;
   std::filesystem::path fFolder;
-  std::optional<ScopedEnvironment> fConfig;
-  std::optional<ScopedEnvironment> fData;
   std::unique_ptr<Shell> fShell;
 };
 
