@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -65,11 +66,6 @@ TSecret ReadPassword() {
   return password;
 }
 
-struct TOnlineTarget {
-  std::string user;
-  int school = 0;
-};
-
 // Tells the person and answers the exit code of a failed step.
 int Failed(const char* command, const TPlatformOutcome& outcome) {
   ShowInfo(PlatformMessage(outcome), kErrorCaption);
@@ -103,34 +99,42 @@ std::optional<int> ChooseSchool(const char* command, const CliArgs& args, TPlatf
                                       : "choose one of these schools with --school ID");
 }
 
+// The set-up both commands share before their one request: the password, the network session, the
+// platform client and the school. Answers the exit code of the step that failed, or else the request's.
+int WithPlatform(const char* command, const CliArgs& args,
+                 const std::function<int(TPlatformClient& client, TSecret password, int school)>& request) {
+  TSecret password = ReadPassword();
+  TNetSession session;
+  QtHttpPort http;
+  TPlatformClient client(http);
+  int exitCode = kExitDone;
+  const std::optional<int> school = ChooseSchool(command, args, client, exitCode);
+  if (!school) return exitCode;
+  return request(client, std::move(password), *school);
+}
+
 }  // namespace
 
 int RunOnlineImport(const CliArgs& args) {
   constexpr const char* kCommand = "online-import";
   const std::string user = args.RequiredValue("--user");
   args.RequiredValue("-o");
-  TSecret password = ReadPassword();
-  TNetSession session;
-  QtHttpPort http;
-  TPlatformClient client(http);
-  int exitCode = kExitDone;
-  const std::optional<int> school = ChooseSchool(kCommand, args, client, exitCode);
-  if (!school) return exitCode;
-
-  TPlatformOutcome outcome;
-  std::string document;
-  TNetSession::RunUntilFinished([&](std::function<void()> finished) {
-    client.FetchDocument(user, std::move(password), *school,
-                         [&, finished](const TPlatformOutcome& answer, std::string text) {
-                           outcome = answer;
-                           document = std::move(text);
-                           finished();
-                         });
+  return WithPlatform(kCommand, args, [&](TPlatformClient& client, TSecret password, int school) -> int {
+    TPlatformOutcome outcome;
+    std::string document;
+    TNetSession::RunUntilFinished([&](std::function<void()> finished) {
+      client.FetchDocument(user, std::move(password), school,
+                           [&, finished](const TPlatformOutcome& answer, std::string text) {
+                             outcome = answer;
+                             document = std::move(text);
+                             finished();
+                           });
+    });
+    if (!outcome.Ok()) return Failed(kCommand, outcome);
+    // Nothing was loaded in this run: there are no changes to offer for saving.
+    DataModified = false;
+    return ImportResultExit(ImportExchangeDocument(document), "the platform's document", args);
   });
-  if (!outcome.Ok()) return Failed(kCommand, outcome);
-  // Nothing was loaded in this run: there are no changes to offer for saving.
-  DataModified = false;
-  return ImportResultExit(ImportExchangeDocument(document), "the platform's document", args);
 }
 
 int RunOnlineExport(const CliArgs& args) {
@@ -144,25 +148,19 @@ int RunOnlineExport(const CliArgs& args) {
                  kCommand);
     return kExitFile;
   }
-  TSecret password = ReadPassword();
-  TNetSession session;
-  QtHttpPort http;
-  TPlatformClient client(http);
-  int exitCode = kExitDone;
-  const std::optional<int> school = ChooseSchool(kCommand, args, client, exitCode);
-  if (!school) return exitCode;
-
-  TPlatformOutcome outcome;
-  TNetSession::RunUntilFinished([&](std::function<void()> finished) {
-    client.UploadDocument(user, std::move(password), *school, std::move(*document),
-                          [&, finished](const TPlatformOutcome& answer) {
-                            outcome = answer;
-                            finished();
-                          });
+  return WithPlatform(kCommand, args, [&](TPlatformClient& client, TSecret password, int school) -> int {
+    TPlatformOutcome outcome;
+    TNetSession::RunUntilFinished([&](std::function<void()> finished) {
+      client.UploadDocument(user, std::move(password), school, std::move(*document),
+                            [&, finished](const TPlatformOutcome& answer) {
+                              outcome = answer;
+                              finished();
+                            });
+    });
+    if (!outcome.Ok()) return Failed(kCommand, outcome);
+    std::printf("the platform took the document of school %d\n", school);
+    return kExitDone;
   });
-  if (!outcome.Ok()) return Failed(kCommand, outcome);
-  std::printf("the platform took the document of school %d\n", *school);
-  return kExitDone;
 }
 
 }  // namespace vantorel::cli
