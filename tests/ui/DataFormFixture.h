@@ -10,12 +10,15 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <functional>
+#include <string>
 
 #include "ShellFixture.h"
 #include "base/Random.h"
 #include "model/CurrentIndex.h"
 #include "model/Globals.h"
 #include "school/School.h"
+#include "support/ScriptedPort.h"
 #include "ui/shell/Windows.h"
 
 namespace vantorel {
@@ -39,6 +42,26 @@ class DataFormTest : public ShellFixture {
   static std::string Bytes() {
     SeedRandom(4711);
     return DataSetImage();
+  }
+  // Walks one refusal: `attempt` tries the change and answers the field the focus must stay on (none
+  // for a refusal that names no field). Exactly one message must tell `text` under `caption`, the
+  // window must stay open on that field, and neither the data file's bytes nor the modified flag
+  // may change. `answer` answers a refusal that asks.
+  void ExpectRefusal(const std::function<QWidget*()>& attempt, const std::function<std::string()>& text,
+                     const std::string& caption, Button answer = Button::Ok) {
+    ScriptedPort port;
+    if (answer != Button::Ok) port.Answer(answer);
+    const std::string before = Bytes();
+    QWidget* field = attempt();
+    ASSERT_EQ(port.Messages().size(), 1u);
+    EXPECT_EQ(port.Last().text, text());
+    EXPECT_EQ(port.Last().caption, caption);
+    if (field != nullptr) {
+      EXPECT_EQ(field->window()->focusWidget(), field);
+      EXPECT_TRUE(field->window()->isVisible());
+    }
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_FALSE(DataModified);
   }
 
  public:

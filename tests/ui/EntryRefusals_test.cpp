@@ -194,18 +194,7 @@ TEST_F(EntryRefusalTest, EachRefusalTellsWhyKeepsTheFocusOnTheFieldAndChangesNoB
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ScriptedPort port;
-    const std::string before = Bytes();
-    QWidget* field = c.attempt(*this);
-    ASSERT_EQ(port.Messages().size(), 1u);
-    EXPECT_EQ(port.Last().text, c.text());
-    EXPECT_EQ(port.Last().caption, c.caption);
-    if (field != nullptr) {
-      EXPECT_EQ(field->window()->focusWidget(), field);
-      EXPECT_TRUE(field->window()->isVisible());
-    }
-    EXPECT_EQ(Bytes(), before);
-    EXPECT_FALSE(DataModified);
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusal([&] { return c.attempt(*this); }, c.text, c.caption));
   }
 }
 
