@@ -2,6 +2,7 @@
 #include "ui/conditions/BackupConditionsForm.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -121,6 +122,13 @@ TEST_F(BackupConditionsTest, PictureOfTheWindow) {
   form.EditButton()->click();
   const QString path = SaveScreenshot(form, QStringLiteral("conditions-backups"));
   EXPECT_FALSE(QImage(path).isNull());
+  // The number box holds its largest number with room to spare, not just one digit.
+  const QSpinBox& required = *form.RequiredBox();
+  const auto* edit = required.findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  const QFontMetrics metrics = edit->fontMetrics();
+  EXPECT_GE(edit->width(), metrics.horizontalAdvance(QString::number(required.maximum())) +
+                               2 * metrics.horizontalAdvance(QLatin1Char('9')));
 }
 
 }  // namespace

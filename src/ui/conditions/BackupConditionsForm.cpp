@@ -62,6 +62,7 @@ TBackupConditionsForm::TBackupConditionsForm(Shell& shell) : TGeneralInputForm(W
   fRequired = new QSpinBox(central);
   fRequired->setObjectName(QStringLiteral("required"));
   fRequired->setRange(0, kMostRequired);
+  FitNumberBox(*fRequired);
   const QString requiredHint = QStringLiteral("إن تغيير هذه القيمة سيغير جميع القيم في الجدول");
   fRequired->setToolTip(requiredHint);
   fRequired->setStatusTip(requiredHint);

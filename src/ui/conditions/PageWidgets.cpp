@@ -2,6 +2,9 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -47,6 +50,25 @@ void FitGrid(QTableWidget& grid, int rowHeight) {
   int width = 2 * grid.frameWidth();
   for (int column = 0; column < grid.columnCount(); ++column) width += grid.columnWidth(column);
   grid.setFixedSize(width, 2 * grid.frameWidth() + height * grid.rowCount());
+}
+
+void FitNumberBox(QSpinBox& box) {
+  // The longest number the box takes (as many nines as its maximum has digits) with two digits' room
+  // beside it, so that it does not sit tight against the frame, and a space for the edit field's own
+  // margins and the cursor.
+  const QFontMetrics metrics = box.fontMetrics();
+  const QString widest(QString::number(box.maximum()).size(), QLatin1Char('9'));
+  const int textWidth = metrics.horizontalAdvance(QLatin1Char('9') + widest + QLatin1Char('9')) +
+                        metrics.horizontalAdvance(QLatin1Char(' '));
+  QStyleOptionSpinBox option;
+  option.initFrom(&box);
+  option.frame = box.hasFrame();
+  option.buttonSymbols = box.buttonSymbols();
+  option.subControls =
+      QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+  const QSize size =
+      box.style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(textWidth, metrics.height()), &box);
+  box.setMinimumWidth(size.width());
 }
 
 }  // namespace vantorel

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 class QWidget;
 
@@ -23,5 +24,8 @@ int ColumnWidthFor(const QTableWidget& grid, const QString& heading, int designe
 // For a grid whose headings are cells of its own: the header bars hidden, rows `rowHeight` high
 // (or the font's height where that is more), and the grid exactly as large as its cells.
 void FitGrid(QTableWidget& grid, int rowHeight);
+// Makes the number box at least wide enough for its longest number at its own font, with its frame
+// and arrows: the style's own hint fits the longest number only tightly.
+void FitNumberBox(QSpinBox& box);
 
 }  // namespace vantorel
