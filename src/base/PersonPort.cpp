@@ -102,6 +102,10 @@ void ShowProgress(std::string_view text, int done, int total) { PersonPort().Sho
 
 void EndProgress() { PersonPort().EndProgress(); }
 
+void OfferStop() { PersonPort().OfferStop(); }
+
+bool StopAsked() { return PersonPort().StopAsked(); }
+
 std::string_view ToString(Button button) {
   switch (button) {
     case Button::Ok: return "Ok";

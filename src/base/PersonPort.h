@@ -86,6 +86,10 @@ class TPersonPort {
   virtual void ShowProgress(std::string_view /*text*/, int /*done*/, int /*total*/) {}
   // The work that showed progress has ended.
   virtual void EndProgress() {}
+  // Long work that may end early and keep what it has done offers the person a stop beside its
+  // progress, and asks StopAsked between steps; the offer lasts until EndProgress.
+  virtual void OfferStop() {}
+  virtual bool StopAsked() { return false; }
 
  protected:
   // The one place where an implementation shows a box of `kind` and answers
@@ -139,6 +143,8 @@ void OpenWindow(DataWindow window, int page = kKeepPage, int record = kKeepRecor
 bool WantsProgress();
 void ShowProgress(std::string_view text, int done, int total);
 void EndProgress();
+void OfferStop();
+bool StopAsked();
 
 // Names for messages and test output.
 std::string_view ToString(Button button);

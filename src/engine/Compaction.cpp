@@ -192,12 +192,17 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
   TDraws draws;
   TCompactionMove move;
   double lastShown = 0.0;
+  OfferStop();
 
   for (int64_t tries = 0; !lessons.empty() && tries - bestTry <= patience; ++tries) {
     if ((tries & 255) == 0) {
       const double now = elapsed();
       if (now >= options.seconds) {
         result.timedOut = true;
+        break;
+      }
+      if (StopAsked()) {
+        result.stopped = true;
         break;
       }
       if (WantsProgress() && now - lastShown >= 0.2) {

@@ -11,7 +11,8 @@
 namespace vantorel {
 
 struct TCompactionOptions {
-  // Bound on the pass's time; when it runs out, the best timetable found so far is kept.
+  // Bound on the pass's time; when it runs out, or the person stops the pass, the best timetable
+  // found so far is kept.
   double seconds = 10.0;
   // Tries without a better timetable after which the pass ends by itself; 0 picks it from the
   // number of movable lessons.
@@ -24,6 +25,7 @@ struct TCompactionResult {
   int64_t tries = 0;
   int64_t accepted = 0;
   bool timedOut = false;  // the time bound ended the pass, not its own stopping rule
+  bool stopped = false;   // the person stopped the pass
   double seconds = 0.0;
 };
 

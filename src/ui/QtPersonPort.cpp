@@ -20,23 +20,39 @@ void QtPersonPort::ShowProgress(std::string_view text, int done, int total) {
     fProgress = new QProgressDialog(QApplication::activeWindow());
     fProgress->setWindowTitle(QStringLiteral("جاري العمل"));
     fProgress->setLayoutDirection(Qt::RightToLeft);
-    fProgress->setCancelButton(nullptr);
     fProgress->setWindowModality(Qt::ApplicationModal);
     fProgress->setMinimumDuration(300);
     fProgress->setMinimumWidth(420);
+    // A stop asked must last until the work reads it, even when the bar reaches its end.
+    fProgress->setAutoReset(false);
+  }
+  if (fStopOffered && !fProgress->wasCanceled()) {
+    fProgress->setCancelButtonText(QStringLiteral("توقف"));
+  } else if (!fStopOffered) {
+    fProgress->setCancelButton(nullptr);
   }
   fProgress->setLabelText(ToQString(text));
   fProgress->setMaximum(std::max(total, 1));
   fProgress->setValue(std::clamp(done, 0, std::max(total, 1)));
-  // Keeps the windows painted while the work goes on; input waits in the queue.
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // Keeps the windows painted while the work goes on. Input waits in the queue, unless the person
+  // may stop the work and the dialog is up: being modal, it alone takes the click or the key.
+  const bool stoppable = fStopOffered && fProgress->isVisible();
+  QApplication::processEvents(stoppable ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtPersonPort::EndProgress() {
+  fStopOffered = false;
   if (fProgress == nullptr) return;
   fProgress->reset();
   fProgress->hide();
 }
+
+void QtPersonPort::OfferStop() {
+  fStopOffered = true;
+  if (fProgress != nullptr) fProgress->reset();  // a stop asked of earlier work is forgotten
+}
+
+bool QtPersonPort::StopAsked() { return fStopOffered && fProgress != nullptr && fProgress->wasCanceled(); }
 
 void QtPersonPort::Beep() { QApplication::beep(); }
 

@@ -26,6 +26,9 @@ class QtPersonPort final : public TPersonPort {
   bool WantsProgress() const override { return true; }
   void ShowProgress(std::string_view text, int done, int total) override;
   void EndProgress() override;
+  // The offered stop is the dialog's "توقف" button (or Escape).
+  void OfferStop() override;
+  bool StopAsked() override;
 
  protected:
   Button Present(MessageKind kind, std::string_view text, std::string_view caption) override;
@@ -33,6 +36,7 @@ class QtPersonPort final : public TPersonPort {
  private:
   WindowOpener fOpener;
   QProgressDialog* fProgress = nullptr;
+  bool fStopOffered = false;
 };
 
 }  // namespace vantorel

@@ -97,6 +97,28 @@ TEST_F(CompactionTest, TimeBoundKeepsTheBestFound) {
   EXPECT_LE(Measure(r.after), Measure(r.before));
 }
 
+TEST_F(CompactionTest, StoppedByThePersonKeepsTheBestFoundAndEndsItsProgress) {
+  TSchoolShape shape;
+  shape.sections = 8;
+  ResetSchoolData();
+  GenerateSchool(shape, TestSchool());
+  TestSchool().RunAll();
+  const TLockedPlaces lockedNow = LockedPlaces();
+  const TLimitExcess excessNow = LimitExcess();
+  port.StopAtAsk(3);
+  TCompactionOptions options;
+  options.seconds = 600;
+  const TCompactionResult r = CompactTimetable(options);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(port.StopAsks(), 3);
+  EXPECT_LE(r.tries, 3 * 256) << "the stop was not heeded at once";
+  ExpectTimetableSound(lockedNow);
+  ExpectNoNewExcess(excessNow, LimitExcess());
+  EXPECT_LE(Measure(r.after), Measure(r.before));
+  EXPECT_EQ(Measure(MeasureQuality()), Measure(r.after));
+}
+
 TEST_F(CompactionTest, AnEmptyTimetableIsLeftAlone) {
   TSchoolShape shape;
   shape.sections = 4;

@@ -65,6 +65,12 @@ void ScriptedPort::EndWaitCursor() {
 
 void ScriptedPort::OpenWindow(DataWindow window, int page, int record) { fWindows.push_back({window, page, record}); }
 
+bool ScriptedPort::StopAsked() {
+  // Work that did not offer a stop must not ask for one.
+  EXPECT_TRUE(fStopOffered) << "asked whether to stop without offering a stop";
+  return fStopAtAsk > 0 && ++fStopAsks >= fStopAtAsk;
+}
+
 Button ScriptedPort::Present(MessageKind kind, std::string_view text, std::string_view caption) {
   const Button answer = kind == MessageKind::Info ? Button::Ok : NextAnswer(kind, text);
   fMessages.push_back({kind, std::string(text), std::string(caption), answer});

@@ -61,6 +61,10 @@ class ScriptedPort final : public TPersonPort {
   int WaitCursorsBegun() const { return fWaitCursorsBegun; }
   int WaitCursorDepth() const { return fWaitCursorDepth; }
 
+  // Long work that offers a stop is stopped when it asks for the `ask`-th time (1 is the first).
+  void StopAtAsk(int ask) { fStopAtAsk = ask; }
+  int StopAsks() const { return fStopAsks; }
+
   // Forgets what was recorded so far; queued answers stay.
   void ClearRecords();
 
@@ -68,6 +72,9 @@ class ScriptedPort final : public TPersonPort {
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
   void OpenWindow(DataWindow window, int page, int record) override;
+  void OfferStop() override { fStopOffered = true; }
+  void EndProgress() override { fStopOffered = false; }
+  bool StopAsked() override;
 
  protected:
   Button Present(MessageKind kind, std::string_view text, std::string_view caption) override;
@@ -83,6 +90,9 @@ class ScriptedPort final : public TPersonPort {
   int fBeeps = 0;
   int fWaitCursorsBegun = 0;
   int fWaitCursorDepth = 0;
+  bool fStopOffered = false;
+  int fStopAtAsk = 0;
+  int fStopAsks = 0;
   ScopedPersonPort fInstallation{*this};  // last, so it is uninstalled before the rest goes
 };
 

@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 
 #include "UiTestSupport.h"
 
@@ -74,6 +76,44 @@ TEST(QtPersonPortTest, WindowRequestsGoToTheRegisteredOpener) {
   port.OpenWindow(DataWindow::Teachers, 0, 4);
   EXPECT_EQ(opened, DataWindow::Teachers);
   EXPECT_EQ(openedRecord, 4);
+}
+
+// Shows progress until its dialog is on screen (it waits a moment before showing) and answers it.
+QProgressDialog* ShownProgress(QtPersonPort& port) {
+  for (int done = 0; done < 100; ++done) {
+    port.ShowProgress("تقليل الفراغات في الجداول", done, 100);
+    for (auto* dialog : QApplication::topLevelWidgets()) {
+      if (auto* progress = qobject_cast<QProgressDialog*>(dialog); progress && progress->isVisible()) return progress;
+    }
+    QTest::qWait(20);
+  }
+  return nullptr;
+}
+
+TEST(QtPersonPortTest, AnOfferedStopIsTheProgressDialogsStopButtonAndEndsWithTheWork) {
+  QtPersonPort port;
+  QProgressDialog* progress = ShownProgress(port);
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(ButtonCaptioned(progress, QStringLiteral("توقف")), nullptr) << "work that cannot stop offers no stop";
+  port.EndProgress();
+
+  port.OfferStop();
+  progress = ShownProgress(port);
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->layoutDirection(), Qt::RightToLeft);
+  SaveScreenshot(*progress, "progress-with-stop");
+  EXPECT_FALSE(port.StopAsked());
+  QAbstractButton* stop = ButtonCaptioned(progress, QStringLiteral("توقف"));
+  ASSERT_NE(stop, nullptr);
+  QTest::mouseClick(stop, Qt::LeftButton);
+  EXPECT_TRUE(port.StopAsked());
+  port.ShowProgress("تقليل الفراغات في الجداول", 100, 100);  // the end of the bar keeps the stop
+  EXPECT_TRUE(port.StopAsked());
+  port.EndProgress();
+  EXPECT_FALSE(port.StopAsked()) << "the stop belongs to the work that offered it";
+  port.OfferStop();
+  EXPECT_FALSE(port.StopAsked()) << "a new offer starts unanswered";
+  port.EndProgress();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "support/SchoolBuilder.h"
 #include "support/ScriptedPort.h"
 #include "ui/run/SelectSectionsForm.h"
+#include "ui/shell/HelpWindow.h"
 
 namespace vantorel {
 namespace {
@@ -389,13 +390,20 @@ TEST_F(RunFormEditingTest, TheSectionChoiceTicksTheRemainingAndNarrowsTheSchoolP
   EXPECT_EQ(Form().SchoolGridModel().rowCount(), 3 + 1);  // t only
   EXPECT_EQ(Shown(Form().SchoolGridModel(), 3, 1), "t");
 
-  // Cancelling changes nothing.
+  // Cancelling changes nothing; F1 on the way shows the list's guide page beside it.
   OnNextModal([](QWidget* dialog) {
     static_cast<TSelectSectionsForm*>(dialog)->TickAll(true);
+    QTest::keyClick(dialog, Qt::Key_F1);
+    HelpWindow& help = HelpWindow::Instance();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_TRUE(help.CurrentPage().endsWith(QStringLiteral("/2975.html")));
     static_cast<TSelectSectionsForm*>(dialog)->reject();
   });
   Command(CommandId::TeachersOfSections)->trigger();
   EXPECT_EQ(Form().SchoolGridModel().rowCount(), 3 + 1);
+  EXPECT_TRUE(HelpWindow::Instance().isVisible()) << "the guide stays open after the list";
+  EXPECT_EQ(HelpWindow::Instance().parentWidget(), nullptr);
+  HelpWindow::Instance().hide();
 }
 
 TEST_F(RunFormEditingTest, ABusyMarkSetFromTheSchoolPageShowsThereAtOnce) {

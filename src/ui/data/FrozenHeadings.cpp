@@ -22,6 +22,10 @@ FrozenHeadings::FrozenHeadings(QTableView& grid, int rows, int columns)
   connect(fGrid.horizontalHeader(), &QHeaderView::sectionResized, this, &FrozenHeadings::Update);
   connect(fGrid.verticalHeader(), &QHeaderView::sectionResized, this, &FrozenHeadings::Update);
   connect(fGrid.model(), &QAbstractItemModel::modelReset, this, &FrozenHeadings::Update);
+  // The grid brings a cell chosen by the keys into view, but may leave it under the headings.
+  connect(fGrid.selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+    if (current.isValid()) ScrollTo(current.row(), current.column());
+  });
   fGrid.installEventFilter(this);
   Update();
 }

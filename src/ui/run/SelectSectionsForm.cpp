@@ -10,6 +10,7 @@
 #include "model/CurrentIndex.h"
 #include "model/Section.h"
 #include "school/School.h"
+#include "ui/shell/HelpWindow.h"
 
 namespace vantorel {
 namespace {
@@ -55,6 +56,8 @@ TSelectSectionsForm::TSelectSectionsForm(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
   resize(360, 480);
+  constexpr int kSectionChoiceTopic = 2975;
+  HelpWindow::OfferHelpKey(*this, kSectionChoiceTopic);
 }
 
 void TSelectSectionsForm::TickRemaining() {

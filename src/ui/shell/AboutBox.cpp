@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "reports/ProductInfo.h"
+#include "ui/shell/HelpWindow.h"
 
 namespace vantorel {
 namespace {
@@ -51,6 +52,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   connect(go, &QPushButton::clicked, this, &QDialog::accept);
   layout->addWidget(go, 0, Qt::AlignCenter);
   resize(460, 320);
+  constexpr int kAboutTopic = 200;
+  HelpWindow::OfferHelpKey(*this, kAboutTopic);
 }
 
 }  // namespace vantorel

@@ -1,8 +1,11 @@
 #include "ui/shell/HelpWindow.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -17,7 +20,9 @@ QString PageOf(int topic) { return QStringLiteral("qrc:/guide/%1.html").arg(topi
 }  // namespace
 
 HelpWindow& HelpWindow::Instance() {
-  static HelpWindow* window = new HelpWindow();
+  // Made again should a dialog that held it go without giving it back.
+  static QPointer<HelpWindow> window;
+  if (window == nullptr) window = new HelpWindow();
   return *window;
 }
 
@@ -53,6 +58,27 @@ void HelpWindow::ShowTopic(int topic) {
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::OfferHelpKey(QDialog& dialog, int topic) {
+  auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
+  QObject::connect(key, &QShortcut::activated, &dialog, [&dialog, topic] {
+    HelpWindow& help = Instance();
+    // A modal dialog blocks every window but its own, so the guide is one of its windows while it
+    // waits, and goes back to being a window of its own when the dialog ends.
+    if (help.parentWidget() != &dialog) {
+      help.setParent(&dialog, Qt::Window);
+      QObject::connect(
+          &dialog, &QDialog::finished, &help,
+          [&help] {
+            const bool shown = help.isVisible();
+            help.setParent(nullptr, Qt::Window);
+            if (shown) help.show();
+          },
+          Qt::SingleShotConnection);
+    }
+    help.ShowTopic(topic);
+  });
 }
 
 QString HelpWindow::CurrentPage() const { return fBrowser->source().toString(); }

@@ -3,6 +3,7 @@
 // browser or a network.
 #include <QWidget>
 
+class QDialog;
 class QTextBrowser;
 
 namespace vantorel {
@@ -15,6 +16,9 @@ class HelpWindow : public QWidget {
   void ShowTopic(int topic);
   QString CurrentPage() const;
   static bool HasTopic(int topic);
+  // F1 in the modal dialog shows the topic, in a guide that can be read and scrolled while the
+  // dialog waits.
+  static void OfferHelpKey(QDialog& dialog, int topic);
 
  private:
   HelpWindow();
