@@ -393,6 +393,8 @@ TEST_F(RunFormEditingTest, TheSectionChoiceTicksTheRemainingAndNarrowsTheSchoolP
   // Cancelling changes nothing; F1 on the way shows the list's guide page beside it.
   OnNextModal([](QWidget* dialog) {
     static_cast<TSelectSectionsForm*>(dialog)->TickAll(true);
+    QApplication::setActiveWindow(dialog);  // the key belongs to the window that has it
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     QTest::keyClick(dialog, Qt::Key_F1);
     HelpWindow& help = HelpWindow::Instance();
     EXPECT_TRUE(help.isVisible());
