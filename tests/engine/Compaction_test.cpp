@@ -21,14 +21,24 @@ int64_t Measure(const TQuality& q) {
 
 class CompactionTest : public SchoolFixture {
  protected:
-  // Generates the school afresh, runs it and compacts it.
-  TCompactionResult RunAndCompact(const TSchoolShape& shape) {
+  // Generates the school afresh and runs it, noting what the compaction must keep.
+  void GenerateAndRun(const TSchoolShape& shape) {
     ResetSchoolData();
     GenerateSchool(shape, TestSchool());
     TestSchool().RunAll();
     placedBefore = TestSchool().DonePeriodCount();
     locked = LockedPlaces();
     excess = LimitExcess();
+  }
+  // What holds after any compaction, however it ended.
+  void ExpectSoundAndNoWorse(const TCompactionResult& r) {
+    ExpectTimetableSound(locked);
+    ExpectNoNewExcess(excess, LimitExcess());
+    EXPECT_LE(Measure(r.after), Measure(r.before));
+  }
+  // Generates the school afresh, runs it and compacts it.
+  TCompactionResult RunAndCompact(const TSchoolShape& shape) {
+    GenerateAndRun(shape);
     TCompactionOptions options;
     options.seconds = 600;  // the pass must end by its own rule, or it would not be repeatable
     options.patience = 20000;
@@ -65,8 +75,7 @@ TEST_F(CompactionTest, KeepsEveryRuleMeasuresBetterAndRepeatsItself) {
     ASSERT_FALSE(locked.empty()) << "the generator should lock some lessons";
     EXPECT_FALSE(first.timedOut);
     EXPECT_GT(first.accepted, 0);
-    ExpectTimetableSound(locked);
-    ExpectNoNewExcess(excess, LimitExcess());
+    ExpectSoundAndNoWorse(first);
     EXPECT_EQ(TestSchool().DonePeriodCount(), placedBefore) << "a lesson was lost";
     EXPECT_LE(first.after.sectionGaps, first.before.sectionGaps);
     EXPECT_LT(Measure(first.after), Measure(first.before));
@@ -83,28 +92,18 @@ TEST_F(CompactionTest, KeepsEveryRuleMeasuresBetterAndRepeatsItself) {
 TEST_F(CompactionTest, TimeBoundKeepsTheBestFound) {
   TSchoolShape shape;
   shape.sections = 8;
-  ResetSchoolData();
-  GenerateSchool(shape, TestSchool());
-  TestSchool().RunAll();
-  const TLockedPlaces lockedNow = LockedPlaces();
-  const TLimitExcess excessNow = LimitExcess();
+  GenerateAndRun(shape);
   TCompactionOptions options;
   options.seconds = 0.05;  // far less than the pass needs
   const TCompactionResult r = CompactTimetable(options);
   EXPECT_TRUE(r.timedOut);
-  ExpectTimetableSound(lockedNow);
-  ExpectNoNewExcess(excessNow, LimitExcess());
-  EXPECT_LE(Measure(r.after), Measure(r.before));
+  ExpectSoundAndNoWorse(r);
 }
 
 TEST_F(CompactionTest, StoppedByThePersonKeepsTheBestFoundAndEndsItsProgress) {
   TSchoolShape shape;
   shape.sections = 8;
-  ResetSchoolData();
-  GenerateSchool(shape, TestSchool());
-  TestSchool().RunAll();
-  const TLockedPlaces lockedNow = LockedPlaces();
-  const TLimitExcess excessNow = LimitExcess();
+  GenerateAndRun(shape);
   port.StopAtAsk(3);
   TCompactionOptions options;
   options.seconds = 600;
@@ -113,9 +112,7 @@ TEST_F(CompactionTest, StoppedByThePersonKeepsTheBestFoundAndEndsItsProgress) {
   EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(port.StopAsks(), 3);
   EXPECT_LE(r.tries, 3 * 256) << "the stop was not heeded at once";
-  ExpectTimetableSound(lockedNow);
-  ExpectNoNewExcess(excessNow, LimitExcess());
-  EXPECT_LE(Measure(r.after), Measure(r.before));
+  ExpectSoundAndNoWorse(r);
   EXPECT_EQ(Measure(MeasureQuality()), Measure(r.after));
 }
 

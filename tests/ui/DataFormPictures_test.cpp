@@ -1,6 +1,5 @@
 // Pictures of the data-entry windows in the states worth a look, saved under the build tree's
 // "screens" folder for review.
-#include <QImage>
 #include <QListWidget>
 
 #include "DataFormFixture.h"
@@ -14,11 +13,6 @@
 
 namespace vantorel {
 namespace {
-
-void ExpectPicture(QWidget& widget, const QString& name) {
-  const QString path = SaveScreenshot(widget, name);
-  EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
-}
 
 TEST_F(DataFormTest, PicturesOfTheDataEntryWindows) {
   LoadSample();

@@ -1,6 +1,5 @@
 // Pictures of the subjects, periods-per-subject, teachers and assignment windows in the states
 // worth a look, saved under the build tree's "screens" folder for review.
-#include <QImage>
 #include <QTableView>
 
 #include "EntrySchool.h"
@@ -15,11 +14,6 @@
 
 namespace vantorel {
 namespace {
-
-void ExpectPicture(QWidget& widget, const QString& name) {
-  const QString path = SaveScreenshot(widget, name);
-  EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
-}
 
 TEST_F(EntrySchoolTest, PicturesOfTheSecondHalfOfTheDataEntryWindows) {
   // السابع goes above its week (khaki), الثامن stays below (red).

@@ -1,5 +1,4 @@
 // The conditions window's school and subjects pages, its refusals, and pictures of its pages.
-#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -132,11 +131,7 @@ TEST_F(DataFormTest, PicturesOfTheConditionsWindows) {
   ScriptedPort port;
   CurrentIndex().RestrictionsPage = TRestrictionsForm::SchoolPage;
   auto& form = OpenWindow<TRestrictionsForm>(WindowId::Restrictions);
-  const auto picture = [](QWidget& widget, const QString& name) {
-    const QString path = SaveScreenshot(widget, name);
-    EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
-  };
-  picture(form, QStringLiteral("conditions-school"));
+  ExpectPicture(form, QStringLiteral("conditions-school"));
 
   // The teachers page while editing a teacher whose limits fall short of the load.
   for (int day = 1; day <= School().DayCount(); ++day) School().GetTeacher(1)->SetMaxOnDay(day, 2);
@@ -146,12 +141,12 @@ TEST_F(DataFormTest, PicturesOfTheConditionsWindows) {
   ASSERT_TRUE(teachers.Warning()->isVisible());
   teachers.EditButton()->click();
   TypeInCell(teachers.DayGrid(), 3, 2, QStringLiteral("6"));
-  picture(form, QStringLiteral("conditions-teachers-editing"));
+  ExpectPicture(form, QStringLiteral("conditions-teachers-editing"));
   teachers.CancelButton()->click();
-  picture(form, QStringLiteral("conditions-teachers"));
+  ExpectPicture(form, QStringLiteral("conditions-teachers"));
 
   form.ShowPage(TRestrictionsForm::SubjectsPage);
-  picture(form, QStringLiteral("conditions-subjects"));
+  ExpectPicture(form, QStringLiteral("conditions-subjects"));
   EXPECT_TRUE(port.Messages().empty());
 }
 

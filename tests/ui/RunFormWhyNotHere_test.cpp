@@ -1,6 +1,5 @@
 // Why not here on the sample school: the shading of a chosen remaining lesson and its hints agree
 // with placing it, cell by cell; and pictures of the shading and of every page's menus.
-#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -86,11 +85,6 @@ TEST_F(RunFormWhyNotHereTest, TheShadingOfAChosenLessonMatchesPlacingItCellByCel
   Form().ShowPage(TRunFrm::SchoolPage);
   EXPECT_TRUE(Form().SectionGridModel().Verdicts().Empty());
   EXPECT_TRUE(Form().TeacherGridModel().Verdicts().Empty());
-}
-
-void ExpectPicture(QWidget& widget, const QString& name) {
-  const QString path = SaveScreenshot(widget, name);
-  EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
 }
 
 TEST_F(RunFormWhyNotHereTest, PicturesOfTheShadingAndOfEveryPagesMenus) {

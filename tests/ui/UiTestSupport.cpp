@@ -1,7 +1,10 @@
 #include "UiTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTimer>
 
 namespace vantorel {
@@ -25,6 +28,11 @@ QString SaveScreenshot(QWidget& widget, const QString& name) {
   const QString path = folder + "/" + name + ".png";
   widget.grab().save(path);
   return path;
+}
+
+void ExpectPicture(QWidget& widget, const QString& name) {
+  const QString path = SaveScreenshot(widget, name);
+  EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
 }
 
 }  // namespace vantorel

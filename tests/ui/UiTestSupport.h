@@ -11,5 +11,7 @@ void OnNextModal(std::function<void(QWidget* dialog)> act);
 
 // Saves a picture of the widget under the build tree's "screens" folder for review; answers the path.
 QString SaveScreenshot(QWidget& widget, const QString& name);
+// Saves the picture and fails the test when it could not be made.
+void ExpectPicture(QWidget& widget, const QString& name);
 
 }  // namespace vantorel
