@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     arguments << positional;
     return TakePicturesAndEnd(shell, arguments);
   }
+  vantorel::PlaceOnScreen(shell.Main());
   shell.Main().show();
   return QApplication::exec();
 }

@@ -13,7 +13,7 @@ QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(),
 
 }  // namespace
 
-QtPersonPort::~QtPersonPort() { delete fProgress; }
+QtPersonPort::~QtPersonPort() { delete fProgress.data(); }
 
 void QtPersonPort::ShowProgress(std::string_view text, int done, int total) {
   if (fProgress == nullptr) {
@@ -43,8 +43,9 @@ void QtPersonPort::ShowProgress(std::string_view text, int done, int total) {
 void QtPersonPort::EndProgress() {
   fStopOffered = false;
   if (fProgress == nullptr) return;
-  fProgress->reset();
+  // The next work makes its own, over the window active then.
   fProgress->hide();
+  delete fProgress.data();
 }
 
 void QtPersonPort::OfferStop() {

@@ -1,9 +1,9 @@
 #pragma once
 // The person port on Qt: right-aligned message boxes owned by the active window, the system beep,
 // the wait cursor, and requests to open a data window.
+#include <QPointer>
+#include <QProgressDialog>
 #include <functional>
-
-class QProgressDialog;
 
 #include "base/PersonPort.h"
 
@@ -35,7 +35,9 @@ class QtPersonPort final : public TPersonPort {
 
  private:
   WindowOpener fOpener;
-  QProgressDialog* fProgress = nullptr;
+  // Owned by the window that was active when the work began, which may go first: the pointer
+  // empties itself then.
+  QPointer<QProgressDialog> fProgress;
   bool fStopOffered = false;
 };
 

@@ -14,6 +14,9 @@ class NoUnderlineStyle : public QProxyStyle {
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_UnderlineShortcut) return 0;
+    // Beside an icon, right to left, a short caption such as "لا" is pushed against the button's
+    // edge and cut; the words alone say what the buttons do.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 };

@@ -73,14 +73,14 @@ bool DesktopDocument::Edit(const QString& text, const std::function<void()>& cha
 void DesktopDocument::LoadImage(const std::string& image) {
   if (School().LoadFromBytes(image) != TLoadResult::Loaded)
     throw TInternalError("Programming error in DesktopDocument.LoadImage: " + School().LastReadError());
-  emit Replaced();
+  emit Replaced(false);
   emit Changed();
 }
 
 void DesktopDocument::DataSetReplaced() {
   fStack.clear();
   fStack.setClean();
-  emit Replaced();
+  emit Replaced(true);
 }
 
 void DesktopDocument::Saved() { fStack.setClean(); }

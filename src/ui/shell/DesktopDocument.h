@@ -35,7 +35,9 @@ class DesktopDocument : public QObject {
 
  signals:
   // The records were replaced: windows must drop every record they hold and read the lists again.
-  void Replaced();
+  // `newDataSet`: another data set came in (loaded, restored, new), not this one's earlier or later
+  // state (undo, redo), so the person's place in it means nothing any more.
+  void Replaced(bool newDataSet);
   // The data set changed through a step (done, undone or redone).
   void Changed();
 

@@ -90,7 +90,7 @@ std::string TGeneralInputForm::ExplainMsg() {
 void TGeneralInputForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    fShell.WindowActivated(*this);
+    if (!fShell.WindowActivated(*this)) return;
     Activated();
     fShell.UpdateActions();
   }

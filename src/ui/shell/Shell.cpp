@@ -1,6 +1,9 @@
 #include "ui/shell/Shell.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
 
 #include "base/PersonPort.h"
 #include "base/Setting.h"
@@ -19,7 +22,7 @@ Shell::Shell(bool installed, QObject* parent) : QObject(parent), fChooser(&Choos
   BindWindowCommands();
   BindFileCommands();
   BindHelpCommands();
-  connect(&fDocument, &DesktopDocument::Replaced, this, [this] { AfterDataReplaced(); });
+  connect(&fDocument, &DesktopDocument::Replaced, this, [this](bool newDataSet) { AfterDataReplaced(newDataSet); });
   connect(&fDocument, &DesktopDocument::Changed, this, [this] { UpdateActions(); });
   connect(&fDocument.UndoStack(), &QUndoStack::canUndoChanged, this, [this] { UpdateActions(); });
   connect(&fDocument.UndoStack(), &QUndoStack::canRedoChanged, this, [this] { UpdateActions(); });
@@ -55,11 +58,49 @@ std::vector<TGeneralInputForm*> Shell::OpenedWindows() const {
 void Shell::Open(WindowId id, int page, int record) {
   TGeneralInputForm* window = Window(id);
   if (window == nullptr) return;
+  // The window it replaces gives way first, while nothing new is on screen: one that refuses (its
+  // fields do not pass) stays, and this one is not opened over it.
+  for (const auto& [otherId, other] : fWindows) {
+    if (other.get() == window || otherId == WindowId::Main || !other->isVisible()) continue;
+    other->hide();
+    if (other->isVisible()) return;
+  }
   if (page >= 0) window->ShowPage(page);
   if (record >= 0) window->ShowRecord(record);
+  // A window manager hands the focus back to the window under a closed dialog, or to the main
+  // window when the replaced one goes, after this call; until this window has been activated such
+  // activations are not the person's and must not close it.
+  fOpening = window;
+  QTimer::singleShot(kOpeningSettles, this, [this, window] {
+    if (fOpening == window) fOpening = nullptr;
+  });
+  PlaceOnScreen(*window);
   window->show();
   window->raise();
   window->activateWindow();
+}
+
+void PlaceOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return;
+  // Every opening fits the window into the screen's free area, so that none runs past its edge or
+  // the task bar; the first one also centres it, instead of the corner. The frame the window
+  // manager adds is known only after a showing: until then leave room for a title bar.
+  const QRect free = screen->availableGeometry();
+  const bool first = !window.property("placed").toBool();
+  window.setProperty("placed", true);
+  const QRect frame = window.frameGeometry();
+  const int frameWidth = first ? 16 : frame.width() - window.width();
+  const int frameHeight = first ? 40 : frame.height() - window.height();
+  const QSize size(std::min(window.width(), free.width() - frameWidth),
+                   std::min(window.height(), free.height() - frameHeight));
+  window.resize(size);
+  QPoint at = first ? QPoint(free.x() + (free.width() - size.width() - frameWidth) / 2,
+                             free.y() + (free.height() - size.height() - frameHeight) / 2)
+                    : frame.topLeft();
+  at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - size.width() - frameWidth)));
+  at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - size.height() - frameHeight)));
+  window.move(at);
 }
 
 void Shell::GoNext(TGeneralInputForm& from) {
@@ -74,10 +115,19 @@ void Shell::GoNext(TGeneralInputForm& from) {
   Open(step.target, step.page);
 }
 
-void Shell::WindowActivated(TGeneralInputForm& window) {
+bool Shell::WindowActivated(TGeneralInputForm& window) {
+  if (fOpening != nullptr && &window != fOpening) {
+    // Not the person's doing: the window being opened stays, and gets the focus back.
+    if (window.Id() != WindowId::Main) window.hide();
+    fOpening->raise();
+    fOpening->activateWindow();
+    return false;
+  }
+  fOpening = nullptr;
   for (const auto& [id, other] : fWindows) {
     if (other.get() != &window && id != WindowId::Main && other->isVisible()) other->hide();
   }
+  return true;
 }
 
 void Shell::UpdateActions() {
@@ -113,8 +163,9 @@ TGeneralInputForm* Shell::ActiveForm() const {
   return nullptr;
 }
 
-void Shell::AfterDataReplaced() {
-  ResetCurrentIndex();
+void Shell::AfterDataReplaced(bool newDataSet) {
+  // Undo and redo keep the person where they were; the index reads clamp to what still exists.
+  if (newDataSet) ResetCurrentIndex();
   for (const auto& [id, window] : fWindows) window->Reread();
   UpdateActions();
 }

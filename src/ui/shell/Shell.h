@@ -18,6 +18,9 @@ namespace vantorel {
 class TGeneralInputForm;
 class TMainForm;
 
+// Fits a top-level window into its screen's free area; the first time, centred.
+void PlaceOnScreen(QWidget& window);
+
 class Shell : public QObject {
   Q_OBJECT
  public:
@@ -43,8 +46,9 @@ class Shell : public QObject {
   // Next from `from`: the following window of the guided order, when it has its data, after the
   // explanation.
   void GoNext(TGeneralInputForm& from);
-  // Every window but the main one gives way when another becomes active.
-  void WindowActivated(TGeneralInputForm& window);
+  // Every window but the main one gives way when another becomes active. Answers false for an
+  // activation that is not the person's (while another window is being opened): it is undone.
+  bool WindowActivated(TGeneralInputForm& window);
   // Enables the commands by what the data set holds and which windows exist.
   void UpdateActions();
   // The user guide at a topic, inside the program.
@@ -61,14 +65,21 @@ class Shell : public QObject {
   void BindFileCommands();
   void BindHelpCommands();
   TGeneralInputForm* ActiveForm() const;
-  void AfterDataReplaced();
+  // Windows read the data set again; the person's place (current records, day, period, chosen
+  // sections) is forgotten only when another data set came in.
+  void AfterDataReplaced(bool newDataSet = true);
   void SendToSpreadsheet();
+
+  // How long a window being opened waits, at most, for its activation by the window manager.
+  static constexpr int kOpeningSettles = 3000;
 
   CommandRegistry fCommands;
   DesktopDocument fDocument;
   std::map<WindowId, Factory> fFactories;
   std::map<WindowId, std::unique_ptr<TGeneralInputForm>> fWindows;
   TFileChooser fChooser;
+  // The window being opened, until it has been activated.
+  TGeneralInputForm* fOpening = nullptr;
 };
 
 }  // namespace vantorel

@@ -1,0 +1,75 @@
+#include "DesktopProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "RealDisplay.h"
+#include "model/Globals.h"
+
+namespace vantorel {
+namespace {
+
+QString Xdotool(const QStringList& arguments) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), arguments);
+  xdotool.waitForFinished(5000);
+  return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+// The window manager's title of a window of ours: its own title, then the program's name.
+QString OwnTitle(const QString& shown) {
+  const QString suffix = QStringLiteral(" — جدول الحصص Vantorel");
+  QString title = shown.endsWith(suffix) ? shown.left(shown.size() - suffix.size()) : shown;
+  return title.trimmed();
+}
+
+}  // namespace
+
+DesktopProgram::DesktopProgram(const std::filesystem::path& workingFile) {
+  if (!workingFile.empty()) std::filesystem::copy_file(workingFile, WorkingFile());
+  fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
+  fProcess.start(QStringLiteral(VANTOREL_DESKTOP), {});
+  EXPECT_TRUE(fProcess.waitForStarted());
+}
+
+DesktopProgram::~DesktopProgram() {
+  if (Running()) {
+    fProcess.kill();
+    fProcess.waitForFinished(5000);
+  }
+}
+
+std::filesystem::path DesktopProgram::WorkingFile() const { return fHome.Path() / kDefaultFileName; }
+
+QString DesktopProgram::ActiveWindowTitle() {
+  return OwnTitle(Xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}));
+}
+
+bool DesktopProgram::BecomesActive(const QString& title, int ms) {
+  return WaitUntil([&] { return !Running() || ActiveWindowTitle().startsWith(title); }, ms) && Running();
+}
+
+bool DesktopProgram::WaitForActive(const QString& title, int ms) {
+  const bool ok = BecomesActive(title, ms);
+  EXPECT_TRUE(ok) << "waited for \"" << title.toStdString() << "\"; the keys were with \""
+                  << ActiveWindowTitle().toStdString() << "\"" << (Running() ? "" : " (the program ended)");
+  return ok;
+}
+
+QStringList DesktopProgram::ShownWindows() const {
+  QStringList titles;
+  const QString ids = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                               QString::number(fProcess.processId()), QStringLiteral("--name"), QStringLiteral(".")});
+  for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    titles << OwnTitle(Xdotool({QStringLiteral("getwindowname"), id}));
+  titles.sort();
+  return titles;
+}
+
+int DesktopProgram::WaitForExit(int ms) {
+  if (!WaitUntil([this] { return !Running(); }, ms)) return -1;
+  return fProcess.exitStatus() == QProcess::NormalExit ? fProcess.exitCode() : -1;
+}
+
+}  // namespace vantorel

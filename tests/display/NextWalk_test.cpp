@@ -1,0 +1,92 @@
+// The guided order on a real display, in the program itself, with the explanations on as a
+// newcomer has them: every Next shows its explanation, then the next window, in front with the
+// keys, and nothing else but the main window. And the first start on empty folders.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "DesktopProgram.h"
+#include "RealDisplay.h"
+#include "model/SchoolRec.h"
+#include "school/School.h"
+#include "support/SchoolFixture.h"
+
+namespace vantorel {
+namespace {
+
+const QString kMain = QStringLiteral("جدول الحصص المدرسي");
+const QString kExplanation = QStringLiteral("توضيح");
+
+class NextWalkTest : public SchoolFixture {
+ protected:
+  // Next, the explanation answered, and the window that must follow it: in front, and alone with
+  // the main window once the window manager has had its say.
+  void Next(DesktopProgram& program, const QString& window, const QString& picture) {
+    SCOPED_TRACE(window.toStdString());
+    PressKeys({QStringLiteral("F6")});
+    ASSERT_TRUE(program.WaitForActive(kExplanation));
+    PressKeys({QStringLiteral("Return")});
+    ASSERT_TRUE(program.WaitForActive(window));
+    QTest::qWait(1000);
+    SaveScreen(picture);
+    EXPECT_TRUE(DesktopProgram::ActiveWindowTitle().startsWith(window)) << "the keys stay with the new window";
+    QStringList expected{program.ShownWindows().filter(kMain).value(0), window};
+    if (window == kMain) expected.removeLast();
+    expected.sort();
+    EXPECT_EQ(program.ShownWindows(), expected);
+  }
+};
+
+TEST_F(NextWalkTest, EveryNextShowsItsExplanationThenTheNextWindowInFront) {
+  DesktopProgram program(std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / "sample-school.vtr");
+  ASSERT_TRUE(program.WaitForActive(kExplanation)) << "the start-up explanation";
+  PressKeys({QStringLiteral("Return")});
+  ASSERT_TRUE(program.WaitForActive(kMain));
+  const QString walk[] = {
+      QStringLiteral("بيانات المدرسة"),      QStringLiteral("الأزمنة وموقع الفسحة"),
+      QStringLiteral("بيانات الصفوف والشُعب"), QStringLiteral("رموز الشعب"),
+      QStringLiteral("بيانات المواد"),        QStringLiteral("عدد حصص المواد"),
+      QStringLiteral("بيانات المعلمين"),      QStringLiteral("توزيع المعلمين على الشُعب"),
+      QStringLiteral("الشروط"),               QStringLiteral("جداول الحصص"),
+      QStringLiteral("جداول الحصص"),          QStringLiteral("جداول الحصص"),
+      kMain,
+  };
+  int step = 0;
+  for (const QString& window : walk) {
+    ++step;
+    Next(program, window, QStringLiteral("next-%1").arg(step, 2, 10, QLatin1Char('0')));
+    if (HasFatalFailure()) return;
+  }
+  // The way out: the program ends, after its question when it has something to save.
+  PressKeys({QStringLiteral("alt+F4")});
+  if (program.BecomesActive(QStringLiteral("إنهاء البرنامج"), 3000)) PressKeys({QStringLiteral("Return")});
+  EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+TEST_F(NextWalkTest, TheFirstStartOnEmptyFoldersLeadsToTheSchoolWindowReadyForTheName) {
+  DesktopProgram program;
+  // No working file yet: the program says so (its own caption is empty), then explains.
+  ASSERT_TRUE(program.WaitForActive(QStringLiteral("جدول الحصص Vantorel")));
+  SaveScreen(QStringLiteral("first-start-no-file"));
+  PressKeys({QStringLiteral("Return")});
+  ASSERT_TRUE(program.WaitForActive(kExplanation));
+  PressKeys({QStringLiteral("Return")});
+  ASSERT_TRUE(program.WaitForActive(kMain));
+  Next(program, QStringLiteral("بيانات المدرسة"), QStringLiteral("first-start-school-window"));
+  if (HasFatalFailure()) return;
+  // The name field has the keys: what is typed is the school's name.
+  TypeText(QStringLiteral("مدرسة الأمل"));
+  Next(program, QStringLiteral("الأزمنة وموقع الفسحة"), QStringLiteral("first-start-timing-window"));
+  if (HasFatalFailure()) return;
+  PressKeys({QStringLiteral("alt+F4")});
+  ASSERT_TRUE(program.WaitForActive(kMain));
+  PressKeys({QStringLiteral("alt+F4")});
+  ASSERT_TRUE(program.WaitForActive(QStringLiteral("إنهاء البرنامج"))) << "asks whether to save";
+  PressKeys({QStringLiteral("Return")});
+  ASSERT_EQ(program.WaitForExit(), 0);
+  ASSERT_EQ(School().LoadFromFile(program.WorkingFile()), TLoadResult::Loaded);
+  EXPECT_EQ(School().SchoolRec().name(), "مدرسة الأمل");
+}
+
+}  // namespace
+}  // namespace vantorel
