@@ -17,6 +17,7 @@
 #include "ui/shell/AppStyle.h"
 #include "ui/shell/MainForm.h"
 #include "ui/shell/Pictures.h"
+#include "ui/shell/QtArabic.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/Windows.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Vantorel"));
   QApplication::setApplicationDisplayName(QStringLiteral("جدول الحصص Vantorel"));
   vantorel::ApplyAppStyle(app);
+  vantorel::UseArabicInQtDialogs(app);
   vantorel::QtPersonPort port;
   vantorel::ScopedPersonPort installed(port);
 

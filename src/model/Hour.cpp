@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/ArabicText.h"
 #include "base/InternalError.h"
 #include "model/Element.h"
 #include "model/SchoolData.h"
@@ -161,9 +162,9 @@ int tHour::CountErrorMatch() {
 
 std::string tHour::Info(const std::string& name) const {
   std::string text = name;
-  if (fLocked) text = "#" + text;
+  if (fLocked) text = MarkBefore("#", text);
   if (!fLocked && MultiTeachers()) text = "\"م\"" + text;
-  if (fSessionLen > 1) text = "@" + text;
+  if (fSessionLen > 1) text = MarkBefore("@", text);
   return text;
 }
 

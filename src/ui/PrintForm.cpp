@@ -71,7 +71,7 @@ void TPrintForm::PrintChosen() {
   }
   TFileDialogSpec spec;
   spec.title = "حفظ كملف PDF";
-  spec.filter = "PDF (*.pdf)";
+  spec.filter = "PDF|*.pdf";
   spec.defaultExtension = "pdf";
   spec.initialName = std::string(kKindCaptions[static_cast<int>(kind)]) + ".pdf";
   spec.initialFolder = TAppFolders::GetDataFolder();

@@ -39,6 +39,8 @@ TEST_F(HourTest, SessionCopiesItsElementsSubjectTeacherSectionAndGrade) {
   EXPECT_EQ(h->SubjectName(), "art");
 }
 
+// Each sign is followed by a right-to-left mark, so that it stays before the code or name in a
+// right-to-left cell even when that begins with a digit ("#2ب", not "2#ب").
 TEST_F(HourTest, GridTextsCarryTheSessionMarkers) {
   tHour* single = b.Place(b.Assign("zaid", "art", s1(), 1), 1, 1);
   tHour* twin = b.Place(b.Assign("zaid", "math", b.Section("g", 2), 2), 2, 1);
@@ -51,18 +53,18 @@ TEST_F(HourTest, GridTextsCarryTheSessionMarkers) {
   };
   const Case cases[] = {
       {"single", single, false, "x"},
-      {"locked single", single, true, "#x"},
-      {"two periods", twin, false, "@x"},
-      {"joint two periods", jointTwin, false, "@\"م\"x"},
-      {"locked joint two periods", jointTwin, true, "@#x"},
+      {"locked single", single, true, "#\u200Fx"},
+      {"two periods", twin, false, "@\u200Fx"},
+      {"joint two periods", jointTwin, false, "@\u200F\"م\"x"},
+      {"locked joint two periods", jointTwin, true, "@\u200F#\u200Fx"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.hour->SetLocked(c.locked);
     EXPECT_EQ(c.hour->Info("x"), c.text);
   }
-  EXPECT_EQ(single->InfoSubject(), "#art");
-  EXPECT_EQ(single->InfoSection(), "#" + s1()->code());
+  EXPECT_EQ(single->InfoSubject(), "#\u200Fart");
+  EXPECT_EQ(single->InfoSection(), "#\u200F" + s1()->code());
 }
 
 TEST_F(HourTest, StateValueOfAPlacedSession) {

@@ -50,6 +50,13 @@ TEST_F(PrintJobTest, PrintsTheChosenPagesWithABreakBeforeEveryPageButTheFirst) {
   EXPECT_TRUE(port.Messages().empty());
 }
 
+TEST_F(PrintJobTest, EveryPageHeaderGivesTodaysDateWithTheArabicMonthName) {
+  TScriptedDevice device({450, 420, false});
+  device.Then(Confirm(1, 2));
+  ASSERT_EQ(PrintTeacherTimetables(device), TPrintResult::Printed);
+  EXPECT_EQ(device.canvas.CountWith("    طبع بتاريخ 13 ديسمبر 2026        الصفحة "), 2);
+}
+
 TEST_F(PrintJobTest, ChangingThePaperInTheDialogLaysOutAgainAndOffersTheNewPageCount) {
   // Landscape chosen in the dialog: the orientation is set once, before the first layout, so the
   // second offer is for the landscape paper and confirming it prints.

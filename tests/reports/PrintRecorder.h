@@ -94,7 +94,7 @@ class TScriptedDevice final : public TPrintDevice {
     error = endError;
     return endError.empty();
   }
-  std::string DateText() const override { return "13/12/2026"; }
+  TDate Today() const override { return {2026, 12, 13}; }
 
   TScriptedDevice& Then(Answer answer) {
     fAnswers.push_back(std::move(answer));

@@ -11,6 +11,7 @@
 #include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
 #include "support/TempFolder.h"
+#include "ui/QtFileChooser.h"
 
 namespace vantorel {
 namespace {
@@ -73,6 +74,7 @@ TEST_F(PrintFormTest, TheChosenPrintoutGoesIntoThePdfFileNamedInTheSaveDialog) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_TRUE(asked[0].forSaving);
   EXPECT_EQ(asked[0].initialName, "جدول المدرسة.pdf");
+  EXPECT_EQ(ToolkitFilter(asked[0].filter), QStringLiteral("PDF (*.pdf *.PDF)")) << "the dialog lists PDF files only";
   EXPECT_EQ(ReadFileBytes(pdf).substr(0, 5), "%PDF-");
   EXPECT_TRUE(port.Messages().empty());
 }

@@ -5,6 +5,7 @@
 
 #include "ui/GuardedApplication.h"
 #include "ui/shell/AppStyle.h"
+#include "ui/shell/QtArabic.h"
 
 namespace {
 
@@ -16,8 +17,10 @@ class QtAppEnvironment : public ::testing::Environment {
     static char name[] = "test_ui";
     static char* argv[] = {name, nullptr};
     fApp = new vantorel::GuardedApplication(argc, argv);
-    // The program's own style and font, so that tests and their pictures see what the person sees.
+    // The program's own style, font and Qt translations, so that tests and their pictures see what
+    // the person sees.
     vantorel::ApplyAppStyle(*fApp);
+    vantorel::UseArabicInQtDialogs(*fApp);
   }
   void TearDown() override {
     delete fApp;

@@ -3,6 +3,7 @@
 // and the print job.
 #include <string>
 
+#include "base/ArabicText.h"
 #include "reports/print/PrintCanvas.h"
 
 namespace vantorel {
@@ -37,8 +38,8 @@ class TPrintDevice {
   virtual TPrintCanvas* BeginJob(std::string& error) = 0;
   // Ends the job; false when the document could not be finished (the reason in `error`).
   virtual bool EndJob(std::string& error) = 0;
-  // Today's date in the system's short format, for the page header.
-  virtual std::string DateText() const = 0;
+  // Today's date, for the page header.
+  virtual TDate Today() const = 0;
 };
 
 }  // namespace vantorel

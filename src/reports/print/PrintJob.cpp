@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/ArabicText.h"
 #include "base/PersonPort.h"
 #include "reports/print/SchoolTablePrintout.h"
 #include "reports/print/TimetablePrintout.h"
@@ -24,7 +25,7 @@ TPrintResult PrintReport(TPrintout& printout, TPrintDevice& device) {
   // Portrait once, before the first measuring: setting it on every pass would undo a landscape
   // choice made in the dialog and reopen the dialog forever.
   device.SetPortrait();
-  printout.SetDateText(device.DateText());
+  printout.SetDateText(DateText(device.Today()));
   TPageRange range;
   for (;;) {
     const TPaperSize paper = device.Paper();

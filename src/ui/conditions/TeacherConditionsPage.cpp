@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/ArabicText.h"
 #include "base/PersonPort.h"
 #include "base/Utils.h"
 #include "engine/SuitableLimits.h"
@@ -179,7 +180,7 @@ void TTeacherConditionsPage::FillTeacherList() {
   fFilling = true;
   fTeachers->clear();
   for (const tTeacher* teacher : School().Teachers())
-    fTeachers->addItem(Text((teacher->RemainHours() > 0 ? "#" : " ") + teacher->InfoStr(25)));
+    fTeachers->addItem(Text((teacher->RemainHours() > 0 ? MarkBefore("#", "") : " ") + teacher->InfoStr(25)));
   fTeachers->setCurrentRow(CurrentIndex().Teacher());
   // As wide as the longest entry needs, within reason.
   fTeachers->setMinimumWidth(std::clamp(fTeachers->sizeHintForColumn(0) + 2 * fTeachers->frameWidth() + 24, 300, 460));

@@ -1,7 +1,6 @@
 #include "ui/print/QtPrintDevice.h"
 
 #include <QDate>
-#include <QLocale>
 
 namespace vantorel {
 
@@ -43,11 +42,9 @@ bool TQtPrintDevice::EndJob(std::string& error) {
   return false;
 }
 
-std::string TQtPrintDevice::DateText() const {
-  // Isolated from the Arabic around it, so that a date such as "13 Dec 2026" keeps its own order
-  // instead of having its parts reordered by the right-to-left line.
-  const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-  return (QChar(0x2068) + date + QChar(0x2069)).toStdString();
+TDate TQtPrintDevice::Today() const {
+  const QDate today = QDate::currentDate();
+  return {today.year(), today.month(), today.day()};
 }
 
 }  // namespace vantorel

@@ -23,7 +23,7 @@ class TQtPrintDevice : public TPrintDevice {
   const TTextMeasure& Measure() const override;
   TPrintCanvas* BeginJob(std::string& error) override;
   bool EndJob(std::string& error) override;
-  std::string DateText() const override;
+  TDate Today() const override;
   // Pages of the last finished job.
   int PagesPrinted() const { return fPagesPrinted; }
 

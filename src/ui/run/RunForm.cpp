@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/ArabicText.h"
 #include "base/PersonPort.h"
 #include "engine/Quality.h"
 #include "model/CurrentIndex.h"
@@ -330,7 +331,7 @@ void TRunFrm::rmInitPage() {
   shell().Commands().Action(CommandId::ClearCurrentTimetable)->setStatusTip(QStringLiteral("مسح جدول المعلم الحالي"));
   fTeacherCombo->clear();
   for (const tTeacher* teacher : School().Teachers())
-    fTeacherCombo->addItem((teacher->RemainHours() > 0 ? QStringLiteral("#") : QStringLiteral(" ")) +
+    fTeacherCombo->addItem((teacher->RemainHours() > 0 ? Q(MarkBefore("#", "")) : QStringLiteral(" ")) +
                            Q(teacher->InfoStr(25)));
   const int current = CurrentIndex().Teacher();
   fTeacherCombo->setCurrentIndex(current);
@@ -342,7 +343,7 @@ void TRunFrm::rsInitPage() {
   shell().Commands().Action(CommandId::ClearCurrentTimetable)->setStatusTip(QStringLiteral("مسح جدول الشعبة الحالية"));
   fSectionCombo->clear();
   for (const tSection* section : School().Sections())
-    fSectionCombo->addItem((section->RemainPeriodCount() > 0 ? QStringLiteral("#") : QStringLiteral(" ")) +
+    fSectionCombo->addItem((section->RemainPeriodCount() > 0 ? Q(MarkBefore("#", "")) : QStringLiteral(" ")) +
                            Q(section->InfoStr()));
   const int current = CurrentIndex().Section();
   fSectionCombo->setCurrentIndex(current);

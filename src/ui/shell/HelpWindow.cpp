@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -16,6 +17,42 @@ namespace vantorel {
 namespace {
 
 QString PageOf(int topic) { return QStringLiteral("qrc:/guide/%1.html").arg(topic); }
+
+// Qt lays every table out left to right, whatever its direction, so the guide's pages (right to left
+// throughout) have each row's cells turned round before Qt reads them: the first column comes to the
+// right, as in a browser. A table narrower than the page goes to the right edge too.
+QString TablesRightToLeft(QString page) {
+  static const QRegularExpression row(
+      QStringLiteral("(<tr\\b[^>]*>)(.*?)(</tr>)"),
+      QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression cell(
+      QStringLiteral("<(t[dh])\\b[^>]*>.*?</\\1>"),
+      QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression table(QStringLiteral("<table\\b"), QRegularExpression::CaseInsensitiveOption);
+  QString mirrored;
+  qsizetype done = 0;
+  for (auto rows = row.globalMatch(page); rows.hasNext();) {
+    const QRegularExpressionMatch match = rows.next();
+    QStringList cells;
+    for (auto found = cell.globalMatch(match.captured(2)); found.hasNext();) cells.prepend(found.next().captured());
+    mirrored += QStringView(page).mid(done, match.capturedStart() - done);
+    mirrored += match.captured(1) + cells.join(QString()) + match.captured(3);
+    done = match.capturedEnd();
+  }
+  mirrored += QStringView(page).mid(done);
+  return mirrored.replace(table, QStringLiteral("<table align=\"right\""));
+}
+
+// The guide's pages, with their tables right to left.
+class GuideBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+  QVariant loadResource(int type, const QUrl& name) override {
+    QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::HtmlResource || resource.userType() != QMetaType::QByteArray) return resource;
+    return TablesRightToLeft(QString::fromUtf8(resource.toByteArray()));
+  }
+};
 
 }  // namespace
 
@@ -38,7 +75,7 @@ HelpWindow::HelpWindow() {
   buttons->addWidget(contents);
   buttons->addStretch();
   layout->addLayout(buttons);
-  fBrowser = new QTextBrowser(this);
+  fBrowser = new GuideBrowser(this);
   fBrowser->setOpenExternalLinks(true);
   layout->addWidget(fBrowser);
   connect(back, &QPushButton::clicked, fBrowser, &QTextBrowser::backward);
