@@ -1,0 +1,55 @@
+// Undo and redo bring back an earlier state of the same data set: the person stays on the section,
+// the day and the period they were at, and the school page keeps its chosen sections.
+#include <QComboBox>
+
+#include "RunFormFixture.h"
+#include "model/VtSet.h"
+#include "support/ScriptedPort.h"
+
+namespace vantorel {
+namespace {
+
+class UndoKeepsPlaceTest : public RunFormTest {};
+
+TEST_F(UndoKeepsPlaceTest, UndoAndRedoKeepTheSectionTheCellAndTheChosenSections) {
+  LoadSample();
+  ScriptedPort port;
+  port.AnswerSafelyWhenUnscripted();
+  Open(TRunFrm::SectionsPage);
+  Activate();
+  ASSERT_GT(School().SectionCount(), 3);
+  // The third section, chosen from the list as the person does.
+  Form().SectionCombo().setFocus();
+  QTest::keyClick(&Form().SectionCombo(), Qt::Key_Home);
+  QTest::keyClick(&Form().SectionCombo(), Qt::Key_Down);
+  QTest::keyClick(&Form().SectionCombo(), Qt::Key_Down);
+  CurrentIndex().fDay = 3;
+  CurrentIndex().SetPeriod(4);
+  TVtSet chosen;
+  chosen.Add(1);
+  chosen.Add(3);
+  CurrentIndex().SetSelectedSectionSet(chosen);
+  ASSERT_EQ(CurrentIndex().Section(), 2);
+
+  fShell->Document().Edit(QStringLiteral("توزيع"), [] { School().RunAll(); });
+  for (const char* step : {"undo", "redo"}) {
+    SCOPED_TRACE(step);
+    if (std::string(step) == "undo")
+      fShell->Document().UndoStack().undo();
+    else
+      fShell->Document().UndoStack().redo();
+    EXPECT_EQ(CurrentIndex().Section(), 2);
+    EXPECT_EQ(Form().SectionCombo().currentIndex(), 2);
+    EXPECT_EQ(CurrentIndex().Day(), 3);
+    EXPECT_EQ(CurrentIndex().Period(), 4);
+    EXPECT_EQ(CurrentIndex().SelectedSectionSet().items(), chosen.items());
+  }
+
+  // Another data set is another school: the place starts again.
+  LoadSample();
+  EXPECT_EQ(CurrentIndex().Period(), 1);
+  EXPECT_TRUE(CurrentIndex().SelectedSectionSet().items().none());
+}
+
+}  // namespace
+}  // namespace vantorel
