@@ -71,13 +71,17 @@ TEST_F(SubjectFormTest, NoBreakSendsTheBlocksABreakSplitsBackAndUndoPutsThemBack
   auto& form = Open();
   form.FillForm(SubjectNamed("علوم")->ndx());
   QTest::keyClick(form.NoBreakBox(), Qt::Key_Space);
+  // The block leaves the timetable: asked first, as every change that takes placed lessons out.
+  port.Answer(Button::Yes);
   form.CorrectButton()->click();
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{"سيُخرج هذا التعديل 1 من الحصص الموزعة من الجداول، منها 0 حصة "
+                                                   "مثبتة.\nهل تريد المتابعة؟"});
   EXPECT_TRUE(SubjectNamed("علوم")->NoBreak());
   EXPECT_EQ(ElementOf("السابع", 1, "علوم")->DoneCount(), 0) << "the split block is back among the remaining";
   EXPECT_EQ(SectionOf("السابع", 1)->GetSessionTbl(1, 3), nullptr);
   QTest::keyClick(form.Grid(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(ElementOf("السابع", 1, "علوم")->DoneCount(), 1);
-  EXPECT_TRUE(port.Messages().empty());
+  EXPECT_EQ(port.Messages().size(), 1u);
 }
 
 TEST_F(SubjectFormTest, UnsharingAsksBeforeTheJointAssignmentsGo) {

@@ -17,6 +17,8 @@
 #include "base/PersonPort.h"
 #include "model/SerialNo.h"
 #include "ui/data/DataGridModel.h"
+#include "ui/data/LessonsAtRisk.h"
+#include "ui/data/NumberBox.h"
 #include "ui/shell/Commands.h"
 #include "ui/shell/GridLook.h"
 #include "ui/shell/Shell.h"
@@ -100,19 +102,21 @@ TGeneralDataForm::~TGeneralDataForm() { fModel->Detach(); }
 
 int TGeneralDataForm::CurrentObjectNdx() const { return fCurrentRow < RecordCount() ? fCurrentRow : -1; }
 
+void TGeneralDataForm::RefreshGrid(int selectedRow) {
+  const bool wasFilling = fFilling;
+  fFilling = true;
+  const bool first = fModel->columnCount() == 0;
+  fModel->Refresh();
+  if (first) SizeColumns();
+  const int rows = fModel->rowCount();
+  if (selectedRow >= 0) fCurrentRow = selectedRow;
+  fCurrentRow = rows == 0 ? 0 : std::clamp(fCurrentRow, 0, rows - 1);
+  if (rows > 0) fGrid->setCurrentIndex(fModel->index(fCurrentRow, 0));
+  fFilling = wasFilling;
+}
+
 void TGeneralDataForm::FillForm(int selectedRow) {
-  {
-    const bool wasFilling = fFilling;
-    fFilling = true;
-    const bool first = fModel->columnCount() == 0;
-    fModel->Refresh();
-    if (first) SizeColumns();
-    const int rows = fModel->rowCount();
-    if (selectedRow >= 0) fCurrentRow = selectedRow;
-    fCurrentRow = rows == 0 ? 0 : std::clamp(fCurrentRow, 0, rows - 1);
-    if (rows > 0) fGrid->setCurrentIndex(fModel->index(fCurrentRow, 0));
-    fFilling = wasFilling;
-  }
+  RefreshGrid(selectedRow);
   ShowFields();
   const bool hasRecord = CurrentObjectNdx() >= 0;
   fMoveUp->setEnabled(hasRecord && fCurrentRow > 0);
@@ -156,7 +160,11 @@ void TGeneralDataForm::AddRecord() {
 void TGeneralDataForm::DeleteRecord() {
   const int record = CurrentObjectNdx();
   if (!fHasNewRow || record < 0) return;
-  if (AskOkCancel(DeleteMessage(record), kConfirmCaption) == Button::Cancel) return;
+  // The record's placed lessons go with it, locked ones too: the question says how many.
+  const TLessonsAtRisk risk = LessonsAtRisk([this, record] { delete Record(record); });
+  std::string question = DeleteMessage(record);
+  if (risk.removed > 0) question += "\n" + LessonsOutOfDeletion(risk);
+  if (AskOkCancel(question, kConfirmCaption) == Button::Cancel) return;
   Change(QStringLiteral("حذف"), [this, record] { delete Record(record); });
   FillForm(fCurrentRow);
 }
@@ -176,13 +184,32 @@ void TGeneralDataForm::MoveRecordDown() {
 }
 
 void TGeneralDataForm::Correct() {
-  if (fCorrect->isVisible() && fCorrect->isEnabled()) UpdateRecord();
+  if (!fCorrect->isVisible() || !fCorrect->isEnabled()) return;
+  if (RefuseNumbersOutOfRange(*fPanel)) return;
+  UpdateRecord();
 }
 
 void TGeneralDataForm::Reread() {
   if (!isVisible()) return;
+  if (fHoldingFields) return RefreshGrid(fCurrentRow);
   PrepareFields();
   FillForm(fCurrentRow);
+}
+
+TLessonsAtRisk TGeneralDataForm::LessonsAtRisk(const std::function<void()>& change) {
+  fHoldingFields = true;
+  const struct TRelease {
+    bool& flag;
+    ~TRelease() { flag = false; }
+  } release{fHoldingFields};
+  return LessonsRemovedBy(shell().Document(), change);
+}
+
+bool TGeneralDataForm::ConfirmLessonsOut(const std::function<void()>& change, QWidget* field) {
+  const TLessonsAtRisk risk = LessonsAtRisk(change);
+  if (risk.removed == 0 || AskYesNo(LessonsOutQuestion(risk), kConfirmCaption) == Button::Yes) return true;
+  field->setFocus(Qt::OtherFocusReason);
+  return false;
 }
 
 bool TGeneralDataForm::Change(const QString& text, const std::function<void()>& change) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/LessonsAtRisk.h"
 #include "ui/shell/GeneralInputForm.h"
 
 class QFormLayout;
@@ -82,6 +83,10 @@ class TGeneralDataForm : public TGeneralInputForm {
   QWidget* PnlFields() const { return fPanel; }
   // One undoable step on the data set.
   bool Change(const QString& text, const std::function<void()>& change);
+  // When `change` would take placed lessons out of the timetables, asks first with their count;
+  // "No" leaves the data as they are and the fields as typed, with the focus on `field`. Answers
+  // whether to go on.
+  bool ConfirmLessonsOut(const std::function<void()>& change, QWidget* field);
   // Tells the person why a field is refused and puts the focus on it.
   static void Refuse(QWidget* field, std::string_view text);
   // Enter in a field corrects; the window's command keys win over the fields' own.
@@ -92,6 +97,11 @@ class TGeneralDataForm : public TGeneralInputForm {
 
  private:
   void RowChosen(int row);
+  // Rebuilds the grid and makes a row of 0 or more the current one, leaving the fields alone.
+  void RefreshGrid(int selectedRow);
+  // How many placed lessons `change` would take out; the fields keep what the person typed while
+  // the data set is tried and put back.
+  TLessonsAtRisk LessonsAtRisk(const std::function<void()>& change);
   int ColumnWidth(int column) const;
   void SizeColumns();
 
@@ -106,6 +116,7 @@ class TGeneralDataForm : public TGeneralInputForm {
   QPushButton* fCorrect = nullptr;
   int fCurrentRow = 0;
   bool fFilling = false;
+  bool fHoldingFields = false;
 };
 
 // Binds the edit commands to the data window that is active.

@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 
 #include "base/PersonPort.h"
 #include "base/TextUtil.h"
@@ -38,13 +37,13 @@ TGradeForm::TGradeForm(Shell& shell)
   const QString codeHint = QStringLiteral("مثلا رمز الصف السادس 6/ وهكذا");
   fCode->setToolTip(codeHint);
   fCode->setStatusTip(codeHint);
-  fWeekly = new QSpinBox(PnlFields());
+  fWeekly = new TNumberBox(PnlFields());
   fWeekly->setObjectName(QStringLiteral("weekly"));
-  fDaily = new QSpinBox(PnlFields());
+  fDaily = new TNumberBox(PnlFields());
   fDaily->setObjectName(QStringLiteral("daily"));
-  fSections = new QSpinBox(PnlFields());
+  fSections = new TNumberBox(PnlFields());
   fSections->setObjectName(QStringLiteral("sections"));
-  fSections->setRange(1, 99);
+  fSections->SetRange(1, 99);
   fTiming = new QComboBox(PnlFields());
   fTiming->setObjectName(QStringLiteral("timing"));
   Fields()->addRow(QStringLiteral("اسم الصف:"), fName);
@@ -67,8 +66,9 @@ TGradeForm::TGradeForm(Shell& shell)
   // The daily periods follow the weekly ones: the fewest a day that hold them.
   connect(fWeekly, &QSpinBox::valueChanged, this,
           [this](int weekly) { fDaily->setValue(CeilDiv(weekly, School().DayCount())); });
-  connect(fWeekly, &QSpinBox::editingFinished, this,
-          [this] { fDaily->setMinimum(std::max(1, CeilDiv(fWeekly->value(), School().DayCount()))); });
+  connect(fWeekly, &QSpinBox::editingFinished, this, [this] {
+    fDaily->setMinimum(std::clamp(CeilDiv(fWeekly->value(), School().DayCount()), 1, fDaily->Maximum()));
+  });
   resize(1000, 440);
 }
 
@@ -100,8 +100,8 @@ void TGradeForm::FocusTiming() { fTiming->setFocus(Qt::OtherFocusReason); }
 void TGradeForm::PrepareFields() {
   const int days = School().DayCount();
   const int dayLen = School().DayLen();
-  fWeekly->setRange(1, days * dayLen);
-  fDaily->setRange(1, dayLen);
+  fWeekly->SetRange(1, days * dayLen);
+  fDaily->SetRange(1, dayLen);
   // Several bell schedules are always allowed, so every one is offered.
   fTiming->clear();
   for (const TTiming* timing : School().Timings()) fTiming->addItem(Text(timing->TimingName()));
@@ -114,7 +114,7 @@ void TGradeForm::ShowFields() {
   if (record < 0) {
     fName->clear();
     fCode->clear();
-    fWeekly->setValue(fWeekly->maximum());
+    fWeekly->setValue(fWeekly->Maximum());
     fDaily->setValue(School().DayLen());
     fSections->setValue(1);
     fTiming->setCurrentIndex(0);
@@ -151,7 +151,7 @@ void TGradeForm::UpdateRecord() {
   const int weekly = fWeekly->value();
   const int daily = fDaily->value();
   const int timing = std::max(0, fTiming->currentIndex());
-  Change(QStringLiteral("بيانات الصف"), [=] {
+  const auto apply = [=] {
     TGrade* grade = record >= 0 ? School().GetGrade(record) : School().CreateGrade();
     grade->SetName(name);
     grade->SetCode(code);
@@ -159,7 +159,19 @@ void TGradeForm::UpdateRecord() {
     grade->SetGradeDayLen(daily);
     grade->SetMySectionCount(sections);
     grade->SetTiming(School().GetTiming(timing));
-  });
+  };
+  // Fewer sections take their lessons along, a shorter day or another bell schedule can close
+  // periods that hold lessons: the person decides first, knowing how many.
+  if (record >= 0) {
+    const TGrade& grade = *School().GetGrade(record);
+    QWidget* cause = sections != grade.MySectionCount()                             ? static_cast<QWidget*>(fSections)
+                     : weekly != grade.TotalHours()                                 ? static_cast<QWidget*>(fWeekly)
+                     : daily != grade.GradeDayLen()                                 ? static_cast<QWidget*>(fDaily)
+                     : grade.Timing() != nullptr && timing != grade.Timing()->ndx() ? static_cast<QWidget*>(fTiming)
+                                                                                    : nullptr;
+    if (cause != nullptr && !ConfirmLessonsOut(apply, cause)) return;
+  }
+  Change(QStringLiteral("بيانات الصف"), apply);
   FillForm(CurrentRow());
 }
 

@@ -2,10 +2,10 @@
 // "بيانات الصفوف والشُعب": the grades with their weekly and daily periods, their number of sections
 // and their bell schedule.
 #include "ui/data/GeneralDataForm.h"
+#include "ui/data/NumberBox.h"
 
 class QComboBox;
 class QLineEdit;
-class QSpinBox;
 
 namespace vantorel {
 
@@ -22,9 +22,9 @@ class TGradeForm : public TGeneralDataForm {
 
   QLineEdit* NameEdit() const { return fName; }
   QLineEdit* CodeEdit() const { return fCode; }
-  QSpinBox* WeeklyBox() const { return fWeekly; }
-  QSpinBox* DailyBox() const { return fDaily; }
-  QSpinBox* SectionsBox() const { return fSections; }
+  TNumberBox* WeeklyBox() const { return fWeekly; }
+  TNumberBox* DailyBox() const { return fDaily; }
+  TNumberBox* SectionsBox() const { return fSections; }
   QComboBox* TimingList() const { return fTiming; }
 
  protected:
@@ -39,9 +39,9 @@ class TGradeForm : public TGeneralDataForm {
  private:
   QLineEdit* fName;
   QLineEdit* fCode;
-  QSpinBox* fWeekly;
-  QSpinBox* fDaily;
-  QSpinBox* fSections;
+  TNumberBox* fWeekly;
+  TNumberBox* fDaily;
+  TNumberBox* fSections;
   QComboBox* fTiming;
 };
 

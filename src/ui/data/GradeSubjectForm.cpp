@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -19,6 +18,7 @@
 #include "ui/GuardedApplication.h"
 #include "ui/data/FrozenHeadings.h"
 #include "ui/data/GradeSubjectModel.h"
+#include "ui/data/LessonsAtRisk.h"
 #include "ui/shell/GridLook.h"
 #include "ui/shell/Shell.h"
 
@@ -37,9 +37,9 @@ TGradeSubjectForm::TGradeSubjectForm(Shell& shell) : TGeneralInputForm(WindowId:
   central->setStatusTip(hint);
   auto* layout = new QVBoxLayout(central);
   auto* bar = new QHBoxLayout();
-  fCount = new QSpinBox(central);
+  fCount = new TNumberBox(central);
   fCount->setObjectName(QStringLiteral("count"));
-  fCount->setRange(0, 30);
+  fCount->SetRange(0, 30);
   const QString countHint =
       QStringLiteral("اضغط من لوحة المفاتيح على السهم العلوي لزيادة القيمة وعلى السهم السفلي لإنقاص القيمة");
   fCount->setToolTip(countHint);
@@ -128,6 +128,7 @@ void TGradeSubjectForm::ShowCell() {
 void TGradeSubjectForm::UpdateCell() {
   tSchool& school = School();
   if (fGrade >= school.GradeCount() || fSubject >= school.SubjectCount()) return;
+  if (fCount->RefuseOutOfRange()) return;
   const int grade = fGrade;
   const int subject = fSubject;
   const int periods = fCount->value();
@@ -142,9 +143,23 @@ void TGradeSubjectForm::UpdateCell() {
     ShowCell();
     return;
   }
-  shell().Document().Edit(QStringLiteral("عدد الحصص"), [=] {
+  const auto apply = [=] {
     School().SetPeriodCountOf(School().GetGrade(grade), School().GetSubject(subject), periods);
-  });
+  };
+  // A new count splits the sections' lessons of the subject anew: placed ones go, so the person
+  // decides first; "No" keeps the count as typed, to be put right.
+  const int current = school.GetPeriodCountOf(school.GetGrade(grade), school.GetSubject(subject));
+  if (current > 0 && periods != current) {
+    const TLessonsAtRisk risk = LessonsRemovedBy(shell().Document(), apply);
+    // Trying the change reread the window; the box shows what was typed again.
+    fCount->setValue(periods);
+    if (risk.removed > 0 && AskYesNo(LessonsOutQuestion(risk), kConfirmCaption) != Button::Yes) {
+      fCount->setFocus(Qt::OtherFocusReason);
+      fCount->selectAll();
+      return;
+    }
+  }
+  shell().Document().Edit(QStringLiteral("عدد الحصص"), apply);
   fModel->Refresh();
   SelectCell(grade, subject);
   ShowCell();

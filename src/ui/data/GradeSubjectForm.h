@@ -1,11 +1,11 @@
 #pragma once
 // "عدد حصص المواد": how many periods a week each subject has in each grade, typed cell by cell
 // into the box above the grid, with each grade's total against its weekly periods.
+#include "ui/data/NumberBox.h"
 #include "ui/shell/GeneralInputForm.h"
 
 class QLabel;
 class QPushButton;
-class QSpinBox;
 class QTableView;
 
 namespace vantorel {
@@ -24,7 +24,7 @@ class TGradeSubjectForm : public TGeneralInputForm {
   void SelectCell(int grade, int subject);
 
   QTableView* Grid() const { return fGrid; }
-  QSpinBox* CountBox() const { return fCount; }
+  TNumberBox* CountBox() const { return fCount; }
   QLabel* CellLabel() const { return fCellLabel; }
   QPushButton* CorrectButton() const { return fCorrect; }
 
@@ -43,7 +43,7 @@ class TGradeSubjectForm : public TGeneralInputForm {
   GradeSubjectModel* fModel;
   QTableView* fGrid;
   FrozenHeadings* fFrozen;
-  QSpinBox* fCount;
+  TNumberBox* fCount;
   QLabel* fCellLabel;
   QPushButton* fCorrect;
   int fGrade = 0;

@@ -6,16 +6,21 @@
 #include <QTableView>
 #include <QToolBar>
 #include <algorithm>
+#include <array>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "base/PersonPort.h"
 #include "engine/Assignment.h"
+#include "model/Element.h"
+#include "model/Section.h"
+#include "model/Special.h"
 #include "school/School.h"
 #include "ui/GuardedApplication.h"
 #include "ui/data/AssignmentModel.h"
 #include "ui/data/FrozenHeadings.h"
+#include "ui/data/LessonsAtRisk.h"
 #include "ui/shell/Commands.h"
 #include "ui/shell/GridLook.h"
 #include "ui/shell/Shell.h"
@@ -119,6 +124,25 @@ void TJoinTeacherSectionForm::Change(const QString& text, const std::function<vo
   Rebuild();
 }
 
+bool TJoinTeacherSectionForm::ConfirmLessonsOut(const std::function<void()>& change, bool deletion) {
+  const QModelIndex current = fGrid->currentIndex();
+  const QItemSelection selection = fGrid->selectionModel()->selection();
+  std::vector<std::array<int, 4>> ranges;
+  for (const QItemSelectionRange& range : selection)
+    ranges.push_back({range.top(), range.left(), range.bottom(), range.right()});
+  const TLessonsAtRisk risk = LessonsRemovedBy(shell().Document(), change);
+  // The trial rebuilt the grid: the same cells are selected again.
+  fGrid->selectionModel()->setCurrentIndex(fModel->index(current.row(), current.column()),
+                                           QItemSelectionModel::NoUpdate);
+  QItemSelection again;
+  for (const auto& [top, left, bottom, right] : ranges)
+    again.select(fModel->index(top, left), fModel->index(bottom, right));
+  fGrid->selectionModel()->select(again, QItemSelectionModel::ClearAndSelect);
+  if (risk.removed == 0) return true;
+  const std::string question = deletion ? LessonsOutOfDeletion(risk) + "\nهل تريد المتابعة؟" : LessonsOutQuestion(risk);
+  return AskYesNo(question, kConfirmCaption) == Button::Yes;
+}
+
 namespace {
 
 // The selected cells of the matrix (headings left out), row by row; the current cell when nothing
@@ -149,28 +173,53 @@ void TJoinTeacherSectionForm::AddCells() {
       case TAddKind::NotTaught:
       case TAddKind::Taken: ShowInfo(decision.text); return;
       case TAddKind::Locked: ShowInfo(decision.text, kErrorCaption); return;
-      case TAddKind::Create:
-      case TAddKind::Join: Change(QStringLiteral("إضافة"), [decision] { ApplyAddCell(decision); }); return;
+      case TAddKind::Create: Change(QStringLiteral("إضافة"), [decision] { ApplyAddCell(decision); }); return;
+      case TAddKind::Join: {
+        // Joining splits the shared assignment's lessons anew: its placed ones go.
+        const int link = decision.special->ndx();
+        const int section = decision.section->ndx();
+        const auto join = [link, section] {
+          ApplyAddCell(vantorel::AddCell(*School().GetSpecial(link), *School().GetSection(section)));
+        };
+        if (ConfirmLessonsOut(join, false)) Change(QStringLiteral("إضافة"), join);
+        return;
+      }
     }
     return;
   }
-  std::vector<std::pair<tSpecial*, tSection*>> empty;
+  std::vector<std::pair<int, int>> empty;
   for (const QModelIndex& cell : cells)
     if (fModel->ElementAt(cell) == nullptr)
-      empty.emplace_back(fModel->LinkOf(cell.row()), fModel->SectionOf(cell.column()));
+      empty.emplace_back(fModel->LinkOf(cell.row())->ndx(), fModel->SectionOf(cell.column())->ndx());
   if (empty.empty()) return;
   TCellsDone done;
-  Change(QStringLiteral("إضافة"), [&] { done = vantorel::AddCells(empty); });
+  const auto add = [&done, empty] {
+    std::vector<std::pair<tSpecial*, tSection*>> found;
+    for (const auto& [link, section] : empty)
+      found.emplace_back(School().GetSpecial(link), School().GetSection(section));
+    done = vantorel::AddCells(found);
+  };
+  if (!ConfirmLessonsOut(add, false)) return;
+  Change(QStringLiteral("إضافة"), add);
   if (!done.lockedText.empty()) ShowInfo(done.lockedText, kErrorCaption);
 }
 
 void TJoinTeacherSectionForm::DeleteCells() {
-  std::vector<std::pair<tSpecial*, tElement*>> held;
+  std::vector<std::pair<int, int>> held;
   for (const QModelIndex& cell : SelectedCells(*fGrid))
-    if (tElement* element = fModel->ElementAt(cell)) held.emplace_back(fModel->LinkOf(cell.row()), element);
+    if (tElement* element = fModel->ElementAt(cell))
+      held.emplace_back(fModel->LinkOf(cell.row())->ndx(), element->ndx());
   if (held.empty()) return;
   TCellsDone done;
-  Change(QStringLiteral("حذف"), [&] { done = vantorel::DeleteCells(held); });
+  const auto remove = [&done, held] {
+    std::vector<std::pair<tSpecial*, tElement*>> found;
+    for (const auto& [link, element] : held)
+      found.emplace_back(School().GetSpecial(link), School().GetElement(element));
+    done = vantorel::DeleteCells(found);
+  };
+  // The assignments' placed lessons go with them: the person decides first, knowing how many.
+  if (!ConfirmLessonsOut(remove, true)) return;
+  Change(QStringLiteral("حذف"), remove);
   if (!done.lockedText.empty()) ShowInfo(done.lockedText, kErrorCaption);
 }
 
@@ -181,10 +230,12 @@ void TJoinTeacherSectionForm::ClearRow() {
   switch (decision.kind) {
     case TClearRowKind::Nothing: return;
     case TClearRowKind::Locked: ShowInfo(decision.text, kErrorCaption); return;
-    case TClearRowKind::Ask:
+    case TClearRowKind::Ask: {
       if (AskYesNo(decision.text, kConfirmCaption) != Button::Yes) return;
-      Change(QStringLiteral("مسح سطر"), [decision] { ApplyClearRow(decision); });
+      const auto clear = [row = link->ndx()] { ApplyClearRow(vantorel::ClearRow(*School().GetSpecial(row))); };
+      if (ConfirmLessonsOut(clear, true)) Change(QStringLiteral("مسح سطر"), clear);
       return;
+    }
   }
 }
 

@@ -45,6 +45,10 @@ class TJoinTeacherSectionForm : public TGeneralInputForm {
   void Rebuild();
   // One undoable step; the grid follows.
   void Change(const QString& text, const std::function<void()>& change);
+  // When `change` would take placed lessons out of the timetables, asks first with their count
+  // (`deletion`: the assignments go); answers whether to go on. The trial replaces the records, so
+  // `change` must find them again by list position; the selected cells stay selected.
+  bool ConfirmLessonsOut(const std::function<void()>& change, bool deletion);
 
   AssignmentModel* fModel;
   QTableView* fGrid;

@@ -1,20 +1,18 @@
 #pragma once
-// How many placed lessons a change would take out of the timetables, found by running the change
-// itself (so that every cascade counts as it would) and then putting the data set back exactly.
+// The desktop's side of counting the placed lessons a change would take out (model/LessonsAtRisk):
+// the change runs on the data set and the document then loads the image taken before it, so that
+// every window drops the records the trial made.
 #include <functional>
+
+#include "model/LessonsAtRisk.h"
 
 namespace vantorel {
 
 class DesktopDocument;
 
-struct TLessonsAtRisk {
-  // Placed sessions the change takes out, and how many of them are locked.
-  int removed = 0;
-  int locked = 0;
-};
-
 // Runs `change` on the data set, counts, and restores the data set, its modified mark and the
-// current selection as they were.
+// current selection as they were. Windows reread on the way back; a window that asks keeps its
+// fields as typed by not refilling them meanwhile.
 TLessonsAtRisk LessonsRemovedBy(DesktopDocument& document, const std::function<void()>& change);
 
 }  // namespace vantorel

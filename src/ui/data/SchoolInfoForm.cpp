@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QSpinBox>
 
 #include "base/PersonPort.h"
 #include "base/TextUtil.h"
@@ -51,13 +50,13 @@ TSchoolInfoForm::TSchoolInfoForm(Shell& shell) : TGeneralInputForm(WindowId::Sch
   fFirstDay = new QComboBox(central);
   fFirstDay->setObjectName(QStringLiteral("first-day"));
   for (const char* day : kDayNames) fFirstDay->addItem(QString::fromUtf8(day));
-  fDayCount = new QSpinBox(central);
+  fDayCount = new TNumberBox(central);
   fDayCount->setObjectName(QStringLiteral("day-count"));
-  fDayCount->setRange(1, 6);
+  fDayCount->SetRange(1, 6);
   fDayCount->setValue(6);
-  fDayLen = new QSpinBox(central);
+  fDayLen = new TNumberBox(central);
   fDayLen->setObjectName(QStringLiteral("day-len"));
-  fDayLen->setRange(1, 11);
+  fDayLen->SetRange(1, 11);
   fDayLen->setValue(6);
   fCloseExtra = new QComboBox(central);
   fCloseExtra->setObjectName(QStringLiteral("close-extra"));
@@ -135,6 +134,7 @@ bool TSchoolInfoForm::CommitFields() {
     fName->setFocus(Qt::OtherFocusReason);
     return false;
   }
+  if (RefuseNumbersOutOfRange(*centralWidget())) return false;
   const TSchoolRec& stored = School().SchoolRec();
   const int item = fFirstDay->currentIndex();
   const TWeek week{item >= 0 ? FirstDayOfItem(item) : stored.FirstDay(), fDayCount->value(), fDayLen->value(),
@@ -154,10 +154,7 @@ bool TSchoolInfoForm::CommitFields() {
                                   ? LessonsRemovedBy(shell().Document(), [week] { week.WriteTo(School().SchoolRec()); })
                                   : TLessonsAtRisk{};
   if (risk.removed > 0) {
-    const std::string question =
-        Format("سيُخرج هذا التعديل %d من الحصص الموزعة من الجداول، منها %d حصة مثبتة.\nهل تريد المتابعة؟", risk.removed,
-               risk.locked);
-    if (AskYesNo(question, kConfirmCaption) != Button::Yes) {
+    if (AskYesNo(LessonsOutQuestion(risk), kConfirmCaption) != Button::Yes) {
       FillWeek();
       fDayCount->setFocus(Qt::OtherFocusReason);
       return false;

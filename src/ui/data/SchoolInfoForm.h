@@ -1,11 +1,11 @@
 #pragma once
 // "بيانات المدرسة": the school's name, its working week and how extra periods are closed. The window
 // has no button to apply: its fields are written when it closes, whatever closes it.
+#include "ui/data/NumberBox.h"
 #include "ui/shell/GeneralInputForm.h"
 
 class QComboBox;
 class QLineEdit;
-class QSpinBox;
 
 namespace vantorel {
 
@@ -27,8 +27,8 @@ class TSchoolInfoForm : public TGeneralInputForm {
 
   QLineEdit* NameEdit() const { return fName; }
   QComboBox* FirstDayList() const { return fFirstDay; }
-  QSpinBox* DayCountBox() const { return fDayCount; }
-  QSpinBox* DayLenBox() const { return fDayLen; }
+  TNumberBox* DayCountBox() const { return fDayCount; }
+  TNumberBox* DayLenBox() const { return fDayLen; }
   QComboBox* CloseExtraList() const { return fCloseExtra; }
   QLineEdit* NoteEdit() const { return fNote; }
 
@@ -44,8 +44,8 @@ class TSchoolInfoForm : public TGeneralInputForm {
 
   QLineEdit* fName;
   QComboBox* fFirstDay;
-  QSpinBox* fDayCount;
-  QSpinBox* fDayLen;
+  TNumberBox* fDayCount;
+  TNumberBox* fDayLen;
   QComboBox* fCloseExtra;
   QLineEdit* fNote;
   // Set while the fields are being written, so that the data set's own refresh leaves them alone.

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "base/PersonPort.h"
@@ -49,19 +48,19 @@ TSubjectForm::TSubjectForm(Shell& shell)
   fName = new QLineEdit(panel);
   fName->setObjectName(QStringLiteral("name"));
   Hint(fName, QStringLiteral("اكتب اسم مختصر للمادة"));
-  fSessionLen = new QSpinBox(panel);
+  fSessionLen = new TNumberBox(panel);
   fSessionLen->setObjectName(QStringLiteral("sessionLen"));
-  fSessionLen->setRange(1, 11);
+  fSessionLen->SetRange(1, 11);
   fNoBreak = new QCheckBox(QStringLiteral("لا تضع فسحة"), panel);
   fNoBreak->setObjectName(QStringLiteral("noBreak"));
   Hint(fNoBreak, QStringLiteral("لا تضع فسحة بين الحصص المتتالية"));
-  fRooms = new QSpinBox(panel);
+  fRooms = new TNumberBox(panel);
   fRooms->setObjectName(QStringLiteral("rooms"));
-  fRooms->setRange(0, 20);
+  fRooms->SetRange(0, 20);
   Hint(fRooms, QStringLiteral("عدد القاعات المخصصه للمادة مثلا الرياضة 1 أو الحاسوب 2 (قاعتين)"));
-  fGroup = new QSpinBox(panel);
+  fGroup = new TNumberBox(panel);
   fGroup->setObjectName(QStringLiteral("group"));
-  fGroup->setRange(0, 20);
+  fGroup->SetRange(0, 20);
   Hint(fGroup, QStringLiteral("رقم الفئة نضع نفس القيمة لمادتين أو أكثر حتى يتعامل مع توزيعهم كمادة واحدة"));
   fShared = new QCheckBox(QStringLiteral("مادة مشتركة"), panel);
   fShared->setObjectName(QStringLiteral("shared"));
@@ -184,7 +183,7 @@ void TSubjectForm::UpdateRecord() {
   }
   const int rooms = fRooms->value();
   const int group = fGroup->value();
-  Change(QStringLiteral("بيانات المادة"), [=] {
+  const auto apply = [=] {
     tSubject* subject = record >= 0 ? School().GetSubject(record) : School().CreateSubject();
     const bool hadNoBreak = subject->NoBreak();
     subject->SetName(name);
@@ -195,7 +194,18 @@ void TSubjectForm::UpdateRecord() {
     subject->Setshared(shared);
     // Blocks that a break now splits go back to the remaining sessions.
     if (noBreak && !hadNoBreak) UnplaceSessionsAcrossBreaks(*subject);
-  });
+  };
+  // A new block length splits every lesson of the subject anew, no-break takes out the blocks a
+  // break splits, unsharing drops the shared assignments: placed lessons go, so the person decides.
+  if (record >= 0) {
+    const tSubject& subject = *School().GetSubject(record);
+    QWidget* cause = sessionLen != subject.SessionLen() ? static_cast<QWidget*>(fSessionLen)
+                     : noBreak && !subject.NoBreak()    ? static_cast<QWidget*>(fNoBreak)
+                     : !shared && subject.shared()      ? static_cast<QWidget*>(fShared)
+                                                        : nullptr;
+    if (cause != nullptr && !ConfirmLessonsOut(apply, cause)) return;
+  }
+  Change(QStringLiteral("بيانات المادة"), apply);
   FillForm(CurrentRow());
 }
 

@@ -2,10 +2,10 @@
 // "بيانات المواد": the subjects with their block length (and whether a break may split a block),
 // their rooms, their group and whether a section may be shared between teachers.
 #include "ui/data/GeneralDataForm.h"
+#include "ui/data/NumberBox.h"
 
 class QCheckBox;
 class QLineEdit;
-class QSpinBox;
 
 namespace vantorel {
 
@@ -18,10 +18,10 @@ class TSubjectForm : public TGeneralDataForm {
   QString CellText(int record, int column) const override;
 
   QLineEdit* NameEdit() const { return fName; }
-  QSpinBox* SessionLenBox() const { return fSessionLen; }
+  TNumberBox* SessionLenBox() const { return fSessionLen; }
   QCheckBox* NoBreakBox() const { return fNoBreak; }
-  QSpinBox* RoomsBox() const { return fRooms; }
-  QSpinBox* GroupBox() const { return fGroup; }
+  TNumberBox* RoomsBox() const { return fRooms; }
+  TNumberBox* GroupBox() const { return fGroup; }
   QCheckBox* SharedBox() const { return fShared; }
 
   // The shared-subject box has a help page of its own.
@@ -37,10 +37,10 @@ class TSubjectForm : public TGeneralDataForm {
 
  private:
   QLineEdit* fName;
-  QSpinBox* fSessionLen;
+  TNumberBox* fSessionLen;
   QCheckBox* fNoBreak;
-  QSpinBox* fRooms;
-  QSpinBox* fGroup;
+  TNumberBox* fRooms;
+  TNumberBox* fGroup;
   QCheckBox* fShared;
 };
 

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
 #include <algorithm>
 #include <vector>
 
@@ -34,7 +33,7 @@ TTeacherForm::TTeacherForm(Shell& shell)
   QWidget* panel = PnlFields();
   fName = new QLineEdit(panel);
   fName->setObjectName(QStringLiteral("name"));
-  fLoad = new QSpinBox(panel);
+  fLoad = new TNumberBox(panel);
   fLoad->setObjectName(QStringLiteral("load"));
   fSubjects = new QListWidget(panel);
   fSubjects->setObjectName(QStringLiteral("subjects"));
@@ -84,7 +83,7 @@ void TTeacherForm::PrepareFields() {
     item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setCheckState(Qt::Unchecked);
   }
-  fLoad->setRange(1, std::max(1, School().DayCount() * School().DayLen()));
+  fLoad->SetRange(1, std::max(1, School().DayCount() * School().DayLen()));
 }
 
 void TTeacherForm::ShowFields() {
@@ -136,7 +135,7 @@ void TTeacherForm::UpdateRecord() {
     }
   }
   const int load = fLoad->value();
-  Change(QStringLiteral("بيانات المعلم"), [=] {
+  const auto apply = [=] {
     tTeacher* teacher = record >= 0 ? School().GetTeacher(record) : School().CreateTeacher();
     teacher->SetName(name);
     teacher->SetTotalHours(load);
@@ -147,7 +146,19 @@ void TTeacherForm::UpdateRecord() {
       else
         teacher->DeleteSubject(subject);
     }
-  });
+  };
+  // A lower load takes out the lessons past the new daily limits; the person decides first.
+  if (record >= 0) {
+    const tTeacher& teacher = *School().GetTeacher(record);
+    bool ticksChanged = false;
+    for (int i = 0; i < subjects; ++i)
+      ticksChanged = ticksChanged || ticked[static_cast<size_t>(i)] != teacher.IsSubject(School().GetSubject(i));
+    QWidget* cause = load != teacher.TotalHours() ? static_cast<QWidget*>(fLoad)
+                     : ticksChanged               ? static_cast<QWidget*>(fSubjects)
+                                                  : nullptr;
+    if (cause != nullptr && !ConfirmLessonsOut(apply, cause)) return;
+  }
+  Change(QStringLiteral("بيانات المعلم"), apply);
   FillForm(CurrentRow());
 }
 

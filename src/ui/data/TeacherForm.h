@@ -2,10 +2,10 @@
 // "بيانات المعلمين": the teachers with their weekly load and the subjects they teach. A new record
 // starts from the values the previous teacher showed, as teachers of one subject often share them.
 #include "ui/data/GeneralDataForm.h"
+#include "ui/data/NumberBox.h"
 
 class QLineEdit;
 class QListWidget;
-class QSpinBox;
 
 namespace vantorel {
 
@@ -18,7 +18,7 @@ class TTeacherForm : public TGeneralDataForm {
   QString CellText(int record, int column) const override;
 
   QLineEdit* NameEdit() const { return fName; }
-  QSpinBox* LoadBox() const { return fLoad; }
+  TNumberBox* LoadBox() const { return fLoad; }
   // One checkable item per subject, in list order.
   QListWidget* SubjectList() const { return fSubjects; }
 
@@ -33,7 +33,7 @@ class TTeacherForm : public TGeneralDataForm {
 
  private:
   QLineEdit* fName;
-  QSpinBox* fLoad;
+  TNumberBox* fLoad;
   QListWidget* fSubjects;
 };
 

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "base/TextUtil.h"
@@ -34,15 +33,15 @@ class TScratchEdit {
   bool fWasModified;
 };
 
-QSpinBox* MinutesBox(QWidget* parent, const char* name) {
-  auto* box = new QSpinBox(parent);
+TNumberBox* MinutesBox(QWidget* parent, const char* name) {
+  auto* box = new TNumberBox(parent);
   box->setObjectName(QString::fromUtf8(name));
-  box->setRange(0, 120);
+  box->SetRange(0, 120);
   return box;
 }
 
 // A box followed by its unit, "دقيقة".
-QWidget* WithMinutes(QSpinBox* box, QLabel** unit = nullptr) {
+QWidget* WithMinutes(TNumberBox* box, QLabel** unit = nullptr) {
   auto* row = new QWidget(box->parentWidget());
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -85,13 +84,13 @@ TTimingDlg::TTimingDlg(DesktopDocument& document, QWidget* parent) : QDialog(par
   auto* start = new QWidget(fieldsPanel);
   auto* startLayout = new QHBoxLayout(start);
   startLayout->setContentsMargins(0, 0, 0, 0);
-  fHour = new QSpinBox(start);
+  fHour = new TNumberBox(start);
   fHour->setObjectName(QStringLiteral("hour"));
-  fHour->setRange(1, 12);
+  fHour->SetRange(1, 12);
   fHour->setValue(7);
-  fMinute = new QSpinBox(start);
+  fMinute = new TNumberBox(start);
   fMinute->setObjectName(QStringLiteral("minute"));
-  fMinute->setRange(0, 59);
+  fMinute->SetRange(0, 59);
   fMinute->setValue(30);
   start->setLayoutDirection(Qt::LeftToRight);
   startLayout->addWidget(fHour);
@@ -234,7 +233,8 @@ void TTimingDlg::ToggleBreak() {
   }
 }
 
-void TTimingDlg::ApplyFields() {
+bool TTimingDlg::ApplyFields() {
+  if (RefuseNumbersOutOfRange(*this)) return false;
   const TScratchEdit scratch;
   const int row = fIntervals->currentRow();
   temp->SetTimingName(fName->text().toStdString());
@@ -245,10 +245,11 @@ void TTimingDlg::ApplyFields() {
   if (TInterval* interval = SelectedInterval(); interval != nullptr && interval->IsBreak())
     interval->SetLength(fBreakLength->value());
   FillIntervals(row);
+  return true;
 }
 
 void TTimingDlg::SaveAndClose() {
-  ApplyFields();
+  if (!ApplyFields()) return;
   int saved = fCurrentTiming;
   fDocument.Edit(QStringLiteral("ضبط التوقيت"), [this, &saved] {
     TTiming* timing = saved >= 0 ? School().GetTiming(saved) : School().CreateTiming();

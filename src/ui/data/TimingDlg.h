@@ -4,11 +4,12 @@
 #include <QDialog>
 #include <memory>
 
+#include "ui/data/NumberBox.h"
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QSpinBox;
 
 namespace vantorel {
 
@@ -31,19 +32,19 @@ class TTimingDlg : public QDialog {
   int CurrentTiming() const { return fCurrentTiming; }
   const TTiming& Scratch() const { return *temp; }
 
-  // "تصحيح": the fields into the scratch copy.
-  void ApplyFields();
+  // "تصحيح": the fields into the scratch copy; a number out of its range is refused (false).
+  bool ApplyFields();
   // The add/delete-break button.
   void ToggleBreak();
   // "حفظ وإغلاق".
   void SaveAndClose();
 
   QLineEdit* NameEdit() const { return fName; }
-  QSpinBox* HourBox() const { return fHour; }
-  QSpinBox* MinuteBox() const { return fMinute; }
-  QSpinBox* PeriodLengthBox() const { return fPeriodLength; }
-  QSpinBox* BreakLengthBox() const { return fBreakLength; }
-  QSpinBox* TransitionBox() const { return fTransition; }
+  TNumberBox* HourBox() const { return fHour; }
+  TNumberBox* MinuteBox() const { return fMinute; }
+  TNumberBox* PeriodLengthBox() const { return fPeriodLength; }
+  TNumberBox* BreakLengthBox() const { return fBreakLength; }
+  TNumberBox* TransitionBox() const { return fTransition; }
   QListWidget* IntervalList() const { return fIntervals; }
   QPushButton* BreakButton() const { return fBreakButton; }
 
@@ -56,13 +57,13 @@ class TTimingDlg : public QDialog {
   std::unique_ptr<TTiming> temp;
   int fCurrentTiming = -1;
   QLineEdit* fName;
-  QSpinBox* fHour;
-  QSpinBox* fMinute;
-  QSpinBox* fPeriodLength;
+  TNumberBox* fHour;
+  TNumberBox* fMinute;
+  TNumberBox* fPeriodLength;
   QLabel* fBreakLabel;
-  QSpinBox* fBreakLength;
+  TNumberBox* fBreakLength;
   QLabel* fBreakUnit;
-  QSpinBox* fTransition;
+  TNumberBox* fTransition;
   QListWidget* fIntervals;
   QPushButton* fBreakButton;
 };
