@@ -58,18 +58,11 @@ std::vector<TGeneralInputForm*> Shell::OpenedWindows() const {
 void Shell::Open(WindowId id, int page, int record) {
   TGeneralInputForm* window = Window(id);
   if (window == nullptr) return;
-  // The window it replaces gives way first, while nothing new is on screen: one that refuses (its
-  // fields do not pass) stays, and this one is not opened over it.
-  for (const auto& [otherId, other] : fWindows) {
-    if (other.get() == window || otherId == WindowId::Main || !other->isVisible()) continue;
-    other->hide();
-    if (other->isVisible()) return;
-  }
   if (page >= 0) window->ShowPage(page);
   if (record >= 0) window->ShowRecord(record);
-  // A window manager hands the focus back to the window under a closed dialog, or to the main
-  // window when the replaced one goes, after this call; until this window has been activated such
-  // activations are not the person's and must not close it.
+  // A window manager hands the focus back to the window under a closed dialog after this call;
+  // until this window has been activated, such activations are not the person's and must not
+  // close it.
   fOpening = window;
   QTimer::singleShot(kOpeningSettles, this, [this, window] {
     if (fOpening == window) fOpening = nullptr;
@@ -78,6 +71,20 @@ void Shell::Open(WindowId id, int page, int record) {
   window->show();
   window->raise();
   window->activateWindow();
+  // The window it replaces gives way now, not when the window manager gets round to the
+  // activation; after the new one is up, so that the focus does not fall back to the main window
+  // meanwhile. One that refuses (its fields do not pass) stays, and the new one goes again.
+  for (const auto& [otherId, other] : fWindows) {
+    if (other.get() == window || otherId == WindowId::Main || !other->isVisible()) continue;
+    other->hide();
+    if (other->isVisible()) {
+      fOpening = nullptr;
+      window->hide();
+      other->raise();
+      other->activateWindow();
+      return;
+    }
+  }
 }
 
 void PlaceOnScreen(QWidget& window) {

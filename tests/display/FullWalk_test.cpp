@@ -1,0 +1,107 @@
+// From empty folders to a saved and printed timetable on a real display: the school typed in
+// window by window, the schedules window by its key, the run, the save by its key and the
+// school's timetable printed to a PDF file, with the program's own message boxes on screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+#include "RealDisplay.h"
+#include "ui/PrintForm.h"
+#include "ui/QtPersonPort.h"
+#include "ui/SampleEntry.h"
+#include "ui/UiTestSupport.h"
+
+namespace vantorel {
+namespace {
+
+class FullWalkTest : public SampleEntryTest {
+ protected:
+  void SetUp() override {
+    SampleEntryTest::SetUp();
+    fInstalled.emplace(fPort);
+    // A message box nobody expects would wait for ever: it is read, kept and answered.
+    fWatcher = new QTimer(fShell.get());
+    QObject::connect(fWatcher, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      fMessages << box->text();
+      box->defaultButton() != nullptr ? box->defaultButton()->click() : box->accept();
+    });
+    fWatcher->start(50);
+  }
+  void TearDown() override {
+    fWatcher->stop();
+    SampleEntryTest::TearDown();
+    fInstalled.reset();
+  }
+
+  QtPersonPort fPort;
+  std::optional<ScopedPersonPort> fInstalled;
+  QTimer* fWatcher = nullptr;
+  QStringList fMessages;
+};
+
+TEST_F(FullWalkTest, FromEmptyFoldersToASavedAndPrintedTimetable) {
+  const std::filesystem::path working = fFolder / kDefaultFileName;
+  ASSERT_FALSE(std::filesystem::exists(working));
+  fShell->Main().show();
+  ASSERT_TRUE(WaitUntil([&] { return fShell->Main().isActiveWindow(); }));
+
+  EnterSchool();
+  EnterTimings();
+  EnterGrades();
+  EnterSubjects();
+  SaveScreen(QStringLiteral("debug-subjects"));
+  std::fprintf(stderr, "DEBUG subjects %d grades %d msgs [%s]\n", School().SubjectCount(), School().GradeCount(), qPrintable(fMessages.join('|')));
+  EnterPeriods();
+  EnterTeachers();
+  EnterAssignments();
+  EnterDailyLimits();
+  EXPECT_TRUE(fMessages.isEmpty()) << fMessages.join('\n').toStdString();
+  Activate(fShell->Main());
+  SaveScreen(QStringLiteral("full-walk-entered"));
+
+  PressKeys({QStringLiteral("F7")});
+  TGeneralInputForm* schedules = fShell->Window(WindowId::Run);
+  ASSERT_TRUE(WaitUntil([&] { return schedules->isActiveWindow(); })) << "F7 opens the schedules window";
+  fShell->Commands().Action(CommandId::RunAll)->trigger();
+  EXPECT_EQ(School().RemainPeriodCount(), 0) << "every lesson placed";
+  ASSERT_TRUE(WaitUntil([&] { return schedules->isActiveWindow(); }));
+  SaveScreen(QStringLiteral("full-walk-scheduled"));
+
+  PressKeys({QStringLiteral("ctrl+s")});
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(working); })) << "Ctrl+S saves the working file";
+  EXPECT_FALSE(DataModified);
+
+  const std::filesystem::path pdf = fFolder / "school.pdf";
+  fShell->SetFileChooser([pdf](const TFileDialogSpec&) { return pdf; });
+  OnNextModal([](QWidget* dialog) {
+    auto* form = qobject_cast<TPrintForm*>(dialog);
+    ASSERT_NE(form, nullptr);
+    SaveScreen(QStringLiteral("full-walk-print-window"));
+    form->KindButton(TPrintKind::SchoolTimetable)->click();
+    form->PdfChoice()->setChecked(true);
+    form->PrintButton()->click();
+  });
+  fShell->Commands().Action(CommandId::Print)->trigger();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+  // The printed page, as a picture to look at.
+  QProcess::execute(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+                     QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QString::fromStdString(pdf.string()),
+                     QDir::currentPath() + QStringLiteral("/screens/display/full-walk-printed")});
+  EXPECT_TRUE(fMessages.isEmpty()) << fMessages.join('\n').toStdString();
+
+  // Saved: nothing to ask on the way out.
+  EXPECT_TRUE(fShell->Main().close());
+  EXPECT_TRUE(fMessages.isEmpty()) << fMessages.join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace vantorel
