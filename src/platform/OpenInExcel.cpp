@@ -11,16 +11,15 @@ namespace vantorel {
 bool OpenInExcel(const std::filesystem::path& workbook, std::string* message) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(workbook, ec)) {
-    if (message)
-      *message = fmt::format("The workbook \"{}\" does not exist, so it cannot be opened.", workbook.string());
+    if (message) *message = fmt::format("لا يوجد الملف \"\u2066{}\u2069\"، فلا يمكن فتحه.", workbook.string());
     return false;
   }
   std::string reason;
   if (OpenWithAssociatedProgram(workbook, &reason)) return true;
   if (message)
     *message = fmt::format(
-        "No spreadsheet program could open the workbook \"{}\" ({}). Open it yourself from "
-        "that folder.",
+        "كُتب الملف \"\u2066{}\u2069\"، ولم يفتحه برنامج للجداول الإلكترونية.\n"
+        "افتحه بنفسك من مجلده ببرنامج يقرأ ملفات xlsx.\n({})",
         workbook.string(), reason);
   return false;
 }

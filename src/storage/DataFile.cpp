@@ -240,19 +240,20 @@ bool TDataFile::SaveFile() {
   return saved;
 }
 
-void TDataFile::SaveCopy(const TFileDialogSpec& dialog, const TFileChooser& chooseFile) {
+bool TDataFile::SaveCopy(const TFileDialogSpec& dialog, const TFileChooser& chooseFile) {
   TRestoreOnExit<bool> keepModified(DataModified);
   const std::optional<fs::path> chosen = chooseFile(dialog);
-  if (!chosen) return;
+  if (!chosen) return false;
   bool saved = false;
   {
     WaitCursor wait;
     saved = SaveToFile(*chosen);
   }
   ShowInfo(saved ? kSavedText : kCopyFailedText);
+  return saved;
 }
 
-void TDataFile::SaveFileAs(const TFileChooser& chooseFile) { SaveCopy(SaveAsDialog(), chooseFile); }
+bool TDataFile::SaveFileAs(const TFileChooser& chooseFile) { return SaveCopy(SaveAsDialog(), chooseFile); }
 
 bool TDataFile::SaveOldVersionToFile(const fs::path& theFileName, std::string* error) {
   TRestoreOnExit<int32_t> keepVersion(DataVersion);
@@ -260,12 +261,12 @@ bool TDataFile::SaveOldVersionToFile(const fs::path& theFileName, std::string* e
   return SaveToFile(theFileName, error);
 }
 
-void TDataFile::SaveOldVersion(const TFileChooser& chooseFile) {
+bool TDataFile::SaveOldVersion(const TFileChooser& chooseFile) {
   TRestoreOnExit<int32_t> keepVersion(DataVersion);
   DataVersion = kOldGenerationVersion;
   // Like the copy under another name, the older generation's file is not the working file, so the
   // unsaved-changes mark stays.
-  SaveCopy(OldVersionDialog(), chooseFile);
+  return SaveCopy(OldVersionDialog(), chooseFile);
 }
 
 bool TDataFile::RestoreFile(const TFileChooser& chooseFile) {

@@ -68,13 +68,14 @@ class TDataFile : public TDataProcess {
 
   // The save command: writes the working file, says so when it fails, and beeps four times.
   bool SaveFile();
-  // A copy under another name: does not count as saving the working file.
-  void SaveFileAs(const TFileChooser& chooseFile);
+  // A copy under another name: does not count as saving the working file. Answers whether the copy
+  // was written.
+  bool SaveFileAs(const TFileChooser& chooseFile);
   // Offers to save the changes, then replaces the data set with a chosen file. Answers whether the
   // data set was replaced (emptied included), so that the windows refresh.
   bool RestoreFile(const TFileChooser& chooseFile);
   // A copy in the layout of the older program generation (version 277).
-  void SaveOldVersion(const TFileChooser& chooseFile);
+  bool SaveOldVersion(const TFileChooser& chooseFile);
 
   static TFileDialogSpec SaveAsDialog();
   static TFileDialogSpec RestoreDialog();
@@ -91,7 +92,7 @@ class TDataFile : public TDataProcess {
   // Frees every record, dependents first, whatever state a failed read left them in; then empties.
   void DiscardPartialData();
   // Writes a copy through the chooser's file, keeping DataModified as it was.
-  void SaveCopy(const TFileDialogSpec& dialog, const TFileChooser& chooseFile);
+  bool SaveCopy(const TFileDialogSpec& dialog, const TFileChooser& chooseFile);
 
   std::string fLastReadError;
   bool fWorkingFileAtRisk = false;

@@ -67,6 +67,9 @@ void TPrintForm::PrintChosen() {
   if (!fPdfChoice->isChecked()) {
     TPrinterPrintDevice printer(this);
     fLastResult = PrintKind(kind, printer);
+    if (fLastResult == TPrintResult::Printed)
+      emit Printed(
+          QStringLiteral("أُرسلت %1 إلى الطابعة").arg(QString::fromUtf8(kKindCaptions[static_cast<int>(kind)])));
     return;
   }
   TFileDialogSpec spec;
@@ -80,9 +83,15 @@ void TPrintForm::PrintChosen() {
     fLastResult = TPrintResult::Cancelled;
     return;
   }
-  WaitCursor busy;
-  TPdfPrintDevice pdf(QString::fromStdString(PathText(*file)), {});
-  fLastResult = PrintKind(kind, pdf);
+  const QString path = QString::fromStdString(PathText(*file));
+  {
+    WaitCursor busy;
+    TPdfPrintDevice pdf(path, {});
+    fLastResult = PrintKind(kind, pdf);
+  }
+  // The path isolated left to right, or its slashes wander to the Arabic side.
+  if (fLastResult == TPrintResult::Printed)
+    emit Printed(QStringLiteral("كُتب الملف ") + QChar(0x2066) + path + QChar(0x2069));
 }
 
 }  // namespace vantorel

@@ -26,6 +26,10 @@ class TPrintForm : public QDialog {
   // What the last press of the print button gave; nothing before the first.
   std::optional<TPrintResult> LastResult() const { return fLastResult; }
 
+ signals:
+  // A printout was made: where it went, in a line for the status bar of the window behind.
+  void Printed(const QString& outcome);
+
  private:
   void PrintChosen();
 

@@ -50,9 +50,9 @@ TEST_F(OpenInExcelTest, SaysWhyTheWorkbookCouldNotBeOpened) {
     const char* expected;
   };
   const Case cases[] = {
-      {"missing workbook", false, 0, "does not exist"},
-      {"opener fails", true, 3, "No spreadsheet program could open"},
-      {"no opener", true, -1, "No spreadsheet program could open"},
+      {"missing workbook", false, 0, "لا يوجد الملف"},
+      {"opener fails", true, 3, "ولم يفتحه برنامج"},
+      {"no opener", true, -1, "ولم يفتحه برنامج"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

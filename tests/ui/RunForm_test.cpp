@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include "RunFormFixture.h"
+#include "UiTestSupport.h"
 #include "base/Setting.h"
 #include "engine/Quality.h"
 #include "model/CurrentIndex.h"
@@ -162,6 +163,15 @@ TEST_F(RunFormTest, TheCompactButtonClosesGapsInOneStepThatUndoTakesBack) {
   }
   ASSERT_NE(figures, nullptr);
   EXPECT_EQ(figures->text().toStdString(), QualityText(after));
+  // And the status bar says what the pass came to, with the same figures.
+  const std::string outcome = Form().Outcome().toStdString();
+  EXPECT_EQ(outcome.rfind("وُزعت ", 0), 0u) << outcome;
+  EXPECT_NE(outcome.find("وفراغات المعلمين من " + std::to_string(before.teacherGaps) + " إلى " +
+                         std::to_string(after.teacherGaps)),
+            std::string::npos)
+      << outcome;
+  QApplication::processEvents();
+  ExpectPicture(Form(), "run-outcome-compact");
 
   QApplication::setActiveWindow(&Form());
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));

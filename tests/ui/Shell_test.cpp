@@ -230,8 +230,9 @@ TEST_F(ShellTest, SendToSpreadsheetAsksForTheOptionsAndWritesTheWorkbookWithThem
   EXPECT_NE(ReadFileBytes(xml).find("<DisplayLeftToRight/>"), std::string::npos);
   ASSERT_TRUE(std::filesystem::exists(xlsx));
   EXPECT_EQ(ReadFileBytes(xlsx).substr(0, 2), "PK");  // a zip container, as every .xlsx is
-  // Opening it needs a desktop opener this machine may lack; if it failed, the person was told.
-  for (const RecordedMessage& message : port.Messages()) EXPECT_EQ(message.caption, "خطأ");
+  // Opening it needs a desktop opener this machine may lack; if it failed, the person was told, and
+  // not as of an error: the workbook was written.
+  for (const RecordedMessage& message : port.Messages()) EXPECT_EQ(message.caption, "");
   WorkbookOptions() = kept;
 }
 

@@ -28,6 +28,7 @@
 #include "reports/ScheduleGrids.h"
 #include "reports/Statistics.h"
 #include "school/School.h"
+#include "ui/run/RunOutcome.h"
 #include "ui/run/ScheduleGridModel.h"
 #include "ui/run/ScheduleGridView.h"
 #include "ui/shell/Commands.h"
@@ -126,6 +127,8 @@ TRunFrm::TRunFrm(Shell& shell) : TGeneralInputForm(WindowId::Run, shell) {
 QWidget* TRunFrm::BuildInfoPage() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
+  fRemaining = new QLabel(page);
+  layout->addWidget(fRemaining);
   fTree = new QTreeWidget(page);
   fTree->setHeaderHidden(true);
   auto* figures = new QHBoxLayout();
@@ -411,6 +414,10 @@ void TRunFrm::riInitPage() {
   BuildStatisticsTree(roots);
   for (const TStatisticsNode& root : roots) AddNode(root, new QTreeWidgetItem(fTree));
   fQuality->setText(QString::fromStdString(QualityText(MeasureQuality())));
+  // Lessons left stand out: they are what the person still has to see to.
+  fRemaining->setText(Q(PlacedAndRemainingText()));
+  fRemaining->setStyleSheet(School().RemainPeriodCount() > 0 ? QStringLiteral("color: red; font-weight: bold;")
+                                                             : QStringLiteral("font-weight: bold;"));
   if (remembered || !fExpanded.empty()) {
     const std::vector<QTreeWidgetItem*> nodes = FirstNodes(*fTree);
     for (size_t i = 0; i < nodes.size() && i < fExpanded.size(); ++i) nodes[i]->setExpanded(fExpanded[i]);
@@ -456,6 +463,8 @@ void TRunFrm::ShowSectionBalance(int balance) {
 }
 
 bool TRunFrm::BusyWarningShown() const { return !fBusyWarning->isHidden(); }
+
+QString TRunFrm::RemainingText() const { return fRemaining->text(); }
 
 QString TRunFrm::BalanceText() const { return fBalance->isHidden() ? QString() : fBalanceLabel->text(); }
 

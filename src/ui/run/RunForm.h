@@ -60,6 +60,7 @@ class TRunFrm : public TGeneralInputForm {
   bool BusyWarningShown() const;
   QString BalanceText() const;
   QTreeWidget& StatisticsTree() const { return *fTree; }
+  QString RemainingText() const;
 
  protected:
   void Activated() override;
@@ -111,8 +112,11 @@ class TRunFrm : public TGeneralInputForm {
   void ShowVerdicts();
   bool CanDrag(const ScheduleGridModel& model, const QModelIndex& index) const;
   void Dropped(ScheduleGridModel& model, const QModelIndex& from, const QModelIndex& to);
-  // Data check, the run as one undoable step with the wait cursor, the match check, the rebuild.
-  void RunCommand(const QString& name, const std::function<void()>& run, bool checkMatch = true);
+  // Data check, the run as one undoable step with the wait cursor, the match check, the rebuild,
+  // and what it came to; when it placed nothing, why `firstLeft`'s next lesson (on `day` when above
+  // 0) found no cell.
+  void RunCommand(const QString& name, const std::function<void()>& run, const std::function<tElement*()>& firstLeft,
+                  int day = 0, bool checkMatch = true);
   // A pass over the whole timetable as one undoable step, with its button off while it runs.
   void RunPass(QPushButton* button, const QString& name, void (*pass)());
   void Improve();
@@ -124,6 +128,7 @@ class TRunFrm : public TGeneralInputForm {
   QPushButton* fImprove = nullptr;
   QPushButton* fCompact = nullptr;
   QLabel* fQuality = nullptr;  // how compact the timetable is, beside the statistics
+  QLabel* fRemaining = nullptr;  // how many lessons are placed and how many remain
   QComboBox* fTeacherCombo = nullptr;
   QComboBox* fSectionCombo = nullptr;
   ScheduleGridView* fTeacherGrid = nullptr;

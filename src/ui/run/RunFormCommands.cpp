@@ -10,6 +10,7 @@
 #include "base/Utils.h"
 #include "engine/Compaction.h"
 #include "engine/Improve.h"
+#include "engine/Quality.h"
 #include "model/CurrentIndex.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -20,6 +21,7 @@
 #include "reports/ScheduleGrids.h"
 #include "school/School.h"
 #include "ui/run/RunForm.h"
+#include "ui/run/RunOutcome.h"
 #include "ui/run/ScheduleGridModel.h"
 #include "ui/shell/Commands.h"
 #include "ui/shell/Shell.h"
@@ -28,6 +30,13 @@ namespace vantorel {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The first element, in the run order, that the run left with lessons to place and `in` takes.
+tElement* FirstLeft(const std::function<bool(const tElement&)>& in) {
+  for (tElement* element : School().Elements())
+    if (element->RemainPeriodCount() > 0 && in(*element)) return element;
+  return nullptr;
+}
 
 std::string SubjectOf(const tElement& element) {
   return element.MyHoursCount() > 0 && element.GetMyHour(0)->Subject() != nullptr
@@ -40,19 +49,30 @@ std::string SubjectOf(const tElement& element) {
 void TRunFrm::BindCommands() {
   using C = CommandId;
   CommandRegistry& c = shell().Commands();
-  c.Bind(C::RunAll, [this] { RunCommand(QStringLiteral("توزيع كل الجداول"), [] { School().RunAll(); }); });
+  // Each run names the lesson it explains when it places nothing: its first one still to place.
+  c.Bind(C::RunAll, [this] {
+    RunCommand(
+        QStringLiteral("توزيع كل الجداول"), [] { School().RunAll(); },
+        [] { return FirstLeft([](const tElement&) { return true; }); });
+  });
   c.Bind(C::RunCurrent, [this] {
     if (fShownPage == TeachersPage && fTeacherCombo->currentIndex() >= 0) {
       const tTeacher* teacher = School().GetTeacher(fTeacherCombo->currentIndex());
-      RunCommand(QStringLiteral("توزيع جدول المعلم"), [teacher] { School().RunTeacher(teacher); });
+      RunCommand(
+          QStringLiteral("توزيع جدول المعلم"), [teacher] { School().RunTeacher(teacher); },
+          [teacher] { return FirstLeft([teacher](const tElement& e) { return e.IsTeacher(teacher); }); });
     } else if (fShownPage == SectionsPage && fSectionCombo->currentIndex() >= 0) {
       tSection* section = School().GetSection(fSectionCombo->currentIndex());
-      RunCommand(QStringLiteral("توزيع جدول الشعبة"), [section] { School().RunSection(section); });
+      RunCommand(
+          QStringLiteral("توزيع جدول الشعبة"), [section] { School().RunSection(section); },
+          [section] { return FirstLeft([section](const tElement& e) { return e.section() == section; }); });
     }
   });
   c.Bind(C::RunRemainingSubject, [this] {
     if (tElement* element = SelectedRemaining())
-      RunCommand(QStringLiteral("توزيع المادة الباقية"), [element] { School().RunElement(element); });
+      RunCommand(
+          QStringLiteral("توزيع المادة الباقية"), [element] { School().RunElement(element); },
+          [element] { return element; });
   });
   c.Bind(C::RunSubjectOnDay, [this] {
     tElement* element = SelectedRemaining();
@@ -64,13 +84,16 @@ void TRunFrm::BindCommands() {
     }
     const int day = cell->day;
     RunCommand(
-        QStringLiteral("توزيع في يوم"), [element, day] { School().RunHourOnDay(element, day); }, false);
+        QStringLiteral("توزيع في يوم"), [element, day] { School().RunHourOnDay(element, day); },
+        [element] { return element; }, day, false);
   });
   c.Bind(C::GoToTimetable, [this] { GoToTimetable(); });
 }
 
-void TRunFrm::RunCommand(const QString& name, const std::function<void()>& run, bool checkMatch) {
+void TRunFrm::RunCommand(const QString& name, const std::function<void()>& run,
+                         const std::function<tElement*()>& firstLeft, int day, bool checkMatch) {
   if (!School().DataOk()) return;
+  const int remainingBefore = School().RemainPeriodCount();
   {
     WaitCursor wait;
     shell().Document().Edit(name, [&] {
@@ -79,6 +102,13 @@ void TRunFrm::RunCommand(const QString& name, const std::function<void()>& run, 
     });
   }
   rInitPage(fShownPage);
+  // After the page, whose rebuild writes the current cell's hint.
+  ShowOutcome(Q(PlacedAndRemainingText()));
+  if (School().RemainPeriodCount() < remainingBefore) return;
+  // Nothing placed: the person learns why, and what would let the lesson in.
+  const tElement* left = firstLeft();
+  const std::string why = left != nullptr ? UnplacedLessonText(*left, day) : std::string();
+  if (!why.empty()) ShowInfo(why, kWarningCaption);
 }
 
 void TRunFrm::RunPass(QPushButton* button, const QString& name, void (*pass)()) {
@@ -88,11 +118,13 @@ void TRunFrm::RunPass(QPushButton* button, const QString& name, void (*pass)()) 
     QPushButton* button;
     ~Reenable() { button->setEnabled(true); }
   } reenable{button};
+  const TQuality before = MeasureQuality();
   {
     WaitCursor wait;
     shell().Document().Edit(name, [pass] { pass(); });
   }
   rInitPage(fShownPage);
+  ShowOutcome(Q(PassOutcomeText(before, MeasureQuality())));
 }
 
 void TRunFrm::Improve() {

@@ -1,6 +1,7 @@
 #include "ui/shell/GeneralInputForm.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -19,7 +20,25 @@ TGeneralInputForm::TGeneralInputForm(WindowId id, Shell& shell, QWidget* parent)
   setLayoutDirection(Qt::RightToLeft);
   BuildMenus();
   statusBar();  // the hints of the commands and controls under the mouse
+  // The hints come and go with the mouse and the current cell; an outcome has a place of its own
+  // so that they do not wipe it. It holds until the data change, when it would no longer be true.
+  fOutcome = new QLabel(this);
+  QFont bold = fOutcome->font();
+  bold.setBold(true);
+  fOutcome->setFont(bold);
+  fOutcome->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);  // apart from the hint beside it
+  fOutcome->setMinimumWidth(1);  // a long path must not hold the window wide; the tooltip shows it whole
+  statusBar()->addPermanentWidget(fOutcome);
+  connect(&shell.Document(), &DesktopDocument::Changed, fOutcome, [this] { ShowOutcome({}); });
+  connect(&shell.Document(), &DesktopDocument::Replaced, fOutcome, [this] { ShowOutcome({}); });
 }
+
+void TGeneralInputForm::ShowOutcome(const QString& text) {
+  fOutcome->setText(text);
+  fOutcome->setToolTip(text);
+}
+
+QString TGeneralInputForm::Outcome() const { return fOutcome->text(); }
 
 void TGeneralInputForm::BuildMenus() {
   CommandRegistry& c = fShell.Commands();

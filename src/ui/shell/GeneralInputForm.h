@@ -7,6 +7,7 @@
 
 #include "ui/shell/WindowId.h"
 
+class QLabel;
 class QMenu;
 class QToolBar;
 
@@ -37,6 +38,11 @@ class TGeneralInputForm : public QMainWindow {
   // The help topic of what has the focus.
   virtual int CurrentHelpTopic() const { return HelpTopic(fId); }
 
+  // What the last command came to ("saved to ...", how many lessons remain), in the status bar
+  // beside the passing hints, until the data change or another outcome replaces it.
+  void ShowOutcome(const QString& text);
+  QString Outcome() const;
+
  protected:
   Shell& shell() const { return fShell; }
   QMenu* FileMenu() const { return fFileMenu; }
@@ -60,6 +66,7 @@ class TGeneralInputForm : public QMainWindow {
   QMenu* fWindowsMenu = nullptr;
   QMenu* fHelpMenu = nullptr;
   QToolBar* fToolBar = nullptr;
+  QLabel* fOutcome = nullptr;
 };
 
 }  // namespace vantorel

@@ -31,6 +31,25 @@ namespace {
 
 void OpenWebPage(const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }
 
+// The window whose status bar tells what a command came to: the one it was given in.
+TGeneralInputForm& OutcomeWindow(TGeneralInputForm* active, TMainForm& main) {
+  return active != nullptr ? *active : main;
+}
+
+// The path isolated left to right, or its slashes wander to the Arabic side.
+QString PathLine(const char* what, const std::filesystem::path& file) {
+  return QString::fromUtf8(what) + QChar(0x2066) + QString::fromStdString(PathText(file)) + QChar(0x2069);
+}
+
+// The chooser, remembering the file it answered.
+TFileChooser Remembering(const TFileChooser& chooser, std::filesystem::path& chosen) {
+  return [&chooser, &chosen](const TFileDialogSpec& spec) {
+    std::optional<std::filesystem::path> file = chooser(spec);
+    if (file) chosen = *file;
+    return file;
+  };
+}
+
 }  // namespace
 
 void Shell::BindWindowCommands() {
@@ -64,11 +83,24 @@ void Shell::BindFileCommands() {
   fCommands.Action(C::Save)->setStatusTip(fCommands.Action(C::Save)->statusTip() + QLatin1Char(' ') +
                                           QString::fromStdString(PathText(TDataFile::DataPath(DefaultFileName))));
   fCommands.Bind(C::Save, [this] {
-    if (School().SaveFile()) fDocument.Saved();
+    TGeneralInputForm& window = OutcomeWindow(ActiveForm(), Main());
+    if (!School().SaveFile()) return;
+    fDocument.Saved();
+    window.ShowOutcome(PathLine("حُفظت البيانات في ", TDataFile::DataPath(DefaultFileName)));
   });
   // A copy under another name is not the working file: the unsaved mark stays as it was.
-  fCommands.Bind(C::SaveAs, [this] { School().SaveFileAs(fChooser); });
-  fCommands.Bind(C::SaveOldVersion, [this] { School().SaveOldVersion(fChooser); });
+  fCommands.Bind(C::SaveAs, [this] {
+    TGeneralInputForm& window = OutcomeWindow(ActiveForm(), Main());
+    std::filesystem::path copy;
+    if (School().SaveFileAs(Remembering(fChooser, copy)))
+      window.ShowOutcome(PathLine("حُفظت نسخة من البيانات في ", copy));
+  });
+  fCommands.Bind(C::SaveOldVersion, [this] {
+    TGeneralInputForm& window = OutcomeWindow(ActiveForm(), Main());
+    std::filesystem::path copy;
+    if (School().SaveOldVersion(Remembering(fChooser, copy)))
+      window.ShowOutcome(PathLine("حُفظت نسخة من البيانات بصيغة الإصدار القديم في ", copy));
+  });
   fCommands.Bind(C::Restore, [this] {
     if (School().RestoreFile(fChooser)) fDocument.DataSetReplaced();
   });
@@ -93,12 +125,15 @@ void Shell::BindFileCommands() {
   fCommands.Bind(C::ScholariaExport, [] { ExportToPlatform(QApplication::activeWindow()); });
   fCommands.Bind(C::SendToExcel, [this] { SendToSpreadsheet(); });
   fCommands.Bind(C::Print, [this] {
+    TGeneralInputForm& window = OutcomeWindow(ActiveForm(), Main());
     TPrintForm form(QApplication::activeWindow(), fChooser);
+    connect(&form, &TPrintForm::Printed, &window, &TGeneralInputForm::ShowOutcome);
     form.exec();
   });
 }
 
 void Shell::SendToSpreadsheet() {
+  TGeneralInputForm& window = OutcomeWindow(ActiveForm(), Main());
   if (!AskWorkbookOptions(QApplication::activeWindow())) return;
   School().CleanBackups();
   const std::filesystem::path xml = TDataFile::DataPath(kWorkbookXmlFileName);
@@ -113,7 +148,9 @@ void Shell::SendToSpreadsheet() {
     ShowInfo(error, kErrorCaption);
     return;
   }
-  if (!OpenInExcel(xlsx, &error) && !error.empty()) ShowInfo(error, kErrorCaption);
+  window.ShowOutcome(PathLine("كُتب الملف ", xlsx));
+  // The workbook is written whether or not a program opens it: that is news, not an error.
+  if (!OpenInExcel(xlsx, &error) && !error.empty()) ShowInfo(error);
 }
 
 void Shell::BindHelpCommands() {

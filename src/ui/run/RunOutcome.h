@@ -1,0 +1,30 @@
+#pragma once
+// What a run of the schedules window leaves behind, in words: how many lessons are placed and how
+// many remain, and, when a run placed nothing, why the first lesson it could not place finds no
+// cell and what the person can do about it. Plain texts, so that they read the same wherever shown.
+#include <string>
+
+namespace vantorel {
+
+class tElement;
+struct TQuality;
+
+// A number of lessons as Arabic counts them: "حصة واحدة", "حصتان", "5 حصص", "12 حصة".
+std::string LessonCountText(int count);
+
+// The school's lessons after a run: "وُزعت كل الحصص (120 حصة)", or, with lessons left,
+// "وُزعت 116 حصة من 120، وبقيت 4 حصص لم توزع".
+std::string PlacedAndRemainingText();
+
+// After an improvement or compaction pass: the lessons as above, and how the gaps of the sections'
+// and the teachers' days went from `before` to `after`.
+std::string PassOutcomeText(const TQuality& before, const TQuality& after);
+
+// Why the element's next lesson is still to place, for a run that placed nothing: the lesson named
+// by subject, section and teacher; then either the cells of the week (of `day` alone when it is
+// above 0) where hand placement would take it, or, when none would, the reasons the cells give,
+// each with the cells it rules out; and what the person can do. Empty when every lesson of the
+// element is placed.
+std::string UnplacedLessonText(const tElement& element, int day = 0);
+
+}  // namespace vantorel
