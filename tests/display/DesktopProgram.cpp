@@ -46,6 +46,23 @@ QString DesktopProgram::ActiveWindowTitle() {
   return OwnTitle(Xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}));
 }
 
+QRect DesktopProgram::ActiveWindowGeometry() {
+  // xwininfo reads the absolute position from the server ("Absolute upper-left X:  225", ...).
+  QProcess xwininfo;
+  xwininfo.start(QStringLiteral("xwininfo"),
+                 {QStringLiteral("-id"), Xdotool({QStringLiteral("getactivewindow")})});
+  xwininfo.waitForFinished(5000);
+  QRect rect;
+  for (const QString& line : QString::fromUtf8(xwininfo.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
+    if (line.contains(QStringLiteral("Absolute upper-left X"))) rect.moveLeft(value);
+    if (line.contains(QStringLiteral("Absolute upper-left Y"))) rect.moveTop(value);
+    if (line.trimmed().startsWith(QStringLiteral("Width:"))) rect.setWidth(value);
+    if (line.trimmed().startsWith(QStringLiteral("Height:"))) rect.setHeight(value);
+  }
+  return rect;
+}
+
 bool DesktopProgram::BecomesActive(const QString& title, int ms) {
   return WaitUntil([&] { return !Running() || ActiveWindowTitle().startsWith(title); }, ms) && Running();
 }

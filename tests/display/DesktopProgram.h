@@ -2,6 +2,7 @@
 // The desktop program itself, started as a person starts it, on folders of the test's own, and
 // watched from outside through the window manager: which window has the keys, which are shown.
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -29,6 +30,8 @@ class DesktopProgram {
   QStringList ShownWindows() const;
   // The title of the window that has the keys.
   static QString ActiveWindowTitle();
+  // Where that window lies on the screen, without the frame the window manager adds.
+  static QRect ActiveWindowGeometry();
 
   // Waits for the end of the program; answers its exit code (-1 when it crashed or did not end).
   int WaitForExit(int ms = 60000);

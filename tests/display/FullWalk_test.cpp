@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 #include "RealDisplay.h"
 #include "ui/PrintForm.h"
@@ -52,17 +53,25 @@ TEST_F(FullWalkTest, FromEmptyFoldersToASavedAndPrintedTimetable) {
   fShell->Main().show();
   ASSERT_TRUE(WaitUntil([&] { return fShell->Main().isActiveWindow(); }));
 
-  EnterSchool();
-  EnterTimings();
-  EnterGrades();
-  EnterSubjects();
-  SaveScreen(QStringLiteral("debug-subjects"));
-  std::fprintf(stderr, "DEBUG subjects %d grades %d msgs [%s]\n", School().SubjectCount(), School().GradeCount(), qPrintable(fMessages.join('|')));
-  EnterPeriods();
-  EnterTeachers();
-  EnterAssignments();
-  EnterDailyLimits();
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"school", [this] { EnterSchool(); }},
+      {"bell schedules", [this] { EnterTimings(); }},
+      {"grades", [this] { EnterGrades(); }},
+      {"subjects", [this] { EnterSubjects(); }},
+      {"periods", [this] { EnterPeriods(); }},
+      {"teachers", [this] { EnterTeachers(); }},
+      {"assignments", [this] { EnterAssignments(); }},
+      {"daily limits", [this] { EnterDailyLimits(); }},
+  };
+  for (const auto& [name, step] : steps) {
+    SCOPED_TRACE(name);
+    step();
+    SaveScreen(QStringLiteral("full-walk-%1").arg(QString::fromUtf8(name).replace(' ', '-')));
+    if (HasFatalFailure()) return;
+  }
   EXPECT_TRUE(fMessages.isEmpty()) << fMessages.join('\n').toStdString();
+  ASSERT_EQ(School().SubjectCount(), static_cast<int>(source["subjects"].size()));
+  ASSERT_EQ(School().TeacherCount(), static_cast<int>(source["teachers"].size()));
   Activate(fShell->Main());
   SaveScreen(QStringLiteral("full-walk-entered"));
 
@@ -71,6 +80,7 @@ TEST_F(FullWalkTest, FromEmptyFoldersToASavedAndPrintedTimetable) {
   ASSERT_TRUE(WaitUntil([&] { return schedules->isActiveWindow(); })) << "F7 opens the schedules window";
   fShell->Commands().Action(CommandId::RunAll)->trigger();
   EXPECT_EQ(School().RemainPeriodCount(), 0) << "every lesson placed";
+  EXPECT_GT(School().DonePeriodCount(), 0);
   ASSERT_TRUE(WaitUntil([&] { return schedules->isActiveWindow(); }));
   SaveScreen(QStringLiteral("full-walk-scheduled"));
 
@@ -87,6 +97,8 @@ TEST_F(FullWalkTest, FromEmptyFoldersToASavedAndPrintedTimetable) {
     form->KindButton(TPrintKind::SchoolTimetable)->click();
     form->PdfChoice()->setChecked(true);
     form->PrintButton()->click();
+    // The print window stays for another printout until it is closed.
+    form->CancelButton()->click();
   });
   fShell->Commands().Action(CommandId::Print)->trigger();
   ASSERT_TRUE(std::filesystem::exists(pdf));

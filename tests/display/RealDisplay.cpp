@@ -35,8 +35,8 @@ void PressKeys(const QStringList& keys) {
 }
 
 void TypeText(const QString& text) {
-  RunXdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
-  QTest::qWait(150);
+  RunXdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("100"), text});
+  QTest::qWait(300);
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int ms) { return QTest::qWaitFor(condition, ms); }

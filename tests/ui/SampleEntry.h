@@ -140,7 +140,9 @@ class SampleEntryTest : public DataFormTest {
   static tSection* SectionNamed(const std::string& name) {
     for (tSection* section : School().Sections())
       if (section->code() == name) return section;
-    ADD_FAILURE() << "no section " << name;
+    std::string codes;
+    for (const tSection* section : School().Sections()) codes += " " + section->code();
+    ADD_FAILURE() << "no section " << name << "; the sections are" << codes;
     return nullptr;
   }
 

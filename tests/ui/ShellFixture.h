@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -51,7 +53,23 @@ class ShellFixture : public SchoolFixture {
   static void Activate(QWidget& window) {
     window.show();
     QApplication::setActiveWindow(&window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+      return;
+    }
+    // On a real display the window manager decides, and it withholds the focus from a program
+    // that had no input from the person lately (these tests type through Qt, not through the X
+    // server): ask it as a click on the window's frame does, until the focus has settled there.
+    bool settled = false;
+    for (int attempt = 0; attempt < 5 && !settled; ++attempt) {
+      QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(window.winId())});
+      settled = QTest::qWaitForWindowActive(&window, 2000);
+      if (settled) {
+        QTest::qWait(300);
+        settled = window.isActiveWindow();
+      }
+    }
+    EXPECT_TRUE(settled);
   }
 
  protected:

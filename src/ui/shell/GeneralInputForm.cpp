@@ -29,6 +29,7 @@ TGeneralInputForm::TGeneralInputForm(WindowId id, Shell& shell, QWidget* parent)
   fOutcome->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);  // apart from the hint beside it
   fOutcome->setMinimumWidth(1);  // a long path must not hold the window wide; the tooltip shows it whole
   statusBar()->addPermanentWidget(fOutcome);
+  fOutcome->hide();
   connect(&shell.Document(), &DesktopDocument::Changed, fOutcome, [this] { ShowOutcome({}); });
   connect(&shell.Document(), &DesktopDocument::Replaced, fOutcome, [this] { ShowOutcome({}); });
 }
@@ -36,6 +37,8 @@ TGeneralInputForm::TGeneralInputForm(WindowId id, Shell& shell, QWidget* parent)
 void TGeneralInputForm::ShowOutcome(const QString& text) {
   fOutcome->setText(text);
   fOutcome->setToolTip(text);
+  // Without an outcome the frame would stand empty in the status bar.
+  fOutcome->setVisible(!text.isEmpty());
 }
 
 QString TGeneralInputForm::Outcome() const { return fOutcome->text(); }

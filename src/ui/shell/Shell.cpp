@@ -88,6 +88,8 @@ void Shell::Open(WindowId id, int page, int record) {
 }
 
 void PlaceOnScreen(QWidget& window) {
+  // A window on screen stays where the person sees it; a maximised one is the manager's to fit.
+  if (window.isVisible() || window.isMaximized() || window.windowState().testFlag(Qt::WindowMaximized)) return;
   const QScreen* screen = window.screen();
   if (screen == nullptr) return;
   // Every opening fits the window into the screen's free area, so that none runs past its edge or
@@ -104,7 +106,7 @@ void PlaceOnScreen(QWidget& window) {
   window.resize(size);
   QPoint at = first ? QPoint(free.x() + (free.width() - size.width() - frameWidth) / 2,
                              free.y() + (free.height() - size.height() - frameHeight) / 2)
-                    : frame.topLeft();
+                    : window.pos();
   at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - size.width() - frameWidth)));
   at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - size.height() - frameHeight)));
   window.move(at);
