@@ -89,7 +89,7 @@ void Shell::Open(WindowId id, int page, int record) {
 
 void PlaceOnScreen(QWidget& window) {
   // A window on screen stays where the person sees it; a maximised one is the manager's to fit.
-  if (window.isVisible() || window.isMaximized() || window.windowState().testFlag(Qt::WindowMaximized)) return;
+  if (window.isVisible() || window.isMaximized()) return;
   const QScreen* screen = window.screen();
   if (screen == nullptr) return;
   // Every opening fits the window into the screen's free area, so that none runs past its edge or
