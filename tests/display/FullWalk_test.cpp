@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "MessageWatcher.h"
 #include "RealDisplay.h"
 #include "ui/PrintForm.h"
 #include "ui/QtPersonPort.h"
@@ -25,26 +26,15 @@ class FullWalkTest : public SampleEntryTest {
   void SetUp() override {
     SampleEntryTest::SetUp();
     fInstalled.emplace(fPort);
-    // A message box nobody expects would wait for ever: it is read, kept and answered.
-    fWatcher = new QTimer(fShell.get());
-    QObject::connect(fWatcher, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
-      fMessages << box->text();
-      box->defaultButton() != nullptr ? box->defaultButton()->click() : box->accept();
-    });
-    fWatcher->start(50);
   }
   void TearDown() override {
-    fWatcher->stop();
     SampleEntryTest::TearDown();
     fInstalled.reset();
   }
 
   QtPersonPort fPort;
   std::optional<ScopedPersonPort> fInstalled;
-  QTimer* fWatcher = nullptr;
-  QStringList fMessages;
+  MessageWatcher fWatcher;
 };
 
 TEST_F(FullWalkTest, FromEmptyFoldersToASavedAndPrintedTimetable) {
@@ -69,7 +59,7 @@ TEST_F(FullWalkTest, FromEmptyFoldersToASavedAndPrintedTimetable) {
     SaveScreen(QStringLiteral("full-walk-%1").arg(QString::fromUtf8(name).replace(' ', '-')));
     if (HasFatalFailure()) return;
   }
-  EXPECT_TRUE(fMessages.isEmpty()) << fMessages.join('\n').toStdString();
+  EXPECT_TRUE(fWatcher.Texts().isEmpty()) << fWatcher.Texts().join('\n').toStdString();
   ASSERT_EQ(School().SubjectCount(), static_cast<int>(source["subjects"].size()));
   ASSERT_EQ(School().TeacherCount(), static_cast<int>(source["teachers"].size()));
   Activate(fShell->Main());
@@ -108,11 +98,11 @@ TEST_F(FullWalkTest, FromEmptyFoldersToASavedAndPrintedTimetable) {
                     {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
                      QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QString::fromStdString(pdf.string()),
                      QDir::currentPath() + QStringLiteral("/screens/display/full-walk-printed")});
-  EXPECT_TRUE(fMessages.isEmpty()) << fMessages.join('\n').toStdString();
+  EXPECT_TRUE(fWatcher.Texts().isEmpty()) << fWatcher.Texts().join('\n').toStdString();
 
   // Saved: nothing to ask on the way out.
   EXPECT_TRUE(fShell->Main().close());
-  EXPECT_TRUE(fMessages.isEmpty()) << fMessages.join('\n').toStdString();
+  EXPECT_TRUE(fWatcher.Texts().isEmpty()) << fWatcher.Texts().join('\n').toStdString();
 }
 
 }  // namespace
