@@ -8,6 +8,11 @@
 // The temporary file gets a new name each time and is created only where no file
 // of that name exists, so a file or a symbolic link placed beside the target is
 // never written through or consumed, and two saves to one target do not meet.
+//
+// A save keeps what the file is: the new content takes over the replaced file's permissions (and
+// owner and group, where the system allows), a symbolic link is followed and the file it names is
+// replaced while the link stays, and a file with other names (hard links) is overwritten in place
+// from the complete temporary file, so that every name sees the new content.
 
 #include <filesystem>
 #include <string>
