@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "base/AtomicFile.h"
+#include "base/FileBytes.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -73,8 +74,11 @@ fs::path RoamingAppDataFolder() {
 // The documents folder that the desktop's user-dirs.dirs names, as in
 //   XDG_DOCUMENTS_DIR="$HOME/المستندات"
 // Desktops in Arabic name it in Arabic, so ~/Documents alone would miss it.
+// The file is read with the guards of every file another program may have replaced.
 fs::path DocumentsFolderFromUserDirs() {
-  std::ifstream in(RoamingAppDataFolder() / "user-dirs.dirs");
+  constexpr std::uintmax_t kLargestUserDirs = 64 * 1024;
+  const TFileBytes read = ReadWholeFile(RoamingAppDataFolder() / "user-dirs.dirs", kLargestUserDirs);
+  std::istringstream in(read.bytes);
   const std::string_view key = "XDG_DOCUMENTS_DIR=\"";
   std::string line;
   while (std::getline(in, line)) {

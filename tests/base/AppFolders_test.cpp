@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "RunWithin.h"
 #include "support/TempFolder.h"
 
 namespace vantorel {
@@ -108,6 +110,24 @@ TEST_F(AppFoldersTest, ProfileFoldersFollowTheDesktopUnlessTheEnvironmentNamesTh
 
     EXPECT_EQ(TAppFolders::GetSettingsFolder(), fs::path(*expand(c.settingsFolder)));
     EXPECT_EQ(TAppFolders::GetDataFolder(), fs::path(*expand(c.dataFolder)));
+  }
+}
+
+// The desktop's folder names are read with the guards of every file another program may replace.
+TEST_F(AppFoldersTest, AUserDirsFileThatIsNoFileGivesTheUsualDocumentsFolder) {
+  const fs::path userDirs = fDir / ".config" / "user-dirs.dirs";
+  fs::create_directories(userDirs.parent_path());
+  for (const char* what : {"pipe", "device"}) {
+    SCOPED_TRACE(what);
+    fs::remove(userDirs);
+    if (std::string_view(what) == "pipe") {
+      ASSERT_EQ(::mkfifo(userDirs.c_str(), 0600), 0);
+    } else {
+      fs::create_symlink("/dev/zero", userDirs);
+    }
+    const auto folder = RunWithin(std::chrono::seconds(20), [] { return TAppFolders::GetDataFolder().string(); });
+    ASSERT_TRUE(folder.has_value()) << "the read did not end";
+    EXPECT_EQ(*folder, (fDir / "Documents" / "Vantorel").string());
   }
 }
 

@@ -165,7 +165,11 @@ TEST_F(AtomicFileTest, ASaveKeepsThePermissionsTheLinksAndTheOtherNamesOfTheFile
          fs::create_symlink("middle", target);
        },
        real, [&] { EXPECT_TRUE(fs::is_symlink(target) && fs::is_symlink(fDir / "middle")); }},
-      {"a link to a file not yet there", [&] { fs::create_directories(real.parent_path()); fs::create_symlink(real, target); },
+      {"a link to a file not yet there",
+       [&] {
+         fs::create_directories(real.parent_path());
+         fs::create_symlink(real, target);
+       },
        real, [&] { EXPECT_TRUE(fs::is_symlink(target)); }},
       {"a hard link",
        [&] {
