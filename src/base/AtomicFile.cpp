@@ -7,7 +7,9 @@
 #include <fstream>
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -256,6 +258,55 @@ void CopyFileAtomically(const fs::path& source, const fs::path& target) {
     throw fs::filesystem_error("cannot replace: " + replaceWhy, temporary, target,
                                std::make_error_code(std::errc::io_error));
   }
+}
+
+namespace {
+
+// Gives the complete temporary file the name `target` unless something has that name: answers
+// false then, with the temporary file still there; any other failure is set in `failure`.
+bool NameWithoutReplacing(const fs::path& temporary, const fs::path& target, std::error_code& failure) {
+#ifdef _WIN32
+  if (::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0) return true;
+  const DWORD why = ::GetLastError();
+  if (why == ERROR_ALREADY_EXISTS || why == ERROR_FILE_EXISTS) return false;
+  failure = std::error_code(static_cast<int>(why), std::system_category());
+  return false;
+#else
+  // A second name made by link() never replaces one that exists, unlike a rename.
+  if (::link(temporary.c_str(), target.c_str()) == 0) {
+    RemoveQuietly(temporary);
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != ENOSYS) {
+    failure = std::error_code(errno, std::generic_category());
+    return false;
+  }
+  // A file system without second names (FAT on a stick): a look before the rename has to do.
+  std::error_code ignored;
+  if (fs::symlink_status(target, ignored).type() != fs::file_type::not_found) return false;
+  fs::rename(temporary, target, failure);
+  return !failure;
+#endif
+}
+
+}  // namespace
+
+bool CopyFileAsNew(const fs::path& source, const fs::path& target) {
+  std::string why;
+  const fs::path temporary = WriteTemporary(target, {}, why);
+  if (temporary.empty()) {
+    throw fs::filesystem_error("cannot create a temporary file: " + why, source, target,
+                               std::make_error_code(std::errc::io_error));
+  }
+  std::error_code failure;
+  fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, failure);
+  FlushToDisk(temporary);
+  const bool named = !failure && NameWithoutReplacing(temporary, target, failure);
+  if (!named) RemoveQuietly(temporary);
+  if (failure) throw fs::filesystem_error("cannot copy", source, target, failure);
+  if (named) FlushToDisk(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+  return named;
 }
 
 }  // namespace vantorel

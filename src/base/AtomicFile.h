@@ -28,6 +28,11 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 // and throws std::filesystem::filesystem_error.
 void CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target);
 
+// Copies `source` to `target` only where nothing of that name exists, whatever else happens in the
+// folder meanwhile: answers false (and writes nothing) when a file, a folder or a link stands at
+// `target`. Other failures throw std::filesystem::filesystem_error and leave no file behind.
+bool CopyFileAsNew(const std::filesystem::path& source, const std::filesystem::path& target);
+
 // For writers that make the file themselves: a new, empty file beside `target`
 // with a name no other file has, or an empty path (and the reason in `error`).
 std::filesystem::path CreateTemporaryBeside(const std::filesystem::path& target, std::string* error = nullptr);
