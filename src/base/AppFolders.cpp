@@ -136,9 +136,10 @@ void MarkAsCopied(const fs::path& file) {
 }
 
 // The name under which the old installation's `file` is kept when its own is taken: the
-// `number`th of "name (قديم).vtr", "name (قديم 2).vtr", ...
+// `number`th of "name-old.vtr", "name-old-2.vtr", ... Latin letters only, so that the name reads
+// the same in a right-to-left list of files.
 fs::path KeptAsideName(const fs::path& file, int number) {
-  const std::string mark = number == 1 ? " (قديم)" : " (قديم " + std::to_string(number) + ")";
+  const std::string mark = number == 1 ? "-old" : "-old-" + std::to_string(number);
   return fs::path(file.stem().u8string() + std::u8string(mark.begin(), mark.end()) + file.extension().u8string());
 }
 
@@ -222,10 +223,12 @@ void TAppFolders::MigrateOldInstallFolder() {
   const fs::path dataFolder = GetDataFolder();
   const std::vector<TKeptAside> keptAside = CopyAndMarkVTR(GetOldInstallFolder(), dataFolder);
   if (keptAside.empty()) return;
-  std::string text = "نُقلت ملفات البيانات من مجلد التثبيت القديم " + PathText(GetOldInstallFolder()) +
-                     " إلى مجلد البيانات " + PathText(dataFolder) +
-                     ". كان في مجلد البيانات ملفات بأسماء بعضها فبقيت كما هي، وحُفظت الملفات القديمة بأسماء أخرى:";
-  for (const TKeptAside& file : keptAside) text += "\n" + PathText(file.name) + " حُفظ باسم " + PathText(file.keptAs);
+  // Each path on a line of its own: the names are read left to right among the Arabic words.
+  std::string text = "نُقلت ملفات البيانات من مجلد التثبيت القديم\n" + IsolatedPathText(GetOldInstallFolder()) +
+                     "\nإلى مجلد البيانات\n" + IsolatedPathText(dataFolder) +
+                     "\nكان في مجلد البيانات ملفات بأسماء بعضها فبقيت كما هي، وحُفظت الملفات القديمة بأسماء أخرى:";
+  for (const TKeptAside& file : keptAside)
+    text += "\n" + IsolatedPathText(file.name) + " حُفظ باسم " + IsolatedPathText(file.keptAs);
   ShowInfo(text);
 }
 
@@ -233,5 +236,7 @@ std::string PathText(const fs::path& path) {
   const std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());
 }
+
+std::string IsolatedPathText(const fs::path& path) { return "\u2066" + PathText(path) + "\u2069"; }
 
 }  // namespace vantorel

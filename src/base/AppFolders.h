@@ -45,7 +45,7 @@ class TAppFolders {
   // Copies every "*.vtr" file directly in `sourceFolder` (the extension in any letter case) to
   // `targetFolder`, and renames each copied source file to the extension ".copied" so that it is
   // copied only once. A file already in the target folder is never replaced: the copy then takes
-  // a free name beside it ("name (قديم).vtr", "name (قديم 2).vtr", ...), and the answer lists
+  // a free name beside it ("name-old.vtr", "name-old-2.vtr", ...), and the answer lists
   // these. Does nothing when the source folder is missing or is the target folder. A marker that
   // cannot be deleted or a source file that cannot be renamed is skipped; a failed copy throws
   // std::filesystem::filesystem_error and leaves the target folder's files as they were.
@@ -59,5 +59,8 @@ class TAppFolders {
 
 // A path as UTF-8 text, for messages.
 std::string PathText(const std::filesystem::path& path);
+// The same set apart (a left-to-right isolate) for an Arabic message, so that the path reads whole
+// and left to right however its letters and brackets fall among the right-to-left words.
+std::string IsolatedPathText(const std::filesystem::path& path);
 
 }  // namespace vantorel

@@ -34,7 +34,9 @@ void TSetting::LoadFromJson() {
   if (!read.ok()) {
     // Something stands there that is no settings file (a pipe, a device, a folder, a huge file):
     // it is not waited on nor read whole, and the person learns why the settings are the usual ones.
-    ShowInfo("تعذرت قراءة ملف الإعدادات " + PathText(path) + " (" + read.error + ")، فبقيت الإعدادات المعتادة.");
+    // The path and the reason (in English) on lines of their own, read left to right.
+    ShowInfo("تعذرت قراءة ملف الإعدادات\n" + IsolatedPathText(path) + "\n\u2066" + read.error +
+             "\u2069\nفبقيت الإعدادات المعتادة.");
     return;
   }
   // Without exceptions a text that is not JSON parses to a discarded value.

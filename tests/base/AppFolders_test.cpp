@@ -197,27 +197,27 @@ TEST_F(AppFoldersTest, AFileAlreadyInTheDataFolderIsNeverReplacedByTheMove) {
   const Case cases[] = {
       {"a working file",
        [&] { Write(fData / "A.vtr", "working"); },
-       {"A (قديم).vtr=old", "A.vtr=working", "B.vtr=old B"},
-       "A (قديم).vtr"},
+       {"A-old.vtr=old", "A.vtr=working", "B.vtr=old B"},
+       "A-old.vtr"},
       {"a working file and an earlier kept one",
        [&] {
          Write(fData / "A.vtr", "working");
-         Write(fData / "A (قديم).vtr", "kept before");
+         Write(fData / "A-old.vtr", "kept before");
        },
-       {"A (قديم 2).vtr=old", "A (قديم).vtr=kept before", "A.vtr=working", "B.vtr=old B"},
-       "A (قديم 2).vtr"},
+       {"A-old-2.vtr=old", "A-old.vtr=kept before", "A.vtr=working", "B.vtr=old B"},
+       "A-old-2.vtr"},
       {"a folder",
        [&] { Write(fData / "A.vtr" / "inside", "x"); },
-       {"A (قديم).vtr=old", "A.vtr/", "A.vtr/inside=x", "B.vtr=old B"},
-       "A (قديم).vtr"},
+       {"A-old.vtr=old", "A.vtr/", "A.vtr/inside=x", "B.vtr=old B"},
+       "A-old.vtr"},
       {"a link to a file elsewhere",
        [&] {
          Write(fDir / "elsewhere", "working");
          fs::create_directories(fData);
          fs::create_symlink(fDir / "elsewhere", fData / "A.vtr");
        },
-       {"A (قديم).vtr=old", "A.vtr=working", "B.vtr=old B"},
-       "A (قديم).vtr"},
+       {"A-old.vtr=old", "A.vtr=working", "B.vtr=old B"},
+       "A-old.vtr"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,9 +244,10 @@ TEST_F(AppFoldersTest, TheStartUpMoveTellsWhichFilesWereKeptUnderAnotherName) {
   Write(fData / "SCOL0008.VTR", "working");
 
   TAppFolders::MigrateOldInstallFolder();
-  EXPECT_THAT(Tree(fData), ElementsAre("SCOL0008 (قديم).VTR=old", "SCOL0008.VTR=working"));
+  EXPECT_THAT(Tree(fData), ElementsAre("SCOL0008-old.VTR=old", "SCOL0008.VTR=working"));
   ASSERT_EQ(port.Messages().size(), 1u);
-  EXPECT_NE(port.LastText().find("SCOL0008.VTR حُفظ باسم SCOL0008 (قديم).VTR"), std::string::npos) << port.LastText();
+  EXPECT_NE(port.LastText().find("\u2066SCOL0008.VTR\u2069 حُفظ باسم \u2066SCOL0008-old.VTR\u2069"), std::string::npos)
+      << port.LastText();
 
   TAppFolders::MigrateOldInstallFolder();  // nothing left to move, nothing to say
   EXPECT_EQ(port.Messages().size(), 1u);
@@ -273,7 +274,10 @@ TEST_F(AppFoldersTest, AFailedCopyStopsWithTheErrorAndMarksNothing) {
   EXPECT_THAT(Tree(fData), ElementsAre(longest + "=working"));
 }
 
-TEST(PathText, GivesTheUtf8Text) { EXPECT_EQ(PathText(fs::path(u8"/بيانات/SCOL0008.VTR")), "/بيانات/SCOL0008.VTR"); }
+TEST(PathText, GivesTheUtf8Text) {
+  EXPECT_EQ(PathText(fs::path(u8"/بيانات/SCOL0008.VTR")), "/بيانات/SCOL0008.VTR");
+  EXPECT_EQ(IsolatedPathText(fs::path(u8"/بيانات/A.vtr")), "\u2066/بيانات/A.vtr\u2069");
+}
 
 }  // namespace
 }  // namespace vantorel
