@@ -1,7 +1,8 @@
 // vantorel: the desktop program.
 //   vantorel [1]                    the program ("1": started by the installer)
 //   vantorel --pictures DIR [FILE]  writes a picture of every window and page on FILE (the sample
-//                                   school by default) to DIR and ends
+//                                   school by default) to DIR and ends; a message box on the way
+//                                   becomes DIR/message-N.png and takes its safe answer
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <cstdio>
