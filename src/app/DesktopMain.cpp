@@ -1,7 +1,8 @@
 // vantorel: the desktop program.
 //   vantorel [1]                    the program ("1": started by the installer)
 //   vantorel --pictures DIR [FILE]  writes a picture of every window and page on FILE (the sample
-//                                   school by default) to DIR and ends
+//                                   school by default) to DIR and ends; a message box on the way
+//                                   becomes DIR/message-N.png and takes its safe answer
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "base/AppFolders.h"
+#include "base/PersonPort.h"
 #include "base/Random.h"
 #include "base/Setting.h"
 #include "school/School.h"
@@ -29,7 +31,10 @@ int TakePicturesAndEnd(vantorel::Shell& shell, const QStringList& arguments) {
   const std::filesystem::path file = arguments.size() > 1
                                          ? std::filesystem::path(arguments[1].toStdString())
                                          : std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / "sample-school.vtr";
-  if (School().LoadFromFile(file) != TLoadResult::Loaded) {
+  // A file of a newer version was told in a box, which is among the pictures; the windows are
+  // pictured empty then.
+  const TLoadResult loaded = School().LoadFromFile(file);
+  if (loaded == TLoadResult::Failed) {
     std::fprintf(stderr, "vantorel: cannot read %s\n", file.string().c_str());
     return 2;
   }
@@ -62,14 +67,24 @@ int main(int argc, char** argv) {
   parser.addOption(pictures);
   parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("data file for the pictures"));
   parser.process(app);
+  // A pictures run never waits for a person: each message box becomes a picture and takes the safe answer.
+  if (parser.isSet(pictures)) {
+    port.AnswerUnattended([folder = parser.value(pictures)](QWidget& box) {
+      std::printf("%s\n", qPrintable(vantorel::SaveMessagePicture(box, folder)));
+    });
+  }
 
   try {
     vantorel::TAppFolders::EnsureFoldersExist();
     vantorel::TAppFolders::MigrateOldInstallFolder();
   } catch (const std::filesystem::filesystem_error& e) {
-    // Without its folders the program cannot keep anything: say why and stop.
-    QMessageBox::critical(nullptr, QStringLiteral("خطأ"), QString::fromUtf8(e.what()));
-    return 1;
+    // Without its folders the program cannot keep anything: say why and stop. A pictures run keeps
+    // nothing: the box is one of its pictures, and the run goes on.
+    if (!parser.isSet(pictures)) {
+      QMessageBox::critical(nullptr, QStringLiteral("خطأ"), QString::fromUtf8(e.what()));
+      return 1;
+    }
+    vantorel::ShowInfo(e.what(), vantorel::kErrorCaption);
   }
 
   const QStringList positional = parser.positionalArguments();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "base/AtomicFile.h"
+#include "base/FileBytes.h"
+#include "base/PersonPort.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -73,8 +75,11 @@ fs::path RoamingAppDataFolder() {
 // The documents folder that the desktop's user-dirs.dirs names, as in
 //   XDG_DOCUMENTS_DIR="$HOME/المستندات"
 // Desktops in Arabic name it in Arabic, so ~/Documents alone would miss it.
+// The file is read with the guards of every file another program may have replaced.
 fs::path DocumentsFolderFromUserDirs() {
-  std::ifstream in(RoamingAppDataFolder() / "user-dirs.dirs");
+  constexpr std::uintmax_t kLargestUserDirs = 64 * 1024;
+  const TFileBytes read = ReadWholeFile(RoamingAppDataFolder() / "user-dirs.dirs", kLargestUserDirs);
+  std::istringstream in(read.bytes);
   const std::string_view key = "XDG_DOCUMENTS_DIR=\"";
   std::string line;
   while (std::getline(in, line)) {
@@ -130,6 +135,14 @@ void MarkAsCopied(const fs::path& file) {
   fs::rename(file, marker, ignored);
 }
 
+// The name under which the old installation's `file` is kept when its own is taken: the
+// `number`th of "name-old.vtr", "name-old-2.vtr", ... Latin letters only, so that the name reads
+// the same in a right-to-left list of files.
+fs::path KeptAsideName(const fs::path& file, int number) {
+  const std::string mark = number == 1 ? "-old" : "-old-" + std::to_string(number);
+  return fs::path(file.stem().u8string() + std::u8string(mark.begin(), mark.end()) + file.extension().u8string());
+}
+
 // Compared without regard to letter case, as the file systems of the old installations do.
 bool HasDataFileExtension(const fs::path& file) {
   const std::u8string extension = file.extension().u8string();
@@ -183,24 +196,47 @@ void TAppFolders::EnsureFoldersExist() {
   fs::create_directories(GetDataFolder());
 }
 
-void TAppFolders::CopyAndMarkVTR(const fs::path& sourceFolder, const fs::path& targetFolder) {
+std::vector<TAppFolders::TKeptAside> TAppFolders::CopyAndMarkVTR(const fs::path& sourceFolder,
+                                                                 const fs::path& targetFolder) {
+  std::vector<TKeptAside> keptAside;
   std::error_code failure;
-  if (sourceFolder.empty() || !fs::is_directory(sourceFolder, failure)) return;
+  if (sourceFolder.empty() || !fs::is_directory(sourceFolder, failure)) return keptAside;
   fs::create_directories(targetFolder);
   // Copying a folder onto itself would fail on the first file, or worse, mark the
   // person's working files as copied.
-  if (fs::equivalent(sourceFolder, targetFolder, failure)) return;
+  if (fs::equivalent(sourceFolder, targetFolder, failure)) return keptAside;
   for (const fs::path& file : DataFilesIn(sourceFolder)) {
-    CopyFileAtomically(file, targetFolder / file.filename());
+    // A file of that name in the data folder is the person's working file, likely newer than the
+    // old installation's: it stays, and the old one takes the first free name beside it.
+    for (int attempt = 1;; ++attempt) {
+      const fs::path name = attempt == 1 ? file.filename() : KeptAsideName(file, attempt - 1);
+      if (!CopyFileAsNew(file, targetFolder / name)) continue;
+      if (attempt > 1) keptAside.push_back({file.filename(), name});
+      break;
+    }
     MarkAsCopied(file);
   }
+  return keptAside;
 }
 
-void TAppFolders::MigrateOldInstallFolder() { CopyAndMarkVTR(GetOldInstallFolder(), GetDataFolder()); }
+void TAppFolders::MigrateOldInstallFolder() {
+  const fs::path dataFolder = GetDataFolder();
+  const std::vector<TKeptAside> keptAside = CopyAndMarkVTR(GetOldInstallFolder(), dataFolder);
+  if (keptAside.empty()) return;
+  // Each path on a line of its own: the names are read left to right among the Arabic words.
+  std::string text = "نُقلت ملفات البيانات من مجلد التثبيت القديم\n" + IsolatedPathText(GetOldInstallFolder()) +
+                     "\nإلى مجلد البيانات\n" + IsolatedPathText(dataFolder) +
+                     "\nكان في مجلد البيانات ملفات بأسماء بعضها فبقيت كما هي، وحُفظت الملفات القديمة بأسماء أخرى:";
+  for (const TKeptAside& file : keptAside)
+    text += "\n" + IsolatedPathText(file.name) + " حُفظ باسم " + IsolatedPathText(file.keptAs);
+  ShowInfo(text);
+}
 
 std::string PathText(const fs::path& path) {
   const std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());
 }
+
+std::string IsolatedPathText(const fs::path& path) { return "\u2066" + PathText(path) + "\u2069"; }
 
 }  // namespace vantorel

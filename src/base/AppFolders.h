@@ -4,6 +4,7 @@
 // and demonstrations never touch a person's real folders.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vantorel {
 
@@ -34,19 +35,32 @@ class TAppFolders {
   // Throws std::filesystem::filesystem_error when one cannot be created.
   static void EnsureFoldersExist();
 
-  // Copies every "*.vtr" file directly in `sourceFolder` (the extension in any letter case) to
-  // `targetFolder`, replacing a file of the same name, and renames each copied source file to
-  // the extension ".copied" so that it is copied only once. Does nothing when the source folder
-  // is missing or is the target folder. A marker that cannot be deleted or a source file that
-  // cannot be renamed is skipped; a failed copy throws std::filesystem::filesystem_error and
-  // leaves the target file as it was.
-  static void CopyAndMarkVTR(const std::filesystem::path& sourceFolder, const std::filesystem::path& targetFolder);
+  // A data file of the old installation that was kept under another name, because the data
+  // folder already had a file of its name.
+  struct TKeptAside {
+    std::filesystem::path name;  // the name it had, which the working file keeps
+    std::filesystem::path keptAs;
+  };
 
-  // Start-up: brings the data files of the old installation folder, if any, into the data folder.
+  // Copies every "*.vtr" file directly in `sourceFolder` (the extension in any letter case) to
+  // `targetFolder`, and renames each copied source file to the extension ".copied" so that it is
+  // copied only once. A file already in the target folder is never replaced: the copy then takes
+  // a free name beside it ("name-old.vtr", "name-old-2.vtr", ...), and the answer lists
+  // these. Does nothing when the source folder is missing or is the target folder. A marker that
+  // cannot be deleted or a source file that cannot be renamed is skipped; a failed copy throws
+  // std::filesystem::filesystem_error and leaves the target folder's files as they were.
+  static std::vector<TKeptAside> CopyAndMarkVTR(const std::filesystem::path& sourceFolder,
+                                                const std::filesystem::path& targetFolder);
+
+  // Start-up: brings the data files of the old installation folder, if any, into the data folder,
+  // and tells the person which of them were kept under another name.
   static void MigrateOldInstallFolder();
 };
 
 // A path as UTF-8 text, for messages.
 std::string PathText(const std::filesystem::path& path);
+// The same set apart (a left-to-right isolate) for an Arabic message, so that the path reads whole
+// and left to right however its letters and brackets fall among the right-to-left words.
+std::string IsolatedPathText(const std::filesystem::path& path);
 
 }  // namespace vantorel

@@ -1,24 +1,18 @@
 #include "base/Setting.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "base/AppFolders.h"
 #include "base/AtomicFile.h"
+#include "base/FileBytes.h"
 #include "base/PersonPort.h"
 
 namespace vantorel {
 namespace {
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return text;
-}
+// The file holds one pair; anything far larger is not a settings file.
+constexpr std::uintmax_t kLargestSettingFile = 64 * 1024;
 
 // Lines end in a lone carriage return, as the file has always been written.
 std::string SettingFileText(bool showExplanation) {
@@ -34,10 +28,19 @@ std::filesystem::path TSetting::FilePath() { return TAppFolders::GetSettingsFold
 std::string_view TSetting::ShowExplanationStr() { return ShowExplanation ? "عدم &إظهار التوضيح" : "&إظهار التوضيح"; }
 
 void TSetting::LoadFromJson() {
-  const std::optional<std::string> text = ReadWholeFile(FilePath());
-  if (!text) return;
+  const std::filesystem::path path = FilePath();
+  const TFileBytes read = ReadWholeFile(path, kLargestSettingFile);
+  if (read.failure == TFileReadFailure::Missing) return;
+  if (!read.ok()) {
+    // Something stands there that is no settings file (a pipe, a device, a folder, a huge file):
+    // it is not waited on nor read whole, and the person learns why the settings are the usual ones.
+    // The path and the reason (in English) on lines of their own, read left to right.
+    ShowInfo("تعذرت قراءة ملف الإعدادات\n" + IsolatedPathText(path) + "\n\u2066" + read.error +
+             "\u2069\nفبقيت الإعدادات المعتادة.");
+    return;
+  }
   // Without exceptions a text that is not JSON parses to a discarded value.
-  const nlohmann::json root = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json root = nlohmann::json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
   if (!root.is_object()) return;
   const auto value = root.find(kShowExplanationKey);
   if (value != root.end() && value->is_boolean()) ShowExplanation = value->get<bool>();

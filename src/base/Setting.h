@@ -25,6 +25,8 @@ class TSetting {
 
   // Takes ShowExplanation from the settings file. A missing or unreadable file, one that is
   // not JSON, not an object, or has no boolean at "show_explanation" keeps the current value.
+  // Only a regular file of a few kilobytes is read; anything else standing there (a pipe, a
+  // device, a folder, a huge file) is told to the person and keeps the current value.
   static void LoadFromJson();
 
   // Writes the settings file; when that fails, tells the person which file could not be

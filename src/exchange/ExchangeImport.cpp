@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/AppFolders.h"
+#include "base/FileBytes.h"
 #include "base/Log.h"
 #include "base/PersonPort.h"
 #include "base/TextUtil.h"
@@ -13,7 +14,6 @@
 #include "exchange/JsonDepth.h"
 #include "model/Globals.h"
 #include "school/School.h"
-#include "storage/FileBytes.h"
 
 namespace vantorel {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "base/AppFolders.h"
 #include "base/AtomicFile.h"
+#include "base/FileBytes.h"
 #include "base/PersonPort.h"
 #include "base/TextUtil.h"
 #include "cover/BackupsRecursion.h"
@@ -20,7 +21,6 @@
 #include "model/Teacher.h"
 #include "model/Timing.h"
 #include "storage/DataFileRecords.h"
-#include "storage/FileBytes.h"
 
 namespace vantorel {
 

@@ -65,6 +65,12 @@ void QtPersonPort::OpenWindow(DataWindow window, int page, int record) {
   if (fOpener) fOpener(window, page, record);
 }
 
+int QtPersonPort::Exec(QMessageBox& box) {
+  if (!fUnattended) return box.exec();
+  fUnattended(box);
+  return -1;  // no button: every kind reads it as its safe answer
+}
+
 Button QtPersonPort::Present(MessageKind kind, std::string_view text, std::string_view caption) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(ToQString(caption));
@@ -79,7 +85,7 @@ Button QtPersonPort::Present(MessageKind kind, std::string_view text, std::strin
   switch (kind) {
     case MessageKind::Info:
       box.setStandardButtons(QMessageBox::Ok);
-      box.exec();
+      Exec(box);
       answer = Button::Ok;
       break;
     case MessageKind::YesNoCancel:
@@ -91,7 +97,7 @@ Button QtPersonPort::Present(MessageKind kind, std::string_view text, std::strin
       box.button(QMessageBox::Yes)->setText(QStringLiteral("نعم"));
       box.button(QMessageBox::No)->setText(QStringLiteral("لا"));
       if (kind == MessageKind::YesNoCancel) box.button(QMessageBox::Cancel)->setText(QStringLiteral("إلغاء"));
-      const int pressed = box.exec();
+      const int pressed = Exec(box);
       answer = pressed == QMessageBox::Yes  ? Button::Yes
                : pressed == QMessageBox::No ? Button::No
                                             : (kind == MessageKind::YesNo ? Button::No : Button::Cancel);
@@ -101,7 +107,7 @@ Button QtPersonPort::Present(MessageKind kind, std::string_view text, std::strin
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
       box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
       box.button(QMessageBox::Cancel)->setText(QStringLiteral("إلغاء"));
-      answer = box.exec() == QMessageBox::Ok ? Button::Ok : Button::Cancel;
+      answer = Exec(box) == QMessageBox::Ok ? Button::Ok : Button::Cancel;
       break;
     }
     case MessageKind::NextOrStop: {
@@ -109,7 +115,7 @@ Button QtPersonPort::Present(MessageKind kind, std::string_view text, std::strin
       QPushButton* stop = box.addButton(QStringLiteral("توقف"), QMessageBox::RejectRole);
       box.setDefaultButton(next);
       box.setEscapeButton(stop);
-      box.exec();
+      Exec(box);
       answer = box.clickedButton() == next ? Button::Ok : Button::Cancel;
       break;
     }

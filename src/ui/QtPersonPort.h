@@ -7,6 +7,8 @@
 
 #include "base/PersonPort.h"
 
+class QMessageBox;
+
 namespace vantorel {
 
 class QtPersonPort final : public TPersonPort {
@@ -16,6 +18,11 @@ class QtPersonPort final : public TPersonPort {
   // Opening windows belongs to the main window; it registers how.
   using WindowOpener = std::function<void(DataWindow, int page, int record)>;
   void SetWindowOpener(WindowOpener opener) { fOpener = std::move(opener); }
+
+  // A run nobody watches (the pictures run): each message box, once shown, goes to `instead`
+  // (which takes its picture) and is answered with its safe answer instead of waiting for a person.
+  using Unattended = std::function<void(QWidget& box)>;
+  void AnswerUnattended(Unattended instead) { fUnattended = std::move(instead); }
 
   void Beep() override;
   void BeginWaitCursor() override;
@@ -34,7 +41,10 @@ class QtPersonPort final : public TPersonPort {
   Button Present(MessageKind kind, std::string_view text, std::string_view caption) override;
 
  private:
+  int Exec(QMessageBox& box);
+
   WindowOpener fOpener;
+  Unattended fUnattended;
   // Owned by the window that was active when the work began, which may go first: the pointer
   // empties itself then.
   QPointer<QProgressDialog> fProgress;

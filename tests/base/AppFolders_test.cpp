@@ -3,16 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "RunWithin.h"
+#include "support/ScriptedPort.h"
 #include "support/TempFolder.h"
 
 namespace vantorel {
@@ -111,6 +115,24 @@ TEST_F(AppFoldersTest, ProfileFoldersFollowTheDesktopUnlessTheEnvironmentNamesTh
   }
 }
 
+// The desktop's folder names are read with the guards of every file another program may replace.
+TEST_F(AppFoldersTest, AUserDirsFileThatIsNoFileGivesTheUsualDocumentsFolder) {
+  const fs::path userDirs = fDir / ".config" / "user-dirs.dirs";
+  fs::create_directories(userDirs.parent_path());
+  for (const char* what : {"pipe", "device"}) {
+    SCOPED_TRACE(what);
+    fs::remove(userDirs);
+    if (std::string_view(what) == "pipe") {
+      ASSERT_EQ(::mkfifo(userDirs.c_str(), 0600), 0);
+    } else {
+      fs::create_symlink("/dev/zero", userDirs);
+    }
+    const auto folder = RunWithin(std::chrono::seconds(20), [] { return TAppFolders::GetDataFolder().string(); });
+    ASSERT_TRUE(folder.has_value()) << "the read did not end";
+    EXPECT_EQ(*folder, (fDir / "Documents" / "Vantorel").string());
+  }
+}
+
 TEST_F(AppFoldersTest, ApplicationFolderIsTheFolderOfTheRunningProgram) {
   const fs::path folder = TAppFolders::GetApplicationFolder();
   EXPECT_TRUE(folder.filename().empty()) << "no trailing separator: " << folder;
@@ -154,14 +176,81 @@ TEST_F(AppFoldersTest, MigrationCopiesTheDataFilesOnceAndMarksThemCopied) {
   EXPECT_THAT(Tree(fData / "new"), ElementsAre("A.vtr=edited since", "B.VTR=school B"));
 }
 
-TEST_F(AppFoldersTest, ANewDataFileReplacesTheOldMarkerAndTheSameNamedTargetFile) {
+TEST_F(AppFoldersTest, ANewDataFileReplacesTheOldMarker) {
   Write(fOld / "A.copied", "copied last year");
   Write(fOld / "A.vtr", "this year");
-  Write(fData / "A.vtr", "last year");
 
-  TAppFolders::CopyAndMarkVTR(fOld, fData);
+  EXPECT_THAT(TAppFolders::CopyAndMarkVTR(fOld, fData), IsEmpty());
   EXPECT_THAT(Tree(fData), ElementsAre("A.vtr=this year"));
   EXPECT_THAT(Tree(fOld), ElementsAre("A.copied=this year"));
+}
+
+// Whatever already has the name in the data folder is the person's and stays as it is; the old
+// installation's file takes the first free name beside it, and the answer says which.
+TEST_F(AppFoldersTest, AFileAlreadyInTheDataFolderIsNeverReplacedByTheMove) {
+  struct Case {
+    const char* name;
+    std::function<void()> place;
+    std::vector<std::string> data;  // the data folder afterwards
+    const char* keptAs;
+  };
+  const Case cases[] = {
+      {"a working file",
+       [&] { Write(fData / "A.vtr", "working"); },
+       {"A-old.vtr=old", "A.vtr=working", "B.vtr=old B"},
+       "A-old.vtr"},
+      {"a working file and an earlier kept one",
+       [&] {
+         Write(fData / "A.vtr", "working");
+         Write(fData / "A-old.vtr", "kept before");
+       },
+       {"A-old-2.vtr=old", "A-old.vtr=kept before", "A.vtr=working", "B.vtr=old B"},
+       "A-old-2.vtr"},
+      {"a folder",
+       [&] { Write(fData / "A.vtr" / "inside", "x"); },
+       {"A-old.vtr=old", "A.vtr/", "A.vtr/inside=x", "B.vtr=old B"},
+       "A-old.vtr"},
+      {"a link to a file elsewhere",
+       [&] {
+         Write(fDir / "elsewhere", "working");
+         fs::create_directories(fData);
+         fs::create_symlink(fDir / "elsewhere", fData / "A.vtr");
+       },
+       {"A-old.vtr=old", "A.vtr=working", "B.vtr=old B"},
+       "A-old.vtr"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(fDir);
+    Write(fOld / "A.vtr", "old");
+    Write(fOld / "B.vtr", "old B");
+    c.place();
+
+    const auto kept = TAppFolders::CopyAndMarkVTR(fOld, fData);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].name, fs::path("A.vtr"));
+    EXPECT_EQ(kept[0].keptAs, fs::path(c.keptAs));
+    EXPECT_EQ(Tree(fData), c.data);
+    EXPECT_THAT(Tree(fOld), ElementsAre("A.copied=old", "B.copied=old B"));
+  }
+  EXPECT_EQ(ReadFileBytes(fDir / "elsewhere"), "working");
+}
+
+TEST_F(AppFoldersTest, TheStartUpMoveTellsWhichFilesWereKeptUnderAnotherName) {
+  ScopedEnvironment old(kOldDirVariable, fOld.c_str());
+  ScopedEnvironment data(kDataDirVariable, fData.c_str());
+  ScriptedPort port;
+  Write(fOld / "SCOL0008.VTR", "old");
+  Write(fData / "SCOL0008.VTR", "working");
+
+  TAppFolders::MigrateOldInstallFolder();
+  EXPECT_THAT(Tree(fData), ElementsAre("SCOL0008-old.VTR=old", "SCOL0008.VTR=working"));
+  ASSERT_EQ(port.Messages().size(), 1u);
+  EXPECT_NE(port.LastText().find("\u2066SCOL0008.VTR\u2069 حُفظ باسم \u2066SCOL0008-old.VTR\u2069"), std::string::npos)
+      << port.LastText();
+
+  TAppFolders::MigrateOldInstallFolder();  // nothing left to move, nothing to say
+  EXPECT_EQ(port.Messages().size(), 1u);
 }
 
 TEST_F(AppFoldersTest, NothingIsCopiedWithoutASourceFolderOrOntoTheSourceItself) {
@@ -174,16 +263,21 @@ TEST_F(AppFoldersTest, NothingIsCopiedWithoutASourceFolderOrOntoTheSourceItself)
 }
 
 TEST_F(AppFoldersTest, AFailedCopyStopsWithTheErrorAndMarksNothing) {
-  Write(fOld / "A.vtr", "school A");
+  // The name beside a working file of the longest name is longer than the system allows.
+  const std::string longest = "A" + std::string(250, 'n') + ".vtr";
+  Write(fOld / longest, "school A");
   Write(fOld / "B.vtr", "school B");
-  Write(fData / "A.vtr" / "inside", "a folder stands where A.vtr would go");
+  Write(fData / longest, "working");
 
   EXPECT_THROW(TAppFolders::CopyAndMarkVTR(fOld, fData), fs::filesystem_error);
-  EXPECT_THAT(Tree(fOld), ElementsAre("A.vtr=school A", "B.vtr=school B"));
-  EXPECT_THAT(Tree(fData), ElementsAre("A.vtr/", "A.vtr/inside=a folder stands where A.vtr would go"));
+  EXPECT_THAT(Tree(fOld), ElementsAre(longest + "=school A", "B.vtr=school B"));
+  EXPECT_THAT(Tree(fData), ElementsAre(longest + "=working"));
 }
 
-TEST(PathText, GivesTheUtf8Text) { EXPECT_EQ(PathText(fs::path(u8"/بيانات/SCOL0008.VTR")), "/بيانات/SCOL0008.VTR"); }
+TEST(PathText, GivesTheUtf8Text) {
+  EXPECT_EQ(PathText(fs::path(u8"/بيانات/SCOL0008.VTR")), "/بيانات/SCOL0008.VTR");
+  EXPECT_EQ(IsolatedPathText(fs::path(u8"/بيانات/A.vtr")), "\u2066/بيانات/A.vtr\u2069");
+}
 
 }  // namespace
 }  // namespace vantorel

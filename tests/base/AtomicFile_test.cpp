@@ -85,7 +85,7 @@ TEST_F(AtomicFileTest, CopyReplacesTheTargetOrThrowsAndLeavesItAsItWas) {
 
 // Whatever lies beside the target under a name a save might use - a symbolic link to another file,
 // a file of the person's, a leftover of an earlier crash - is never written through or consumed,
-// and the target becomes a plain file with the new content.
+// and the target gets the new content.
 TEST_F(AtomicFileTest, WhatLiesBesideTheTargetIsNeitherWrittenThroughNorConsumed) {
   const fs::path target = fDir / "data.VTR";
   const fs::path elsewhere = fDir / "precious";
@@ -101,7 +101,6 @@ TEST_F(AtomicFileTest, WhatLiesBesideTheTargetIsNeitherWrittenThroughNorConsumed
       {"a file at the old fixed name",
        [&] { Write(fDir / "data.VTR.tmp", "mine"); },
        {"data.VTR", "data.VTR.tmp", "precious"}},
-      {"the target a link", [&] { fs::create_symlink(elsewhere, target); }, {"data.VTR", "precious"}},
       {"a leftover of a crash",
        [&] { Write(fDir / ".data.VTR.1-0-0.tmp", "half"); },
        {".data.VTR.1-0-0.tmp", "data.VTR", "precious"}},
@@ -120,6 +119,98 @@ TEST_F(AtomicFileTest, WhatLiesBesideTheTargetIsNeitherWrittenThroughNorConsumed
     EXPECT_EQ(Names(), c.names);
   }
   EXPECT_EQ(Read(fDir / ".data.VTR.1-0-0.tmp"), "half");  // the last case's leftover
+}
+
+// A save changes the content, never what the file is: its permissions, its links and its other names.
+TEST_F(AtomicFileTest, ASaveKeepsThePermissionsTheLinksAndTheOtherNamesOfTheFile) {
+  const fs::path target = fDir / "data.VTR";
+  const fs::path real = fDir / "real" / "school.VTR";
+  struct Case {
+    const char* name;
+    std::function<void()> place;   // before the save; `target` exists afterwards
+    fs::path content;              // where the new content must be read
+    std::function<void()> expect;  // what the file still is
+  };
+  const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; };
+  const Case cases[] = {
+      {"owner only",
+       [&] {
+         Write(target, "old");
+         fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+       },
+       target, [&] { EXPECT_EQ(mode(target), fs::perms::owner_read | fs::perms::owner_write); }},
+      {"read-only for the group, nothing for others",
+       [&] {
+         Write(target, "old");
+         fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+       },
+       target,
+       [&] { EXPECT_EQ(mode(target), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read); }},
+      {"a link to a file in another folder",
+       [&] {
+         Write(real, "old");
+         fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+         fs::create_symlink(real, target);
+       },
+       real,
+       [&] {
+         EXPECT_TRUE(fs::is_symlink(target));
+         EXPECT_EQ(mode(real), fs::perms::owner_read | fs::perms::owner_write);
+         EXPECT_EQ(fs::directory_iterator(fDir / "real")->path(), real);  // no temporary left there
+       }},
+      {"a relative link to a link",
+       [&] {
+         Write(real, "old");
+         fs::create_symlink("real/school.VTR", fDir / "middle");
+         fs::create_symlink("middle", target);
+       },
+       real, [&] { EXPECT_TRUE(fs::is_symlink(target) && fs::is_symlink(fDir / "middle")); }},
+      {"a link to a file not yet there",
+       [&] {
+         fs::create_directories(real.parent_path());
+         fs::create_symlink(real, target);
+       },
+       real, [&] { EXPECT_TRUE(fs::is_symlink(target)); }},
+      {"a hard link",
+       [&] {
+         Write(real, std::string(100000, 'o'));
+         fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+         fs::create_hard_link(real, target);
+       },
+       real,
+       [&] {
+         EXPECT_EQ(fs::hard_link_count(target), 2u);
+         EXPECT_TRUE(fs::equivalent(target, real));
+         EXPECT_EQ(mode(real), fs::perms::owner_read | fs::perms::owner_write);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(fDir);
+    fs::create_directories(fDir);
+    c.place();
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(target, "new", &error)) << error;
+    EXPECT_EQ(Read(c.content), "new");
+    EXPECT_EQ(Read(target), "new");
+    c.expect();
+    // The writers that make the file themselves keep it alike.
+    const fs::path temporary = CreateTemporaryBeside(target, &error);
+    ASSERT_FALSE(temporary.empty()) << error;
+    Write(temporary, "newer");
+    ASSERT_TRUE(ReplaceWithTemporary(temporary, target, &error)) << error;
+    EXPECT_EQ(Read(c.content), "newer");
+    c.expect();
+  }
+}
+
+TEST_F(AtomicFileTest, ALoopOfLinksIsRefusedWithTheReason) {
+  fs::create_symlink("b", fDir / "a");
+  fs::create_symlink("a", fDir / "b");
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomically(fDir / "a", "new", &error));
+  EXPECT_NE(error.find("loop"), std::string::npos) << error;
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(AtomicFileTest, SavesToOneTargetAtOnceEachWriteAWholeFile) {

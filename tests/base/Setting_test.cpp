@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include "RunWithin.h"
 #include "base/AppFolders.h"
 #include "support/ScriptedPort.h"
 #include "support/TempFolder.h"
@@ -101,6 +104,45 @@ TEST_F(SettingTest, ReadingTakesOnlyABooleanAtTheKeyOfATopLevelObject) {
     EXPECT_EQ(ShowExplanation, c.expected);
   }
   EXPECT_TRUE(fPort.Messages().empty());
+}
+
+// What stands at the settings file's name may be anything a person or another program put there.
+// None of it is waited on or read whole: the setting keeps its value and the person is told why.
+TEST_F(SettingTest, WhatIsNoSettingsFileIsNeitherWaitedOnNorReadWhole) {
+  const fs::path file = fDir / kSettingFileName;
+  struct Case {
+    const char* name;
+    std::function<void()> place;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a pipe nobody writes to", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }, "not a regular file"},
+      {"a folder", [&] { fs::create_directories(file / "inside"); }, "folder"},
+      {"a huge file",
+       [&] {
+         WriteSettingFile("{\"show_explanation\": false}");
+         fs::resize_file(file, std::uintmax_t{4} << 30);  // sparse: no disk is used
+       },
+       "too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file);
+    c.place();
+    const std::optional<std::string> outcome = RunWithin(std::chrono::seconds(20), [&] {
+      fPort.ClearRecords();
+      ShowExplanation = true;
+      TSetting::LoadFromJson();
+      if (fPort.Messages().size() != 1) return std::string("messages: ") + std::to_string(fPort.Messages().size());
+      return std::string(ShowExplanation ? "kept|" : "changed|") + fPort.LastText();
+    });
+    ASSERT_TRUE(outcome.has_value()) << "the read did not end";
+    EXPECT_TRUE(outcome->starts_with("kept|")) << *outcome;
+    EXPECT_NE(outcome->find(file.string()), std::string::npos) << *outcome;
+    EXPECT_NE(outcome->find(c.why), std::string::npos) << *outcome;
+    EXPECT_NE(outcome->find("الإعدادات المعتادة"), std::string::npos) << *outcome;
+  }
 }
 
 TEST_F(SettingTest, AFailedSaveNamesTheFileAndLeavesWhatWasThere) {

@@ -8,6 +8,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "UiTestSupport.h"
 
@@ -114,6 +116,47 @@ TEST(QtPersonPortTest, AnOfferedStopIsTheProgressDialogsStopButtonAndEndsWithThe
   port.OfferStop();
   EXPECT_FALSE(port.StopAsked()) << "a new offer starts unanswered";
   port.EndProgress();
+}
+
+// A run nobody watches (the pictures run): every box is handed on while shown and takes its safe
+// answer, whatever its kind; none waits for a press.
+TEST(QtPersonPortTest, UnattendedEveryBoxIsHandedOnShownAndTakesItsSafeAnswer) {
+  QtPersonPort port;
+  QStringList handed;
+  port.AnswerUnattended([&](QWidget& box) {
+    auto* message = qobject_cast<QMessageBox*>(&box);
+    box.show();
+    handed << (message != nullptr && message->isVisible() ? message->text() : QStringLiteral("?"));
+  });
+  // Should a box wait after all, it is put away, so that the test fails instead of hanging.
+  bool waited = false;
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal->isVisible()) {
+      waited = true;
+      modal->hide();
+    }
+  });
+  guard.start(50);
+  struct Case {
+    const char* name;
+    std::function<Button()> ask;
+    Button safe;
+  };
+  const Case cases[] = {
+      {"info", [&] { return port.ShowInfo("info"); }, Button::Ok},
+      {"yes, no or cancel", [&] { return port.AskYesNoCancel("yes, no or cancel"); }, Button::Cancel},
+      {"yes or no", [&] { return port.AskYesNo("yes or no"); }, Button::No},
+      {"ok or cancel", [&] { return port.AskOkCancel("ok or cancel"); }, Button::Cancel},
+      {"next or stop", [&] { return port.AskNextOrStop("next or stop"); }, Button::Cancel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    handed.clear();
+    EXPECT_EQ(c.ask(), c.safe);
+    EXPECT_EQ(handed, QStringList{QString::fromUtf8(c.name)});
+  }
+  EXPECT_FALSE(waited);
 }
 
 }  // namespace

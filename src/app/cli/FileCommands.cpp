@@ -9,10 +9,10 @@
 #include "app/cli/OnlineCommands.h"
 #include "app/cli/SchoolSource.h"
 #include "base/AppFolders.h"
+#include "base/FileBytes.h"
 #include "base/Random.h"
 #include "model/Globals.h"
 #include "school/School.h"
-#include "storage/FileBytes.h"
 
 namespace vantorel::cli {
 

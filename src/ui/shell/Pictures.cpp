@@ -28,6 +28,12 @@ QString Save(QWidget& widget, const QString& folder, const QString& name) {
 
 }  // namespace
 
+QString SaveMessagePicture(QWidget& box, const QString& folder) {
+  static int count = 0;
+  QDir().mkpath(folder);
+  return Save(box, folder, QStringLiteral("message-%1").arg(++count));
+}
+
 QStringList TakePictures(Shell& shell, const QString& folder) {
   QDir().mkpath(folder);
   QStringList files;

@@ -1,5 +1,6 @@
 #pragma once
-// Reads a whole file for the data file manager, the exchange import and the school source. Never
+// Reads a whole file that a person or another program may have put anywhere or replaced: the data
+// file, the settings file, the exchange document, the school source, the desktop's folder names. Never
 // throws: every failure (no such file, a folder, a device or pipe, no permission, a name too long, a
 // loop of symbolic links, a read error midway) comes back as a sentence for the person.
 #include <cstdint>

@@ -1,10 +1,16 @@
-#include "storage/FileBytes.h"
+#include "base/FileBytes.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <system_error>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace vantorel {
 
@@ -54,7 +60,21 @@ TFileBytes ReadWholeFile(const fs::path& file, std::uintmax_t maxBytes) {
 #ifdef _WIN32
   const std::unique_ptr<std::FILE, TCloseFile> in(_wfopen(file.c_str(), L"rb"));
 #else
-  const std::unique_ptr<std::FILE, TCloseFile> in(std::fopen(file.c_str(), "rb"));
+  // What stands at the path may change between the look above and the open: a pipe put there
+  // would block the open and every read for ever, so the file is opened without waiting and
+  // looked at again through the descriptor, which names what is read.
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat opened {};
+  if (descriptor >= 0 && (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+    ::close(descriptor);
+    return Failed(TFileReadFailure::NotAFile, "it is not a regular file (a device, a pipe or a socket)");
+  }
+  if (descriptor >= 0 && static_cast<std::uintmax_t>(opened.st_size) > maxBytes) {
+    ::close(descriptor);
+    return Failed(TFileReadFailure::TooLarge, "it is too large");
+  }
+  const std::unique_ptr<std::FILE, TCloseFile> in(descriptor >= 0 ? ::fdopen(descriptor, "rb") : nullptr);
+  if (descriptor >= 0 && !in) ::close(descriptor);
 #endif
   if (!in) {
     if (errno == EACCES || errno == EPERM)
@@ -66,6 +86,7 @@ TFileBytes ReadWholeFile(const fs::path& file, std::uintmax_t maxBytes) {
   for (;;) {
     const size_t got = std::fread(buffer, 1, sizeof buffer, in.get());
     if (got > 0) {
+      // The size looked at above may grow while the file is read.
       if (result.bytes.size() + got > maxBytes) return Failed(TFileReadFailure::TooLarge, "it is too large");
       result.bytes.append(buffer, got);
     }
