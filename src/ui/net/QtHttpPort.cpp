@@ -13,6 +13,10 @@ namespace {
 
 // Enough for a platform behind a load balancer; a loop ends here.
 constexpr int kMostRedirections = 5;
+// What Qt may hold of an answer before it is read. Without a bound its network thread reads on
+// and hands every piece over separately, so that an answer in pieces of one byte costs many times
+// its length before the size limit is ever checked.
+constexpr qint64 kReadBuffer = 64 * 1024;
 
 QByteArray Verb(THttpMethod method) {
   switch (method) {
@@ -31,8 +35,24 @@ THttpFailure ConnectionFailure(QNetworkReply::NetworkError error) {
     case QNetworkReply::OperationCanceledError: return THttpFailure::Cancelled;
     case QNetworkReply::InsecureRedirectError:
     case QNetworkReply::TooManyRedirectsError: return THttpFailure::Redirect;
+    // The connection closed in the middle of the body: a chunked answer without its closing
+    // chunk, or fewer bytes than announced.
+    case QNetworkReply::RemoteHostClosedError: return THttpFailure::Truncated;
     default: return THttpFailure::Unreachable;
   }
+}
+
+// The Content-Length header as a number: decimal digits only, one value (Qt joins repeated headers
+// with commas). -1 when there is none, -2 when it cannot be read: Qt would then read the body to
+// the end of the connection, and a cut answer would look whole.
+qint64 AnnouncedLength(const QNetworkReply& reply) {
+  if (!reply.hasRawHeader("Content-Length")) return -1;
+  const QByteArray text = reply.rawHeader("Content-Length").trimmed();
+  if (text.isEmpty() || text.size() > 18) return -2;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return -2;
+  }
+  return text.toLongLong();
 }
 
 }  // namespace
@@ -54,13 +74,19 @@ void QtHttpPort::Send(THttpRequest request, Done done) {
   fDone = std::move(done);
   fLargest = request.largestAnswer;
   fReceived.clear();
+  fAnnounced = -1;
   fCertificateError.clear();
   fBody = QByteArray(request.body.data(), static_cast<qsizetype>(request.body.size()));
   WipeText(request.body);
   fCurrent = QUrl(QString::fromStdString(request.url), QUrl::StrictMode);
-  if (!fCurrent.isValid() || !IsSafePlatformAddress(request.url)) {
+  fReach = RedirectReach(request);
+  bool safeHeaders = true;
+  for (const auto& [name, value] : request.headers) safeHeaders = safeHeaders && IsSafeHeader(name, value);
+  if (!fCurrent.isValid() || !IsSafePlatformAddress(request.url) || !safeHeaders) {
     for (auto& [name, value] : request.headers) WipeText(value);
-    return Deliver({THttpFailure::Insecure, 0, {}, "only HTTPS is allowed, plain HTTP only to the loopback address"});
+    return Deliver({THttpFailure::Insecure, 0, {},
+                    safeHeaders ? "only HTTPS is allowed, plain HTTP only to the loopback address"
+                                : "a header holds a control character"});
   }
 
   QNetworkRequest outgoing(fCurrent);
@@ -72,11 +98,14 @@ void QtHttpPort::Send(THttpRequest request, Done done) {
   outgoing.setMaximumRedirectsAllowed(kMostRedirections);
   outgoing.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   outgoing.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+  // Bodies as sent, so that their length can be held against the one announced.
+  outgoing.setRawHeader("Accept-Encoding", "identity");
   // A proxy of the environment has no business with a platform on this very machine.
   fManager.setProxy(IsLoopbackHost(fCurrent.host().toLower().toStdString()) ? QNetworkProxy(QNetworkProxy::NoProxy)
                                                                             : QNetworkProxy());
 
   fReply = fManager.sendCustomRequest(outgoing, Verb(request.method), fBody);
+  fReply->setReadBufferSize(kReadBuffer);
   connect(fReply, &QNetworkReply::redirected, this, &QtHttpPort::Redirected);
   connect(fReply, &QNetworkReply::metaDataChanged, this, &QtHttpPort::HeadersArrived);
   connect(fReply, &QIODevice::readyRead, this, &QtHttpPort::BytesArrived);
@@ -96,7 +125,7 @@ void QtHttpPort::Cancel() {
 
 void QtHttpPort::Redirected(const QUrl& target) {
   const QUrl resolved = fCurrent.resolved(target);
-  if (!IsSafeRedirect(fCurrent.toString().toStdString(), resolved.toString().toStdString())) {
+  if (!IsSafeRedirect(fCurrent.toString().toStdString(), resolved.toString().toStdString(), fReach)) {
     return Fail(THttpFailure::Redirect, QStringLiteral("refused redirection to ") + resolved.toDisplayString());
   }
   fCurrent = resolved;
@@ -105,9 +134,15 @@ void QtHttpPort::Redirected(const QUrl& target) {
 
 void QtHttpPort::HeadersArrived() {
   if (!fReply) return;
-  const QVariant length = fReply->header(QNetworkRequest::ContentLengthHeader);
-  if (length.isValid() && length.toULongLong() > fLargest) {
-    Fail(THttpFailure::TooLarge, QStringLiteral("announced %1 bytes").arg(length.toULongLong()));
+  // Redirections announce lengths of their own; only the final answer's is held to.
+  if (fReply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid()) return;
+  fAnnounced = AnnouncedLength(*fReply);
+  if (fAnnounced == -2) {
+    return Fail(THttpFailure::Truncated, QStringLiteral("the answer's length cannot be read: ") +
+                                             QString::fromLatin1(fReply->rawHeader("Content-Length").left(40)));
+  }
+  if (fAnnounced > 0 && static_cast<quint64>(fAnnounced) > fLargest) {
+    Fail(THttpFailure::TooLarge, QStringLiteral("announced %1 bytes").arg(fAnnounced));
   }
 }
 
@@ -131,6 +166,15 @@ void QtHttpPort::Finished() {
   // of a proxy, below 200.
   const bool answered = error == QNetworkReply::NoError || error > QNetworkReply::UnknownProxyError;
   if (status.isValid() && status.toInt() > 0 && answered) {
+    // Qt ends a body at the close of the connection without telling whether it was cut: a chunked
+    // answer without its closing chunk looks whole. So a body counts only at the length announced.
+    if (fAnnounced < 0 && !fReceived.isEmpty()) {
+      return Fail(THttpFailure::Truncated, QStringLiteral("the answer does not announce its length"));
+    }
+    if (fAnnounced >= 0 && fReceived.size() != fAnnounced) {
+      return Fail(THttpFailure::Truncated,
+                  QStringLiteral("%1 bytes of the %2 announced").arg(fReceived.size()).arg(fAnnounced));
+    }
     return Deliver({THttpFailure::None, status.toInt(), fReceived.toStdString(), {}});
   }
   const THttpFailure failure = ConnectionFailure(error);

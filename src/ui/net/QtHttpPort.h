@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "exchange/HttpPort.h"
+#include "exchange/PlatformAddress.h"
 
 class QNetworkReply;
 
@@ -48,6 +49,8 @@ class QtHttpPort final : public QObject, public THttpPort {
   QByteArray fBody;      // ours, wiped once the reply is gone
   QByteArray fReceived;  // the answer so far
   size_t fLargest = 0;
+  TRedirectReach fReach = TRedirectReach::Nowhere;
+  qint64 fAnnounced = -1;  // the answer's Content-Length; -1 without one
   QUrl fCurrent;              // where the request is now, after redirections
   QString fCertificateError;  // why the server's certificate was not trusted
 };
