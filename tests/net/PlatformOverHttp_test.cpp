@@ -346,11 +346,12 @@ TEST_F(PlatformOverHttpTest, AnswersAreTakenOnlyWholeHoweverTheyAreFramed) {
   auto length = [](const char* value) { return ServedAnswer{200, kDocument, {{"Content-Length", value}}, {}, false}; };
   const Case cases[] = {
       {"whole length", {200, kDocument, {}, {}}, TPlatformFailure::None},
-      // Whether the closing chunk came cannot be told from Qt: chunked bodies are not taken.
+      // Whether the closing chunk came cannot be told from Qt: chunked bodies are refused before
+      // their chunks are read, however small they are.
       {"1-byte chunks", {200, kDocument, {}, {}, false, 1}, TPlatformFailure::Truncated},
       {"3-byte chunks", {200, kDocument, {}, {}, false, 3}, TPlatformFailure::Truncated},
       {"no length, to the end of the connection", {200, kDocument, {}, {}, false}, TPlatformFailure::Truncated},
-      {"1-byte chunks, too long", {200, huge, {}, {}, false, 1}, TPlatformFailure::TooLarge},
+      {"1-byte chunks, too long", {200, huge, {}, {}, false, 1}, TPlatformFailure::Truncated},
       {"chunks without the closing one", {200, kDocument, {}, {}, false, 7, true}, TPlatformFailure::Truncated},
       {"1-byte chunks without the closing one", {200, kDocument, {}, {}, false, 1, true}, TPlatformFailure::Truncated},
       {"one chunk without the closing one", {200, kDocument, {}, {}, false, 100000, true}, TPlatformFailure::Truncated},

@@ -13,9 +13,8 @@ namespace {
 
 // Enough for a platform behind a load balancer; a loop ends here.
 constexpr int kMostRedirections = 5;
-// What Qt may hold of an answer before it is read. Without a bound its network thread reads on
-// and hands every piece over separately, so that an answer in pieces of one byte costs many times
-// its length before the size limit is ever checked.
+// What Qt may hold of an answer before it is read: its network thread then waits for us, and the
+// size limit is checked on what we keep, not on what piles up on the way.
 constexpr qint64 kReadBuffer = 64 * 1024;
 
 QByteArray Verb(THttpMethod method) {
@@ -136,6 +135,12 @@ void QtHttpPort::HeadersArrived() {
   if (!fReply) return;
   // Redirections announce lengths of their own; only the final answer's is held to.
   if (fReply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid()) return;
+  // Qt keeps every chunk of a chunked body as a piece of its own (an answer in 1-byte chunks costs
+  // dozens of times its length before a byte of it is ours), and it cannot tell a chunked body cut
+  // before its closing chunk from a whole one. Such an answer is refused before its chunks are read.
+  if (fReply->hasRawHeader("Transfer-Encoding")) {
+    return Fail(THttpFailure::Truncated, QStringLiteral("a chunked answer, whose end cannot be told"));
+  }
   fAnnounced = AnnouncedLength(*fReply);
   if (fAnnounced == -2) {
     return Fail(THttpFailure::Truncated, QStringLiteral("the answer's length cannot be read: ") +
@@ -166,9 +171,11 @@ void QtHttpPort::Finished() {
   // of a proxy, below 200.
   const bool answered = error == QNetworkReply::NoError || error > QNetworkReply::UnknownProxyError;
   if (status.isValid() && status.toInt() > 0 && answered) {
-    // Qt ends a body at the close of the connection without telling whether it was cut: a chunked
-    // answer without its closing chunk looks whole. So a body counts only at the length announced.
-    if (fAnnounced < 0 && !fReceived.isEmpty()) {
+    // Over HTTP/1.1 Qt ends a body without a length at the close of the connection, without telling
+    // whether it was cut. So such a body counts only at the length announced. (HTTP/2 ends every
+    // answer with a frame of its own; a stream cut short is an error there.)
+    const bool http2 = fReply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
+    if (fAnnounced < 0 && !fReceived.isEmpty() && !http2) {
       return Fail(THttpFailure::Truncated, QStringLiteral("the answer does not announce its length"));
     }
     if (fAnnounced >= 0 && fReceived.size() != fAnnounced) {
