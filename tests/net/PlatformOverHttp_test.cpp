@@ -346,8 +346,8 @@ TEST_F(PlatformOverHttpTest, AnswersAreTakenOnlyWholeHoweverTheyAreFramed) {
   auto length = [](const char* value) { return ServedAnswer{200, kDocument, {{"Content-Length", value}}, {}, false}; };
   const Case cases[] = {
       {"whole length", {200, kDocument, {}, {}}, TPlatformFailure::None},
-      // Whether the closing chunk came cannot be told from Qt: chunked bodies are refused before
-      // their chunks are read, however small they are.
+      // Chunked bodies are refused at their headers, before their chunks are read, however small
+      // they are and whether or not the closing chunk would come.
       {"1-byte chunks", {200, kDocument, {}, {}, false, 1}, TPlatformFailure::Truncated},
       {"3-byte chunks", {200, kDocument, {}, {}, false, 3}, TPlatformFailure::Truncated},
       {"no length, to the end of the connection", {200, kDocument, {}, {}, false}, TPlatformFailure::Truncated},
