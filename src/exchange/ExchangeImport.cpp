@@ -31,9 +31,7 @@ constexpr size_t kLongestNoticeList = 30;
 std::optional<TExchangeJson> ParseDocument(std::string_view text, std::string& error) {
   TLog::WriteLine("Parse Json String started.");
   try {
-    if (JsonNestingDepth(text) > kMaxJsonDepth) {
-      throw std::runtime_error("The document nests deeper than " + std::to_string(kMaxJsonDepth) + " levels.");
-    }
+    if (const std::string reason = UnparsableJsonReason(text); !reason.empty()) throw std::runtime_error(reason);
     TExchangeJson document = TExchangeJson::parse(text);
     if (document.is_object()) return document;
     error = "The document is not a JSON object.";

@@ -36,6 +36,8 @@ enum class THttpFailure {
   Redirect,     // the server sent us to a weaker address
   Timeout,      // no complete answer within the time
   TooLarge,     // the answer is longer than allowed
+  Truncated,    // the answer ended before its end: a cut chunked body, a length it did not reach or one
+                // that cannot be read
 };
 
 struct THttpResponse {

@@ -34,4 +34,11 @@ size_t JsonNestingDepth(std::string_view text) {
   return deepest;
 }
 
+std::string UnparsableJsonReason(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) return "The document holds a NUL byte.";
+  if (JsonNestingDepth(text) > kMaxJsonDepth)
+    return "The document nests deeper than " + std::to_string(kMaxJsonDepth) + " levels.";
+  return {};
+}
+
 }  // namespace vantorel

@@ -8,6 +8,7 @@ namespace {
 struct TAddressParts {
   std::string scheme;  // lower case
   std::string host;    // lower case, IPv6 without brackets
+  std::string port;    // as written; empty when none is
   bool userInfo = false;
   bool valid = false;
 };
@@ -33,8 +34,12 @@ TAddressParts Split(std::string_view url) {
     const size_t close = host.find(']');
     if (close == std::string_view::npos) return parts;
     host = host.substr(1, close - 1);
+    const size_t colon = authority.find(':', close);
+    if (colon != std::string_view::npos) parts.port = std::string(authority.substr(colon + 1));
   } else {
-    host = host.substr(0, host.find(':'));
+    const size_t colon = host.find(':');
+    if (colon != std::string_view::npos) parts.port = std::string(host.substr(colon + 1));
+    host = host.substr(0, colon);
   }
   parts.host = Lower(host);
   parts.valid = !parts.host.empty();
@@ -55,6 +60,23 @@ bool IsLoopbackIPv4(std::string_view host) {
     if (host.empty()) return false;
   }
   return parts == 4;
+}
+
+// The port a request goes to, the scheme's own when none is written.
+std::string EffectivePort(const TAddressParts& parts) {
+  if (!parts.port.empty()) return parts.port;
+  return parts.scheme == "https" ? "443" : parts.scheme == "http" ? "80" : "";
+}
+
+bool SameOrigin(std::string_view from, std::string_view to) {
+  const TAddressParts a = Split(from);
+  const TAddressParts b = Split(to);
+  return a.valid && b.valid && a.scheme == b.scheme && a.host == b.host && EffectivePort(a) == EffectivePort(b);
+}
+
+bool IsTokenCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
 
 }  // namespace
@@ -78,6 +100,53 @@ bool IsSafePlatformAddress(std::string_view url) {
 bool IsSafeRedirect(std::string_view from, std::string_view to) {
   if (!IsSafePlatformAddress(to)) return false;
   return !(Split(from).scheme == "https" && Split(to).scheme != "https");
+}
+
+TRedirectReach RedirectReach(const THttpRequest& request) {
+  if (request.method != THttpMethod::Get || !request.body.empty()) return TRedirectReach::Nowhere;
+  for (const auto& [name, value] : request.headers) {
+    const std::string lower = Lower(name);
+    if (lower == "authorization" || lower == "cookie") return TRedirectReach::SameOrigin;
+  }
+  return TRedirectReach::AnySafeAddress;
+}
+
+bool IsSafeRedirect(std::string_view from, std::string_view to, TRedirectReach reach) {
+  switch (reach) {
+    case TRedirectReach::Nowhere: return false;
+    case TRedirectReach::SameOrigin: return SameOrigin(from, to) && IsSafeRedirect(from, to);
+    case TRedirectReach::AnySafeAddress: return IsSafeRedirect(from, to);
+  }
+  return false;
+}
+
+bool IsSafeHeader(std::string_view name, std::string_view value) {
+  if (name.empty()) return false;
+  for (const char c : name) {
+    if (!IsTokenCharacter(c)) return false;
+  }
+  for (const char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t') || byte == 0x7F) return false;
+  }
+  return true;
+}
+
+std::string PathSegment(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string segment;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+        c == '~') {
+      segment += c;
+    } else {
+      segment += '%';
+      segment += kHex[byte >> 4];
+      segment += kHex[byte & 0x0F];
+    }
+  }
+  return segment;
 }
 
 std::string PlatformUrl(const std::string& base, std::string_view path) {

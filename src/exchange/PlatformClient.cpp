@@ -6,6 +6,7 @@
 #include "exchange/ExchangeValues.h"
 #include "exchange/JsonDepth.h"
 #include "exchange/JsonText.h"
+#include "exchange/PlatformText.h"
 
 namespace vantorel {
 namespace {
@@ -17,7 +18,7 @@ enum class TStep { List, SignIn, Document, Upload };
 constexpr size_t kLongestReason = 300;
 
 std::optional<TExchangeJson> ParseJson(std::string_view text) {
-  if (JsonNestingDepth(text) > kMaxJsonDepth) return std::nullopt;
+  if (!UnparsableJsonReason(text).empty()) return std::nullopt;
   TExchangeJson value = TExchangeJson::parse(text, nullptr, false);
   if (value.is_discarded()) return std::nullopt;
   return value;
@@ -28,7 +29,7 @@ std::string RefusalReason(const std::string& body) {
   if (!answer || !answer->is_object()) return {};
   const auto error = answer->find("error");
   if (error == answer->end() || !error->is_string()) return {};
-  return ShortText(error->get<std::string>(), kLongestReason);
+  return ShortText(PrintableText(error->get<std::string>()), kLongestReason);
 }
 
 // What the status of an answer means at each step; a 2xx answer is judged by its content later.
@@ -44,6 +45,22 @@ TPlatformOutcome Judge(const THttpResponse& response, TStep step) {
     return {F::DocumentRefused, status, RefusalReason(response.body)};
   if (status >= 500 && status < 600) return {F::ServerError, status, {}};
   return {F::UnexpectedStatus, status, {}};
+}
+
+// A token goes into a header line: it must be a bearer token as HTTP defines it (letters, digits,
+// "-._~+/" and "=" at the end only), and of a sensible length.
+constexpr size_t kLongestToken = 4096;
+
+bool IsWellFormedToken(std::string_view token) {
+  if (token.empty() || token.size() > kLongestToken) return false;
+  const size_t padding = token.find_last_not_of('=') + 1;
+  if (padding == 0) return false;
+  for (const char c : token.substr(0, padding)) {
+    const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                         c == '-' || c == '.' || c == '_' || c == '~' || c == '+' || c == '/';
+    if (!allowed) return false;
+  }
+  return true;
 }
 
 TPlatformOutcome Malformed(int status, std::string what) { return {TPlatformFailure::Malformed, status, what}; }
@@ -65,7 +82,9 @@ std::string SignInBody(const std::string& user, const TSecret& password, int sch
 
 }  // namespace
 
-std::string SchoolDocumentPath(int schoolId) { return "schools/" + std::to_string(schoolId) + "/exchange"; }
+std::string SchoolDocumentPath(int schoolId) {
+  return "schools/" + PathSegment(std::to_string(schoolId)) + "/exchange";
+}
 
 bool ParseSchoolsList(std::string_view text, std::vector<TPlatformSchool>& schools) {
   const std::optional<TExchangeJson> list = ParseJson(text);
@@ -76,7 +95,7 @@ bool ParseSchoolsList(std::string_view text, std::vector<TPlatformSchool>& schoo
     const int id = WholeNumberMember(element, "school_id");
     const auto name = element.find("school_name");
     if (id <= 0 || name == element.end() || !name->is_string()) return false;
-    schools.push_back({id, name->get<std::string>()});
+    schools.push_back({id, PrintableText(name->get<std::string>())});
   }
   return true;
 }
@@ -119,6 +138,8 @@ void TPlatformClient::FetchSchools(SchoolsDone done) {
 }
 
 void TPlatformClient::SignIn(const std::string& user, TSecret password, int schoolId, TokenDone done) {
+  // The platform numbers its schools from 1; anything else is never sent.
+  if (schoolId <= 0) return done(Malformed(0, "a school's number is a whole number above 0"), {});
   THttpRequest request = Request(THttpMethod::Post, kSignInPath);
   request.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
   request.body = SignInBody(user, password, schoolId);
@@ -133,10 +154,10 @@ void TPlatformClient::SignIn(const std::string& user, TSecret password, int scho
         const auto found = answer->find("token");
         if (found != answer->end()) member = &*found;
       }
-      if (member != nullptr && member->is_string() && !member->get_ref<const std::string&>().empty()) {
+      if (member != nullptr && member->is_string() && IsWellFormedToken(member->get_ref<const std::string&>())) {
         token = TSecret(member->get<std::string>());
       } else {
-        outcome = Malformed(response.status, "the sign-in answer has no token");
+        outcome = Malformed(response.status, "the sign-in answer has no well-formed token");
       }
     }
     WipeText(response.body);

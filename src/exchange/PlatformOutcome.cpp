@@ -1,6 +1,7 @@
 #include "exchange/PlatformOutcome.h"
 
 #include "base/TextUtil.h"
+#include "exchange/PlatformText.h"
 
 namespace vantorel {
 
@@ -16,8 +17,10 @@ TPlatformOutcome FromHttpFailure(const THttpResponse& response) {
     case THttpFailure::Redirect: failure = F::Redirect; break;
     case THttpFailure::Timeout: failure = F::Timeout; break;
     case THttpFailure::TooLarge: failure = F::TooLarge; break;
+    case THttpFailure::Truncated: failure = F::Truncated; break;
   }
-  return {failure, response.status, response.error};
+  // The adapter's words may quote what the server sent (an address, a certificate's names).
+  return {failure, response.status, PrintableText(response.error)};
 }
 
 std::string PlatformMessage(const TPlatformOutcome& outcome) {
@@ -31,6 +34,7 @@ std::string PlatformMessage(const TPlatformOutcome& outcome) {
     case F::Redirect: return "حوّل الموقع الطلب إلى عنوان غير آمن، فلم يُتابَع.";
     case F::Timeout: return "انتهت مهلة انتظار رد الموقع. حاول مرة أخرى لاحقاً.";
     case F::TooLarge: return "رد الموقع أكبر من المسموح به، فلم يُقبل منه شيء.";
+    case F::Truncated: return "انقطع رد الموقع قبل أن يكتمل، فلم يُقبل منه شيء. حاول مرة أخرى.";
     case F::SignInRefused: return "اسم المستخدم أو كلمة المرور غير صحيحة.";
     case F::Forbidden: return "لا يحق لهذا المستخدم العمل على بيانات هذه المدرسة.";
     case F::NoDocument: return "لا توجد على الموقع بيانات لهذه المدرسة.";
@@ -56,6 +60,7 @@ std::string PlatformReason(const TPlatformOutcome& outcome) {
     case F::Redirect: reason = "redirected to a less safe address"; break;
     case F::Timeout: reason = "no answer in time"; break;
     case F::TooLarge: reason = "the answer is too large"; break;
+    case F::Truncated: reason = "the answer was cut off before its end"; break;
     case F::SignInRefused: reason = "sign-in refused (wrong user name or password)"; break;
     case F::Forbidden: reason = "the user may not work on this school"; break;
     case F::NoDocument: reason = "the platform has no document for this school"; break;

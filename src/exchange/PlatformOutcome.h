@@ -15,6 +15,7 @@ enum class TPlatformFailure {
   Redirect,
   Timeout,
   TooLarge,
+  Truncated,
   SignInRefused,     // 401: wrong user name or password (or a token no longer valid)
   Forbidden,         // 403: the user may not work on this school
   NoDocument,        // 404 on the school's document: the platform has none for it

@@ -156,5 +156,28 @@ TEST_F(OnlineCommandsTest, APasswordIsTakenOnlyFromTheEnvironmentOrStandardInput
   EXPECT_TRUE(platform.Requests().empty());
 }
 
+// What the platform writes reaches the terminal without escape sequences or other control
+// characters: the schools listed, the reason of a refused upload, a truncated answer's words.
+TEST_F(OnlineCommandsTest, TextFromThePlatformCannotSteerTheTerminal) {
+  const std::string hostile = "\\u001b]0;owned\\u0007\\u001b[2J\\u009b31m\\r\\n\\u202e";
+  platform.Route("GET", "schools_staging.json", [&](const SeenRequest&) {
+    return ServedAnswer{200, "[{\"school_id\": 3, \"school_name\": \"A" + hostile + "\"}, {\"school_id\": 4, \"school_name\": \"B\"}]", {}, {}};
+  });
+  platform.Route("PUT", "schools/12/exchange", [&](const SeenRequest&) {
+    return ServedAnswer{422, "{\"error\": \"bad" + hostile + "\"}", {}, {}};
+  });
+  const QStringList password = {QStringLiteral("VANTOREL_PASSWORD=") + P::kPassword};
+  ASSERT_EQ(Run({"generate", "--sections", "1", "-o", Path("s.vtr")}).exit, 0);
+  const Outcome listed = Run({"online-import", "--user", P::kUser, "-o", Path("new.vtr")}, {}, password);
+  const Outcome refused = Run({"online-export", Path("s.vtr"), "--user", P::kUser, "--school", "12"}, {}, password);
+  EXPECT_NE(listed.err.find("3  A"), std::string::npos) << listed.err;
+  EXPECT_NE(refused.err.find("bad"), std::string::npos) << refused.err;
+  for (const std::string& err : {listed.err, refused.err}) {
+    for (const char bad : {'\x1b', '\x07'}) EXPECT_EQ(err.find(bad), std::string::npos) << err;
+    EXPECT_EQ(err.find("\xc2\x9b"), std::string::npos) << err;
+    EXPECT_EQ(err.find("\xe2\x80\xae"), std::string::npos) << err;
+  }
+}
+
 }  // namespace
 }  // namespace vantorel

@@ -106,13 +106,20 @@ TEST_F(ExchangeImportFileTest, UnreadableFileIsToldAndLoggedAndChangesNothing) {
 }
 
 // The document is checked before anything is asked: a file that is no document asks nothing.
+// A NUL byte is no end of the text: a document followed by one and anything else is no document.
 TEST_F(ExchangeImportFileTest, FileThatIsNoDocumentAsksNothingAndChangesNothing) {
-  WriteFileBytes(fDocument, "<html>not a document</html>");
-  DataModified = true;
-  EXPECT_EQ(ImportExchangeFile(fDocument).outcome, TImportOutcome::Refused);
-  ASSERT_EQ(port.Messages().size(), 1u);
-  EXPECT_EQ(port.Last().kind, MessageKind::Info);
-  EXPECT_EQ(School().GetTeacher(0)->name(), "old teacher");
+  const std::string texts[] = {"<html>not a document</html>", std::string("{}\0garbage", 10), std::string("{}\0", 3),
+                               std::string("{\"subjects\": []}\0{\"grades\": 1}", 30)};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    port.ClearRecords();
+    WriteFileBytes(fDocument, text);
+    DataModified = true;
+    EXPECT_EQ(ImportExchangeFile(fDocument).outcome, TImportOutcome::Refused);
+    ASSERT_EQ(port.Messages().size(), 1u);
+    EXPECT_EQ(port.Last().kind, MessageKind::Info);
+    EXPECT_EQ(School().GetTeacher(0)->name(), "old teacher");
+  }
 }
 
 }  // namespace

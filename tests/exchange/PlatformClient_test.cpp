@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 
+#include "exchange/PlatformText.h"
 #include "support/TempFolder.h"
 
 namespace vantorel {
@@ -97,6 +98,83 @@ TEST(PlatformAddressTest, OnlyHttpsOrTheLoopbackAddressIsSpokenTo) {
   EXPECT_TRUE(IsSafeRedirect("http://127.0.0.1/a", "https://platform.test/b"));
   EXPECT_FALSE(IsSafeRedirect("https://platform.test/a", "http://127.0.0.1/b"));
   EXPECT_FALSE(IsSafeRedirect("http://127.0.0.1/a", "http://platform.test/b"));
+}
+
+// A redirection is judged by what the request carries: a body never goes twice, credentials never
+// leave the origin (scheme, host, port; the default port counts as written), the rest goes to any
+// safe address.
+TEST(PlatformAddressTest, ARedirectionReachesNoFurtherThanTheRequestAllows) {
+  THttpRequest list;
+  THttpRequest withToken;
+  withToken.headers = {{"authorization", "Bearer abc"}};
+  THttpRequest withCookie;
+  withCookie.headers = {{"Cookie", "s=1"}};
+  THttpRequest signIn;
+  signIn.method = THttpMethod::Post;
+  signIn.body = "{}";
+  THttpRequest emptyPut;
+  emptyPut.method = THttpMethod::Put;
+  EXPECT_EQ(RedirectReach(list), TRedirectReach::AnySafeAddress);
+  EXPECT_EQ(RedirectReach(withToken), TRedirectReach::SameOrigin);
+  EXPECT_EQ(RedirectReach(withCookie), TRedirectReach::SameOrigin);
+  EXPECT_EQ(RedirectReach(signIn), TRedirectReach::Nowhere);
+  EXPECT_EQ(RedirectReach(emptyPut), TRedirectReach::Nowhere);
+  const struct {
+    const char* to;
+    bool sameOrigin;
+  } cases[] = {
+      {"https://platform.test/v2/x", true},       {"HTTPS://PLATFORM.TEST:443/x", true},
+      {"https://platform.test:8443/x", false},   {"https://other.test/x", false},
+      {"https://platform.test.other.test/", false}, {"https://platform.test@other.test/", false},
+      {"http://platform.test/x", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    EXPECT_EQ(IsSafeRedirect("https://platform.test/v1/a", c.to, TRedirectReach::SameOrigin), c.sameOrigin);
+    EXPECT_FALSE(IsSafeRedirect("https://platform.test/v1/a", c.to, TRedirectReach::Nowhere));
+    EXPECT_EQ(IsSafeRedirect("https://platform.test/v1/a", c.to, TRedirectReach::AnySafeAddress),
+              IsSafeRedirect("https://platform.test/v1/a", c.to));
+  }
+  EXPECT_TRUE(IsSafeRedirect("http://127.0.0.1:80/a", "http://127.0.0.1/b", TRedirectReach::SameOrigin));
+  EXPECT_FALSE(IsSafeRedirect("http://127.0.0.1:8080/a", "http://localhost:8080/b", TRedirectReach::SameOrigin));
+}
+
+TEST(PlatformAddressTest, HeadersAndPathSegmentsCannotBreakOutOfTheirPlace) {
+  EXPECT_TRUE(IsSafeHeader("Authorization", "Bearer abc-._~+/="));
+  EXPECT_TRUE(IsSafeHeader("Accept", "application/json;\tq=1"));
+  for (const std::string& value : std::vector<std::string>{"a\r\nX: 1", "a\nb", "a\rb", std::string("a\0b", 3), "a\x1b[2J", "a\x7f"}) {
+    SCOPED_TRACE(::testing::PrintToString(value));
+    EXPECT_FALSE(IsSafeHeader("Authorization", value));
+  }
+  for (const char* name : {"", "X Y", "X:Y", "X\r\nY"}) EXPECT_FALSE(IsSafeHeader(name, "v")) << name;
+  EXPECT_EQ(PathSegment("12"), "12");
+  EXPECT_EQ(PathSegment("../12/x?y#z"), "%2E%2E%2F12%2Fx%3Fy%23z");
+  EXPECT_EQ(PathSegment("a b\r\n"), "a%20b%0D%0A");
+  EXPECT_EQ(SchoolDocumentPath(7), "schools/7/exchange");
+}
+
+// What the platform writes is shown without what steers a terminal or reorders the text.
+TEST(PlatformTextTest, ControlCharactersAreDroppedAndLineBreaksBecomeSpaces) {
+  const struct {
+    std::string given;
+    std::string shown;
+  } cases[] = {
+      {"مدرسة الأمل", "مدرسة الأمل"},
+      {"\x1b[31mred\x1b[0m", "[31mred[0m"},
+      {"a\x1b]0;title\x07" "b", "a]0;titleb"},
+      {"a\xc2\x9b" "2Jb", "a2Jb"},
+      {"a\x9b" "2Jb", "a\xef\xbf\xbd" "2Jb"},
+      {"one\r\ntwo\tthree", "one  two three"},
+      {"a\x7f\x01\x08" "b", "ab"},
+      {"\xe2\x80\xae" "cba\xe2\x81\xa6", "cba"},
+      {"\xe2\x80\x8f" "mark", "\xe2\x80\x8f" "mark"},
+      {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
+      {std::string("a\0b", 3), "ab"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.given));
+    EXPECT_EQ(PrintableText(c.given), c.shown);
+  }
 }
 
 TEST(PlatformAddressTest, TheBuiltInAddressGivesWayToTheEnvironment) {

@@ -8,6 +8,11 @@
 #include <memory>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
+#include <QUrl>
+
+#include "exchange/JsonText.h"
 #include "exchange/PlatformClient.h"
 #include "support/LoopbackPlatform.h"
 #include "ui/net/QtHttpPort.h"
@@ -33,6 +38,16 @@ void WaitFor(const std::function<bool()>& done) {
     loop.quit();
   });
   if (!done()) loop.exec();
+}
+
+// Valid UTF-8 without C0, DEL, C1 (as characters or stray bytes) and bidirectional overrides.
+bool HasNoControlCharacters(const std::string& text) {
+  if (QString::fromUtf8(text).toUtf8().toStdString() != text) return false;
+  for (const QChar c : QString::fromUtf8(text)) {
+    const char16_t unit = c.unicode();
+    if (unit < 0x20 || (unit >= 0x7F && unit <= 0x9F) || (unit >= 0x202A && unit <= 0x202E)) return false;
+  }
+  return true;
 }
 
 class PlatformOverHttpTest : public ::testing::Test {
@@ -183,6 +198,216 @@ TEST_F(PlatformOverHttpTest, ARedirectionThatStaysSafeIsFollowed) {
   WaitFor([&] { return outcome.has_value(); });
   EXPECT_TRUE(outcome && outcome->Ok()) << PlatformReason(*outcome);
   EXPECT_EQ(platform.Requests().size(), 2u);
+}
+
+// A redirection may take a request without credentials anywhere safe, a request with the token
+// only within the platform's own origin, and a sign-in or an upload nowhere: their bodies are never
+// sent twice. Another port, or another name for this machine, is another origin.
+TEST_F(PlatformOverHttpTest, RedirectionsNeverCarryCredentialsToAnotherOrigin) {
+  enum class To { OtherPort, OtherName, SameOrigin };
+  struct Case {
+    const char* name;
+    const char* method;
+    const char* path;
+    int status;
+    To to;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"sign-in, 307 to another port", "POST", "session", 307, To::OtherPort, "session"},
+      {"sign-in, 308 to another port", "POST", "session", 308, To::OtherPort, "session"},
+      {"sign-in, 302 to another port", "POST", "session", 302, To::OtherPort, "session"},
+      {"sign-in, 307 within the origin", "POST", "session", 307, To::SameOrigin, "session2"},
+      {"document, 307 to another port", "GET", "schools/12/exchange", 307, To::OtherPort, "schools/12/exchange"},
+      {"document, 301 to another name", "GET", "schools/12/exchange", 301, To::OtherName, "schools/12/exchange"},
+      {"upload, 307 to another port", "PUT", "schools/12/exchange", 307, To::OtherPort, "schools/12/exchange"},
+      {"upload, 308 within the origin", "PUT", "schools/12/exchange", 308, To::SameOrigin, "up"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackPlatform served;
+    LoopbackPlatform other;
+    served.SetDocument(kDocument);
+    std::string location = (c.to == To::OtherPort ? other.BaseAddress() : served.BaseAddress()) + c.target;
+    if (c.to == To::OtherName) location.replace(location.find("127.0.0.1"), 9, "localhost");
+    served.Route(c.method, c.path, [&](const SeenRequest&) {
+      return ServedAnswer{c.status, "", {{"Location", location}}, {}};
+    });
+    TPlatformClient toServed(http, served.BaseAddress(), limits);
+    std::optional<TPlatformOutcome> outcome;
+    if (std::string(c.method) == "PUT") {
+      toServed.UploadDocument(P::kUser, TSecret(P::kPassword), P::kSchoolId, "{}",
+                              [&](const TPlatformOutcome& answer) { outcome = answer; });
+    } else {
+      toServed.FetchDocument(P::kUser, TSecret(P::kPassword), P::kSchoolId,
+                             [&](const TPlatformOutcome& answer, std::string) { outcome = answer; });
+    }
+    WaitFor([&] { return outcome.has_value(); });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->failure, TPlatformFailure::Redirect) << PlatformReason(*outcome);
+    EXPECT_TRUE(other.Requests().empty()) << other.AllTraffic();
+    // The sign-in, and the request redirected, once each: nothing was followed.
+    EXPECT_EQ(served.Requests().size(), std::string(c.method) == "POST" ? 1u : 2u) << served.AllTraffic();
+  }
+}
+
+// What a platform says is used only when it is what the protocol says: a token of token
+// characters and bounded length (it becomes a header line), and no request goes out with a
+// header that could end its line.
+TEST_F(PlatformOverHttpTest, ATokenThatCouldBreakAHeaderIsRefused) {
+  const std::string tokens[] = {
+      "abc\r\nX-Injected: yes",
+      "abc\nX-Injected: yes",
+      "abc\rX-Injected: yes",
+      std::string("abc\0def", 7),
+      "abc def",
+      "abc\tdef",
+      "abc\x7f",
+      "\xd8\xb1\xd9\x85\xd8\xb2",
+      std::string(5000, 'a'),
+  };
+  for (const std::string& token : tokens) {
+    SCOPED_TRACE(::testing::PrintToString(token.substr(0, 40)));
+    LoopbackPlatform served;
+    served.SetDocument(kDocument);
+    served.Route("POST", "session", [&](const SeenRequest&) {
+      return ServedAnswer{200, nlohmann::json{{"token", token}}.dump(), {}, {}};
+    });
+    TPlatformClient toServed(http, served.BaseAddress(), limits);
+    std::optional<TPlatformOutcome> outcome;
+    toServed.FetchDocument(P::kUser, TSecret(P::kPassword), P::kSchoolId,
+                           [&](const TPlatformOutcome& answer, std::string) { outcome = answer; });
+    WaitFor([&] { return outcome.has_value(); });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->failure, TPlatformFailure::Malformed) << PlatformReason(*outcome);
+    EXPECT_EQ(served.Requests().size(), 1u) << served.AllTraffic();
+    EXPECT_EQ(served.AllTraffic().find("X-Injected"), std::string::npos);
+  }
+  std::optional<THttpResponse> response;
+  THttpRequest request;
+  request.url = platform.BaseAddress() + "schools_staging.json";
+  request.headers = {{"Authorization", "Bearer a\r\nX-Injected: yes"}};
+  http.Send(request, [&](THttpResponse answer) { response = std::move(answer); });
+  WaitFor([&] { return response.has_value(); });
+  EXPECT_EQ(response->failure, THttpFailure::Insecure);
+  EXPECT_TRUE(platform.Requests().empty()) << platform.AllTraffic();
+}
+
+// Names and reasons from the platform reach the person without the characters that steer a
+// terminal: escape sequences (7-bit and 8-bit), other control characters and bytes that are no
+// UTF-8.
+TEST_F(PlatformOverHttpTest, TextFromThePlatformHasNoControlCharacters) {
+  const std::string hostile[] = {
+      "\x1b]0;owned\x07\x1b[2J", "\x1b[31mred", "\xc2\x9b" "31m", "a\rb\nc\x08", "\xe2\x80\xae" "evil", "\x7f\x01",
+  };
+  for (const std::string& text : hostile) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    LoopbackPlatform served;
+    served.Route("GET", "schools_staging.json", [&](const SeenRequest&) {
+      const std::string list = "[{\"school_id\": 3, \"school_name\": " + JsonQuoted("x" + text + "y") + "}]";
+      return ServedAnswer{200, list, {}, {}};
+    });
+    served.Route("PUT", "schools/12/exchange", [&](const SeenRequest&) {
+      return ServedAnswer{422, "{\"error\": " + JsonQuoted("x" + text + "y") + "}", {}, {}};
+    });
+    TPlatformClient toServed(http, served.BaseAddress(), limits);
+    std::optional<TPlatformOutcome> listed;
+    std::vector<TPlatformSchool> schools;
+    toServed.FetchSchools([&](const TPlatformOutcome& answer, std::vector<TPlatformSchool> list) {
+      listed = answer;
+      schools = std::move(list);
+    });
+    WaitFor([&] { return listed.has_value(); });
+    std::optional<TPlatformOutcome> refused;
+    toServed.UploadDocument(P::kUser, TSecret(P::kPassword), P::kSchoolId, "{}",
+                            [&](const TPlatformOutcome& answer) { refused = answer; });
+    WaitFor([&] { return refused.has_value(); });
+    ASSERT_TRUE(listed && listed->Ok()) << PlatformReason(*listed);
+    ASSERT_EQ(schools.size(), 1u);
+    ASSERT_EQ(refused->failure, TPlatformFailure::DocumentRefused);
+    for (const std::string& shown : {schools[0].name, refused->detail, PlatformReason(*refused)}) {
+      EXPECT_TRUE(HasNoControlCharacters(shown)) << ::testing::PrintToString(shown);
+      EXPECT_NE(shown.find('x'), std::string::npos);
+      EXPECT_NE(shown.find('y'), std::string::npos);
+    }
+  }
+}
+
+// However the answer is framed on the wire, it is taken only whole, and the size limit holds on
+// the bytes kept: tiny chunks, chunks cut off before the closing one, lengths that cannot be read
+// or that the body does not reach.
+TEST_F(PlatformOverHttpTest, AnswersAreTakenOnlyWholeHoweverTheyAreFramed) {
+  struct Case {
+    const char* name;
+    ServedAnswer answer;
+    TPlatformFailure failure;
+  };
+  const std::string huge = "{\"a\": \"" + std::string(limits.largestAnswer, ' ') + "\"}";
+  auto length = [](const char* value) { return ServedAnswer{200, kDocument, {{"Content-Length", value}}, {}, false}; };
+  const Case cases[] = {
+      {"whole length", {200, kDocument, {}, {}}, TPlatformFailure::None},
+      // Chunked bodies are refused at their headers, before their chunks are read, however small
+      // they are and whether or not the closing chunk would come.
+      {"1-byte chunks", {200, kDocument, {}, {}, false, 1}, TPlatformFailure::Truncated},
+      {"3-byte chunks", {200, kDocument, {}, {}, false, 3}, TPlatformFailure::Truncated},
+      {"no length, to the end of the connection", {200, kDocument, {}, {}, false}, TPlatformFailure::Truncated},
+      {"1-byte chunks, too long", {200, huge, {}, {}, false, 1}, TPlatformFailure::Truncated},
+      {"chunks without the closing one", {200, kDocument, {}, {}, false, 7, true}, TPlatformFailure::Truncated},
+      {"1-byte chunks without the closing one", {200, kDocument, {}, {}, false, 1, true}, TPlatformFailure::Truncated},
+      {"one chunk without the closing one", {200, kDocument, {}, {}, false, 100000, true}, TPlatformFailure::Truncated},
+      {"length of letters", length("abc"), TPlatformFailure::Truncated},
+      {"length with a tail", length("12x"), TPlatformFailure::Truncated},
+      {"negative length", length("-1"), TPlatformFailure::Truncated},
+      {"length in exponent form", length("1e3"), TPlatformFailure::Truncated},
+      {"length beyond the body", length("1000"), TPlatformFailure::Truncated},
+      {"two lengths",
+       {200, kDocument, {{"Content-Length", "3"}, {"Content-Length", "300"}}, {}, false},
+       TPlatformFailure::Truncated},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackPlatform served;
+    served.Route("GET", "schools/12/exchange", [&](const SeenRequest&) { return c.answer; });
+    TPlatformClient toServed(http, served.BaseAddress(), limits);
+    std::optional<TPlatformOutcome> outcome;
+    std::string document = "untouched";
+    toServed.FetchDocument(P::kUser, TSecret(P::kPassword), P::kSchoolId,
+                           [&](const TPlatformOutcome& answer, std::string text) {
+                             outcome = answer;
+                             document = std::move(text);
+                           });
+    WaitFor([&] { return outcome.has_value(); });
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->failure, c.failure) << PlatformReason(*outcome);
+    EXPECT_EQ(document, c.failure == TPlatformFailure::None ? kDocument : "");
+    if (c.failure != TPlatformFailure::None) {
+      EXPECT_NE(PlatformMessage(*outcome), "");
+    }
+  }
+}
+
+// A NUL byte ends a C string, not a JSON text: what follows it is not ignored.
+TEST_F(PlatformOverHttpTest, ANulByteDoesNotEndAnAnswer) {
+  const std::string bodies[] = {std::string("{}\0garbage", 10), std::string("{}\0", 3),
+                                std::string("{\"a\": 1}\0{\"b\": 2}", 17)};
+  for (const std::string& body : bodies) {
+    SCOPED_TRACE(::testing::PrintToString(body));
+    LoopbackPlatform served;
+    served.Route("GET", "schools/12/exchange", [&](const SeenRequest&) { return ServedAnswer{200, body, {}, {}}; });
+    served.Route("GET", "schools_staging.json", [&](const SeenRequest&) {
+      return ServedAnswer{200, "[]" + body.substr(body.find('\0')), {}, {}};
+    });
+    TPlatformClient toServed(http, served.BaseAddress(), limits);
+    std::optional<TPlatformOutcome> fetched;
+    toServed.FetchDocument(P::kUser, TSecret(P::kPassword), P::kSchoolId,
+                           [&](const TPlatformOutcome& answer, std::string) { fetched = answer; });
+    WaitFor([&] { return fetched.has_value(); });
+    std::optional<TPlatformOutcome> listed;
+    toServed.FetchSchools([&](const TPlatformOutcome& answer, std::vector<TPlatformSchool>) { listed = answer; });
+    WaitFor([&] { return listed.has_value(); });
+    EXPECT_EQ(fetched->failure, TPlatformFailure::Malformed);
+    EXPECT_EQ(listed->failure, TPlatformFailure::Malformed);
+  }
 }
 
 TEST_F(PlatformOverHttpTest, NobodyListeningIsUnreachable) {

@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <cctype>
+#include <cstdio>
 #include <memory>
 
 namespace vantorel {
@@ -51,11 +52,28 @@ bool ParseRequest(const std::string& bytes, SeenRequest& request) {
 
 ServedAnswer Json(int status, std::string body) { return {status, std::move(body), {}, {}, true}; }
 
+// The body in chunks of `size` bytes, with or without the closing empty chunk.
+std::string Chunked(const std::string& body, size_t size, bool cut) {
+  std::string bytes;
+  char sizeText[32];
+  for (size_t at = 0; at < body.size(); at += size) {
+    const std::string piece = body.substr(at, size);
+    std::snprintf(sizeText, sizeof sizeText, "%zx\r\n", piece.size());
+    bytes += sizeText + piece + "\r\n";
+  }
+  if (!cut) bytes += "0\r\n\r\n";
+  return bytes;
+}
+
 const char* Reason(int status) {
   switch (status) {
     case 200: return "OK";
     case 204: return "No Content";
+    case 301: return "Moved Permanently";
     case 302: return "Found";
+    case 303: return "See Other";
+    case 307: return "Temporary Redirect";
+    case 308: return "Permanent Redirect";
     case 401: return "Unauthorized";
     case 403: return "Forbidden";
     case 404: return "Not Found";
@@ -121,8 +139,13 @@ void LoopbackPlatform::Serve(const SeenRequest& request, QTcpSocket* socket) {
     typed = typed || Lower(name) == "content-type";
   }
   if (!typed) bytes += "Content-Type: application/json; charset=utf-8\r\n";
-  if (answer.announceLength) bytes += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
-  bytes += "Connection: close\r\n\r\n" + answer.body;
+  if (answer.chunkSize > 0) {
+    bytes += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
+             Chunked(answer.body, answer.chunkSize, answer.cutLastChunk);
+  } else {
+    if (answer.announceLength) bytes += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+    bytes += "Connection: close\r\n\r\n" + answer.body;
+  }
   QPointer<QTcpSocket> target = socket;
   QTimer::singleShot(answer.delay, this, [target, bytes] {
     if (!target || target->state() != QAbstractSocket::ConnectedState) return;

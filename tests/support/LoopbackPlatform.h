@@ -23,6 +23,11 @@ struct ServedAnswer {
   std::chrono::milliseconds delay{0};
   // Without a Content-Length the body simply ends when the connection closes.
   bool announceLength = true;
+  // Above 0: the body goes in chunks of this many bytes (Transfer-Encoding: chunked), with no
+  // Content-Length.
+  size_t chunkSize = 0;
+  // The closing empty chunk is left out, as when a connection breaks off after the last data.
+  bool cutLastChunk = false;
 };
 
 struct SeenRequest {
