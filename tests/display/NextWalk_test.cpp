@@ -89,8 +89,10 @@ TEST_F(NextWalkTest, TheFirstStartOnEmptyFoldersLeadsToTheSchoolWindowReadyForTh
   ASSERT_TRUE(program.WaitForActive(kMain));
   Next(program, QStringLiteral("بيانات المدرسة"), QStringLiteral("first-start-school-window"));
   if (HasFatalFailure()) return;
-  // The name field has the keys: what is typed is the school's name.
-  TypeText(QStringLiteral("مدرسة الأمل"));
+  // The name field has the keys: what is typed is the school's name. (Letters of the X server's
+  // own layout: xdotool remaps a key for each Arabic letter, and under load a remapped key may be
+  // read before or after its mapping.)
+  TypeText(QStringLiteral("Al-Amal School 2"));
   Next(program, QStringLiteral("الأزمنة وموقع الفسحة"), QStringLiteral("first-start-timing-window"));
   if (HasFatalFailure()) return;
   PressKeys({QStringLiteral("alt+F4")});
@@ -100,8 +102,7 @@ TEST_F(NextWalkTest, TheFirstStartOnEmptyFoldersLeadsToTheSchoolWindowReadyForTh
   PressKeys({QStringLiteral("Return")});
   ASSERT_EQ(program.WaitForExit(), 0);
   ASSERT_EQ(School().LoadFromFile(program.WorkingFile()), TLoadResult::Loaded);
-  // What the keys typed became the name (the X server's typing of Arabic letters may drop the last).
-  EXPECT_EQ(School().SchoolRec().name().rfind("مدرسة ال", 0), 0u) << School().SchoolRec().name();
+  EXPECT_EQ(School().SchoolRec().name(), "Al-Amal School 2");
 }
 
 }  // namespace
