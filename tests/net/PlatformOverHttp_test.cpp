@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTcpServer>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -334,8 +335,8 @@ TEST_F(PlatformOverHttpTest, TextFromThePlatformHasNoControlCharacters) {
 }
 
 // However the answer is framed on the wire, it is taken only whole, and the size limit holds on
-// the bytes kept: tiny chunks, chunks cut off before the closing one, lengths that cannot be read
-// or that the body does not reach.
+// the bytes kept: tiny chunks, chunks cut off before the closing one, chunk sizes or lengths that
+// cannot be read, lengths that the body does not reach.
 TEST_F(PlatformOverHttpTest, AnswersAreTakenOnlyWholeHoweverTheyAreFramed) {
   struct Case {
     const char* name;
@@ -344,17 +345,32 @@ TEST_F(PlatformOverHttpTest, AnswersAreTakenOnlyWholeHoweverTheyAreFramed) {
   };
   const std::string huge = "{\"a\": \"" + std::string(limits.largestAnswer, ' ') + "\"}";
   auto length = [](const char* value) { return ServedAnswer{200, kDocument, {{"Content-Length", value}}, {}, false}; };
+  // Chunks written out by hand, around the document.
+  auto chunked = [](const std::string& before, const std::string& after, const char* coding = "chunked") {
+    const std::string document = kDocument;
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx", document.size());
+    return ServedAnswer{200, before + size + "\r\n" + document + "\r\n" + after, {{"Transfer-Encoding", coding}}, {}, false};
+  };
   const Case cases[] = {
       {"whole length", {200, kDocument, {}, {}}, TPlatformFailure::None},
-      // Chunked bodies are refused at their headers, before their chunks are read, however small
-      // they are and whether or not the closing chunk would come.
-      {"1-byte chunks", {200, kDocument, {}, {}, false, 1}, TPlatformFailure::Truncated},
-      {"3-byte chunks", {200, kDocument, {}, {}, false, 3}, TPlatformFailure::Truncated},
+      {"1-byte chunks", {200, kDocument, {}, {}, false, 1}, TPlatformFailure::None},
+      {"3-byte chunks", {200, kDocument, {}, {}, false, 3}, TPlatformFailure::None},
+      {"one chunk", {200, kDocument, {}, {}, false, 100000}, TPlatformFailure::None},
+      {"chunks with extensions and a trailer", chunked("", "0;end=1\r\nX-Sum: 5\r\n\r\n"), TPlatformFailure::None},
       {"no length, to the end of the connection", {200, kDocument, {}, {}, false}, TPlatformFailure::Truncated},
-      {"1-byte chunks, too long", {200, huge, {}, {}, false, 1}, TPlatformFailure::Truncated},
+      {"1-byte chunks, too long", {200, huge, {}, {}, false, 1}, TPlatformFailure::TooLarge},
+      {"one chunk, too long", {200, huge, {}, {}, false, huge.size()}, TPlatformFailure::TooLarge},
       {"chunks without the closing one", {200, kDocument, {}, {}, false, 7, true}, TPlatformFailure::Truncated},
       {"1-byte chunks without the closing one", {200, kDocument, {}, {}, false, 1, true}, TPlatformFailure::Truncated},
       {"one chunk without the closing one", {200, kDocument, {}, {}, false, 100000, true}, TPlatformFailure::Truncated},
+      {"closing chunk without its blank line", chunked("", "0\r\n"), TPlatformFailure::Truncated},
+      {"chunk size not hex", chunked("zz\r\nab\r\n", "0\r\n\r\n"), TPlatformFailure::Truncated},
+      {"negative chunk size", chunked("-1\r\na\r\n", "0\r\n\r\n"), TPlatformFailure::Truncated},
+      {"overlong chunk size", chunked("00000000000000001\r\na\r\n", "0\r\n\r\n"), TPlatformFailure::Truncated},
+      {"chunk size without CRLF", chunked("1\na\r\n", "0\r\n\r\n"), TPlatformFailure::Truncated},
+      {"chunk longer than its size", chunked("1\r\nab\r\n", "0\r\n\r\n"), TPlatformFailure::Truncated},
+      {"a coding that is not read", chunked("", "0\r\n\r\n", "gzip, chunked"), TPlatformFailure::Truncated},
       {"length of letters", length("abc"), TPlatformFailure::Truncated},
       {"length with a tail", length("12x"), TPlatformFailure::Truncated},
       {"negative length", length("-1"), TPlatformFailure::Truncated},

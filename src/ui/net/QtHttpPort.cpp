@@ -86,6 +86,7 @@ void QtHttpPort::Connect() {
   fInBody = false;
   fStatus = 0;
   fAnnounced = -1;
+  fChunks.reset();
   fReceived.clear();
   fCertificateError.clear();
   const bool secure = fCurrent.scheme().toLower() == QLatin1String("https");
@@ -149,16 +150,37 @@ void QtHttpPort::BytesArrived() {
       // An interim answer (1xx) is followed by the real one.
       if (!HeadArrived(head)) return;
     }
-    if (!fInBody) continue;
+    if (fInBody && !BodyArrived(bytes)) return;
+  }
+}
+
+bool QtHttpPort::BodyArrived(const QByteArray& bytes) {
+  if (fChunks) {
+    const auto keep = [this](std::string_view piece) {
+      fReceived.append(piece.data(), static_cast<qsizetype>(piece.size()));
+    };
+    const auto state = fChunks->Read(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), keep);
+    if (state == TChunkedBody::TState::Malformed) {
+      Fail(THttpFailure::Truncated, QStringLiteral("a chunk's size cannot be read"));
+      return false;
+    }
+    if (state == TChunkedBody::TState::Whole && static_cast<size_t>(fReceived.size()) <= fLargest) {
+      Finish();
+      return false;
+    }
+  } else {
     fReceived += bytes;
     if (fAnnounced >= 0 && fReceived.size() >= fAnnounced) {
       fReceived.truncate(fAnnounced);
-      return Finish();
-    }
-    if (static_cast<size_t>(fReceived.size()) > fLargest) {
-      return Fail(THttpFailure::TooLarge, QStringLiteral("more than %1 bytes").arg(fLargest));
+      Finish();
+      return false;
     }
   }
+  if (static_cast<size_t>(fReceived.size()) > fLargest) {
+    Fail(THttpFailure::TooLarge, QStringLiteral("more than %1 bytes").arg(fLargest));
+    return false;
+  }
+  return true;
 }
 
 bool QtHttpPort::HeadArrived(const QByteArray& head) {
@@ -174,7 +196,7 @@ bool QtHttpPort::HeadArrived(const QByteArray& head) {
   if (status < 200) return true;
   QByteArray length;
   QByteArray location;
-  bool chunked = false;
+  QByteArray coding;
   for (qsizetype i = 1; i < lines.size(); ++i) {
     const QByteArray& line = lines[i];
     const qsizetype colon = line.indexOf(':');
@@ -189,7 +211,7 @@ bool QtHttpPort::HeadArrived(const QByteArray& head) {
         if (length.isEmpty()) length = one.isEmpty() ? QByteArray("x") : one;
       }
     } else if (name == "transfer-encoding") {
-      chunked = true;
+      coding += (coding.isEmpty() ? "" : ",") + value.toLower();
     } else if (name == "location") {
       location = value;
     }
@@ -204,11 +226,18 @@ bool QtHttpPort::HeadArrived(const QByteArray& head) {
     Finish();
     return false;
   }
-  // A chunked body, or a length that cannot be read, cannot be told whole from cut.
-  if (chunked) {
-    Fail(THttpFailure::Truncated, QStringLiteral("a chunked answer, whose end cannot be told"));
-    return false;
+  // A chunked body has its own end and needs no length; any other coding is not read.
+  if (!coding.isEmpty()) {
+    if (coding != "chunked") {
+      Fail(THttpFailure::Truncated, QStringLiteral("an answer in a coding that is not read: ") +
+                                        QString::fromLatin1(coding.left(40)));
+      return false;
+    }
+    fChunks.emplace();
+    fInBody = true;
+    return true;
   }
+  // A length that cannot be read cannot be told whole from cut.
   if (!length.isEmpty() && !IsDigits(length)) {
     Fail(THttpFailure::Truncated, QStringLiteral("the answer's length cannot be read: ") +
                                       QString::fromLatin1(length.left(40)));
@@ -245,6 +274,9 @@ void QtHttpPort::ConnectionEnded(QAbstractSocket::SocketError error) {
   // What came before the close is read first.
   BytesArrived();
   if (!fDone) return;
+  if (fInBody && fChunks) {
+    return Fail(THttpFailure::Truncated, QStringLiteral("the answer ended before its last chunk"));
+  }
   if (fInBody) {
     // Without a length, a body ends at the close of the connection, and a cut one looks the same.
     if (fAnnounced < 0 && fReceived.isEmpty()) return Finish();

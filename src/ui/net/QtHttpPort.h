@@ -8,8 +8,8 @@
 // HTTP/1.1 is spoken here on a socket rather than through QNetworkAccessManager: its network
 // thread keeps every chunk of a chunked answer as a piece of its own and goes on reading after an
 // abort, and it takes a body cut at the close of the connection for a whole one. Here the bytes
-// kept are the bytes read, read only as they are wanted, and a body counts only at the length it
-// announced.
+// kept are the body's bytes, read only as they are wanted, and a body counts only at the length it
+// announced or, chunked, once its closing chunk has come.
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -18,7 +18,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <optional>
 
+#include "exchange/ChunkedBody.h"
 #include "exchange/HttpPort.h"
 #include "exchange/PlatformAddress.h"
 
@@ -42,6 +44,8 @@ class QtHttpPort final : public QObject, public THttpPort {
   void Connect();
   void WriteRequest();
   void BytesArrived();
+  // Takes bytes of the body; false when the exchange ended.
+  bool BodyArrived(const QByteArray& bytes);
   // Reads the status line and the headers once they are whole; false when the exchange ended.
   bool HeadArrived(const QByteArray& head);
   void Redirect(const QByteArray& location);
@@ -69,6 +73,7 @@ class QtHttpPort final : public QObject, public THttpPort {
   bool fInBody = false;
   int fStatus = 0;
   qint64 fAnnounced = -1;  // the answer's Content-Length; -1 without one
+  std::optional<TChunkedBody> fChunks;  // for a chunked answer
   QByteArray fReceived;
   QString fCertificateError;  // why the server's certificate was not trusted
 };
