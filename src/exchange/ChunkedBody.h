@@ -19,6 +19,9 @@ class TChunkedBody {
   // ignored; once malformed, the body stays so.
   TState Read(std::string_view bytes, const Keep& keep);
   TState State() const { return fState; }
+  // The bytes of the chunk under way still to come, known from its size line: a body that will
+  // be too long can be refused before they are read.
+  uint64_t ChunkLeft() const { return fStep == TStep::Data ? fLeft : 0; }
 
  private:
   enum class TStep { Size, Extension, SizeEnd, Data, DataCr, DataLf, TrailerStart, Trailer, TrailerLf, EndLf };

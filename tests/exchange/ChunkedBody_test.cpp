@@ -60,5 +60,17 @@ TEST(ChunkedBodyTest, ReadsBodiesWholeOnlyAndRefusesUnreadableSizes) {
   }
 }
 
+// What a chunk still owes is known from its size line, before its bytes.
+TEST(ChunkedBodyTest, TellsWhatTheChunkUnderWayStillOwes) {
+  TChunkedBody body;
+  const auto ignore = [](std::string_view) {};
+  body.Read("1", ignore);
+  EXPECT_EQ(body.ChunkLeft(), 0u);
+  body.Read("0\r\nabc", ignore);
+  EXPECT_EQ(body.ChunkLeft(), 13u);
+  body.Read(std::string(13, 'x') + "\r\n", ignore);
+  EXPECT_EQ(body.ChunkLeft(), 0u);
+}
+
 }  // namespace
 }  // namespace vantorel

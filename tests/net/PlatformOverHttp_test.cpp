@@ -361,6 +361,10 @@ TEST_F(PlatformOverHttpTest, AnswersAreTakenOnlyWholeHoweverTheyAreFramed) {
       {"no length, to the end of the connection", {200, kDocument, {}, {}, false}, TPlatformFailure::Truncated},
       {"1-byte chunks, too long", {200, huge, {}, {}, false, 1}, TPlatformFailure::TooLarge},
       {"one chunk, too long", {200, huge, {}, {}, false, huge.size()}, TPlatformFailure::TooLarge},
+      // Refused at its size line, before its bytes, which never come.
+      {"a chunk announced too long",
+       {200, "fffffff\r\n{}", {{"Transfer-Encoding", "chunked"}}, {}, false},
+       TPlatformFailure::TooLarge},
       {"chunks without the closing one", {200, kDocument, {}, {}, false, 7, true}, TPlatformFailure::Truncated},
       {"1-byte chunks without the closing one", {200, kDocument, {}, {}, false, 1, true}, TPlatformFailure::Truncated},
       {"one chunk without the closing one", {200, kDocument, {}, {}, false, 100000, true}, TPlatformFailure::Truncated},

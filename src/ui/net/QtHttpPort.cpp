@@ -168,6 +168,10 @@ bool QtHttpPort::BodyArrived(const QByteArray& bytes) {
       Finish();
       return false;
     }
+    if (static_cast<size_t>(fReceived.size()) + fChunks->ChunkLeft() > fLargest) {
+      Fail(THttpFailure::TooLarge, QStringLiteral("a chunk beyond %1 bytes").arg(fLargest));
+      return false;
+    }
   } else {
     fReceived += bytes;
     if (fAnnounced >= 0 && fReceived.size() >= fAnnounced) {
