@@ -42,8 +42,10 @@ void TDataProcess::RunSectionBySection() {
   for (int i = 0; i < ElementCount(); ++i) {
     tElement* element = GetElement(i);
     if (element->RemainPeriodCount() <= 0) continue;
+    // Clearing a section cannot help an assignment spread over several sections: the search never
+    // places its sessions.
     tSection* section = element->section();
-    if (section == nullptr) continue;
+    if (section == nullptr || element->MultiSections()) continue;
     section->ClearAll();
     RunElement(element);
     RunSection(section);

@@ -114,9 +114,10 @@ bool Displace(const TCandidate& c, tHour* x) {
 }
 
 // The session may be taken up at a level below curDeep: unlocked, of another element, and not yet
-// met at this or a smaller depth.
+// met at this or a smaller depth. A session with no single section (an assignment spread over
+// several sections, kept from older files) could not be placed again, so it is never taken up.
 bool Movable(const tHour* x, const tElement* element, int curDeep) {
-  return x != nullptr && !x->locked() && x->Element() != element && x->Deep() > curDeep;
+  return x != nullptr && !x->locked() && x->Element() != element && x->Deep() > curDeep && x->Section() != nullptr;
 }
 
 }  // namespace
@@ -129,6 +130,7 @@ bool tHour::found(int CurDeep) {
   } else if (CurDeep > fDeep) {
     RaiseInternal("p_error in THour.found>AssignTo.");
   }
+  if (fSection == nullptr || fSubject == nullptr || fElement == nullptr) return false;
   tElement* const element = fElement;
   const tSection& section = *fSection;
   const tSubject& subject = *fSubject;

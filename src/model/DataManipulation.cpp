@@ -156,6 +156,7 @@ void TDataManipulation::UnplaceSessions(Pred leaves) {
 
 void TDataManipulation::SchoolRec_DayCountDecreased(int NewDayCount) {
   UnplaceSessions([NewDayCount](const tHour& hour) { return hour.Day() > NewDayCount; });
+  DropBackupsOutside(NewDayCount, DayLen());
 }
 
 void TDataManipulation::SchoolRec_DayLenChanged(int newDayLen) {
@@ -167,6 +168,7 @@ void TDataManipulation::SchoolRec_DayLenChanged(int newDayLen) {
 // ran past the end of the day would stand on periods that no longer exist.
 void TDataManipulation::SchoolRec_DayLenDecreased(int newDayLen) {
   UnplaceSessions([newDayLen](const tHour& hour) { return hour.LastPeriod() > newDayLen; });
+  DropBackupsOutside(DayCount(), newDayLen);
 }
 
 void TDataManipulation::SchoolRec_RequiredBackupsChanged() {

@@ -74,6 +74,9 @@ class TDataManipulation : public TDataList {
   void ClearBackups();
   void ClearBackupsOfTeacher(const tTeacher* teacher);
   void CleanBackups();
+  // Frees the duty slots that lie outside a week of dayCount days of dayLen periods: no grid,
+  // workbook column or slot builder knows such a cell.
+  void DropBackupsOutside(int dayCount, int dayLen);
   bool TeacherIsBackup(const tTeacher* teacher, int day, int period) const;
   int RemainBackupsAt(int day, int period) const;
 

@@ -36,6 +36,15 @@ void TDataManipulation::CleanBackups() {
   }
 }
 
+void TDataManipulation::DropBackupsOutside(int dayCount, int dayLen) {
+  for (int i = fBackups.Count() - 1; i >= 0; --i) {
+    const TBackupHour* duty = fBackups[i];
+    const int day = duty->DayNo();
+    const int period = duty->PeriodNo();
+    if (day < 1 || day > dayCount || period < 1 || period > dayLen) delete duty;
+  }
+}
+
 bool TDataManipulation::TeacherIsBackup(const tTeacher* teacher, int day, int period) const {
   if (teacher == nullptr) return false;
   for (const TBackupHour* duty : fBackups) {

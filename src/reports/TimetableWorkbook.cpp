@@ -6,6 +6,7 @@
 #include "base/PersonPort.h"
 #include "base/TextUtil.h"
 #include "base/Utils.h"
+#include "model/BackupHour.h"
 #include "model/Interval.h"
 #include "model/SchoolRec.h"
 #include "model/Timing.h"
@@ -170,6 +171,12 @@ int TTimetableWorkbook::CalcCol(int period, TTiming* timing) const {
     if (interval->IsPeriod() && ++periodNo == period) return col;
   }
   RaiseInternal("P_error: p1 out of range in CalcCol.");
+}
+
+bool TTimetableWorkbook::DutyInWeek(const TBackupHour& duty, TTiming* timing) const {
+  if (timing == nullptr) timing = School().GetTiming(0);
+  return duty.DayNo() >= 1 && duty.DayNo() <= School().DayCount() && duty.PeriodNo() >= 1 &&
+         duty.PeriodNo() <= timing->PeriodCount();
 }
 
 std::string TTimetableWorkbook::IntervalHeading(const TInterval& interval) const {

@@ -11,6 +11,7 @@
 
 namespace vantorel {
 
+class TBackupHour;
 class TTiming;
 class TInterval;
 class tTimeTable;
@@ -52,6 +53,10 @@ class TTimetableWorkbook {
   // 1-based column of `period` within one day's block of the schedule (the school's first
   // schedule when none is given).
   int CalcCol(int period, TTiming* timing) const;
+  // Whether the duty lies on a cell of the week as the schedule lays it out (the school's first
+  // schedule when none is given). Files of older programs can hold duties beyond a shortened day;
+  // those have no column and are not written.
+  bool DutyInWeek(const TBackupHour& duty, TTiming* timing) const;
 
  private:
   void AddStyles();

@@ -86,7 +86,7 @@ void TTimetableWorkbook::AddSchoolByTeachersSheet() {
 
   for (const TBackupHour* duty : School().Backups()) {
     const tTeacher* teacher = duty->Teacher();
-    if (teacher == nullptr || duty->DayNo() < 1 || duty->DayNo() > School().DayCount()) continue;
+    if (teacher == nullptr || !DutyInWeek(*duty, nullptr)) continue;
     const int n = teacher->ndx() + 1;
     SetCell(sheet.getCell(n + kFirstBodyRow - 1, 4 + (duty->DayNo() - 1) * w + CalcCol(duty->PeriodNo(), nullptr)),
             kDutyCellText, OddEven(n));

@@ -65,7 +65,7 @@ int TTimetableWorkbook::AddTeacherBlock(TWorksheet& sheet, const tTeacher& teach
 
   for (const TBackupHour* duty : School().Backups()) {
     const int day = duty->DayNo();
-    if (duty->Teacher() != &teacher || day < 1 || day > School().DayCount()) continue;
+    if (duty->Teacher() != &teacher || !DutyInWeek(*duty, &timing)) continue;
     const int col = CalcCol(duty->PeriodNo(), &timing) + 1;
     FillText(sheet, dayRow(day), col, dayRow(day) + k - 1, col, kDutyCellText, OddEven(day));
   }

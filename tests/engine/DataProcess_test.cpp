@@ -146,6 +146,21 @@ TEST_F(DataProcessTest, SectionBySectionKeepsLockedSessions) {
   EXPECT_EQ(art->DoneCount(), 2);
 }
 
+// An assignment spread over two sections (older files) is never placed by the search, so the
+// fallback must not empty its first section for it: art keeps the place it was given.
+TEST_F(DataProcessTest, SectionBySectionLeavesSectionsOfAnAssignmentItCannotPlace) {
+  SchoolBuilder b;
+  b.Days(2, 3).Grade("g1", 2).Subject("math").Subject("art").Teacher("zaid").Teacher("amal");
+  tElement* art = b.Assign("amal", "art", b.Section("g1", 1), 1);
+  tElement* spread = b.Assign("zaid", "math", b.Section("g1", 1), 2);
+  spread->addUpSection(b.Section("g1", 2));
+  spread->SetPeriodCount(2);
+  tHour* placed = b.Place(art, 2, 3);
+  school().RunAll();
+  EXPECT_EQ(spread->DoneCount(), 0);
+  EXPECT_EQ(std::make_tuple(placed->done(), placed->Day(), placed->Lesson()), std::make_tuple(true, 2, 3));
+}
+
 TEST_F(DataProcessTest, RunSectionAndRunTeacherTakeOnlyTheirElements) {
   BuildSmallSchool();
   SchoolBuilder b;

@@ -78,6 +78,36 @@ TEST_F(SearchTest, LockedSessionsAreNeverDisplacedAndTheSearchStopsWhenNoDepthIs
   EXPECT_TRUE(s.x->locked());
 }
 
+// Files of older versions can hold an assignment spread over two sections; its sessions have no
+// single section, so the search can neither place them nor take them up to place them again. One
+// day of two periods; h (zaid, s1) can only go to period 1 (period 2 of s1 is closed), where such a
+// session sits in h's section or with h's teacher.
+TEST_F(SearchTest, SessionsOfSeveralSectionsAreNeitherPlacedNorDisplaced) {
+  for (const bool teacherOccupant : {false, true}) {
+    SCOPED_TRACE(teacherOccupant ? "teacher's lesson" : "section's lesson");
+    ResetSchoolData();
+    SchoolBuilder b;
+    b.Days(1, 2).Grade("g1", 3).Subject("math").Subject("art").Teacher("zaid").Teacher("amal");
+    tSection* s1 = b.Section("g1", 1);
+    s1->SetState(1, 2, tStateValue::SectionClosed);
+    tHour* h = FirstHour(b.Assign("zaid", "math", s1, 1));
+    tElement* spread = teacherOccupant ? b.Assign("zaid", "art", b.Section("g1", 2), 1)
+                                       : b.Assign("amal", "art", s1, 1);
+    spread->addUpSection(b.Section("g1", 3));
+    spread->SetPeriodCount(1);  // the sessions are made anew, without a section
+    tHour* x = b.Place(spread, 1, 1);
+    ASSERT_EQ(x->Section(), nullptr);
+    const TPlaces before = SessionPlaces();
+    EXPECT_FALSE(h->RunOk());
+    EXPECT_EQ(SessionPlaces(), before);
+    ImproveTimetable();
+    EXPECT_EQ(std::make_tuple(x->done(), x->Day(), x->Lesson()), std::make_tuple(true, 1, 1));
+    x->Delete();
+    EXPECT_FALSE(x->RunOk());
+    EXPECT_FALSE(x->done());
+  }
+}
+
 // A chain on one day of two periods, each step a different kind of displacement:
 // h (zaid, s0; period 2 of s0 closed) -> x1 (zaid's lesson in s1) -> x2 (s1's other lesson, huda)
 // -> x3 (huda's lesson in s2) -> x4 (s2's other lesson, omar) -> x5 (omar's lesson in s3) -> free.

@@ -5,9 +5,11 @@
 #include <functional>
 
 #include "base/InternalError.h"
+#include "model/BackupHour.h"
 #include "model/Globals.h"
 #include "model/Grade.h"
 #include "model/Section.h"
+#include "model/Teacher.h"
 #include "model/Timing.h"
 #include "support/ModelFixture.h"
 
@@ -193,6 +195,36 @@ TEST_F(SchoolRecTest, DayLenChangeResizesEveryBellSchedule) {
   EXPECT_EQ(timing->IntervalCount(), 6);
   rec().SetDayLen(9);
   EXPECT_EQ(timing->PeriodCount(), 9);
+}
+
+// A shorter week leaves no substitute duty on a cell it no longer has, whether the duty is filled
+// or not; the duties inside the new week stay as they were.
+TEST_F(SchoolRecTest, ShorterWeekDropsTheDutiesBeyondIt) {
+  struct TCase {
+    const char* name;
+    std::function<void(TSchoolRec&)> shorten;
+  };
+  const TCase cases[] = {
+      {"day length 8 -> 5", [](TSchoolRec& r) { r.SetDayLen(5); }},
+      {"day count 5 -> 3", [](TSchoolRec& r) { r.SetDayCount(3); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetSchoolData();
+    tTeacher* teacher = school().CreateTeacher();
+    school().CreateBackupHour(3, 5, teacher);    // inside both shorter weeks
+    school().CreateBackupHour(2, 8, teacher);    // beyond the shorter day
+    school().CreateBackupHour(5, 1, nullptr);    // beyond the shorter week, not filled
+    school().CreateBackupHour(4, 6, teacher);    // beyond both
+    c.shorten(rec());
+    for (const TBackupHour* duty : school().Backups()) {
+      EXPECT_LE(duty->DayNo(), rec().DayCount());
+      EXPECT_LE(duty->PeriodNo(), rec().DayLen());
+    }
+    ASSERT_GE(school().Backups().Count(), 1);
+    EXPECT_TRUE(school().Backups()[0]->IsAt(3, 5));
+    EXPECT_EQ(school().Backups()[0]->Teacher(), teacher);
+  }
 }
 
 TEST_F(SchoolRecTest, EmptyResetsIdentityAndWeekOnly) {

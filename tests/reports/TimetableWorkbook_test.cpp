@@ -128,6 +128,27 @@ TEST_F(TimetableWorkbookTest, LessonsStatesBreaksAndDuties) {
   EXPECT_EQ(CellText(book, "توزيع المعلمين على الشعب", 7, 5), " '+1");
 }
 
+// A file can hold duties beyond its week (the day shortened by an older program). It reads, and
+// the workbook leaves those duties out instead of failing on a period it has no column for.
+TEST_F(TimetableWorkbookTest, DutiesBeyondTheWeekOfAFileReadAreLeftOut) {
+  school().CreateBackupHour(1, 4, b.TeacherNamed("سالم"));  // beyond the day of 3 periods
+  school().CreateBackupHour(3, 1, b.TeacherNamed("خالد"));  // beyond the week of 2 days
+  const std::filesystem::path folder = UniqueTestFolder();
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / "duties.vtl";
+  std::string error;
+  ASSERT_TRUE(school().SaveToFile(file, &error)) << error;
+  ASSERT_EQ(school().LoadFromFile(file), TLoadResult::Loaded) << school().LastReadError();
+  std::filesystem::remove_all(folder);
+  for (const TWorkbookOptions& options : {TWorkbookOptions{}, TWorkbookOptions{.HideBreaks = true}}) {
+    SCOPED_TRACE(options.HideBreaks ? "breaks hidden" : "breaks shown");
+    TTimetableWorkbook workbook = Built(options);
+    TWorkBook& book = workbook.Book();
+    const int dutyCol = options.HideBreaks ? 7 : 8;  // the duty inside the week stays
+    EXPECT_EQ(CellText(book, "جدول المدرسة حسب المعلمين", 6, dutyCol), "احتياط");
+  }
+}
+
 TEST_F(TimetableWorkbookTest, HideBreaksLeavesOutEveryBreakColumn) {
   TWorkbookOptions options;
   options.HideBreaks = true;
