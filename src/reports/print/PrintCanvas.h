@@ -47,7 +47,7 @@ class TPrintCanvas : public TTextMeasure {
 // A framed cell with its text centred; a text too wide for the cell loses characters from its end.
 void DrawCellText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text);
 
-// The text cut character by character from its end until it is at most `width` pixels wide.
+// The longest start of the text, in whole characters, at most `width` pixels wide.
 std::string FitToWidth(const TTextMeasure& measure, std::string_view text, int width);
 
 }  // namespace vantorel
