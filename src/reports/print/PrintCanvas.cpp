@@ -45,9 +45,18 @@ std::string FitToWidth(const TTextMeasure& measure, std::string_view text, int w
   return fits == 0 ? std::string() : std::string(text.substr(0, points[fits - 1]));
 }
 
-void DrawCellText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text) {
+std::string FitWithEllipsis(const TTextMeasure& measure, std::string_view text, int width) {
+  static constexpr std::string_view kEllipsis = "\u2026";
+  if (measure.TextWidth(text) <= width) return std::string(text);
+  const int ellipsisWidth = measure.TextWidth(kEllipsis);
+  if (ellipsisWidth > width) return FitToWidth(measure, text, width);
+  return FitToWidth(measure, text, width - ellipsisWidth) + std::string(kEllipsis);
+}
+
+void DrawCellText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text, TCut cut) {
   canvas.DrawRect(rect);
-  const std::string fitted = FitToWidth(canvas, text, rect.Width() - 4);
+  const int room = rect.Width() - 4;
+  const std::string fitted = cut == TCut::Ellipsis ? FitWithEllipsis(canvas, text, room) : FitToWidth(canvas, text, room);
   if (!fitted.empty()) canvas.DrawText(rect, fitted, TTextAlign::Center);
 }
 
