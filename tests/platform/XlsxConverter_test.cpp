@@ -275,7 +275,8 @@ TEST_F(XlsxConverterTest, CellTextsReadBackAsWrittenAndLongOnesAreCutWithAnEllip
     const auto strings = xlsx.Part("xl/sharedStrings.xml").children("si");
     const std::string ref = "A" + std::to_string(i + 1);
     const pugi::xml_node cell = XlsxPackage::Cell(xlsx.Sheet(0), ref);
-    EXPECT_EQ(std::string(std::next(strings.begin(), cell.child("v").text().as_int())->child("t").text().get()), cases[i].stored);
+    EXPECT_EQ(std::string(std::next(strings.begin(), cell.child("v").text().as_int())->child("t").text().get()),
+              cases[i].stored);
   }
 }
 

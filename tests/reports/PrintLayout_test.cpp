@@ -6,10 +6,10 @@
 
 #include "PrintRecorder.h"
 #include "PrintTestSchool.h"
+#include "model/Grade.h"
 #include "reports/print/PrintJob.h"
 #include "reports/print/SchoolTablePrintout.h"
 #include "reports/print/TimetablePrintout.h"
-#include "model/Grade.h"
 #include "school/School.h"
 #include "support/SchoolFixture.h"
 #include "support/TempFolder.h"

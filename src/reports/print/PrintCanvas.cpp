@@ -56,7 +56,8 @@ std::string FitWithEllipsis(const TTextMeasure& measure, std::string_view text, 
 void DrawCellText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text, TCut cut) {
   canvas.DrawRect(rect);
   const int room = rect.Width() - 4;
-  const std::string fitted = cut == TCut::Ellipsis ? FitWithEllipsis(canvas, text, room) : FitToWidth(canvas, text, room);
+  const std::string fitted =
+      cut == TCut::Ellipsis ? FitWithEllipsis(canvas, text, room) : FitToWidth(canvas, text, room);
   if (!fitted.empty()) canvas.DrawText(rect, fitted, TTextAlign::Center);
 }
 
