@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "generator/SchoolGenerator.h"
+#include "model/Subject.h"
 #include "reports/print/PrintJob.h"
 #include "school/School.h"
 #include "ui/print/GuiSession.h"
@@ -40,6 +41,28 @@ BENCHMARK(BM_PrintPdf)
     ->Arg(static_cast<int>(TPrintKind::SectionTimetables))
     ->Arg(static_cast<int>(TPrintKind::SchoolTimetable))
     ->Unit(benchmark::kMillisecond);
+
+// The sections' timetables when one subject's name runs to thousands of characters: every cell
+// of that subject cuts the name to its width.
+void BM_PrintLongSubjectName(benchmark::State& state) {
+  TSchoolShape shape;
+  shape.sections = 66;
+  ResetSchool();
+  GenerateSchool(shape, School());
+  std::string name;
+  while (static_cast<int64_t>(name.size()) < 2 * state.range(0)) name += "ع";
+  School().subjects()[0]->SetName(name);
+  School().DataOk();
+  School().RunAll();
+  TGuiSession gui;
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantorel-print-long-bench.pdf";
+  for (auto _ : state) {
+    TPdfPrintDevice device(QString::fromStdString(file.string()), {});
+    if (PrintKind(TPrintKind::SectionTimetables, device) != TPrintResult::Printed) state.SkipWithError("not printed");
+  }
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_PrintLongSubjectName)->ArgName("characters")->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantorel

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <vector>
 
@@ -27,6 +28,31 @@ double ColumnWidthInCharacters(double points) {
 // Indexes and spans are kept within twice the largest sheet, far enough to be
 // reported as outside a worksheet and near enough that sums of them cannot overflow.
 constexpr long kIndexLimit = 2L * LXW_ROW_MAX;
+
+// A text as the .xlsx must hold it. The format reads "_xHHHH_" as an escaped character (the
+// library writes control characters so), so a literal one has its underscore escaped as
+// "_x005F_"; and a cell holds at most 32,767 characters, beyond which the whole workbook is
+// refused: a longer text is cut, and an ellipsis says so.
+std::string CellText(std::string_view text) {
+  constexpr size_t kMaxChars = 32767;  // counted as the library counts them, escapes included
+  const auto hex = [&](size_t i) { return std::isxdigit(static_cast<unsigned char>(text[i])) != 0; };
+  std::string out;
+  size_t chars = 0;
+  for (size_t i = 0; i < text.size();) {
+    size_t next = i + 1;
+    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+    const bool escape = text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && hex(i + 2) && hex(i + 3) &&
+                        hex(i + 4) && hex(i + 5) && text[i + 6] == '_';
+    const size_t cost = escape ? 7 : 1;
+    const size_t ellipsisRoom = next < text.size() ? 1 : 0;
+    if (chars + cost + ellipsisRoom > kMaxChars) return out + "\u2026";
+    if (escape) out += "_x005F";
+    out.append(text.substr(i, next - i));
+    chars += cost;
+    i = next;
+  }
+  return out;
+}
 
 long Position(pugi::xml_node node, long next) {
   return std::clamp(IntegerAttribute(node, "Index").value_or(next), -kIndexLimit, kIndexLimit);
@@ -210,7 +236,7 @@ class WorksheetConverter {
 
     const pugi::xml_node data = ChildNamed(cell, "Data");
     const std::string type = TextAttribute(data, "Type").value_or("String");
-    const std::string text = InnerText(data);
+    const std::string text = CellText(InnerText(data));
     const std::string styleId = TextAttribute(cell, "StyleID").value_or(InheritedStyle(rowStyle, column));
     lxw_format* format = fStyles.Format(styleId, text.find('\n') != std::string::npos);
     const auto r = static_cast<lxw_row_t>(row - 1);
@@ -235,8 +261,8 @@ class WorksheetConverter {
       options.visible =
           FlagAttribute(comment, "ShowAlways") ? LXW_COMMENT_DISPLAY_VISIBLE : LXW_COMMENT_DISPLAY_DEFAULT;
       options.author = author.empty() ? nullptr : author.data();
-      Check(worksheet_write_comment_opt(fTarget, r, c, InnerText(ChildNamed(comment, "Data")).c_str(), &options),
-            where);
+      const std::string note = CellText(InnerText(ChildNamed(comment, "Data")));
+      Check(worksheet_write_comment_opt(fTarget, r, c, note.c_str(), &options), where);
     }
     if (const auto formula = TextAttribute(cell, "Formula"); formula && !formula->empty()) {
       const std::string a1 = R1C1ToA1(*formula, row, column);

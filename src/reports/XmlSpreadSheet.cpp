@@ -177,7 +177,12 @@ TWorksheet& TWorkBook::AddWorksheet(std::string_view aName) { return InsertWorks
 TWorksheet& TWorkBook::InsertWorksheet(int anIndex, std::string_view aName) {
   if (anIndex < 0 || anIndex > WorksheetCount())
     RaiseInternal("WorksheetIndex=" + std::to_string(anIndex) + " out of range");
-  return **fWorksheets.insert(fWorksheets.begin() + anIndex, std::make_unique<TWorksheet>(aName));
+  // Spreadsheets tell sheets apart by name, ignoring case; a name taken already (a grade named like
+  // one of the fixed sheets) gets a number, so that every link leads to the sheet it means.
+  const std::string wanted = SubstituteSheetNameChars(aName);
+  std::string name = wanted;
+  for (int copy = 2; getWorksheetByName(name) != nullptr; ++copy) name = wanted + " (" + std::to_string(copy) + ")";
+  return **fWorksheets.insert(fWorksheets.begin() + anIndex, std::make_unique<TWorksheet>(name));
 }
 
 TStyle& TWorkBook::getStyle(int index) {

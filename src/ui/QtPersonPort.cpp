@@ -1,6 +1,7 @@
 #include "ui/QtPersonPort.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -19,6 +20,9 @@ void QtPersonPort::ShowProgress(std::string_view text, int done, int total) {
   if (fProgress == nullptr) {
     fProgress = new QProgressDialog(QApplication::activeWindow());
     fProgress->setWindowTitle(QStringLiteral("جاري العمل"));
+    auto* label = new QLabel(fProgress);
+    label->setTextFormat(Qt::PlainText);  // the step names what it works on, as typed
+    fProgress->setLabel(label);
     fProgress->setLayoutDirection(Qt::RightToLeft);
     fProgress->setWindowModality(Qt::ApplicationModal);
     fProgress->setMinimumDuration(300);

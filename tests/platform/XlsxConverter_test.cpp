@@ -249,6 +249,37 @@ TEST_F(XlsxConverterTest, ShortensLongSheetNamesAndLinksFollowThem) {
             "'" + shortened + "'!B2");
 }
 
+// Texts the format would misread or refuse: a literal "_x000D_" would read back as a carriage
+// return, and a text over 32,767 characters makes the whole workbook unreadable.
+TEST_F(XlsxConverterTest, CellTextsReadBackAsWrittenAndLongOnesAreCutWithAnEllipsis) {
+  const std::string longText = std::string(40000, 'a');
+  const struct {
+    std::string text;
+    std::string stored;
+  } cases[] = {
+      {"a\rb", "a_x000D_b"},
+      {"a_x000D_b", "a_x005F_x000D_b"},
+      {"_x0041_ and _X0041_ and _x12_", "_x005F_x0041_ and _X0041_ and _x12_"},
+      {longText, std::string(32766, 'a') + "\u2026"},
+  };
+  TWorkBook book;
+  const TStyle& style = book.AddStyle("Default", "Normal");
+  TWorksheet& sheet = book.AddWorksheet("cells");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    TRange(sheet).Fill(row, 1, row, 1, cases[i].text, style, "");
+  }
+  XlsxPackage xlsx = Convert(book);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].text.substr(0, 40));
+    const auto strings = xlsx.Part("xl/sharedStrings.xml").children("si");
+    const std::string ref = "A" + std::to_string(i + 1);
+    const pugi::xml_node cell = XlsxPackage::Cell(xlsx.Sheet(0), ref);
+    EXPECT_EQ(std::string(std::next(strings.begin(), cell.child("v").text().as_int())->child("t").text().get()),
+              cases[i].stored);
+  }
+}
+
 // What other writers of the format put in: prefixed elements, indexes left out,
 // a style inheriting from a parent, bold and underlined fonts, wrapping, a number
 // format, truth values, an external link, a comment, a formula, landscape pages,

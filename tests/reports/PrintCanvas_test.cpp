@@ -37,5 +37,36 @@ TEST(PrintCanvasTest, ACellTextTooWideLosesWholeCharactersFromItsEnd) {
   }
 }
 
+// Counts the measurings: each costs time in proportion to the text, so a cut that measures once per
+// character takes minutes on a name of a few thousand characters.
+class TCountingMeasure final : public TTextMeasure {
+ public:
+  int TextWidth(std::string_view text) const override {
+    ++fCalls;
+    return fMeasure.TextWidth(text);
+  }
+  int TextHeight(std::string_view text) const override { return fMeasure.TextHeight(text); }
+  int Calls() const { return fCalls; }
+
+ private:
+  TFixedMeasure fMeasure;
+  mutable int fCalls = 0;
+};
+
+TEST(PrintCanvasTest, ALongTextIsCutWithAFewMeasuringsWhereverTheCutFalls) {
+  for (const int characters : {5, 4000, 40000}) {
+    for (const int width : {0, 9, 40, 5000, 399990}) {
+      SCOPED_TRACE(std::to_string(characters) + " characters in " + std::to_string(width) + " pixels");
+      std::string text;
+      for (int i = 0; i < characters; ++i) text += i % 2 == 0 ? "ب" : "x";
+      TCountingMeasure measure;
+      const std::string fitted = FitToWidth(measure, text, width);
+      const int kept = std::min(characters, width / 10);
+      EXPECT_EQ(fitted, text.substr(0, static_cast<size_t>(kept / 2 * 3 + kept % 2 * 2)));
+      EXPECT_LE(measure.Calls(), 20);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantorel

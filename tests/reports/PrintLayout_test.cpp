@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "PrintRecorder.h"
 #include "PrintTestSchool.h"
+#include "model/Grade.h"
 #include "reports/print/PrintJob.h"
 #include "reports/print/SchoolTablePrintout.h"
 #include "reports/print/TimetablePrintout.h"
+#include "school/School.h"
 #include "support/SchoolFixture.h"
 #include "support/TempFolder.h"
 
@@ -123,6 +126,36 @@ TEST_F(PrintLayoutTest, ThreeDigitTeacherNumbersKeepAllTheirDigits) {
   school.DrawPage(canvas, 1);
   // Number: 3 characters + 4 = 34, from 1990.
   EXPECT_EQ(canvas.CountWith("text 1956,2070 1990,2090 centre '100'"), 1);
+}
+
+// One long teacher name or grade code neither refuses the paper nor crowds the week off it: its
+// column keeps room for a whole day and the text is cut with an ellipsis.
+TEST_F(PrintLayoutTest, ALongNameOrCodeIsCutWithAnEllipsisAndThePaperStillServes) {
+  const std::string longText(3000, 'w');
+  for (const bool longName : {true, false}) {
+    SCOPED_TRACE(longName ? "teacher name" : "grade code");
+    ResetSchool();
+    SchoolBuilder builder;
+    builder.Days(5, 7).Subject("math").Teacher(longName ? longText : "zaid", 20).Grade("g1", 1);
+    if (!longName) School().Grades()[0]->SetCode(longText);
+    builder.Assign(longName ? longText : "zaid", "math", builder.Section("g1", 1), 4);
+    School().DataOk();
+    School().RunAll();
+    TSchoolTablePrintout school;
+    const TPaperSize paper{1000, 710, true};
+    const TRecordingCanvas canvas = AllPages(school, paper);
+    ASSERT_FALSE(school.DayGroups().empty());
+    EXPECT_EQ(school.DayGroups()[0].firstDay, 1);
+    EXPECT_GE(canvas.CountWith("www\u2026'"), longName ? 1 : 4);
+    EXPECT_EQ(canvas.CountWith(longText), 0);
+    // Every rectangle stays on the paper.
+    for (const std::string& call : canvas.Calls()) {
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      if (std::sscanf(call.c_str(), "rect %d,%d %d,%d", &x1, &y1, &x2, &y2) != 4) continue;
+      EXPECT_GE(x1, 0) << call;
+      EXPECT_LE(x2, paper.width) << call;
+    }
+  }
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "base/InternalError.h"
 #include "base/Utils.h"
@@ -214,6 +216,29 @@ TEST_F(TimetableWorkbookTest, RepeatedGradeNamesGetALetterAndTheirOwnSheets) {
   EXPECT_EQ(second->name(), "الثامنA");
   EXPECT_NE(book.getWorksheetByName("الثامن"), nullptr);
   EXPECT_NE(book.getWorksheetByName("الثامنA"), nullptr);
+}
+
+// A grade named like one of the program's own sheets, or like another grade but for the case of its
+// letters (spreadsheets compare sheet names so), still gets a sheet of its own, and every contents
+// link leads to the sheet it names.
+TEST_F(TimetableWorkbookTest, EverySheetNameIsUniqueIgnoringCaseAndTheContentsLeadToEach) {
+  b.Grade("جداول الشعب", 1).Grade("المحتويات", 1).Grade("Grade x", 1).Grade("GRADE X", 1);
+  TTimetableWorkbook workbook = Built({});
+  TWorkBook& book = workbook.Book();
+  std::set<std::string> folded;
+  for (int i = 0; i < book.WorksheetCount(); ++i) {
+    std::string name = book.getWorksheet(i).Name();
+    SCOPED_TRACE(name);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(folded.insert(name).second);
+    if (i == 0) continue;
+    const TCell* link = book.getWorksheet(0).Table.cellCovering(i + 3, 1);
+    ASSERT_NE(link, nullptr);
+    std::string quoted;
+    for (const char c : book.getWorksheet(i).Name()) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    EXPECT_EQ(link->HRef, "#'" + quoted + "'!A1");
+  }
+  EXPECT_EQ(book.WorksheetCount(), 11);
 }
 
 TEST_F(TimetableWorkbookTest, FailureIsShownAndReportedAsFailure) {

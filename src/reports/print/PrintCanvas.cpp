@@ -1,14 +1,18 @@
 #include "reports/print/PrintCanvas.h"
 
+#include <vector>
+
 namespace vantorel {
 
 namespace {
 
-// Start of the last UTF-8 character of a non-empty text.
-size_t LastCharStart(std::string_view text) {
-  size_t i = text.size() - 1;
-  while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
-  return i;
+// Where each UTF-8 character after the first starts, and the text's end: the lengths a cut may keep.
+std::vector<size_t> CutPoints(std::string_view text) {
+  std::vector<size_t> points;
+  for (size_t i = 1; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) points.push_back(i);
+  points.push_back(text.size());
+  return points;
 }
 
 }  // namespace
@@ -24,14 +28,36 @@ void TPrintCanvas::DrawZigzag(const TPrintRect& rect) {
 }
 
 std::string FitToWidth(const TTextMeasure& measure, std::string_view text, int width) {
-  // Whole characters only, so a cut never leaves half an Arabic letter behind.
-  while (!text.empty() && measure.TextWidth(text) > width) text = text.substr(0, LastCharStart(text));
-  return std::string(text);
+  if (text.empty() || measure.TextWidth(text) <= width) return std::string(text);
+  // Whole characters only, so a cut never leaves half an Arabic letter behind. A prefix is never
+  // wider than a longer one, so the longest that fits is found by halving: a long name is measured
+  // a few dozen times, not once per character.
+  const std::vector<size_t> points = CutPoints(text);
+  size_t fits = 0;                 // count of cut points known to fit (0: nothing fits)
+  size_t tooWide = points.size();  // the whole text is known too wide
+  while (fits + 1 < tooWide) {
+    const size_t middle = (fits + tooWide) / 2;
+    if (measure.TextWidth(text.substr(0, points[middle - 1])) <= width)
+      fits = middle;
+    else
+      tooWide = middle;
+  }
+  return fits == 0 ? std::string() : std::string(text.substr(0, points[fits - 1]));
 }
 
-void DrawCellText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text) {
+std::string FitWithEllipsis(const TTextMeasure& measure, std::string_view text, int width) {
+  static constexpr std::string_view kEllipsis = "\u2026";
+  if (measure.TextWidth(text) <= width) return std::string(text);
+  const int ellipsisWidth = measure.TextWidth(kEllipsis);
+  if (ellipsisWidth > width) return FitToWidth(measure, text, width);
+  return FitToWidth(measure, text, width - ellipsisWidth) + std::string(kEllipsis);
+}
+
+void DrawCellText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text, TCut cut) {
   canvas.DrawRect(rect);
-  const std::string fitted = FitToWidth(canvas, text, rect.Width() - 4);
+  const int room = rect.Width() - 4;
+  const std::string fitted =
+      cut == TCut::Ellipsis ? FitWithEllipsis(canvas, text, room) : FitToWidth(canvas, text, room);
   if (!fitted.empty()) canvas.DrawText(rect, fitted, TTextAlign::Center);
 }
 

@@ -44,10 +44,15 @@ class TPrintCanvas : public TTextMeasure {
   virtual void NewPage() = 0;
 };
 
-// A framed cell with its text centred; a text too wide for the cell loses characters from its end.
-void DrawCellText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text);
+// How a text too wide for its cell is cut: plainly, or with an ellipsis that tells the reader so.
+enum class TCut { Plain, Ellipsis };
 
-// The text cut character by character from its end until it is at most `width` pixels wide.
+// A framed cell with its text centred; a text too wide for the cell loses characters from its end.
+void DrawCellText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text, TCut cut = TCut::Plain);
+
+// The longest start of the text, in whole characters, at most `width` pixels wide.
 std::string FitToWidth(const TTextMeasure& measure, std::string_view text, int width);
+// The same, with an ellipsis at the end of a text that had to be cut.
+std::string FitWithEllipsis(const TTextMeasure& measure, std::string_view text, int width);
 
 }  // namespace vantorel

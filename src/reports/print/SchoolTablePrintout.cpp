@@ -31,7 +31,10 @@ std::string TSchoolTablePrintout::Layout(const TPaperSize& paper, const TTextMea
 
   // A cell takes every section code and the substitute duty's word; the number and load columns
   // take the largest number they show, so a school of 100 teachers or more keeps its numbers whole.
-  std::vector<std::string> cellTexts = {kDutyCellText};
+  // The program's own texts (the duty's word, the period numbers) are never cut: a paper too
+  // narrow for them is refused.
+  const std::vector<std::string> fixedCellTexts = {kDutyCellText, std::to_string(School().DayLen())};
+  std::vector<std::string> cellTexts = fixedCellTexts;
   for (const tSection* section : School().Sections()) cellTexts.push_back(section->code());
   std::vector<std::string> names;
   int largestLoad = 32;
@@ -41,12 +44,16 @@ std::string TSchoolTablePrintout::Layout(const TPaperSize& paper, const TTextMea
   }
   const int teacherCount = static_cast<int>(names.size());
 
+  // The columns are as wide as their texts, up to a cap that leaves one whole day room beside the
+  // fixed columns: one long name or code is cut with an ellipsis rather than refuse the paper.
+  const int room = paper.width - 20;
   fM.rowH = measure.TextHeight("M") + 4;
-  fM.cell = ColumnWidth(measure, cellTexts);
-  fM.day = School().DayLen() * fM.cell;
   fM.number = ColumnWidth(measure, std::vector<std::string>{"23", std::to_string(teacherCount)});
-  fM.name = ColumnWidth(measure, names);
   fM.load = ColumnWidth(measure, std::vector<std::string>{std::to_string(largestLoad)});
+  fM.name = std::min(ColumnWidth(measure, names), room / 4);
+  const int cellCap = (room - FixedWidth(true) - 1) / std::max(School().DayLen(), 1);
+  fM.cell = std::min(ColumnWidth(measure, cellTexts), std::max(cellCap, ColumnWidth(measure, fixedCellTexts)));
+  fM.day = School().DayLen() * fM.cell;
   fM.y0 = 2 * fM.rowH + 10;
   fM.y1 = fM.y0 + fM.rowH;
   fM.y2 = fM.y1 + fM.rowH;
@@ -134,7 +141,7 @@ void TSchoolTablePrintout::DrawTeacherRow(TPrintCanvas& canvas, const tTeacher& 
   DrawCellText(canvas, {x - fM.number, top, x, bottom}, std::to_string(teacher.ndx() + 1));
   x -= fM.number;
   if (firstGroup) {
-    DrawCellText(canvas, {x - fM.name, top, x, bottom}, teacher.name());
+    DrawCellText(canvas, {x - fM.name, top, x, bottom}, teacher.name(), TCut::Ellipsis);
     x -= fM.name + fM.load;  // the blank column stays empty
     DrawCellText(canvas, {x - fM.load, top, x, bottom}, std::to_string(teacher.TotalHours()));
     x -= fM.load;
@@ -155,7 +162,7 @@ void TSchoolTablePrintout::DrawDayCells(TPrintCanvas& canvas, const tTeacher& te
       text = hour->Section() != nullptr ? hour->Section()->code() : std::string();
     else if (School().TeacherIsBackup(&teacher, day, p))
       text = kDutyCellText;
-    DrawCellText(canvas, cell, text);
+    DrawCellText(canvas, cell, text, TCut::Ellipsis);
   }
 }
 

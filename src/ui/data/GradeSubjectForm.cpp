@@ -45,6 +45,7 @@ TGradeSubjectForm::TGradeSubjectForm(Shell& shell) : TGeneralInputForm(WindowId:
   fCount->setToolTip(countHint);
   fCount->setStatusTip(countHint);
   fCellLabel = new QLabel(central);
+  fCellLabel->setTextFormat(Qt::PlainText);  // grade and subject names as typed
   fCellLabel->setObjectName(QStringLiteral("cell"));
   fCorrect = new QPushButton(QStringLiteral("تصحيح"), central);
   fCorrect->setObjectName(QStringLiteral("correct"));

@@ -54,6 +54,7 @@ LoginForm::LoginForm(TLoginPurpose purpose, std::string document, QWidget* paren
   fields->addRow(QStringLiteral("كلمة المرور:"), fPassword);
 
   fStatus = new QLabel(this);
+  fStatus->setTextFormat(Qt::PlainText);  // words from the platform are shown, never interpreted
   fStatus->setWordWrap(true);
   fStatus->setObjectName(QStringLiteral("status"));
   fStatus->hide();

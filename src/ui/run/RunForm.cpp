@@ -128,12 +128,14 @@ QWidget* TRunFrm::BuildInfoPage() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
   fRemaining = new QLabel(page);
+  fRemaining->setTextFormat(Qt::PlainText);
   layout->addWidget(fRemaining);
   fTree = new QTreeWidget(page);
   fTree->setHeaderHidden(true);
   auto* figures = new QHBoxLayout();
   figures->addWidget(fTree, 1);
   fQuality = new QLabel(page);
+  fQuality->setTextFormat(Qt::PlainText);
   fQuality->setAlignment(Qt::AlignTop);
   figures->addWidget(fQuality);
   layout->addLayout(figures);

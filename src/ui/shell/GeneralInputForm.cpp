@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QToolBar>
 
 #include "base/PersonPort.h"
@@ -23,6 +24,7 @@ TGeneralInputForm::TGeneralInputForm(WindowId id, Shell& shell, QWidget* parent)
   // The hints come and go with the mouse and the current cell; an outcome has a place of its own
   // so that they do not wipe it. It holds until the data change, when it would no longer be true.
   fOutcome = new QLabel(this);
+  fOutcome->setTextFormat(Qt::PlainText);  // outcomes quote names and paths: never markup
   QFont bold = fOutcome->font();
   bold.setBold(true);
   fOutcome->setFont(bold);
@@ -36,7 +38,8 @@ TGeneralInputForm::TGeneralInputForm(WindowId id, Shell& shell, QWidget* parent)
 
 void TGeneralInputForm::ShowOutcome(const QString& text) {
   fOutcome->setText(text);
-  fOutcome->setToolTip(text);
+  // A tooltip that looks like markup is drawn as markup; this one is always text.
+  fOutcome->setToolTip(text.isEmpty() ? text : Qt::convertFromPlainText(text));
   // Without an outcome the frame would stand empty in the status bar.
   fOutcome->setVisible(!text.isEmpty());
 }

@@ -51,6 +51,7 @@ TMainForm::TMainForm(Shell& shell, bool installed) : TGeneralInputForm(WindowId:
   layout->addWidget(banner);
   for (int i = 0; i < kSummaryLines; ++i) {
     auto* line = new QLabel(central);
+    line->setTextFormat(Qt::PlainText);  // the school's name is shown as typed, never as markup
     line->setObjectName(QStringLiteral("summary%1").arg(i));
     layout->addWidget(line);
     fSummary.push_back(line);
