@@ -10,12 +10,7 @@
 namespace vantorel {
 namespace {
 
-QString Xdotool(const QStringList& arguments) {
-  QProcess xdotool;
-  xdotool.start(QStringLiteral("xdotool"), arguments);
-  xdotool.waitForFinished(5000);
-  return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-}
+QString Xdotool(const QStringList& arguments) { return OutputOf(QStringLiteral("xdotool"), arguments); }
 
 // The window manager's title of a window of ours: its own title, then the program's name.
 QString OwnTitle(const QString& shown) {
@@ -48,12 +43,10 @@ QString DesktopProgram::ActiveWindowTitle() {
 
 QRect DesktopProgram::ActiveWindowGeometry() {
   // xwininfo reads the absolute position from the server ("Absolute upper-left X:  225", ...).
-  QProcess xwininfo;
-  xwininfo.start(QStringLiteral("xwininfo"),
-                 {QStringLiteral("-id"), Xdotool({QStringLiteral("getactivewindow")})});
-  xwininfo.waitForFinished(5000);
+  const QString info =
+      OutputOf(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Xdotool({QStringLiteral("getactivewindow")})});
   QRect rect;
-  for (const QString& line : QString::fromUtf8(xwininfo.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+  for (const QString& line : info.split(QLatin1Char('\n'))) {
     const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
     if (line.contains(QStringLiteral("Absolute upper-left X"))) rect.moveLeft(value);
     if (line.contains(QStringLiteral("Absolute upper-left Y"))) rect.moveTop(value);

@@ -11,13 +11,20 @@
 #include <QTest>
 
 namespace vantorel {
+QString OutputOf(const QString& program, const QStringList& arguments, int* exitCode) {
+  QProcess tool;
+  tool.start(program, arguments);
+  const bool ended = tool.waitForFinished(10000);
+  if (exitCode != nullptr) *exitCode = ended ? tool.exitCode() : -1;
+  return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
 namespace {
 
 void RunXdotool(const QStringList& arguments) {
-  QProcess xdotool;
-  xdotool.start(QStringLiteral("xdotool"), arguments);
-  ASSERT_TRUE(xdotool.waitForFinished(10000)) << "xdotool did not finish";
-  EXPECT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+  int exitCode = -1;
+  OutputOf(QStringLiteral("xdotool"), arguments, &exitCode);
+  EXPECT_EQ(exitCode, 0) << "xdotool " << arguments.join(' ').toStdString();
 }
 
 }  // namespace

@@ -13,6 +13,10 @@ namespace vantorel {
 // The display the walks run on, read from the file the display fixture wrote; empty when none.
 QString TestDisplay();
 
+// What a command of the X tools (xdotool, xwininfo) prints; `exitCode` gets its exit code, -1 when
+// it did not end.
+QString OutputOf(const QString& program, const QStringList& arguments, int* exitCode = nullptr);
+
 // Presses keys as a person would (xdotool key names: "F6", "Return", "ctrl+s").
 void PressKeys(const QStringList& keys);
 // Types text into the focused field through the keyboard.
