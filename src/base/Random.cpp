@@ -19,6 +19,10 @@ void RandomizeFromClock() {
 
 void SeedRandom(uint32_t seed) { Engine().seed(seed); }
 
+TRepeatableRandom::TRepeatableRandom() : fSaved(Engine()) { Engine().seed(1); }
+
+TRepeatableRandom::~TRepeatableRandom() { Engine() = fSaved; }
+
 int32_t RandomBelow(int32_t limit) {
   if (limit <= 0) return 0;
   std::uniform_int_distribution<int32_t> dist(0, limit - 1);

@@ -1,9 +1,13 @@
 #include "model/AssignmentMatrix.h"
 
+#include <algorithm>
+
+#include "base/TextUtil.h"
 #include "model/Element.h"
 #include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/Special.h"
+#include "model/Subject.h"
 #include "model/Teacher.h"
 
 namespace vantorel {
@@ -15,10 +19,28 @@ std::string TAssignmentMatrix::Text(int row, int column) const {
   return element != nullptr ? SchoolData().PeriodCountStr(element) : std::string();
 }
 
-TAssignmentMatrix ComposeAssignmentMatrix() {
+namespace {
+
+void OrderRows(std::vector<tSpecial*>& rows, TLinkOrder order) {
+  if (order == TLinkOrder::List) return;
+  const auto nameOf = [order](const tSpecial* link) -> std::string_view {
+    if (order == TLinkOrder::TeacherName) return link->Teacher() != nullptr ? link->Teacher()->name() : std::string_view();
+    return link->Subject() != nullptr ? link->Subject()->name() : std::string_view();
+  };
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const tSpecial* a, const tSpecial* b) { return CompareUtf16(nameOf(a), nameOf(b)) < 0; });
+}
+
+}  // namespace
+
+TAssignmentMatrix ComposeAssignmentMatrix(TLinkOrder order) {
   const TDataManipulation& data = SchoolData();
   TAssignmentMatrix m;
   for (tSpecial* special : data.Specials()) m.rows.push_back(special);
+  OrderRows(m.rows, order);
+  // A link's row, by its list position.
+  std::vector<size_t> rowOf(m.rows.size());
+  for (size_t r = 0; r < m.rows.size(); ++r) rowOf[static_cast<size_t>(m.rows[r]->ndx())] = r;
   for (tSection* section : data.Sections()) m.columns.push_back(section);
   const size_t rows = m.rows.size();
   const size_t columns = m.columns.size();
@@ -27,14 +49,14 @@ TAssignmentMatrix ComposeAssignmentMatrix() {
   m.columnTotals.assign(columns, 0);
   std::vector<int> teacherTotals(static_cast<size_t>(data.TeacherCount()), 0);
 
-  // Rows and columns are the lists themselves, so a record's list position is its row or column.
+  // Columns are the list itself, so a section's list position is its column.
   for (tElement* element : data.Elements()) {
     const int periods = element->PeriodCount();
     for (const tSection* section : element->UpSections())
       m.columnTotals[static_cast<size_t>(section->ndx())] += periods;
     const tSection* first = element->section();
     for (const tSpecial* special : element->UpSpecials()) {
-      const auto row = static_cast<size_t>(special->ndx());
+      const size_t row = rowOf[static_cast<size_t>(special->ndx())];
       m.rowTotals[row] += periods;
       if (first != nullptr) m.cells[row * columns + static_cast<size_t>(first->ndx())] = element;
       if (special->Teacher() != nullptr) teacherTotals[static_cast<size_t>(special->Teacher()->ndx())] += periods;

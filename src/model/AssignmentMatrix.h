@@ -36,8 +36,12 @@ struct TAssignmentMatrix {
   std::vector<tElement*> cells;
 };
 
+// The order of the rows: the links' list order, or by teacher or subject name (a view of the links,
+// which stay in their list order).
+enum class TLinkOrder { List, TeacherName, SubjectName };
+
 // Composes the matrix from the data set. Also leaves each teacher's and section's total in its
 // SumInput, the working total the entry windows keep.
-TAssignmentMatrix ComposeAssignmentMatrix();
+TAssignmentMatrix ComposeAssignmentMatrix(TLinkOrder order = TLinkOrder::List);
 
 }  // namespace vantorel

@@ -18,6 +18,7 @@
 namespace vantorel {
 
 int TDataManipulation::sTearingDown = 0;
+unsigned long TDataManipulation::sRecordsReplaced = 0;
 
 namespace {
 
@@ -49,6 +50,7 @@ bool IsElementOfGradeSubject(const tElement* element, const tGradeSubject* grade
 TDataManipulation::~TDataManipulation() { ReleaseAllRecords(); }
 
 void TDataManipulation::ReleaseAllRecords() {
+  ++sRecordsReplaced;
   ++sTearingDown;
   // Dependents first: every cascade a destructor would run finds nothing left to do.
   fHours.FreeAll();
@@ -239,6 +241,7 @@ void TDataManipulation::InitAllCounters() {
 // ---- emptying ----
 
 void TDataManipulation::Empty() {
+  ++sRecordsReplaced;
   FreeFirstToLast(fGrades);
   FreeFirstToLast(fSubjects);
   FreeFirstToLast(fTeachers);
@@ -251,6 +254,24 @@ void TDataManipulation::Empty() {
   FreeFirstToLast(fTimings);
   SchoolRec().Empty();
   resetVars();
+}
+
+void TDataManipulation::FreeGradeSubjectsWithoutPeriods() {
+  // Walks from the last to the first, as every walk that frees records does.
+  for (int i = fGradeSubjects.Count() - 1; i >= 0; --i) {
+    if (i < fGradeSubjects.Count() && fGradeSubjects[i]->PeriodCount() == 0) delete fGradeSubjects[i];
+  }
+}
+
+void TDataManipulation::Settle() {
+  FreeGradeSubjectsWithoutPeriods();
+  SortSections();
+  SortSpecials();
+  CleanBackups();
+  AdjustTeacherSchedules();
+  InitAllCounters();
+  SortElements();
+  SortSessionsInElements();
 }
 
 }  // namespace vantorel

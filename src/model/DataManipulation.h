@@ -28,6 +28,16 @@ class TDataManipulation : public TDataList {
   // Frees every record, dependents first, without running the records' cascades (destruction and
   // the replacement of the global school object).
   void ReleaseAllRecords();
+  // Counts the times any data set's records were all freed (emptied, read again, replaced): a
+  // window that holds records can tell whether they still exist.
+  static unsigned long RecordsReplacedCount() { return sRecordsReplaced; }
+
+  // Brings the derived state and the orders every window and the engine rely on up to date after a
+  // change: the duties a lesson now overlaps are given up, the teachers' marks and counters are
+  // computed again, the lists are in their kept orders and grade subjects without periods are gone.
+  // Running it twice changes nothing the second time.
+  void Settle();
+  void FreeGradeSubjectsWithoutPeriods();
 
   // --- cascades on deletion (each walks its list from the last record to the first) ---
   void DeleteGradeSubjects(const TGrade* grade);
@@ -115,6 +125,8 @@ class TDataManipulation : public TDataList {
   int RemainPeriodCount() const;
 
  private:
+  static unsigned long sRecordsReplaced;
+
   // Takes every placed session for which `leaves` answers true out of the timetables.
   template <class Pred>
   void UnplaceSessions(Pred leaves);

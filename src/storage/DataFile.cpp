@@ -221,6 +221,8 @@ void TDataFile::DiscardPartialData() {
 // ---- Writing ----
 
 bool TDataFile::SaveToFile(const fs::path& theFileName, std::string* error) {
+  // A grade subject without periods is no subject of the grade: the file never holds one.
+  FreeGradeSubjectsWithoutPeriods();
   const std::string bytes = WriteDataFileBytes(*this, Header);
   if (!WriteFileAtomically(theFileName, bytes, error)) return false;
   DataModified = false;

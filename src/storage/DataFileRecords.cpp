@@ -21,13 +21,6 @@ void WriteAll(const TList<T>& list, TByteWriter& out) {
   for (const T* record : list) record->Save(out);
 }
 
-// Walks from the last to the first, as every walk that frees records does.
-void FreeGradeSubjectsWithoutPeriods(const TList<tGradeSubject>& gradeSubjects) {
-  for (int i = gradeSubjects.Count() - 1; i >= 0; --i) {
-    if (i < gradeSubjects.Count() && gradeSubjects[i]->PeriodCount() == 0) delete gradeSubjects[i];
-  }
-}
-
 // The school record is read into the data set's own; every other record is created empty and
 // appended to its list.
 tSerialNo* CreateRecordOfType(TDataList& data, uint8_t type) {
@@ -49,9 +42,7 @@ tSerialNo* CreateRecordOfType(TDataList& data, uint8_t type) {
 
 }  // namespace
 
-std::string WriteDataFileBytes(TDataList& data, TFileheader header) {
-  FreeGradeSubjectsWithoutPeriods(data.GradeSubjects());
-
+std::string WriteDataFileBytes(const TDataList& data, TFileheader header) {
   TByteWriter out;
   header.Prepare(DataVersion);
   out.WriteBytes(std::string_view(reinterpret_cast<const char*>(header.bytes.data()), header.bytes.size()));

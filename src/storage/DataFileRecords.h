@@ -11,9 +11,9 @@ namespace vantorel {
 class TDataList;
 
 // The whole file in the layout of DataVersion: the held header with signature and version set, the
-// marker byte, every record, the end byte. Grade subjects with no periods are freed first, as they
-// are never stored.
-std::string WriteDataFileBytes(TDataList& data, TFileheader header);
+// marker byte, every record, the end byte. Reads the data set only: the savers free grade subjects
+// without periods first, as a file never holds one.
+std::string WriteDataFileBytes(const TDataList& data, TFileheader header);
 
 // Reads records from `in` into `data`, which the caller has emptied, until the end byte. Every
 // record but the school record is created empty, appended to its list and then read, so its

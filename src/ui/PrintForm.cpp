@@ -13,6 +13,8 @@
 #include "ui/PrinterPrintDevice.h"
 #include "ui/QtFileChooser.h"
 #include "ui/print/PdfPrintDevice.h"
+#include "ui/shell/HelpWindow.h"
+#include "ui/shell/WindowId.h"
 
 namespace vantorel {
 
@@ -56,6 +58,7 @@ TPrintForm::TPrintForm(QWidget* parent, TFileChooser chooseFile)
   layout->addWidget(fPdfChoice);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  HelpWindow::OfferHelpKey(*this, HelpTopic(WindowId::Print));
 }
 
 TPrintKind TPrintForm::ChosenKind() const { return static_cast<TPrintKind>(fKinds->checkedId()); }

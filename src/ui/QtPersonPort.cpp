@@ -78,7 +78,8 @@ int QtPersonPort::Exec(QMessageBox& box) {
 Button QtPersonPort::Present(MessageKind kind, std::string_view text, std::string_view caption) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(ToQString(caption));
-  box.setText(ToQString(text));
+  // The core breaks its lines with CR LF or a lone CR, which a plain-text box would not break at.
+  box.setText(ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n')));
   box.setLayoutDirection(Qt::RightToLeft);
   box.setTextFormat(Qt::PlainText);
   // A wait cursor left on by the caller must not hide the pointer while the person answers.

@@ -23,6 +23,11 @@ ScriptedPort& ScriptedPort::Answer(std::initializer_list<Button> answers) {
   return *this;
 }
 
+ScriptedPort& ScriptedPort::GoAheadWhenUnscripted() {
+  fGoAheadWhenUnscripted = true;
+  return *this;
+}
+
 ScriptedPort& ScriptedPort::AnswerSafelyWhenUnscripted() {
   fSafeWhenUnscripted = true;
   return *this;
@@ -79,6 +84,7 @@ Button ScriptedPort::Present(MessageKind kind, std::string_view text, std::strin
 
 Button ScriptedPort::NextAnswer(MessageKind kind, std::string_view text) {
   if (fNextAnswer == fAnswers.size()) {
+    if (fGoAheadWhenUnscripted) return kind == MessageKind::YesNo || kind == MessageKind::YesNoCancel ? Button::Yes : Button::Ok;
     if (!fSafeWhenUnscripted) ADD_FAILURE() << "unscripted question " << ToString(kind) << ": \"" << text << "\"";
     return SafeAnswer(kind);
   }

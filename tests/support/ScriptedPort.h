@@ -47,6 +47,9 @@ class ScriptedPort final : public TPersonPort {
   ScriptedPort& Answer(std::initializer_list<Button> answers);
   // From now on a question with no queued answer gets the safe answer without failing.
   ScriptedPort& AnswerSafelyWhenUnscripted();
+  // From now on a question with no queued answer gets the answer that goes ahead (Yes, OK, Next),
+  // for walks that want every command to do its work.
+  ScriptedPort& GoAheadWhenUnscripted();
   size_t PendingAnswers() const { return fAnswers.size() - fNextAnswer; }
 
   const std::vector<RecordedMessage>& Messages() const { return fMessages; }
@@ -85,6 +88,7 @@ class ScriptedPort final : public TPersonPort {
   std::vector<Button> fAnswers;
   size_t fNextAnswer = 0;
   bool fSafeWhenUnscripted = false;
+  bool fGoAheadWhenUnscripted = false;
   std::vector<RecordedMessage> fMessages;
   std::vector<WindowRequest> fWindows;
   int fBeeps = 0;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -61,6 +63,39 @@ TEST(FrozenHeadingsTest, KeyMovesKeepTheCurrentCellOutFromUnderTheHeadings) {
         ASSERT_TRUE(ShownBesideTheHeadings(grid, cell)) << "cell " << cell.row() << "," << cell.column();
       }
     }
+  }
+}
+
+// The frozen headings show the rows and columns of the cells beside them, wherever the grid was
+// scrolled to (by its bars, by keys, after its model was composed again).
+TEST(FrozenHeadingsTest, TheHeadingsShowTheRowsAndColumnsOfTheCellsBesideThem) {
+  QStandardItemModel model(60, 40);
+  QTableView grid;
+  grid.setLayoutDirection(Qt::RightToLeft);
+  grid.setModel(&model);
+  grid.horizontalHeader()->hide();
+  grid.verticalHeader()->hide();
+  grid.resize(500, 300);
+  FrozenHeadings frozen(grid, kHeadingRows, kHeadingColumns);
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  // The overlays in the order they are made: the heading rows, the heading columns, their corner.
+  const QList<QTableView*> overlays = grid.findChildren<QTableView*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(overlays.size(), 3);
+  QTableView* top = overlays[0];
+  QTableView* side = overlays[1];
+  const QRect port = grid.viewport()->geometry();
+  for (const int scrolled : {0, 7, 25, 58, 3}) {
+    SCOPED_TRACE(scrolled);
+    grid.verticalScrollBar()->setValue(scrolled);
+    grid.horizontalScrollBar()->setValue(scrolled / 2);
+    if (scrolled == 25) model.setRowCount(61);  // composed again, as after a change
+    QApplication::processEvents();
+    for (int y = grid.rowHeight(0) * kHeadingRows + 3; y < port.height(); y += 40) {
+      ASSERT_EQ(side->rowAt(y), grid.rowAt(y)) << "side heading beside the cells at y " << y;
+    }
+    for (int x = 5; x < port.width() - grid.columnWidth(0) * kHeadingColumns; x += 50)
+      ASSERT_EQ(top->columnAt(x), grid.columnAt(x)) << "top heading above the cells at x " << x;
   }
 }
 

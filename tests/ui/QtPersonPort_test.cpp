@@ -46,6 +46,20 @@ TEST(QtPersonPortTest, NextOrStopShowsArabicButtonsWithNextAsDefault) {
   EXPECT_TRUE(rightToLeft);
 }
 
+// The core ends its lines with CR LF or a lone CR (the busy count's three lines): each is a line of
+// the box.
+TEST(QtPersonPortTest, EveryLineBreakOfTheCoreIsALineOfTheBox) {
+  QtPersonPort port;
+  QString shownText;
+  OnNextModal([&](QWidget* dialog) {
+    shownText = qobject_cast<QMessageBox*>(dialog)->text();
+    SaveScreenshot(*dialog, "busy-count");
+    dialog->close();
+  });
+  port.ShowInfo("عدد المعلمين المشغولين 2\rالشعبة1/أ\r\nالأحد الحصة 3");
+  EXPECT_EQ(shownText, QStringLiteral("عدد المعلمين المشغولين 2\nالشعبة1/أ\nالأحد الحصة 3"));
+}
+
 TEST(QtPersonPortTest, AnswersTheButtonPressed) {
   QtPersonPort port;
   struct Case {

@@ -113,9 +113,12 @@ TEST_F(RunFormEditingTest, TheBusyLettersAndSpaceOnTheTeachersGrid) {
   Choose(grid, 1, 1);
   Type(grid, QStringLiteral("A"));
   EXPECT_NE(t->GetSessionTbl(1, 1), nullptr);
-  EXPECT_EQ(Steps(), 4);
+  // The marks typed one after another are one step; Space's clearing is another.
+  EXPECT_EQ(Steps(), 2);
   fShell->Document().UndoStack().undo();  // Space's clearing; undo reads the data set anew
   EXPECT_EQ(b.TeacherNamed("t")->GetState(2, 2), S::TeacherBusy);
+  fShell->Document().UndoStack().undo();  // the three marks at once
+  for (const int period : {2, 3, 4}) EXPECT_EQ(b.TeacherNamed("t")->GetState(2, period), S::spc) << period;
   EXPECT_TRUE(port.Messages().empty());
 }
 

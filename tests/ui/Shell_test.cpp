@@ -182,7 +182,7 @@ TEST_F(ShellTest, UndoAndRedoTakeBackADataEditAndAWholeRunAndTheModifiedMarkFoll
 TEST_F(ShellTest, QuittingWithUnsavedChangesAsksAndCancelKeepsTheProgramOpen) {
   Activate(fShell->Main());
   ScriptedPort port;
-  DataModified = true;
+  fShell->Document().Edit(QStringLiteral("بيانات المدرسة"), [] { School().SchoolRec().SetName("مدرسة أخرى"); });
   port.Answer(Button::Cancel);
   EXPECT_FALSE(fShell->Main().close());
   EXPECT_TRUE(DataModified);
@@ -191,7 +191,6 @@ TEST_F(ShellTest, QuittingWithUnsavedChangesAsksAndCancelKeepsTheProgramOpen) {
 
   port.Answer(Button::No);
   EXPECT_TRUE(fShell->Main().close());
-  EXPECT_FALSE(DataModified);
   EXPECT_EQ(ReadFileBytes(fFolder / "VantorelSetting.json"), "{\r\"show_explanation\": false\r}");
 }
 

@@ -51,5 +51,39 @@ TEST_F(UndoKeepsPlaceTest, UndoAndRedoKeepTheSectionTheCellAndTheChosenSections)
   EXPECT_TRUE(CurrentIndex().SelectedSectionSet().items().none());
 }
 
+TEST_F(UndoKeepsPlaceTest, UndoAndRedoKeepTheTeacherAndTheCell) {
+  LoadSample();
+  ScriptedPort port;
+  port.AnswerSafelyWhenUnscripted();
+  Open(TRunFrm::TeachersPage);
+  Activate();
+  ASSERT_GT(School().TeacherCount(), 3);
+  Form().TeacherCombo().setFocus();
+  QTest::keyClick(&Form().TeacherCombo(), Qt::Key_Home);
+  QTest::keyClick(&Form().TeacherCombo(), Qt::Key_Down);
+  QTest::keyClick(&Form().TeacherCombo(), Qt::Key_Down);
+  ASSERT_EQ(CurrentIndex().Teacher(), 2);
+  Choose(Form().TeacherGridView(), 2, 3);
+  const int day = CurrentIndex().Day();
+  const int period = CurrentIndex().Period();
+
+  // A busy mark at the cell, by its key, as the person sets one.
+  Command(CommandId::Busy)->trigger();
+  ASSERT_TRUE(fShell->Document().UndoStack().canUndo());
+  for (const bool undo : {true, false}) {
+    SCOPED_TRACE(undo ? "undo" : "redo");
+    if (undo)
+      fShell->Document().UndoStack().undo();
+    else
+      fShell->Document().UndoStack().redo();
+    EXPECT_EQ(CurrentIndex().Teacher(), 2);
+    EXPECT_EQ(Form().TeacherCombo().currentIndex(), 2);
+    EXPECT_EQ(CurrentIndex().Day(), day);
+    EXPECT_EQ(CurrentIndex().Period(), period);
+    EXPECT_EQ(Form().TeacherGridView().currentIndex().row(), 2);
+    EXPECT_EQ(Form().TeacherGridView().currentIndex().column(), 3);
+  }
+}
+
 }  // namespace
 }  // namespace vantorel

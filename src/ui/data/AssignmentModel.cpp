@@ -14,7 +14,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 void AssignmentModel::Refresh() {
-  TAssignmentMatrix matrix = ComposeAssignmentMatrix();
+  TAssignmentMatrix matrix = ComposeAssignmentMatrix(fOrder);
   const bool sameShape = matrix.RowCount() == fMatrix.RowCount() && matrix.ColumnCount() == fMatrix.ColumnCount();
   if (!sameShape) beginResetModel();
   fMatrix = std::move(matrix);

@@ -19,6 +19,8 @@ class AssignmentModel : public QAbstractTableModel {
 
   // Composes the matrix again; the view keeps its place when the shape is the same.
   void Refresh();
+  // The order of the rows from the next Refresh on.
+  void SetOrder(TLinkOrder order) { fOrder = order; }
   const TAssignmentMatrix& Matrix() const { return fMatrix; }
   // The link of a row and the section of a column; nothing in the headings.
   tSpecial* LinkOf(int row) const;
@@ -38,6 +40,7 @@ class AssignmentModel : public QAbstractTableModel {
   QString Heading(int row, int column) const;
 
   TAssignmentMatrix fMatrix;
+  TLinkOrder fOrder = TLinkOrder::List;
   int fCurrentRow = -1;
   int fCurrentColumn = -1;
 };

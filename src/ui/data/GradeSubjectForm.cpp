@@ -32,6 +32,8 @@ constexpr int kGradeColumnWidth = 70;
 
 TGradeSubjectForm::TGradeSubjectForm(Shell& shell) : TGeneralInputForm(WindowId::GradeSubject, shell) {
   setWindowTitle(QStringLiteral("عدد حصص المواد"));
+  SetOwnHint(CommandId::Next, QStringLiteral("F6-للانتقال إلى النافذة التالية حسب التسلسل في القائمة بيانات"));
+  SetOwnHint(CommandId::CheckData, QStringLiteral("Ctrl+T اختبار صحة البيانات"));
   auto* central = new QWidget(this);
   const QString hint = QStringLiteral("اختر الصف والمادةواكتب عدد الحصص ثم اضغط \"تصحيح\"");
   central->setStatusTip(hint);

@@ -70,13 +70,12 @@ TJoinTeacherSectionForm::TJoinTeacherSectionForm(Shell& shell)
 
 void TJoinTeacherSectionForm::showEvent(QShowEvent* event) {
   TGeneralInputForm::showEvent(event);
+  // Each opening shows the links in their list order again.
+  fModel->SetOrder(TLinkOrder::List);
   RunGuarded([this] { Activated(); });
 }
 
 void TJoinTeacherSectionForm::Activated() {
-  // Sections and links are shown in list order.
-  School().SortSections();
-  School().SortSpecials();
   Rebuild();
 }
 
@@ -241,17 +240,17 @@ void TJoinTeacherSectionForm::ClearRow() {
 
 // The sorts only change the order in which the links are shown: the data stay as they are.
 void TJoinTeacherSectionForm::SortByTeacherName() {
-  School().SortSpecialsByTeacherName();
+  fModel->SetOrder(TLinkOrder::TeacherName);
   Rebuild();
 }
 
 void TJoinTeacherSectionForm::SortBySubjectName() {
-  School().SortSpecialsBySubjectName();
+  fModel->SetOrder(TLinkOrder::SubjectName);
   Rebuild();
 }
 
 void TJoinTeacherSectionForm::SortByTeacherList() {
-  School().SortSpecials();
+  fModel->SetOrder(TLinkOrder::List);
   Rebuild();
 }
 

@@ -13,12 +13,10 @@ TLessonsAtRisk LessonsRemovedBy(DesktopDocument& document, const std::function<v
   if (CountPlacedLessons().placed == 0) return {};
   const std::string image = DataSetImage();
   const TCurrentIndex selection = CurrentIndex();
-  const bool modified = DataModified;
   const bool mustCheck = School().MustCheckData();
   return vantorel::LessonsRemovedBy(change, [&] {
     document.LoadImage(image);
     CurrentIndex() = selection;
-    DataModified = modified;
     School().SetMustCheckData(mustCheck);
   });
 }

@@ -21,16 +21,16 @@ namespace vantorel {
 namespace {
 
 // The scratch copy is a record outside the data set: what is done to it must not mark the data set
-// modified (opening the editor and cancelling changes nothing).
+// modified (opening the editor and cancelling changes nothing), so the mark is the stack's again after.
 class TScratchEdit {
  public:
-  TScratchEdit() : fWasModified(DataModified) {}
-  ~TScratchEdit() { DataModified = fWasModified; }
+  explicit TScratchEdit(DesktopDocument& document) : fDocument(document) {}
+  ~TScratchEdit() { fDocument.FollowCleanState(); }
   TScratchEdit(const TScratchEdit&) = delete;
   TScratchEdit& operator=(const TScratchEdit&) = delete;
 
  private:
-  bool fWasModified;
+  DesktopDocument& fDocument;
 };
 
 TNumberBox* MinutesBox(QWidget* parent, const char* name) {
@@ -67,7 +67,7 @@ QString IntervalLine(TTiming& timing, int index) {
 
 TTimingDlg::TTimingDlg(DesktopDocument& document, QWidget* parent) : QDialog(parent), fDocument(document) {
   {
-    const TScratchEdit scratch;
+    const TScratchEdit scratch(fDocument);
     temp = std::make_unique<TTiming>();
   }
   setObjectName(QStringLiteral("timing-dlg"));
@@ -157,12 +157,12 @@ TTimingDlg::TTimingDlg(DesktopDocument& document, QWidget* parent) : QDialog(par
 }
 
 TTimingDlg::~TTimingDlg() {
-  const TScratchEdit scratch;
+  const TScratchEdit scratch(fDocument);
   temp.reset();
 }
 
 void TTimingDlg::Prepare(int timing) {
-  const TScratchEdit scratch;
+  const TScratchEdit scratch(fDocument);
   fCurrentTiming = timing >= 0 && timing < School().TimingCount() ? timing : -1;
   if (fCurrentTiming >= 0) {
     temp->CopyTiming(*School().GetTiming(fCurrentTiming));
@@ -184,7 +184,7 @@ int TTimingDlg::Execute(int timing) {
 }
 
 void TTimingDlg::FillIntervals(int selected) {
-  const TScratchEdit scratch;
+  const TScratchEdit scratch(fDocument);
   const QSignalBlocker quiet(fIntervals);
   fIntervals->clear();
   const int count = temp->IntervalCount();
@@ -200,7 +200,7 @@ TInterval* TTimingDlg::SelectedInterval() const {
 }
 
 void TTimingDlg::IntervalChosen(int row) {
-  const TScratchEdit scratch;
+  const TScratchEdit scratch(fDocument);
   const TInterval* interval = temp->GetInterval(row);
   const bool isBreak = interval->IsBreak();
   for (QWidget* widget : std::initializer_list<QWidget*>{fBreakLabel, fBreakLength, fBreakUnit})
@@ -220,7 +220,7 @@ void TTimingDlg::IntervalChosen(int row) {
 }
 
 void TTimingDlg::ToggleBreak() {
-  const TScratchEdit scratch;
+  const TScratchEdit scratch(fDocument);
   const int row = fIntervals->currentRow();
   TInterval* interval = SelectedInterval();
   if (interval == nullptr) return;
@@ -235,7 +235,7 @@ void TTimingDlg::ToggleBreak() {
 
 bool TTimingDlg::ApplyFields() {
   if (RefuseNumbersOutOfRange(*this)) return false;
-  const TScratchEdit scratch;
+  const TScratchEdit scratch(fDocument);
   const int row = fIntervals->currentRow();
   temp->SetTimingName(fName->text().toStdString());
   temp->SetStartTimeHour(fHour->value());

@@ -28,6 +28,7 @@
 #include "reports/ScheduleGrids.h"
 #include "reports/Statistics.h"
 #include "school/School.h"
+#include "ui/data/FrozenHeadings.h"
 #include "ui/run/RunOutcome.h"
 #include "ui/run/ScheduleGridModel.h"
 #include "ui/run/ScheduleGridView.h"
@@ -39,6 +40,9 @@ namespace vantorel {
 namespace {
 
 constexpr int kRememberedTreeNodes = 19;
+// The school table's heading rows (days, periods, column names) and columns (number, teacher, duties).
+constexpr int kSchoolHeadingRows = 3;
+constexpr int kSchoolHeadingColumns = 3;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -253,6 +257,8 @@ QWidget* TRunFrm::BuildSchoolPage() {
   auto* layout = new QVBoxLayout(page);
   fSchoolGrid = MakeGrid(fSchoolModel, page);
   fSchoolGrid->verticalHeader()->setDefaultSectionSize(25);
+  // The days, periods and teachers' names stay in place while the week scrolls.
+  new FrozenHeadings(*fSchoolGrid, kSchoolHeadingRows, kSchoolHeadingColumns);
   connect(fSchoolGrid, &QTableView::clicked, this,
           [this](const QModelIndex& index) { RunGuarded([&] { SchoolCellChosen(index); }); });
   connect(fSchoolGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
@@ -300,8 +306,6 @@ int TRunFrm::CurrentHelpTopic() const {
 }
 
 void TRunFrm::Activated() {
-  School().SortElements();
-  School().SortSessionsInElements();
   ShowPage(CurrentIndex().RunFormPage);
 }
 
@@ -310,9 +314,6 @@ void TRunFrm::Reread() {
 }
 
 bool TRunFrm::rInitPage(int page) {
-  School().CleanBackups();
-  School().AdjustTeacherSchedules();
-  School().InitAllCounters();
   switch (page) {
     case TeachersPage: rmInitPage(); break;
     case SectionsPage: rsInitPage(); break;
@@ -366,7 +367,6 @@ void TRunFrm::rmGetData(int teacher) {
     return;
   }
   const tTeacher& chosen = *School().GetTeacher(teacher);
-  School().AdjustTeacherSchedules();
   fTeacherModel->SetGrid(TeacherGrid(chosen));
   const int day = CurrentIndex().Day();
   const int period = CurrentIndex().Period();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/VtSet.h"
+#include "ui/shell/DesktopDocument.h"
 #include "ui/shell/GeneralInputForm.h"
 
 class QAction;
@@ -99,7 +100,8 @@ class TRunFrm : public TGeneralInputForm {
   tTeacher* ComboTeacher() const;
   tSection* ComboSection() const;
   // Runs the change as one undoable step and rebuilds the page; answers whether it changed anything.
-  bool EditStep(const QString& name, const std::function<void()>& change);
+  bool EditStep(const QString& name, const std::function<void()>& change,
+                DesktopDocument::StepKind kind = DesktopDocument::StepKind::Single);
   // The grid's selected cells (the current one when nothing is selected) of the page.
   std::vector<const TScheduleCell*> SelectedCells() const;
   void LockSelection(bool locked);

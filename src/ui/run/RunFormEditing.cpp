@@ -41,8 +41,8 @@ tTeacher* CurrentTeacher() {
 
 }  // namespace
 
-bool TRunFrm::EditStep(const QString& name, const std::function<void()>& change) {
-  const bool changed = shell().Document().Edit(name, change);
+bool TRunFrm::EditStep(const QString& name, const std::function<void()>& change, DesktopDocument::StepKind kind) {
+  const bool changed = shell().Document().Edit(name, change, kind);
   rInitPage(fShownPage);
   return changed;
 }
@@ -82,7 +82,8 @@ void TRunFrm::BindEditingCommands() {
   // Busy marks, on the current teacher's timetable; every page showing them is rebuilt.
   c.Bind(C::Busy, [=, this] {
     if (tTeacher* teacher = CurrentTeacher())
-      EditStep(QStringLiteral("ضع مشغول"), [&] { SetBusy(*teacher, day(), period()); });
+      EditStep(QStringLiteral("ضع مشغول"), [&] { SetBusy(*teacher, day(), period()); },
+               DesktopDocument::StepKind::RepeatedMark);
   });
   c.Bind(C::BusyAllDay, [=, this] {
     if (tTeacher* teacher = CurrentTeacher())
@@ -103,7 +104,8 @@ void TRunFrm::BindEditingCommands() {
     tSection* section = ComboSection();
     const TScheduleCell* cell = CurrentCell();
     if (section == nullptr || cell == nullptr || cell->heading || cell->day < 1) return;
-    EditStep(QStringLiteral("شطب الحصة"), [&] { CloseSectionCell(*section, cell->day, cell->period); });
+    EditStep(QStringLiteral("شطب الحصة"), [&] { CloseSectionCell(*section, cell->day, cell->period); },
+             DesktopDocument::StepKind::RepeatedMark);
   });
   c.Bind(C::CloseSectionAtPeriod, [=, this] {
     tSection* section = ComboSection();

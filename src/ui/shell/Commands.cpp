@@ -4,6 +4,11 @@
 
 namespace vantorel {
 
+namespace {
+constexpr char kHelpTopicProperty[] = "helpTopic";
+constexpr int kLockingTopic = 3850;
+}  // namespace
+
 CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   using C = CommandId;
   // The shell adds the working file's real path to the Save hint.
@@ -68,6 +73,9 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
            "تثبيت الحصص المُختارة لكي لا يُحرّكها البرنامج");
   Register(C::UnlockSelection, "ت&حرير الحصص المُختارة", QKeySequence(Qt::CTRL | Qt::Key_P),
            "إلغاء تثبيت الحصص المُختارة والسماح للبرنامج بتحريك الحصصبحُريّة");
+  // Locking has its own page in the guide.
+  Action(C::LockSelection)->setProperty(kHelpTopicProperty, kLockingTopic);
+  Action(C::UnlockSelection)->setProperty(kHelpTopicProperty, kLockingTopic);
   Register(C::UnlockTeacher, "تحرير حصص الم&علم", {}, "إلغاء التثبيت لحصص المُعلم والسماح للبرنامج بتحريك الحصصبحُريّة");
   Register(C::UnlockSection, "تحرير حصص ال&شُعبة", {}, "إلغاء التثبيت في الشُعبة والسماح للبرنامج بتحريك الحصصبحُريّة");
   Register(C::UnlockSchool, "تحرير كل حصص الم&درسة", {},
@@ -101,6 +109,19 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   Register(C::SortByTeacherName, "ترتيب حسب اسم الم&علم", {}, "عرض الجدول وفق ترتيب اسماء المعلمين ابجدياً");
   Register(C::SortBySubjectName, "ترتيب حسب اسم ال&مادة", {}, "عرض بيانات التوزيع وفق اسماء المواد ابجدياً");
   Register(C::SortByTeacherList, "ترتيب حسب &قائمة المعلمين");
+}
+
+int CommandRegistry::HelpTopicOf(const QAction* action) {
+  return action != nullptr ? action->property(kHelpTopicProperty).toInt() : 0;
+}
+
+void CommandRegistry::ShowOwnHints(const std::map<CommandId, QString>& own) {
+  for (const auto& [id, hint] : fReplacedHints) Action(id)->setStatusTip(hint);
+  fReplacedHints.clear();
+  for (const auto& [id, hint] : own) {
+    fReplacedHints[id] = Action(id)->statusTip();
+    Action(id)->setStatusTip(hint);
+  }
 }
 
 void CommandRegistry::Register(CommandId id, const char* caption, const QKeySequence& shortcut, const char* hint) {

@@ -8,98 +8,9 @@
 #include <map>
 
 #include "ui/GuardedApplication.h"
+#include "ui/shell/CommandId.h"
 
 namespace vantorel {
-
-enum class CommandId {
-  // File
-  Save,
-  SaveAs,
-  Restore,
-  ScholariaImport,
-  ScholariaExport,
-  ReadScholariaFile,
-  WriteScholariaFile,
-  Print,
-  SendToExcel,
-  SendToHtml,
-  SendToText,
-  Close,
-  Quit,
-  New,
-  SaveOldVersion,
-  // Edit
-  Undo,
-  Redo,
-  // Edit, in the list-and-fields windows
-  AddRecord,
-  DeleteRecord,
-  MoveRecordUp,
-  MoveRecordDown,
-  // Windows
-  SchoolInfo,
-  Timing,
-  Grades,
-  SectionCodes,
-  Subjects,
-  GradeSubjects,
-  Teachers,
-  Assignment,
-  Conditions,
-  Schedules,
-  // Help
-  CheckData,
-  Next,
-  ShowExplanation,
-  HotKeys,
-  UserGuide,
-  ContactUs,
-  About,
-  Help,
-  ContextHelp,
-  // Schedules window: editing by hand
-  BusyAllDay,
-  Busy,
-  BusyAtPeriod,
-  ClearBusyOnDay,
-  ClearAllBusy,
-  CloseSectionAtPeriod,
-  CloseSectionCell,
-  CloseSchoolAtCell,
-  CloseExtraOnLastDay,
-  CloseExtraEveryDay,
-  OpenAll,
-  LockSelection,
-  UnlockSelection,
-  UnlockTeacher,
-  UnlockSection,
-  UnlockSchool,
-  ClearAllTimetables,
-  ClearCurrentTimetable,
-  ClearSelectedCell,
-  PlaceWithoutDisplacing,
-  AssignBackups,
-  ClearAllBackups,
-  BackupConditions,
-  PlaceBackup,
-  CountBusy,
-  TeacherSectionSwitch,
-  TeachersOfSections,
-  // Schedules window
-  RunAll,
-  RunCurrent,
-  RunRemainingSubject,
-  RunSubjectOnDay,
-  GoToTimetable,
-  Improve,
-  // Assignment window
-  AssignAdd,
-  AssignDelete,
-  ClearRow,
-  SortByTeacherName,
-  SortBySubjectName,
-  SortByTeacherList,
-};
 
 class CommandRegistry : public QObject {
   Q_OBJECT
@@ -110,11 +21,17 @@ class CommandRegistry : public QObject {
   // What the command does. Anything it throws is caught: the person is told and the data stay.
   void Bind(CommandId id, std::function<void()> handler);
   void SetEnabled(CommandId id, bool enabled) { Action(id)->setEnabled(enabled); }
+  // The hints a window gives some commands of its own, while it is the active one: the hints
+  // replaced by the window before are given back first.
+  void ShowOwnHints(const std::map<CommandId, QString>& own);
+  // The guide's topic of a command that has one of its own (F1 on it in an open menu); 0 for none.
+  static int HelpTopicOf(const QAction* action);
 
  private:
   void Register(CommandId id, const char* caption, const QKeySequence& shortcut = {}, const char* hint = "");
 
   std::map<CommandId, QAction*> fActions;
+  std::map<CommandId, QString> fReplacedHints;
 };
 
 }  // namespace vantorel

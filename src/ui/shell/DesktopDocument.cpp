@@ -1,20 +1,44 @@
 #include "ui/shell/DesktopDocument.h"
 
+#include <QByteArray>
 #include <QUndoCommand>
 #include <algorithm>
+#include <set>
 
 #include "base/InternalError.h"
+#include "base/Random.h"
 #include "model/Globals.h"
 #include "school/School.h"
 #include "storage/DataFileRecords.h"
 
 namespace vantorel {
+
+class DesktopDocument::State {
+ public:
+  // zlib's fastest level: images are mostly runs of the same few bytes, and the person waits on
+  // every step.
+  explicit State(const std::string& image)
+      : fPacked(qCompress(reinterpret_cast<const uchar*>(image.data()), static_cast<qsizetype>(image.size()), 1)) {}
+
+  std::string Image() const {
+    const QByteArray image = qUncompress(fPacked);
+    return std::string(image.constData(), static_cast<size_t>(image.size()));
+  }
+  size_t Bytes() const { return static_cast<size_t>(fPacked.size()); }
+
+ private:
+  QByteArray fPacked;
+};
+
 namespace {
+
+using StatePtr = std::shared_ptr<const DesktopDocument::State>;
 
 class SnapshotCommand : public QUndoCommand {
  public:
-  SnapshotCommand(DesktopDocument& document, const QString& text, std::string before, std::string after)
-      : QUndoCommand(text), fDocument(document), fBefore(std::move(before)), fAfter(std::move(after)) {}
+  SnapshotCommand(const QString& text, StatePtr before, StatePtr after, DesktopDocument::StepKind kind,
+                  std::function<void(const StatePtr&)> enter)
+      : QUndoCommand(text), fBefore(std::move(before)), fAfter(std::move(after)), fKind(kind), fEnter(std::move(enter)) {}
 
   // The change itself already ran when the step was pushed.
   void redo() override {
@@ -22,65 +46,104 @@ class SnapshotCommand : public QUndoCommand {
       fFirstRedo = false;
       return;
     }
-    fDocument.LoadImage(fAfter);
+    fEnter(fAfter);
   }
-  void undo() override { fDocument.LoadImage(fBefore); }
+  void undo() override { fEnter(fBefore); }
 
-  size_t Bytes() const { return fBefore.size() + fAfter.size(); }
+  int id() const override { return fKind == DesktopDocument::StepKind::RepeatedMark ? 1 : -1; }
+  bool mergeWith(const QUndoCommand* other) override {
+    const auto* next = dynamic_cast<const SnapshotCommand*>(other);
+    if (next == nullptr || next->text() != text()) return false;
+    fAfter = next->fAfter;
+    return true;
+  }
+
+  const StatePtr& Before() const { return fBefore; }
+  const StatePtr& After() const { return fAfter; }
 
  private:
-  DesktopDocument& fDocument;
-  std::string fBefore;
-  std::string fAfter;
+  StatePtr fBefore;
+  StatePtr fAfter;
+  DesktopDocument::StepKind fKind;
+  std::function<void(const StatePtr&)> fEnter;
   bool fFirstRedo = true;
 };
 
 }  // namespace
 
-std::string DataSetImage() { return WriteDataFileBytes(School(), School().Header); }
+std::string DataSetImage() {
+  const TRepeatableRandom repeatable;
+  return WriteDataFileBytes(School(), School().Header);
+}
 
 DesktopDocument::DesktopDocument(QObject* parent) : QObject(parent) {
   connect(&fStack, &QUndoStack::indexChanged, this, [this] { FollowCleanState(); });
+  connect(&fStack, &QUndoStack::cleanChanged, this, [this] { FollowCleanState(); });
 }
 
-bool DesktopDocument::Edit(const QString& text, const std::function<void()>& change) {
-  std::string before = DataSetImage();
-  const bool wasModified = DataModified;
-  DataModified = false;
+std::shared_ptr<const DesktopDocument::State> DesktopDocument::CurrentState(const std::string& image) {
+  // The state the last step ended in, unless the data set was changed since without a step: then
+  // the step about to be made begins where the data set really is.
+  if (fCurrent == nullptr || fCurrent->Image() != image) fCurrent = std::make_shared<const State>(image);
+  return fCurrent;
+}
+
+bool DesktopDocument::Edit(const QString& text, const std::function<void()>& change, StepKind kind) {
+  const std::string before = DataSetImage();
+  const unsigned long replacedBefore = TDataManipulation::RecordsReplacedCount();
   try {
     change();
+    School().Settle();
   } catch (...) {
     // What a failed change did cannot be trusted half done: the data set goes back to before it.
     LoadImage(before);
-    DataModified = wasModified;
     throw;
   }
-  const bool changed = DataModified;
-  DataModified = wasModified || changed;
-  if (!changed) return false;
-  auto* step = new SnapshotCommand(*this, text, std::move(before), DataSetImage());
-  // The stack takes its limit only while empty: size it by the first step's images, which a school
+  const std::string after = DataSetImage();
+  if (after == before) {
+    FollowCleanState();
+    return false;
+  }
+  StatePtr beforeState = CurrentState(before);
+  fCurrent = std::make_shared<const State>(after);
+  auto* step = new SnapshotCommand(text, std::move(beforeState), fCurrent, kind,
+                                   [this](const StatePtr& state) { Enter(state); });
+  // The stack takes its limit only while empty: size it by the first step's image, which a school
   // hardly outgrows in one session.
   if (fStack.count() == 0) {
-    const size_t perStep = std::max<size_t>(step->Bytes(), 1);
+    const size_t perStep = std::max<size_t>(fCurrent->Bytes(), 1);
     fStack.setUndoLimit(static_cast<int>(std::clamp<size_t>(kUndoMemoryBudget / perStep, 5, 500)));
   }
   fStack.push(step);
+  FollowCleanState();
+  if (TDataManipulation::RecordsReplacedCount() != replacedBefore) emit Replaced(true);
   emit Changed();
   return true;
+}
+
+void DesktopDocument::Enter(const std::shared_ptr<const State>& state) {
+  LoadImage(state->Image());
+  fCurrent = state;
 }
 
 void DesktopDocument::LoadImage(const std::string& image) {
   if (School().LoadFromBytes(image) != TLoadResult::Loaded)
     throw TInternalError("Programming error in DesktopDocument.LoadImage: " + School().LastReadError());
+  // The counters are not in the image; the rest was settled when the image was taken.
+  School().Settle();
+  FollowCleanState();
   emit Replaced(false);
   emit Changed();
 }
 
 void DesktopDocument::DataSetReplaced() {
+  School().Settle();
   fStack.clear();
   fStack.setClean();
+  fCurrent = std::make_shared<const State>(DataSetImage());
+  FollowCleanState();
   emit Replaced(true);
+  emit Changed();
 }
 
 void DesktopDocument::Saved() { fStack.setClean(); }
@@ -89,6 +152,28 @@ void DesktopDocument::FollowCleanState() {
   // Reaching the saved state by undo or redo means nothing is left to save; leaving it, the
   // opposite.
   DataModified = !fStack.isClean();
+}
+
+std::pair<std::string, std::string> DesktopDocument::StepImages(int index) const {
+  const auto* step = dynamic_cast<const SnapshotCommand*>(fStack.command(index));
+  if (step == nullptr) return {};
+  return {step->Before()->Image(), step->After()->Image()};
+}
+
+size_t DesktopDocument::KeptBytes() const {
+  std::set<const State*> kept;
+  size_t bytes = 0;
+  const auto count = [&](const StatePtr& state) {
+    if (state != nullptr && kept.insert(state.get()).second) bytes += state->Bytes();
+  };
+  count(fCurrent);
+  for (int i = 0; i < fStack.count(); ++i) {
+    if (const auto* step = dynamic_cast<const SnapshotCommand*>(fStack.command(i))) {
+      count(step->Before());
+      count(step->After());
+    }
+  }
+  return bytes;
 }
 
 }  // namespace vantorel

@@ -1,12 +1,18 @@
 #pragma once
-// The desktop side of the one school data set: every change a window makes goes through here, so
-// that it can be undone and redone. A change is kept as the data set's images before and after it,
-// written in memory by the data file writer: exact whatever cascades the change ran. The stack is
-// bounded by memory (kUndoMemoryBudget), so a large school keeps fewer steps.
+// The desktop side of the one school data set, and the only door to it: every change a window makes
+// goes through Edit, so that it can be undone and redone. A change is kept as the data set's images
+// before and after it, written in memory by the data file writer: exact whatever cascades the change
+// ran. Each state is kept once (a step's "after" is the next step's "before") and compressed; the
+// stack is bounded by memory (kUndoMemoryBudget), so a large school keeps fewer steps.
+//
+// The modified mark (DataModified) is the stack's: set exactly when the data set is not in the state
+// last saved or loaded. Windows listen to Replaced and Changed instead of being told by each other.
 #include <QObject>
 #include <QUndoStack>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace vantorel {
 
@@ -16,35 +22,66 @@ class DesktopDocument : public QObject {
   // The memory the kept images may take together.
   static constexpr size_t kUndoMemoryBudget = 256u << 20;
 
+  // How a step joins the one before it.
+  enum class StepKind {
+    Single,
+    // A mark the person repeats key by key over successive cells (busy, struck out): the repeats
+    // right after each other are one step, undone at once.
+    RepeatedMark,
+  };
+
   explicit DesktopDocument(QObject* parent = nullptr);
 
   QUndoStack& UndoStack() { return fStack; }
+  const QUndoStack& UndoStack() const { return fStack; }
 
-  // Runs `change` on the data set as one undoable step named `text`. A change that modified
-  // nothing leaves no step. Answers whether something changed.
-  bool Edit(const QString& text, const std::function<void()>& change);
+  // Runs `change` on the data set as one undoable step named `text`, and settles the data set inside
+  // the step (the orders and derived marks every window relies on). A change that left the data set
+  // as it was leaves no step. Answers whether something changed. A change that replaced every record
+  // (new, import) is told to the windows as a new data set.
+  bool Edit(const QString& text, const std::function<void()>& change, StepKind kind = StepKind::Single);
 
-  // The data set was replaced from outside the stack (loaded, restored, imported, new): the steps
-  // before it no longer apply.
+  // The data set was replaced from outside the stack (loaded, restored): the steps before it no
+  // longer apply, and this state is the clean one.
   void DataSetReplaced();
   // The data set was saved to the working file: this state is the clean one.
   void Saved();
+  // Whether the data set differs from the state last saved or loaded.
+  bool Modified() const { return !fStack.isClean(); }
 
-  // Loads an image into the data set (undo and redo).
+  // Loads an image into the data set (undo, redo, and putting back what a trial did).
   void LoadImage(const std::string& image);
+  // Sets the modified mark from the stack again, after work outside the data set (a scratch record,
+  // a trial put back) may have set it.
+  void FollowCleanState();
+
+  // The memory the kept images take.
+  size_t KeptBytes() const;
+  // The images before and after the step at `index` of the stack.
+  std::pair<std::string, std::string> StepImages(int index) const;
 
  signals:
   // The records were replaced: windows must drop every record they hold and read the lists again.
   // `newDataSet`: another data set came in (loaded, restored, new), not this one's earlier or later
   // state (undo, redo), so the person's place in it means nothing any more.
   void Replaced(bool newDataSet);
-  // The data set changed through a step (done, undone or redone).
+  // The data set changed (a step done, undone or redone, or another data set came in; after
+  // Replaced when that was emitted too): windows show it again.
   void Changed();
 
+ public:
+  // A state of the data set as kept by the stack: its image, compressed.
+  class State;
+
  private:
-  void FollowCleanState();
+  std::shared_ptr<const State> CurrentState(const std::string& image);
+  // Undo and redo: the data set takes a kept state.
+  void Enter(const std::shared_ptr<const State>& state);
 
   QUndoStack fStack;
+  // The state the data set is in, as last seen by a step or a replacement; shared by the steps that
+  // end and begin there.
+  std::shared_ptr<const State> fCurrent;
 };
 
 // The image of the data set as the data file writer makes it.

@@ -82,9 +82,8 @@ void TGeneralInputForm::BuildMenus() {
   fEditMenu->addAction(c.Action(C::Redo));
 
   fWindowsMenu = menuBar()->addMenu(QStringLiteral("&نوافذ"));
-  for (C id : {C::SchoolInfo, C::Timing, C::Grades, C::SectionCodes, C::Subjects, C::GradeSubjects, C::Teachers,
-               C::Assignment, C::Conditions, C::Schedules})
-    fWindowsMenu->addAction(c.Action(id));
+  for (const WindowEntry& entry : WindowTable())
+    if (entry.command) fWindowsMenu->addAction(c.Action(*entry.command));
 
   fHelpMenu = menuBar()->addMenu(QStringLiteral("الم&ساعدة"));
   for (C id : {C::CheckData, C::Next, C::ShowExplanation, C::HotKeys, C::UserGuide, C::ContactUs, C::About})
@@ -116,6 +115,7 @@ void TGeneralInputForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     if (!fShell.WindowActivated(*this)) return;
+    fShell.Commands().ShowOwnHints(fOwnHints);
     Activated();
     fShell.UpdateActions();
   }

@@ -3,8 +3,10 @@
 // hints in the status bar, and the rules of the guided Next order (what the window needs before
 // Next opens it, and what it explains on the way).
 #include <QMainWindow>
+#include <map>
 #include <string>
 
+#include "ui/shell/CommandId.h"
 #include "ui/shell/WindowId.h"
 
 class QLabel;
@@ -53,6 +55,8 @@ class TGeneralInputForm : public QMainWindow {
 
   // Runs when the window becomes the active one, before the command states are updated.
   virtual void Activated() {}
+  // A hint of the window's own for a shared command, shown while the window is the active one.
+  void SetOwnHint(CommandId id, const QString& hint) { fOwnHints[id] = hint; }
 
   void changeEvent(QEvent* event) override;
 
@@ -67,6 +71,7 @@ class TGeneralInputForm : public QMainWindow {
   QMenu* fHelpMenu = nullptr;
   QToolBar* fToolBar = nullptr;
   QLabel* fOutcome = nullptr;
+  std::map<CommandId, QString> fOwnHints;
 };
 
 }  // namespace vantorel

@@ -7,11 +7,9 @@ namespace vantorel {
 
 bool ImportAsOneStep(DesktopDocument& document, const QString& stepName, const std::function<TImportResult()>& import) {
   if (!SettleUnsavedChangesBeforeImport()) return false;
+  // Saved just now at the person's word: this state is the one in the working file.
   if (!DataModified) document.Saved();
-  document.Edit(stepName, [&import] {
-    const TImportResult result = import();
-    if (result.outcome != TImportOutcome::Refused && result.outcome != TImportOutcome::Cancelled) DataModified = true;
-  });
+  document.Edit(stepName, [&import] { import(); });
   return true;
 }
 

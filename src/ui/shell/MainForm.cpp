@@ -107,7 +107,7 @@ void TMainForm::FirstActivation() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (DataModified) {
+  if (shell().Document().Modified()) {
     switch (AskYesNoCancel("هل أحفظ البيانات قبل إنهاء البرنامج", "إنهاء البرنامج")) {
       case Button::Cancel: event->ignore(); return;
       case Button::Yes:
@@ -118,7 +118,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         }
         shell().Document().Saved();
         break;
-      default: DataModified = false; break;
+      default: break;
     }
   }
   TSetting::SaveToJson();

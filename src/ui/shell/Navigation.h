@@ -1,18 +1,12 @@
 #pragma once
 // The guided Next order, what each window needs before Next opens it, the explanation shown on the
-// way, and which window commands the data allow. Toolkit-free, so that the flow is tested without
-// windows.
+// way, and which window commands the data allow, read from the window table. Toolkit-free, so that
+// the flow is tested without windows.
 #include <string>
 
-#include "ui/shell/WindowId.h"
+#include "ui/shell/WindowTable.h"
 
 namespace vantorel {
-
-struct NextStep {
-  WindowId target = WindowId::Main;
-  // The page the target opens at; -1 keeps the one it had.
-  int page = -1;
-};
 
 // Where Next leads from `from`; runFormPage is the schedules window's current page.
 NextStep NextAfter(WindowId from, int runFormPage);
@@ -29,16 +23,7 @@ std::string ExplainText(WindowId window, int restrictionsPage, int runFormPage);
 std::string StartUpExplanation();
 std::string ClosingExplanation();
 
-// Which window commands the data set allows now; the others are always enabled.
-struct CommandStates {
-  bool sectionCodes = false;
-  bool gradeSubjects = false;
-  bool teachers = false;
-  bool assignment = false;
-  bool conditions = false;
-  bool schedules = false;
-  bool print = false;
-};
-CommandStates CurrentCommandStates();
+// Whether the data set allows the window's command now.
+bool CommandOffered(WindowId window);
 
 }  // namespace vantorel

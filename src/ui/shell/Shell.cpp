@@ -1,9 +1,12 @@
 #include "ui/shell/Shell.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "base/PersonPort.h"
 #include "base/Setting.h"
@@ -23,9 +26,20 @@ Shell::Shell(bool installed, QObject* parent) : QObject(parent), fChooser(&Choos
   BindFileCommands();
   BindHelpCommands();
   connect(&fDocument, &DesktopDocument::Replaced, this, [this](bool newDataSet) { AfterDataReplaced(newDataSet); });
-  connect(&fDocument, &DesktopDocument::Changed, this, [this] { UpdateActions(); });
+  connect(&fDocument, &DesktopDocument::Changed, this, [this] { AfterDataChanged(); });
   connect(&fDocument.UndoStack(), &QUndoStack::canUndoChanged, this, [this] { UpdateActions(); });
   connect(&fDocument.UndoStack(), &QUndoStack::canRedoChanged, this, [this] { UpdateActions(); });
+  qApp->installEventFilter(this);
+}
+
+bool Shell::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) return false;
+  auto* menu = qobject_cast<QMenu*>(watched);
+  const int topic = menu != nullptr ? CommandRegistry::HelpTopicOf(menu->activeAction()) : 0;
+  if (topic == 0) return false;
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  ShowHelp(topic);
+  return true;
 }
 
 Shell::~Shell() {
@@ -142,22 +156,11 @@ bool Shell::WindowActivated(TGeneralInputForm& window) {
 void Shell::UpdateActions() {
   using C = CommandId;
   fCommands.Action(C::ShowExplanation)->setText(QString::fromUtf8(TSetting::ShowExplanationStr().data()));
-  const CommandStates states = CurrentCommandStates();
-  const auto enable = [this](C command, WindowId window, bool allowed) {
-    fCommands.SetEnabled(command, allowed && HasWindow(window));
-  };
-  enable(C::SchoolInfo, WindowId::SchoolInfo, true);
-  enable(C::Timing, WindowId::Timing, true);
-  enable(C::Grades, WindowId::Grade, true);
-  enable(C::Subjects, WindowId::Subject, true);
-  enable(C::SectionCodes, WindowId::SectionCode, states.sectionCodes);
-  enable(C::GradeSubjects, WindowId::GradeSubject, states.gradeSubjects);
-  enable(C::Teachers, WindowId::Teacher, states.teachers);
-  enable(C::Assignment, WindowId::JoinTeacherSection, states.assignment);
-  enable(C::Conditions, WindowId::Restrictions, states.conditions);
-  enable(C::Schedules, WindowId::Run, states.schedules);
-  // The print window is a dialog over the current window, not one of the registered windows.
-  fCommands.SetEnabled(C::Print, states.print);
+  for (const WindowEntry& entry : WindowTable())
+    if (entry.command) fCommands.SetEnabled(*entry.command, CommandOffered(entry.id) && HasWindow(entry.id));
+  // The print window is a dialog over the current window, not one of the registered windows; it
+  // prints the timetables, so it is offered with them.
+  fCommands.SetEnabled(C::Print, CommandOffered(WindowId::Run));
   fCommands.SetEnabled(C::Undo, fDocument.UndoStack().canUndo());
   fCommands.SetEnabled(C::Redo, fDocument.UndoStack().canRedo());
   // The other formats of "send to" are not offered yet.
@@ -176,7 +179,23 @@ void Shell::AfterDataReplaced(bool newDataSet) {
   // Undo and redo keep the person where they were; the index reads clamp to what still exists.
   if (newDataSet) ResetCurrentIndex();
   for (const auto& [id, window] : fWindows) window->Reread();
+  fWindowsReread = true;
+}
+
+void Shell::AfterDataChanged() {
   UpdateActions();
+  if (std::exchange(fWindowsReread, false)) return;
+  // The window the change was made in shows it already; the others (the main window's summary
+  // among them) read the data again once the command is over, not in the middle of it.
+  fChangedIn = ActiveForm();
+  if (fRefreshPending) return;
+  fRefreshPending = true;
+  QTimer::singleShot(0, this, [this] {
+    fRefreshPending = false;
+    for (const auto& [id, window] : fWindows)
+      if (window.get() != fChangedIn) window->Reread();
+    fChangedIn = nullptr;
+  });
 }
 
 void Shell::ShowHelp(int topic) { HelpWindow::Instance().ShowTopic(topic); }

@@ -60,6 +60,10 @@ class Shell : public QObject {
   void SetFileChooser(TFileChooser chooser) { fChooser = std::move(chooser); }
   const TFileChooser& FileChooser() const { return fChooser; }
 
+ protected:
+  // F1 on a command in an open menu shows the command's own page of the guide, where it has one.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BindWindowCommands();
   void BindFileCommands();
@@ -68,6 +72,8 @@ class Shell : public QObject {
   // Windows read the data set again; the person's place (current records, day, period, chosen
   // sections) is forgotten only when another data set came in.
   void AfterDataReplaced(bool newDataSet = true);
+  // Every other window shows a change made in one.
+  void AfterDataChanged();
   void SendToSpreadsheet();
 
   // How long a window being opened waits, at most, for its activation by the window manager.
@@ -80,6 +86,12 @@ class Shell : public QObject {
   TFileChooser fChooser;
   // The window being opened, until it has been activated.
   TGeneralInputForm* fOpening = nullptr;
+  // Every window has read the data set again since the last change was told.
+  bool fWindowsReread = false;
+  // A refresh of the windows is due once the current command is over; the window the change came
+  // from is left as it is.
+  bool fRefreshPending = false;
+  TGeneralInputForm* fChangedIn = nullptr;
 };
 
 }  // namespace vantorel

@@ -25,6 +25,7 @@
 #include "ui/shell/ImportStep.h"
 #include "ui/shell/MainForm.h"
 #include "ui/shell/Shell.h"
+#include "ui/shell/WindowTable.h"
 
 namespace vantorel {
 namespace {
@@ -54,19 +55,8 @@ TFileChooser Remembering(const TFileChooser& chooser, std::filesystem::path& cho
 
 void Shell::BindWindowCommands() {
   using C = CommandId;
-  const std::pair<C, WindowId> windows[] = {
-      {C::SchoolInfo, WindowId::SchoolInfo},
-      {C::Timing, WindowId::Timing},
-      {C::Grades, WindowId::Grade},
-      {C::SectionCodes, WindowId::SectionCode},
-      {C::Subjects, WindowId::Subject},
-      {C::GradeSubjects, WindowId::GradeSubject},
-      {C::Teachers, WindowId::Teacher},
-      {C::Assignment, WindowId::JoinTeacherSection},
-      {C::Conditions, WindowId::Restrictions},
-      {C::Schedules, WindowId::Run},
-  };
-  for (const auto& [command, window] : windows) fCommands.Bind(command, [this, window] { Open(window); });
+  for (const WindowEntry& entry : WindowTable())
+    if (entry.command) fCommands.Bind(*entry.command, [this, id = entry.id] { Open(id); });
   fCommands.Bind(C::Next, [this] {
     if (TGeneralInputForm* from = ActiveForm()) GoNext(*from);
   });
@@ -106,23 +96,27 @@ void Shell::BindFileCommands() {
   });
   fCommands.Bind(C::New, [this] {
     // Undoable like any change, so an empty data set never costs the one it replaced.
-    fDocument.Edit(QStringLiteral("جديد"), [] {
-      ResetSchool();
-      DataModified = true;
-    });
-    AfterDataReplaced();
+    fDocument.Edit(QStringLiteral("جديد"), [] { ResetSchool(); });
   });
   fCommands.Bind(C::ReadScholariaFile, [this] {
     TLog::WriteLine("reading from Scholaria file.");
-    if (ImportAsOneStep(fDocument, QStringLiteral("Read From Scholaria file"),
-                        [] { return ImportExchangeFile(kExchangeImportFileName); }))
-      AfterDataReplaced();
+    ImportAsOneStep(fDocument, QStringLiteral("Read From Scholaria file"),
+                    [] { return ImportExchangeFile(kExchangeImportFileName); });
   });
-  fCommands.Bind(C::WriteScholariaFile, [] { ExportExchangeFile(TDataFile::DataPath(kExchangeExportFileName)); });
+  // The platform's document is written from the sessions in their sorted order, which is stored:
+  // the sort is a step of its own (none when they are in order already).
+  const auto sortSessions = [this] { fDocument.Edit(QStringLiteral("ترتيب الحصص"), [] { School().SortSessions(); }); };
+  fCommands.Bind(C::WriteScholariaFile, [sortSessions] {
+    sortSessions();
+    ExportExchangeFile(TDataFile::DataPath(kExchangeExportFileName));
+  });
   fCommands.Bind(C::ScholariaImport, [this] {
-    if (ImportFromPlatform(fDocument, QApplication::activeWindow())) AfterDataReplaced();
+    ImportFromPlatform(fDocument, QApplication::activeWindow());
   });
-  fCommands.Bind(C::ScholariaExport, [] { ExportToPlatform(QApplication::activeWindow()); });
+  fCommands.Bind(C::ScholariaExport, [sortSessions] {
+    sortSessions();
+    ExportToPlatform(QApplication::activeWindow());
+  });
   fCommands.Bind(C::SendToExcel, [this] { SendToSpreadsheet(); });
   fCommands.Bind(C::Print, [this] {
     TGeneralInputForm& window = OutcomeWindow(ActiveForm(), Main());
@@ -135,7 +129,6 @@ void Shell::BindFileCommands() {
 void Shell::SendToSpreadsheet() {
   TGeneralInputForm& window = OutcomeWindow(ActiveForm(), Main());
   if (!AskWorkbookOptions(QApplication::activeWindow())) return;
-  School().CleanBackups();
   const std::filesystem::path xml = TDataFile::DataPath(kWorkbookXmlFileName);
   const std::filesystem::path xlsx = TDataFile::DataPath(kWorkbookXlsxFileName);
   std::error_code ignored;
@@ -156,7 +149,8 @@ void Shell::SendToSpreadsheet() {
 void Shell::BindHelpCommands() {
   using C = CommandId;
   fCommands.Bind(C::CheckData, [this] {
-    School().CheckAllData();
+    // The check brings derived marks up to date as it goes: that is a change like any other.
+    fDocument.Edit(QStringLiteral("اختبار"), [] { School().CheckAllData(); });
     if (TGeneralInputForm* subjects = fWindows.count(WindowId::Subject) ? fWindows[WindowId::Subject].get() : nullptr;
         subjects != nullptr && subjects->isActiveWindow())
       subjects->Reread();

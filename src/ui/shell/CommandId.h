@@ -1,0 +1,97 @@
+#pragma once
+// The identity of every command of the program, toolkit-free so that the window table and the
+// Next order can name them.
+
+namespace vantorel {
+
+enum class CommandId {
+  // File
+  Save,
+  SaveAs,
+  Restore,
+  ScholariaImport,
+  ScholariaExport,
+  ReadScholariaFile,
+  WriteScholariaFile,
+  Print,
+  SendToExcel,
+  SendToHtml,
+  SendToText,
+  Close,
+  Quit,
+  New,
+  SaveOldVersion,
+  // Edit
+  Undo,
+  Redo,
+  // Edit, in the list-and-fields windows
+  AddRecord,
+  DeleteRecord,
+  MoveRecordUp,
+  MoveRecordDown,
+  // Windows
+  SchoolInfo,
+  Timing,
+  Grades,
+  SectionCodes,
+  Subjects,
+  GradeSubjects,
+  Teachers,
+  Assignment,
+  Conditions,
+  Schedules,
+  // Help
+  CheckData,
+  Next,
+  ShowExplanation,
+  HotKeys,
+  UserGuide,
+  ContactUs,
+  About,
+  Help,
+  ContextHelp,
+  // Schedules window: editing by hand
+  BusyAllDay,
+  Busy,
+  BusyAtPeriod,
+  ClearBusyOnDay,
+  ClearAllBusy,
+  CloseSectionAtPeriod,
+  CloseSectionCell,
+  CloseSchoolAtCell,
+  CloseExtraOnLastDay,
+  CloseExtraEveryDay,
+  OpenAll,
+  LockSelection,
+  UnlockSelection,
+  UnlockTeacher,
+  UnlockSection,
+  UnlockSchool,
+  ClearAllTimetables,
+  ClearCurrentTimetable,
+  ClearSelectedCell,
+  PlaceWithoutDisplacing,
+  AssignBackups,
+  ClearAllBackups,
+  BackupConditions,
+  PlaceBackup,
+  CountBusy,
+  TeacherSectionSwitch,
+  TeachersOfSections,
+  // Schedules window
+  RunAll,
+  RunCurrent,
+  RunRemainingSubject,
+  RunSubjectOnDay,
+  GoToTimetable,
+  Improve,
+  // Assignment window
+  AssignAdd,
+  AssignDelete,
+  ClearRow,
+  SortByTeacherName,
+  SortBySubjectName,
+  SortByTeacherList,
+};
+
+}  // namespace vantorel
