@@ -99,6 +99,7 @@ void TMainForm::Activated() {
 void TMainForm::FirstActivation() {
   if (fInstalled) ShowInfo("تم تركيب البرنامج بنجاح.", "");
   School().LoadDefault();
+  if (!fOpenAtStart.empty()) School().RestoreFile([this](const TFileDialogSpec&) { return std::optional(fOpenAtStart); });
   shell().Document().DataSetReplaced();
   TSetting::LoadFromJson();
   shell().ShowExplainDlg(StartUpExplanation());
