@@ -54,23 +54,24 @@ install(FILES ${packaging}/copyright ${generated}/changelog.gz DESTINATION ${CMA
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantorel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Vantorel developers <developers@vantorel.org>")
+set(CPACK_PACKAGE_CONTACT "Vantorel developers <developers@vantorel.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "weekly school timetables, in Arabic and right to left")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Vantorel builds the weekly timetable of a school, in Arabic and right to left. The\n"
-    "administrator enters days, periods and bell schedules, grades and sections, subjects,\n"
-    "teachers and who teaches what; Vantorel checks the data, places every lesson so that\n"
-    "no teacher or section is double-booked, assigns substitute duties, and delivers the\n"
-    "timetables as printed pages, a spreadsheet workbook and a JSON document.\n"
-    "\n"
-    "The package holds the desktop program (vantorel) and the command-line program\n"
-    "(vantorel-cli), which does the same jobs without a display.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# Lines of at most 79 characters as Debian shows them (CPack indents each by one).
+set(CPACK_PACKAGE_DESCRIPTION [[
+Vantorel builds the weekly timetable of a school, in Arabic and right to
+left. The administrator enters days, periods and bell schedules, grades and
+sections, subjects, teachers and who teaches what. Vantorel checks the data,
+places every lesson so that no teacher or section is double-booked, assigns
+substitute duties, and delivers the timetables as printed pages, a
+spreadsheet workbook and a JSON document.
+
+The package holds the desktop program (vantorel) and the command-line
+program (vantorel-cli), which does the same jobs without a display.]])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vantorel.org")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vantorel.example")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Besides the libraries: the fonts the windows and printed pages name, Qt's Arabic translations
 # (the program loads them at start for Qt's own dialogs), and Qt's platform plugins, without which

@@ -51,16 +51,15 @@ mkdir -p "$VANTOREL_CONFIG_DIR" "$VANTOREL_DATA_DIR"
 /usr/bin/vantorel-cli run /usr/share/vantorel/sample-school.vtr -o "$work/school.vtr" >"$work/run.out" \
   || fail "vantorel-cli run on the delivered sample school"
 cat "$work/run.out"
-remaining=$(/usr/bin/vantorel-cli info "$work/school.vtr" --json | python3 -c 'import json,sys; print(json.load(sys.stdin)["remaining"])')
-[ "$remaining" = 0 ] || fail "the run left $remaining periods of the sample school unplaced"
+grep -qx "remaining: 0" "$work/run.out" || fail "the run did not place every lesson of the sample school"
 /usr/bin/vantorel-cli build /usr/share/vantorel/sample-school.json -o "$work/built.vtr" >/dev/null \
   || fail "vantorel-cli build of the delivered school source"
 /usr/bin/vantorel-cli info /usr/share/vantorel/empty.vtr >/dev/null || fail "the delivered empty data set does not read"
 
 echo "== the installed desktop program's pictures"
 rm -rf "$pictures"
-QT_QPA_PLATFORM=offscreen timeout 600 /usr/bin/vantorel --pictures "$pictures" >"$work/pictures.out" \
-  || fail "vantorel --pictures"
+QT_QPA_PLATFORM=offscreen timeout 600 /usr/bin/vantorel --pictures "$pictures" >"$work/pictures.out" 2>"$work/pictures.err" \
+  || { cat "$work/pictures.err"; fail "vantorel --pictures"; }
 for picture in main qt-file-dialog qt-print-dialog; do
   [ -s "$pictures/$picture.png" ] || fail "no picture $picture.png"
 done
