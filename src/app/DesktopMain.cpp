@@ -41,9 +41,8 @@ std::filesystem::path SampleSchool() {
 // The pictures run: no questions, no first-activation work, the chosen file loaded directly.
 int TakePicturesAndEnd(vantorel::Shell& shell, const QStringList& arguments) {
   using namespace vantorel;
-  const std::filesystem::path file = arguments.size() > 1
-                                         ? std::filesystem::path(arguments[1].toStdString())
-                                         : SampleSchool();
+  const std::filesystem::path file =
+      arguments.size() > 1 ? std::filesystem::path(arguments[1].toStdString()) : SampleSchool();
   // A file of a newer version was told in a box, which is among the pictures; the windows are
   // pictured empty then.
   const TLoadResult loaded = School().LoadFromFile(file);

@@ -152,7 +152,7 @@ TEST_F(AppFoldersTest, DeliveredFilesAreInShareBesideAnInstalledProgram) {
     fs::path program, delivered;
   } cases[] = {
       {fDir / "usr" / "bin", fDir / "usr" / "share" / "vantorel" / ""},
-      {fDir / "opt" / "bin", fDir / "opt" / "bin" / ""},       // no share/vantorel beside it
+      {fDir / "opt" / "bin", fDir / "opt" / "bin" / ""},      // no share/vantorel beside it
       {fDir / "build" / "src", fDir / "build" / "src" / ""},  // not installed
   };
   for (const auto& c : cases) {

@@ -87,7 +87,8 @@ QStringList TakePictures(Shell& shell, const QString& folder) {
   files << Save(HelpWindow::Instance(), folder, QStringLiteral("help"));
   HelpWindow::Instance().hide();
   // Qt's own dialogs as the program opens them: their words come from Qt's translations.
-  files << SaveModal(folder, QStringLiteral("qt-file-dialog"), [] { ChooseFileWithDialog(TDataFile::RestoreDialog()); });
+  files << SaveModal(folder, QStringLiteral("qt-file-dialog"),
+                     [] { ChooseFileWithDialog(TDataFile::RestoreDialog()); });
   TPrinterPrintDevice printer(nullptr);
   files << SaveModal(folder, QStringLiteral("qt-print-dialog"), [&printer] {
     TPageRange range;
