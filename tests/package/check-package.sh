@@ -17,7 +17,9 @@ export DEBIAN_FRONTEND=noninteractive
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 installed() { dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "installed"; }
-purge() { "${sudo_cmd[@]}" apt-get purge -y -qq "$name" >/dev/null; }
+# apt's own chatter is shown only when it fails.
+apt_get() { "${sudo_cmd[@]}" apt-get -y -qq "$@" >"$work/apt.out" 2>&1 || { cat "$work/apt.out"; return 1; }; }
+purge() { apt_get purge "$name"; }
 
 work=$(mktemp -d)
 cleanup() {
@@ -37,7 +39,7 @@ dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./|/|; s|/$||' | grep -v '^$'
 while read -r path; do [ -e "$path" ] && echo "$path"; done <"$work/contents" >"$work/before"
 
 echo "== install"
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
+apt_get install --no-install-recommends "$deb"
 
 version=$(dpkg-deb -f "$deb" Version)
 for program in vantorel vantorel-cli; do
