@@ -13,15 +13,16 @@
 #include "base/InternalError.h"
 #include "base/Random.h"
 #include "model/Globals.h"
+#include "reports/ProductInfo.h"
 #include "school/School.h"
 
 namespace vantorel::cli {
 namespace {
 
 const std::set<std::string> kFlagOptions = {
-    "--json",        "--yes",           "--no",           "--help",    "-h",
-    "--teachers",    "--subjects",      "--all",          "--improve", "--show-timing",
-    "--hide-breaks", "--left-to-right", "--show-teacher", "--landscape"};
+    "--json",        "--yes",           "--no",           "--help",      "-h",
+    "--teachers",    "--subjects",      "--all",          "--improve",   "--show-timing",
+    "--hide-breaks", "--left-to-right", "--show-teacher", "--landscape", "--version"};
 // "generate --sections N" takes a number; "print --sections" chooses the sections' timetables.
 // "print --school" chooses the school's timetable; "online-import --school ID" names a school.
 const CliArgs::CommandFlags kCommandFlags = {{"print", {"--sections", "--school"}}};
@@ -31,6 +32,7 @@ void PrintUsage(FILE* out) {
   for (const Command& command : AllCommands()) std::fprintf(out, "  %-9s %s\n", command.name, command.usage);
   std::fprintf(out,
                "  version   the program's data format version\n"
+               "  --version the program's version\n"
                "  help      this text\n"
                "FILE and OUT are data files (.vtr); N is a list position counted from 1.\n"
                "Messages for the person go to stderr; questions are answered by --answer (the data\n"
@@ -42,6 +44,10 @@ void PrintUsage(FILE* out) {
 
 int Dispatch(const CliArgs& args) {
   const std::string& command = args.Command();
+  if (command.empty() && args.Flag("--version")) {
+    std::printf("vantorel-cli %s\n", kProgramVersion);
+    return kExitDone;
+  }
   if (command == "help" || args.Flag("--help") || args.Flag("-h")) {
     PrintUsage(stdout);
     return kExitDone;

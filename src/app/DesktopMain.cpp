@@ -1,11 +1,15 @@
 // vantorel: the desktop program.
 //   vantorel [1]                    the program ("1": started by the installer)
+//   vantorel FILE                   the program, restoring FILE after the working file (a double-click
+//                                   on a data file)
+//   vantorel --version              prints the version and ends (no display needed)
 //   vantorel --pictures DIR [FILE]  writes a picture of every window and page on FILE (the sample
 //                                   school by default) to DIR and ends; a message box on the way
 //                                   becomes DIR/message-N.png and takes its safe answer
 #include <QCommandLineParser>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +17,7 @@
 #include "base/PersonPort.h"
 #include "base/Random.h"
 #include "base/Setting.h"
+#include "reports/ProductInfo.h"
 #include "school/School.h"
 #include "ui/GuardedApplication.h"
 #include "ui/QtPersonPort.h"
@@ -25,12 +30,19 @@
 
 namespace {
 
+// The sample school delivered with an installed program, else the one of the source tree.
+std::filesystem::path SampleSchool() {
+  const std::filesystem::path delivered = vantorel::TAppFolders::GetApplicationFolder() / "sample-school.vtr";
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(delivered, ignored)) return delivered;
+  return std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / "sample-school.vtr";
+}
+
 // The pictures run: no questions, no first-activation work, the chosen file loaded directly.
 int TakePicturesAndEnd(vantorel::Shell& shell, const QStringList& arguments) {
   using namespace vantorel;
-  const std::filesystem::path file = arguments.size() > 1
-                                         ? std::filesystem::path(arguments[1].toStdString())
-                                         : std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / "sample-school.vtr";
+  const std::filesystem::path file =
+      arguments.size() > 1 ? std::filesystem::path(arguments[1].toStdString()) : SampleSchool();
   // A file of a newer version was told in a box, which is among the pictures; the windows are
   // pictured empty then.
   const TLoadResult loaded = School().LoadFromFile(file);
@@ -49,12 +61,18 @@ int TakePicturesAndEnd(vantorel::Shell& shell, const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before the application object, which would want a display.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("vantorel %s\n", vantorel::kProgramVersion);
+    return 0;
+  }
   vantorel::ShowExplanation = true;
   vantorel::RandomizeFromClock();
   vantorel::School();
 
   vantorel::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vantorel"));
+  QApplication::setApplicationVersion(QString::fromLatin1(vantorel::kProgramVersion));
   QApplication::setApplicationDisplayName(QStringLiteral("جدول الحصص Vantorel"));
   vantorel::ApplyAppStyle(app);
   vantorel::UseArabicInQtDialogs(app);
@@ -65,7 +83,7 @@ int main(int argc, char** argv) {
   QCommandLineOption pictures(QStringLiteral("pictures"), QStringLiteral("write window pictures to DIR"),
                               QStringLiteral("DIR"));
   parser.addOption(pictures);
-  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("data file for the pictures"));
+  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("data file to open, or for the pictures"));
   parser.process(app);
   // A pictures run never waits for a person: each message box becomes a picture and takes the safe answer.
   if (parser.isSet(pictures)) {
@@ -99,6 +117,8 @@ int main(int argc, char** argv) {
     arguments << positional;
     return TakePicturesAndEnd(shell, arguments);
   }
+  if (!positional.isEmpty() && !startedByInstaller)
+    shell.Main().OpenAtStart(std::filesystem::absolute(positional[0].toStdString()));
   vantorel::PlaceOnScreen(shell.Main());
   shell.Main().show();
   return QApplication::exec();

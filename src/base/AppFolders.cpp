@@ -168,8 +168,16 @@ std::vector<fs::path> DataFilesIn(const fs::path& folder) {
 
 fs::path TAppFolders::GetApplicationFolder() {
   const fs::path program = ProgramFile();
-  const fs::path folder = program.empty() ? fs::current_path() : program.parent_path();
-  return folder / "";
+  return DeliveredFilesFolder(program.empty() ? fs::current_path() : program.parent_path());
+}
+
+fs::path TAppFolders::DeliveredFilesFolder(const fs::path& programFolder) {
+  if (programFolder.filename() == "bin") {
+    const fs::path shared = programFolder.parent_path() / "share" / "vantorel";
+    std::error_code ignored;
+    if (fs::is_directory(shared, ignored)) return shared / "";
+  }
+  return programFolder / "";
 }
 
 fs::path TAppFolders::GetSettingsFolder() {

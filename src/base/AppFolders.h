@@ -20,8 +20,12 @@ class TAppFolders {
  public:
   TAppFolders() = delete;
 
-  // Folder of the running program, with a trailing separator.
+  // Folder of the files delivered with the program (the empty data set, the sample school), with a
+  // trailing separator: DeliveredFilesFolder of the running program's folder.
   static std::filesystem::path GetApplicationFolder();
+  // A program installed in a "bin" folder finds its files in "share/vantorel" beside it, where that
+  // exists (a system keeps no data among its programs); any other program in its own folder.
+  static std::filesystem::path DeliveredFilesFolder(const std::filesystem::path& programFolder);
   // $VANTOREL_CONFIG_DIR, else the roaming application-data folder (Linux: the XDG config
   // folder) joined with "Vantorel".
   static std::filesystem::path GetSettingsFolder();

@@ -8,7 +8,9 @@ inline constexpr const char* kPublisherName = "Vantorel Software";
 inline constexpr const char* kPublisherPhone = "+000 00 000 0000";
 inline constexpr const char* kPublisherWeb = "https://vantorel.example";
 
-// The release number the reports show; not the data file format version.
-inline constexpr int kProgramRelease = 302;
+// The program's version, set once as the project's version in CMakeLists.txt.
+extern const char* const kProgramVersion;
+// The release number the reports show (3.0.2 is 302); not the data file format version.
+extern const int kProgramRelease;
 
 }  // namespace vantorel

@@ -133,11 +133,32 @@ TEST_F(AppFoldersTest, AUserDirsFileThatIsNoFileGivesTheUsualDocumentsFolder) {
   }
 }
 
-TEST_F(AppFoldersTest, ApplicationFolderIsTheFolderOfTheRunningProgram) {
+TEST_F(AppFoldersTest, ApplicationFolderOfAProgramInABuildTreeIsItsOwnFolder) {
   const fs::path folder = TAppFolders::GetApplicationFolder();
   EXPECT_TRUE(folder.filename().empty()) << "no trailing separator: " << folder;
   EXPECT_TRUE(folder.is_absolute());
   EXPECT_TRUE(fs::is_regular_file(folder / "test_storage")) << folder;
+}
+
+// An installed program finds the empty data set and the sample school in share/vantorel, not among
+// the system's programs; a program in a build tree keeps them beside itself.
+TEST_F(AppFoldersTest, DeliveredFilesAreInShareBesideAnInstalledProgram) {
+  fs::create_directories(fDir / "usr" / "bin");
+  fs::create_directories(fDir / "usr" / "share" / "vantorel");
+  fs::create_directories(fDir / "opt" / "bin");
+  fs::create_directories(fDir / "build" / "src");
+  fs::create_directories(fDir / "build" / "share" / "vantorel");
+  const struct {
+    fs::path program, delivered;
+  } cases[] = {
+      {fDir / "usr" / "bin", fDir / "usr" / "share" / "vantorel" / ""},
+      {fDir / "opt" / "bin", fDir / "opt" / "bin" / ""},      // no share/vantorel beside it
+      {fDir / "build" / "src", fDir / "build" / "src" / ""},  // not installed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    EXPECT_EQ(TAppFolders::DeliveredFilesFolder(c.program), c.delivered);
+  }
 }
 
 TEST_F(AppFoldersTest, EnsureFoldersExistCreatesBothFoldersWithTheirParents) {

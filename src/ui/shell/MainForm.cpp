@@ -99,6 +99,12 @@ void TMainForm::Activated() {
 void TMainForm::FirstActivation() {
   if (fInstalled) ShowInfo("تم تركيب البرنامج بنجاح.", "");
   School().LoadDefault();
+  if (!fOpenAtStart.empty()) {
+    // The file replaces whatever the start loaded, and the person has changed nothing yet: no
+    // question whether to save first.
+    DataModified = false;
+    School().RestoreFile([this](const TFileDialogSpec&) { return std::optional(fOpenAtStart); });
+  }
   shell().Document().DataSetReplaced();
   TSetting::LoadFromJson();
   shell().ShowExplainDlg(StartUpExplanation());

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the school summary, the entry to every command, and the place the program
 // starts and ends (loading the working file on the first activation, the save question on quitting).
+#include <filesystem>
+
 #include "ui/shell/GeneralInputForm.h"
 
 class QLabel;
@@ -16,6 +18,9 @@ class TMainForm : public TGeneralInputForm {
   void RefreshSummary();
   // The data set was loaded by other means (the pictures run, tests): no first-activation work.
   void SkipFirstActivation() { fActivated = true; }
+  // A data file the program was started with (a double-click in a file manager): the first
+  // activation restores it after the working file, as the restore command would.
+  void OpenAtStart(std::filesystem::path file) { fOpenAtStart = std::move(file); }
   void Reread() override { RefreshSummary(); }
   std::string ExplainMsg() override;
   // The summary's five lines as shown, for tests and pictures.
@@ -30,6 +35,7 @@ class TMainForm : public TGeneralInputForm {
 
   bool fInstalled;
   bool fActivated = false;
+  std::filesystem::path fOpenAtStart;
   QList<QLabel*> fSummary;
 };
 

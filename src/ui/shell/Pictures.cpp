@@ -1,11 +1,17 @@
 #include "ui/shell/Pictures.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPixmap>
+#include <QTimer>
+#include <functional>
 
+#include "storage/DataFile.h"
 #include "ui/PrintDialog.h"
 #include "ui/PrintForm.h"
+#include "ui/PrinterPrintDevice.h"
+#include "ui/QtFileChooser.h"
 #include "ui/run/SelectSectionsForm.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/ExplainDlg.h"
@@ -23,6 +29,22 @@ QString Save(QWidget& widget, const QString& folder, const QString& name) {
   QApplication::processEvents();
   const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
   widget.grab().save(file);
+  return file;
+}
+
+// A dialog that `open` shows modally: pictured once it is up, then closed unanswered.
+QString SaveModal(const QString& folder, const QString& name, const std::function<void()>& open) {
+  QString file;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    poll.stop();
+    file = Save(*modal, folder, name);
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  });
+  poll.start(10);
+  open();
   return file;
 }
 
@@ -64,6 +86,14 @@ QStringList TakePictures(Shell& shell, const QString& folder) {
   HelpWindow::Instance().ShowTopic(HelpTopic(WindowId::Main));
   files << Save(HelpWindow::Instance(), folder, QStringLiteral("help"));
   HelpWindow::Instance().hide();
+  // Qt's own dialogs as the program opens them: their words come from Qt's translations.
+  files << SaveModal(folder, QStringLiteral("qt-file-dialog"),
+                     [] { ChooseFileWithDialog(TDataFile::RestoreDialog()); });
+  TPrinterPrintDevice printer(nullptr);
+  files << SaveModal(folder, QStringLiteral("qt-print-dialog"), [&printer] {
+    TPageRange range;
+    printer.ChoosePages(3, range);
+  });
   return files;
 }
 
