@@ -100,9 +100,9 @@ void TMainForm::FirstActivation() {
   if (fInstalled) ShowInfo("تم تركيب البرنامج بنجاح.", "");
   School().LoadDefault();
   if (!fOpenAtStart.empty()) {
-    // The file replaces whatever the start loaded, and the person has changed nothing yet: no
-    // question whether to save first.
-    DataModified = false;
+    // The file replaces whatever the start loaded, and the person has changed nothing yet (the
+    // stack is clean): no question whether to save first.
+    shell().Document().FollowCleanState();
     School().RestoreFile([this](const TFileDialogSpec&) { return std::optional(fOpenAtStart); });
   }
   shell().Document().DataSetReplaced();
