@@ -79,6 +79,12 @@ TBases& Bases() {
     }
     b.scratch = fs::temp_directory_path() / ("vantorel-value-fuzz-" + std::to_string(getpid()));
     fs::create_directories(b.scratch);
+    // Removed at the end of the run; the path outlives the bases, which are destroyed first.
+    static const fs::path* scratch = new fs::path(b.scratch);
+    std::atexit([] {
+      std::error_code ignored;
+      fs::remove_all(*scratch, ignored);
+    });
     return b;
   }();
   return bases;

@@ -224,7 +224,8 @@ void MutateHour(TFuzzBytes& in, tSchool& school) {
       const int day = in.Value(school.DayCount());
       const int period = in.Value(school.DayLen());
       // Only cells of the grids can be booked in memory; the reader judges the rest.
-      if (day >= 1 && day <= kMaxDays && period >= 1 && period + hour->SessionLen() - 1 <= kMaxPeriods)
+      if (day >= 1 && day <= kMaxDays && period >= 1 && hour->SessionLen() >= 1 &&
+          int64_t{period} + hour->SessionLen() - 1 <= kMaxPeriods)
         hour->SetHour(day, period);
       break;
     }
