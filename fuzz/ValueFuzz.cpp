@@ -167,6 +167,12 @@ void Report(TFuzzBytes& in) {
       std::fprintf(stderr, "value fuzz: the .xlsx refused the workbook: %s\n", error.c_str());
       std::abort();
     }
+  } catch (const TInternalError& error) {
+    // A bell schedule with intervals other than periods and breaks has no columns in the workbook:
+    // the workbook's own refusal, which the person is shown.
+    const std::string_view text = error.what();
+    if (text != "P_error: unaccepted interval type." && text != "P_error: not accepted interval type.")
+      Finding("workbook", error);
   } catch (const std::exception& error) {
     Finding("workbook", error);
   }
