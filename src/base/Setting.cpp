@@ -6,6 +6,7 @@
 #include "base/AppFolders.h"
 #include "base/AtomicFile.h"
 #include "base/FileBytes.h"
+#include "base/JsonDepth.h"
 #include "base/PersonPort.h"
 
 namespace vantorel {
@@ -39,6 +40,9 @@ void TSetting::LoadFromJson() {
              "\u2069\nفبقيت الإعدادات المعتادة.");
     return;
   }
+  // A NUL byte would end the text for the parser, which would take what stands before it: such a
+  // file, like one too deeply nested, is no settings file, and the usual settings stay.
+  if (!UnparsableJsonReason(read.bytes).empty()) return;
   // Without exceptions a text that is not JSON parses to a discarded value.
   const nlohmann::json root = nlohmann::json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
   if (!root.is_object()) return;

@@ -9,6 +9,7 @@
 #include "base/Utils.h"
 #include "engine/DataValidation.h"
 #include "model/Element.h"
+#include "model/ElementsIndex.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Section.h"
@@ -99,9 +100,10 @@ bool TDataValidation::CheckSubjectFrequencies() {
 }
 
 bool TDataValidation::CheckTeacherLimits() {
+  const TElementsIndex elements(fElements);
   for (const tTeacher* teacher : fTeachers) {
     const int load = teacher->TotalHours();
-    if (teacher->LockedPeriodCount() == load) continue;
+    if (teacher->LockedPeriodCount(&elements) == load) continue;
     const int available = teacher->NumOf(AvailableStates);
     // Limits that only just hold the load are enough when the grid offers exactly the load.
     const auto tooTight = [load, available](int sum) { return sum <= load && !(sum == load && sum == available); };

@@ -7,6 +7,7 @@
 #include "base/Utils.h"
 #include "engine/DataValidation.h"
 #include "model/Element.h"
+#include "model/ElementsIndex.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Section.h"
@@ -77,14 +78,14 @@ bool TDataValidation::CheckGradeTotals() {
 }
 
 bool TDataValidation::CheckSectionSubjects() {
+  const TElementsIndex elements(fElements);
   for (const tSection* section : fSections) {
     std::string text;
     for (const tGradeSubject* gradeSubject : fGradeSubjects) {
       if (gradeSubject->grade() != section->Grade()) continue;
       int assigned = 0;
-      for (const tElement* element : fElements)
-        if (element->section() == section && element->subject() == gradeSubject->subject())
-          assigned += element->PeriodCount();
+      for (const tElement* element : elements.Of(section))
+        if (element->subject() == gradeSubject->subject()) assigned += element->PeriodCount();
       if (assigned < gradeSubject->PeriodCount())
         text += Format(kAddSubjectToSection, gradeSubject->subject()->name(), section->code());
       else if (assigned > gradeSubject->PeriodCount())
@@ -96,8 +97,9 @@ bool TDataValidation::CheckSectionSubjects() {
 }
 
 bool TDataValidation::CheckTeacherTotals() {
+  const TElementsIndex elements(fElements);
   for (const tTeacher* teacher : fTeachers) {
-    const int assigned = TotalPeriodsOf(teacher);
+    const int assigned = elements.PeriodsOf(teacher);
     if (assigned != teacher->TotalHours())
       return Fail(Format(kTeacherTotalDiffers, teacher->name(), teacher->TotalHours(), assigned));
   }

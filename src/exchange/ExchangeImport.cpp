@@ -7,11 +7,11 @@
 
 #include "base/AppFolders.h"
 #include "base/FileBytes.h"
+#include "base/JsonDepth.h"
 #include "base/Log.h"
 #include "base/PersonPort.h"
 #include "base/TextUtil.h"
 #include "exchange/ExchangeImportRecords.h"
-#include "exchange/JsonDepth.h"
 #include "model/Globals.h"
 #include "school/School.h"
 

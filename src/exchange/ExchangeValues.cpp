@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "exchange/JsonText.h"
+#include "exchange/PlatformText.h"
 
 namespace vantorel {
 namespace {
@@ -108,8 +109,8 @@ int WholeNumberMember(const TExchangeJson& object, const char* name) {
 std::string TextMember(const TExchangeJson& object, const char* name) {
   const auto member = object.find(name);
   if (member == object.end() || member->is_null()) return {};
-  if (member->is_string()) return member->get<std::string>();
-  return ShortJsonText(*member, kLongestNonTextName);
+  if (member->is_string()) return PrintableText(member->get_ref<const std::string&>());
+  return PrintableText(ShortJsonText(*member, kLongestNonTextName));
 }
 
 std::string ShortText(std::string text, size_t limit) {

@@ -16,7 +16,9 @@ using TExchangeJson = nlohmann::ordered_json;
 // -1, which no record of the document can be meant by.
 int WholeNumberMember(const TExchangeJson& object, const char* name);
 
-// A text member, decoded: escapes such as \" or \u0627 give their characters. A missing or null
+// A text member, decoded: escapes such as \" or \u0627 give their characters. The texts are names
+// that windows, printouts and a terminal show, so they are made printable (PlatformText.h): no
+// control character or direction override of the document reaches the data set. A missing or null
 // member gives the empty text; a number or literal gives its JSON text, an object or array its
 // compact JSON text, cut at kLongestNonTextName characters.
 std::string TextMember(const TExchangeJson& object, const char* name);

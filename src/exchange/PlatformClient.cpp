@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "base/JsonDepth.h"
 #include "exchange/ExchangeValues.h"
-#include "exchange/JsonDepth.h"
 #include "exchange/JsonText.h"
 #include "exchange/PlatformText.h"
 
@@ -56,8 +56,8 @@ bool IsWellFormedToken(std::string_view token) {
   const size_t padding = token.find_last_not_of('=') + 1;
   if (padding == 0) return false;
   for (const char c : token.substr(0, padding)) {
-    const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                         c == '-' || c == '.' || c == '_' || c == '~' || c == '+' || c == '/';
+    const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                         c == '.' || c == '_' || c == '~' || c == '+' || c == '/';
     if (!allowed) return false;
   }
   return true;

@@ -9,6 +9,8 @@
 
 namespace vantorel {
 
+class TElementsIndex;
+
 class TDataManipulation : public TDataList {
  public:
   TDataManipulation() = default;
@@ -130,6 +132,7 @@ class TDataManipulation : public TDataList {
   // Takes every placed session for which `leaves` answers true out of the timetables.
   template <class Pred>
   void UnplaceSessions(Pred leaves);
+  void AdjustAllLockedAndNoSection(int day, int period, const TElementsIndex& elements);
   // The four passes of AdjustTeacherSchedules after the first.
   void AdjustTeacherPeriods(tTeacher* teacher);
   void AdjustTeacherDays(tTeacher* teacher);

@@ -3,6 +3,7 @@
 
 #include "model/DataManipulation.h"
 #include "model/Element.h"
+#include "model/ElementsIndex.h"
 #include "model/Hour.h"
 #include "model/Section.h"
 #include "model/Special.h"
@@ -27,8 +28,9 @@ void FreeCellMarkedWith(tTeacher* teacher, int day, int period, tStateValue mark
 }  // namespace
 
 void TDataManipulation::AdjustTeacherSchedules() {
+  const TElementsIndex elements(fElements);
   for (int d = 1; d <= DayCount(); ++d) {
-    for (int p = 1; p <= DayLen(); ++p) Adjust_AllLockedAndNoSection(d, p);
+    for (int p = 1; p <= DayLen(); ++p) AdjustAllLockedAndNoSection(d, p, elements);
   }
   for (tTeacher* teacher : fTeachers) AdjustTeacherPeriods(teacher);
   for (tTeacher* teacher : fTeachers) AdjustTeacherDays(teacher);
@@ -36,14 +38,17 @@ void TDataManipulation::AdjustTeacherSchedules() {
 }
 
 void TDataManipulation::Adjust_AllLockedAndNoSection(int day, int period) {
+  AdjustAllLockedAndNoSection(day, period, TElementsIndex(fElements));
+}
+
+void TDataManipulation::AdjustAllLockedAndNoSection(int day, int period, const TElementsIndex& elements) {
   for (tTeacher* teacher : fTeachers) {
     if (teacher->GetSessionTbl(day, period) != nullptr) continue;
-    int elementCount = 0;
+    const auto teachersElements = elements.Of(teacher);
+    if (teachersElements.empty()) continue;
     bool lockedSeen = false;
     bool needed = false;
-    for (const tElement* element : fElements) {
-      if (!element->IsTeacher(teacher)) continue;
-      ++elementCount;
+    for (const tElement* element : teachersElements) {
       const tSection* section = element->section();
       if (section == nullptr) continue;
       const tHour* held = section->GetSessionTbl(day, period);
@@ -57,12 +62,12 @@ void TDataManipulation::Adjust_AllLockedAndNoSection(int day, int period) {
     if (needed) {
       const tStateValue state = teacher->GetState(day, period);
       if (state == tStateValue::noSection || state == tStateValue::AllLocked) {
-        teacher->SetState(day, period, tStateValue::spc);
+        teacher->SetState(day, period, tStateValue::spc, elements);
       }
     } else if (lockedSeen) {
-      teacher->SetState(day, period, tStateValue::AllLocked);
-    } else if (elementCount > 0) {
-      teacher->SetState(day, period, tStateValue::noSection);
+      teacher->SetState(day, period, tStateValue::AllLocked, elements);
+    } else {
+      teacher->SetState(day, period, tStateValue::noSection, elements);
     }
   }
 }

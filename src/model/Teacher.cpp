@@ -124,4 +124,9 @@ void tTeacher::SetState(int theDay, int theLesson, tStateValue theState) {
   UpdateSectionsAllBusy(this, theDay, theLesson);
 }
 
+void tTeacher::SetState(int theDay, int theLesson, tStateValue theState, const TElementsIndex& elements) {
+  tTimeTable::SetState(theDay, theLesson, theState);
+  UpdateSectionsAllBusy(this, theDay, theLesson, &elements);
+}
+
 }  // namespace vantorel

@@ -102,7 +102,8 @@ class tTeacher : public tTimeTable {
   int LessonOk(int theLesson, int theSessionLen) const;
   int DoneHours() const;
   int RemainHours() const;
-  int LockedPeriodCount() const;
+  // Placed, locked periods; a pass over every teacher gives the assignments gathered once.
+  int LockedPeriodCount(const TElementsIndex* elements = nullptr) const;
   int BlockSize(int aDay, int theLesson) const;
   uint32_t GetAvailDays() const;
   void CountNumOfWorkDaysAt();
@@ -115,6 +116,8 @@ class tTeacher : public tTimeTable {
 
   // Keeps the sections' svAllBusy marks current after every change of a cell.
   void SetState(int theDay, int theLesson, tStateValue theState) override;
+  // The same, in a pass over many cells that gathered the assignments once.
+  void SetState(int theDay, int theLesson, tStateValue theState, const TElementsIndex& elements);
 
  private:
   // Takes an unlocked session out of the timetable because a limit no longer has room for it.

@@ -6,6 +6,7 @@
 #include "base/Utils.h"
 #include "model/DataManipulation.h"
 #include "model/Element.h"
+#include "model/ElementsIndex.h"
 #include "model/Grade.h"
 #include "model/Hour.h"
 #include "model/SchoolData.h"
@@ -28,7 +29,12 @@ constexpr tStateValueSet kUnavailableStates{
 
 // Calls visit(session) for every session of every element the teacher teaches.
 template <class Visit>
-void ForEachSessionOf(const tTeacher* teacher, Visit visit) {
+void ForEachSessionOf(const tTeacher* teacher, Visit visit, const TElementsIndex* elements = nullptr) {
+  if (elements != nullptr) {
+    for (const tElement* element : elements->Of(teacher))
+      for (const tHour* hour : element->MyHours()) visit(*hour);
+    return;
+  }
   for (const tElement* element : SchoolData().Elements())
     if (element->IsTeacher(teacher))
       for (const tHour* hour : element->MyHours()) visit(*hour);
@@ -82,11 +88,14 @@ int tTeacher::RemainHours() const {
   return sessions;
 }
 
-int tTeacher::LockedPeriodCount() const {
+int tTeacher::LockedPeriodCount(const TElementsIndex* elements) const {
   int periods = 0;
-  ForEachSessionOf(this, [&](const tHour& hour) {
-    if (hour.done() && hour.locked()) periods += hour.SessionLen();
-  });
+  ForEachSessionOf(
+      this,
+      [&](const tHour& hour) {
+        if (hour.done() && hour.locked()) periods += hour.SessionLen();
+      },
+      elements);
   return periods;
 }
 

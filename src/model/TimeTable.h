@@ -142,12 +142,13 @@ class tTimeTable : public tSerialNo {
 
 class tSection;
 class tTeacher;
+class TElementsIndex;
 // Marks the section's cell svAllBusy when no element of the section has all its teachers free there,
-// and clears the mark when one has.
-void UpdateAllBusy(tSection* section, int day, int period);
+// and clears the mark when one has. Passes over many cells give the assignments gathered once.
+void UpdateAllBusy(tSection* section, int day, int period, const TElementsIndex* elements = nullptr);
 // UpdateAllBusy for every section at every day and period.
 void UpdateAllBusyMarks();
 // Brings the marks of the teacher's sections up to date after the teacher's cell changed.
-void UpdateSectionsAllBusy(tTeacher* teacher, int day, int period);
+void UpdateSectionsAllBusy(tTeacher* teacher, int day, int period, const TElementsIndex* elements = nullptr);
 
 }  // namespace vantorel

@@ -4,6 +4,7 @@
 
 #include "model/DataManipulation.h"
 #include "model/Element.h"
+#include "model/ElementsIndex.h"
 #include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
@@ -11,15 +12,31 @@
 
 namespace vantorel {
 
-void UpdateAllBusy(tSection* section, int day, int period) {
+namespace {
+
+// The assignments of the teacher or the section: from the index when one was gathered, otherwise
+// found in the whole list.
+template <class Visit>
+void ForElementsOf(const tSerialNo* record, const TElementsIndex* elements, Visit visit) {
+  if (elements != nullptr) {
+    for (const tElement* element : elements->Of(record))
+      if (!visit(element)) return;
+    return;
+  }
+  for (const tElement* element : SchoolData().Elements())
+    if (TDataManipulation::IsElementOf(record, element) && !visit(element)) return;
+}
+
+}  // namespace
+
+void UpdateAllBusy(tSection* section, int day, int period, const TElementsIndex* elements) {
   const tStateValue state = section->GetState(day, period);
   if (state == tStateValue::SectionClosed) return;
   bool someElementFree = false;
-  for (const tElement* element : SchoolData().Elements())
-    if (TDataManipulation::IsElementOf(section, element) && element->TeacherStateIsSpc(day, period)) {
-      someElementFree = true;
-      break;
-    }
+  ForElementsOf(section, elements, [&](const tElement* element) {
+    someElementFree = element->TeacherStateIsSpc(day, period);
+    return !someElementFree;
+  });
   if (someElementFree) {
     if (state == tStateValue::svAllBusy) section->SetState(day, period, tStateValue::spc);
   } else if (state == tStateValue::spc) {
@@ -30,23 +47,24 @@ void UpdateAllBusy(tSection* section, int day, int period) {
 void UpdateAllBusyMarks() {
   const int days = std::min(SchoolData().DayCount(), kMaxDays);
   const int periods = std::min(SchoolData().DayLen(), kMaxPeriods);
+  const TElementsIndex elements(SchoolData().Elements());
   for (tSection* section : SchoolData().Sections())
     for (int d = 1; d <= days; ++d)
-      for (int p = 1; p <= periods; ++p) UpdateAllBusy(section, d, p);
+      for (int p = 1; p <= periods; ++p) UpdateAllBusy(section, d, p, &elements);
 }
 
-void UpdateSectionsAllBusy(tTeacher* teacher, int day, int period) {
-  for (const tElement* element : SchoolData().Elements()) {
-    if (!element->IsTeacher(teacher)) continue;
+void UpdateSectionsAllBusy(tTeacher* teacher, int day, int period, const TElementsIndex* elements) {
+  ForElementsOf(teacher, elements, [&](const tElement* element) {
     tSection* section = element->section();
-    if (section == nullptr) continue;
+    if (section == nullptr) return true;
     const bool teachersFree = element->TeacherStateIsSpc(day, period);
     const tStateValue state = section->GetState(day, period);
     if (state == tStateValue::svAllBusy && teachersFree)
       section->SetState(day, period, tStateValue::spc);
     else if (state == tStateValue::spc && !teachersFree)
-      UpdateAllBusy(section, day, period);
-  }
+      UpdateAllBusy(section, day, period, elements);
+    return true;
+  });
 }
 
 }  // namespace vantorel

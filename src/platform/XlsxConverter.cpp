@@ -1,5 +1,6 @@
 #include "platform/XlsxConverter.h"
 
+#include "base/AtomicFile.h"
 #include "platform/XlsxSpreadsheetXml.h"
 #include "platform/XlsxStyles.h"
 #include "platform/XlsxWorksheet.h"
@@ -166,18 +167,24 @@ bool Convert(const fs::path& xmlPath, const fs::path& xlsxPath, std::string& err
   if (!LoadWorkbook(xmlPath, document, error)) return false;
   const pugi::xml_node root = document.document_element();
 
-  // Written beside the target and renamed over it once complete, so that a failure
-  // leaves no half workbook where the person expects one.
-  const fs::path partial = fs::path(xlsxPath).concat(".partial");
+  // Written into a new file beside the target, which replaces it once complete: a failure leaves no
+  // half workbook where the person expects one, and the replaced workbook's permissions, links and
+  // other names stay as they were (base/AtomicFile.h).
   std::error_code ec;
   if (const fs::path folder = fs::absolute(xlsxPath, ec).parent_path(); !fs::is_directory(folder, ec)) {
     error = fmt::format("The workbook \"{}\" cannot be written: the folder \"{}\" does not exist.", PathText(xlsxPath),
                         PathText(folder));
     return false;
   }
-  fs::remove(partial, ec);
+  std::string why;
+  const fs::path partial = CreateTemporaryBeside(xlsxPath, &why);
+  if (partial.empty()) {
+    error = fmt::format("The workbook \"{}\" cannot be written: {}.", PathText(xlsxPath), why);
+    return false;
+  }
   lxw_workbook* workbook = workbook_new(partial.string().c_str());
   if (workbook == nullptr) {
+    fs::remove(partial, ec);
     error = fmt::format("The workbook \"{}\" cannot be created.", PathText(xlsxPath));
     return false;
   }
@@ -194,10 +201,8 @@ bool Convert(const fs::path& xmlPath, const fs::path& xlsxPath, std::string& err
             : fmt::format("\"{}\" cannot be converted to \"{}\": {}.", PathText(xmlPath), PathText(xlsxPath), detail);
     return false;
   }
-  fs::rename(partial, xlsxPath, ec);
-  if (ec) {
-    error = fmt::format("The workbook \"{}\" cannot be written: {}.", PathText(xlsxPath), ec.message());
-    fs::remove(partial, ec);
+  if (!ReplaceWithTemporary(partial, xlsxPath, &why)) {
+    error = fmt::format("The workbook \"{}\" cannot be written: {}.", PathText(xlsxPath), why);
     return false;
   }
   return true;

@@ -19,7 +19,8 @@ namespace vantorel {
 //
 // Answers false, with a message for the person in `error` (when given), when the
 // file is missing, is not an XML spreadsheet workbook, or cannot be written; the
-// file at `xlsxPath` is then left as it was.
+// file at `xlsxPath` is then left as it was. A workbook replaced keeps what the file
+// was: its permissions, the symbolic link that named it, its other names.
 bool ConvertToXlsx(const std::filesystem::path& xmlPath, const std::filesystem::path& xlsxPath,
                    std::string* error = nullptr);
 

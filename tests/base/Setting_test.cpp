@@ -94,6 +94,9 @@ TEST_F(SettingTest, ReadingTakesOnlyABooleanAtTheKeyOfATopLevelObject) {
       {"true", "{\"show_explanation\": true}", false, true},
       {"byte-order mark, other keys and line feeds",
        "\xEF\xBB\xBF{\n  \"zoom\": 2,\n  \"show_explanation\": false\n}\n", true, false},
+      // The parser would stop at a NUL byte and take the setting before it.
+      {"a NUL byte after the setting", std::string("{\"show_explanation\": false}\0 and more", 37), true, true},
+      {"a NUL byte inside the object", std::string("{\"show_explanation\": false\0}", 28), true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -165,6 +165,13 @@ TEST_F(WrittenFilesReadBackTest, TheSchoolSourceRefusesValuesTheDataCannotHold) 
       {"a first day of 0", R"("first_day": 7)", R"("first_day": 0)", "\"first_day\" of the school"},
       {"deep nesting", R"("name": "s")", R"("name": )" + std::string(5000, '[') + std::string(5000, ']'),
        "nests deeper than 64 levels"},
+      // A NUL byte is no end of the text: what follows it is read, and so refused.
+      {
+          "a NUL byte after the source", R"(["7/99"]}]}]
+})",
+          std::string(R"(["7/99"]}]}]
+})") + '\0' + "{",
+          "holds a NUL byte"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

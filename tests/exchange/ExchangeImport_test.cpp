@@ -290,10 +290,34 @@ TEST_F(ExchangeImportTest, NamesAreDecodedFromTheirEscapes) {
     "teachers": [{"teacher_id": 1, "teacher_name": "line\nbreak"}]})");
   EXPECT_EQ(school().SchoolRec().name(), "\"Al\" \\ Noor");
   EXPECT_EQ(school().GetSubjectById(1)->name(), "علوم");
-  EXPECT_EQ(school().GetSubjectById(2)->name(), "tab\there/slash");
+  EXPECT_EQ(school().GetSubjectById(2)->name(), "tab here/slash");
   EXPECT_EQ(school().GetGradeById(1)->name(), "\xF0\x9F\x98\x80 g");
   EXPECT_EQ(school().GetSectionById(1)->code(), "أ/1");
-  EXPECT_EQ(school().GetTeacherById(1)->name(), "line\nbreak");
+  EXPECT_EQ(school().GetTeacherById(1)->name(), "line break");
+}
+
+// Every name of the document is shown later in windows, printouts and on a terminal (dump, the
+// refusals of the check): an escape sequence, a C1 control or a direction override in one is not
+// stored, whichever record it names.
+TEST_F(ExchangeImportTest, NamesKeepNoControlCharacters) {
+  ImportExchangeText(R"({"school_info": {"school_name": "s\u001b]0;title\u0007x"},
+    "subjects": [{"subject_id": 1, "subject_name": "\u001b[2Jsub"}],
+    "grades": [{"grade_id": 1, "grade_name": "g\u009b31m"}],
+    "sections": [{"section_id": 1, "grade_id": 1, "section_code": "\u202e1/\u0000a"}],
+    "teachers": [{"teacher_id": 1, "teacher_name": "t\u007f\u0085\u2067x"}]})");
+  const struct {
+    const char* record;
+    std::string name;
+    const char* expected;
+  } cases[] = {
+      {"school", school().SchoolRec().name(), "s]0;titlex"}, {"subject", school().GetSubjectById(1)->name(), "[2Jsub"},
+      {"grade", school().GetGradeById(1)->name(), "g31m"},   {"section", school().GetSectionById(1)->code(), "1/a"},
+      {"teacher", school().GetTeacherById(1)->name(), "tx"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    EXPECT_EQ(c.name, c.expected);
+  }
 }
 
 // A hostile document: nesting deep enough to overflow the stack of a recursive reader or writer is

@@ -49,7 +49,13 @@ TEST(ExchangeValuesTest, TextsAreDecodedAndOtherValuesGiveTheirJsonText) {
     const char* expected;
   } cases[] = {
       {R"("a \"b\" \\ c")", "a \"b\" \\ c"},
-      {R"("\u0628\t")", "ب\t"},
+      // Names are shown: line breaks and tabs part words, escapes and direction overrides go.
+      {R"("\u0628\t")", "ب "},
+      {R"("a\u001b[31mred\u001b[0m")", "a[31mred[0m"},
+      {R"("\u009b2Jx\u007f")", "2Jx"},
+      {R"("\u202eevil\u2066\u200f")", "evil\u200f"},
+      {R"("line\r\nbreak")", "line  break"},
+      {R"(["\u001b", "\u202e"])", "[\"\\u001b\",\"\"]"},
       {"12", "12"},
       {"true", "true"},
       {"[1,2]", "[1,2]"},

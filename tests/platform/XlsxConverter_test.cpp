@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -482,7 +483,63 @@ TEST_F(XlsxConverterTest, ABadInputOrTargetIsReportedAndLeavesTheTargetAlone) {
     const fs::path named = c.target == fXlsx ? fXml : c.target;
     EXPECT_NE(error.find(named.string()), std::string::npos) << error;
     EXPECT_EQ(ReadFileBytes(fXlsx), "the earlier workbook");
-    EXPECT_FALSE(fs::exists(fs::path(c.target).concat(".partial")));
+    // No unfinished workbook is left beside the target.
+    for (const auto& entry : fs::directory_iterator(fDir))
+      EXPECT_TRUE(entry.path() == fXml || entry.path() == fXlsx) << entry.path();
+  }
+}
+
+// A workbook saved over an earlier one changes its content, never what the file is: the desktop
+// saves to a name the person chose, which may be private, a link into a shared folder, or a file
+// with a second name.
+TEST_F(XlsxConverterTest, TheReplacedWorkbookKeepsItsPermissionsAndLinks) {
+  TWorkBook book;
+  book.AddWorksheet("S").getCell(1, 1).setText("new");
+  book.save(fXml);
+  const fs::path real = fDir / "shared" / "result.xlsx";
+  const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; };
+  const struct {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<void()> expect;
+  } cases[] = {
+      {"a private workbook stays private",
+       [&] { fs::permissions(fXlsx, fs::perms::owner_read | fs::perms::owner_write); },
+       [&] { EXPECT_EQ(mode(fXlsx), fs::perms::owner_read | fs::perms::owner_write); }},
+      {"a symbolic link stays and its file gets the workbook",
+       [&] {
+         fs::create_directories(real.parent_path());
+         WriteFileBytes(real, "the earlier workbook");
+         fs::remove(fXlsx);
+         fs::create_symlink(real, fXlsx);
+       },
+       [&] {
+         EXPECT_TRUE(fs::is_symlink(fXlsx));
+         EXPECT_TRUE(XlsxPackage(real, fDir / "unpacked").Unpacked());
+       }},
+      {"a second name sees the new workbook",
+       [&] {
+         fs::create_directories(real.parent_path());
+         fs::remove(real);
+         fs::create_hard_link(fXlsx, real);
+       },
+       [&] {
+         EXPECT_EQ(fs::hard_link_count(fXlsx), 2U);
+         EXPECT_TRUE(XlsxPackage(real, fDir / "unpacked").Unpacked());
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(fDir / "shared");
+    fs::remove_all(fDir / "unpacked");
+    fs::remove(fXlsx);
+    WriteFileBytes(fXlsx, "the earlier workbook");
+    c.prepare();
+    std::string error;
+    ASSERT_TRUE(ConvertToXlsx(fXml, fXlsx, &error)) << error;
+    EXPECT_TRUE(XlsxPackage(fXlsx, fDir / "unpacked2").Unpacked());
+    fs::remove_all(fDir / "unpacked2");
+    c.expect();
   }
 }
 

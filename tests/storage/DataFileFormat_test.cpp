@@ -600,6 +600,21 @@ TEST_F(DataFileFormatTest, DamagedFieldsGiveAClearErrorAndNothingOfTheFileIsKept
          return f.Finished();
        }(),
        "without a teacher or without a section"},
+      // The search, the reports and the export read an assignment's first teacher and subject.
+      {"assignment without a teacher",
+       [&] {
+         auto f = valid();
+         f.Record(tDataType::dtElement, 0).Int(1).Int(0).Int(1).Int(0).Bool(false).Int(0);
+         return f.Finished();
+       }(),
+       "without a teacher or without a section"},
+      {"teacher-subject link without a subject",
+       [&] {
+         auto f = valid();
+         f.Special(1, 0, -1);
+         return f.Finished();
+       }(),
+       "refers to subject number -1"},
       {"negative session length",
        [&] {
          auto f = valid();

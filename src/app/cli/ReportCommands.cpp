@@ -6,30 +6,11 @@
 
 #include "app/cli/Commands.h"
 #include "base/AppFolders.h"
-#include "base/AtomicFile.h"
 #include "platform/XlsxConverter.h"
 #include "reports/TimetableWorkbook.h"
 #include "school/School.h"
 
 namespace vantorel::cli {
-
-namespace {
-
-// The converter writes into a file of a new name beside the workbook, which then replaces the
-// previous workbook only once it is complete: a failed conversion loses nothing.
-bool ConvertThroughTemporary(const std::filesystem::path& xmlPath, const std::filesystem::path& xlsxPath,
-                             std::string& error) {
-  const std::filesystem::path temporary = CreateTemporaryBeside(xlsxPath, &error);
-  if (temporary.empty()) return false;
-  if (!ConvertToXlsx(xmlPath, temporary, &error)) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return false;
-  }
-  return ReplaceWithTemporary(temporary, xlsxPath, &error);
-}
-
-}  // namespace
 
 int RunWorkbook(const CliArgs& args) {
   const std::filesystem::path xmlPath = args.RequiredValue("-o");
@@ -49,7 +30,8 @@ int RunWorkbook(const CliArgs& args) {
   if (!xlsxPath) return kExitDone;
 
   std::string error;
-  if (!ConvertThroughTemporary(xmlPath, *xlsxPath, error)) {
+  // The converter replaces the previous workbook only with a complete one.
+  if (!ConvertToXlsx(xmlPath, *xlsxPath, &error)) {
     if (!error.empty()) std::fprintf(stderr, "vantorel-cli: %s: %s\n", xlsxPath->c_str(), error.c_str());
     return kExitFile;
   }

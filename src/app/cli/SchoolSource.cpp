@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "exchange/JsonDepth.h"
+#include "base/JsonDepth.h"
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
@@ -230,8 +230,8 @@ void BuildTeachers(const Json& teachers) {
 }  // namespace
 
 void BuildSchoolFromSource(const std::string& jsonText) {
-  if (JsonNestingDepth(jsonText) > kMaxJsonDepth) {
-    throw SchoolSourceError("the school source nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+  if (const std::string reason = UnparsableJsonReason(jsonText); !reason.empty()) {
+    throw SchoolSourceError("the school source cannot be read: " + reason);
   }
   const Json source = Json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
   if (!source.is_object()) throw SchoolSourceError("the school source is not a JSON object");

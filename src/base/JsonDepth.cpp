@@ -1,4 +1,4 @@
-#include "exchange/JsonDepth.h"
+#include "base/JsonDepth.h"
 
 #include <algorithm>
 

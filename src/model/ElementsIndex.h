@@ -1,0 +1,29 @@
+#pragma once
+// The assignments of every teacher and of every section, gathered once for a pass over many cells:
+// asking every assignment about every teacher or section at every cell grows with the square of the
+// school (a data check of 2,000 sections took minutes).
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "model/RecordList.h"
+
+namespace vantorel {
+
+class tElement;
+class tSerialNo;
+
+class TElementsIndex {
+ public:
+  explicit TElementsIndex(const TList<tElement>& elements);
+  // In list order: a teacher's assignments (those of any of its links), or a section's (those whose
+  // first section it is, as IsElementOf counts them).
+  std::span<const tElement* const> Of(const tSerialNo* record) const;
+  // The weekly periods of those assignments.
+  int PeriodsOf(const tSerialNo* record) const;
+
+ private:
+  std::unordered_map<const tSerialNo*, std::vector<const tElement*>> fOf;
+};
+
+}  // namespace vantorel
