@@ -21,6 +21,7 @@ class TBookBuilder {
   explicit TBookBuilder(const TSchoolBook& book) : fBook(book) {}
   // Throws TImportFailure at the first problem; the data set is then half built.
   void Build();
+  int LessonsLeftUnplaced() const { return fUnplaced; }
 
  private:
   void BuildWeek();
@@ -49,6 +50,7 @@ class TBookBuilder {
   std::map<std::string, tTeacher*> fTeachers;
   std::map<std::string, tSection*> fSections;
   std::map<const tTeacher*, int> fAssignedLoad;
+  int fUnplaced = 0;
 };
 
 }  // namespace vantorel

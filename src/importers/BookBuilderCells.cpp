@@ -92,19 +92,25 @@ void TBookBuilder::BuildLessons() {
     const int period = Period({kLessonSheet, in.row, kPeriod}, in.period, section->DayLen());
     tHour* hour = nullptr;
     for (tHour* candidate : element->MyHours())
-      if (!candidate->done()) {
+      if (!candidate->done() && (in.length == 0 || candidate->SessionLen() == in.length)) {
         hour = candidate;
         break;
       }
+    std::string why;
+    if (hour != nullptr && hour->place(day, period, why)) {
+      hour->SetLocked(in.locked);
+      continue;
+    }
+    if (fBook.lessonsWhereTheyFit) {
+      ++fUnplaced;
+      continue;
+    }
     if (hour == nullptr)
       FailAt({kLessonSheet, in.row, kSubject},
              fmt::format("every lesson of \"{}\" in {} is placed already", in.subject, in.section),
              fmt::format("كل حصص «{}» في الشعبة {} موضوعة من قبل", in.subject, in.section));
-    std::string why;
-    if (!hour->place(day, period, why))
-      FailAt({kLessonSheet, in.row, kPeriod}, "the lesson cannot be placed there: " + why,
-             "لا يمكن وضع الحصة هنا: " + why);
-    hour->SetLocked(in.locked);
+    FailAt({kLessonSheet, in.row, kPeriod}, "the lesson cannot be placed there: " + why,
+           "لا يمكن وضع الحصة هنا: " + why);
   }
 }
 

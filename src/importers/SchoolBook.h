@@ -71,6 +71,7 @@ struct TBookLesson {
   std::string day;
   int period = 0;
   bool locked = true;
+  int length = 0;  // the session's length, when it matters which one is placed; 0 for any
 };
 
 struct TSchoolBook {
@@ -86,6 +87,8 @@ struct TSchoolBook {
   // With the closed periods' sheet, it says every closed period: a period it leaves out is opened.
   bool closedComplete = false;
   std::vector<TBookLesson> lessons;
+  // A lesson that cannot be placed is left unplaced and counted, instead of stopping the import.
+  bool lessonsWhereTheyFit = false;
 };
 
 }  // namespace vantorel

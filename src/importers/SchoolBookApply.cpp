@@ -20,9 +20,10 @@ TBookApplyResult ApplySchoolBook(const TSchoolBook& book, TBookTarget target) {
   const bool wasModified = DataModified;
   try {
     if (target == TBookTarget::NewDataSet) school.Empty();
-    TBookBuilder(book).Build();
+    TBookBuilder builder(book);
+    builder.Build();
     DataModified = true;
-    return {true, {}};
+    return {true, {}, builder.LessonsLeftUnplaced()};
   } catch (const TImportFailure& failure) {
     school.LoadFromBytes(before);
     DataModified = wasModified;

@@ -20,6 +20,7 @@ enum class TBookTarget { NewDataSet, CurrentDataSet };
 struct TBookApplyResult {
   bool applied = false;
   TImportProblem problem;  // when not applied
+  int lessonsLeftUnplaced = 0;  // with lessonsWhereTheyFit
 };
 
 TBookApplyResult ApplySchoolBook(const TSchoolBook& book, TBookTarget target);

@@ -191,6 +191,7 @@ const std::vector<Command>& AllCommands() {
        1,
        {"-o", "--into"},
        Refused},
+      {"import-fet", "FILE.fet -o OUT.vtr   (a school from a FET file)", RunImportFet, 1, {"-o"}, Refused},
       {"online-import",
        "--user NAME [--school ID] -o OUT.vtr   (a school from the school platform, see docs/platform.md)",
        RunOnlineImport,

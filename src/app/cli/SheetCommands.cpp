@@ -5,6 +5,7 @@
 
 #include "app/cli/Commands.h"
 #include "base/AppFolders.h"
+#include "importers/FetImport.h"
 #include "importers/SchoolBookApply.h"
 #include "importers/SchoolBookExport.h"
 #include "importers/SchoolBookFiles.h"
@@ -69,6 +70,21 @@ int RunSheetImport(const CliArgs& args) {
   const TBookApplyResult result = ApplySchoolBook(book, target);
   if (!result.applied) return Refused(source, result.problem);
   PrintCounts();
+  return WriteOutputIfAsked(args);
+}
+
+int RunImportFet(const CliArgs& args) {
+  const fs::path source = args.Required(0, "FILE.fet");
+  args.RequiredValue("-o");
+  const TFetImportResult result = ImportFetFile(source);
+  if (!result.imported) return Refused(source, result.problem);
+  PrintCounts();
+  // Nothing is left out silently: every kind, with the periods of activities among it.
+  for (const TFetDropped& dropped : result.dropped) {
+    std::fprintf(stderr, "vantorel-cli: not imported: %d x %s", dropped.count, dropped.english.c_str());
+    if (dropped.periods > 0) std::fprintf(stderr, " (%d periods)", dropped.periods);
+    std::fprintf(stderr, "\n");
+  }
   return WriteOutputIfAsked(args);
 }
 

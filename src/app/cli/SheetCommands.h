@@ -7,5 +7,6 @@ namespace vantorel::cli {
 
 int RunSheetExport(const CliArgs& args);
 int RunSheetImport(const CliArgs& args);
+int RunImportFet(const CliArgs& args);
 
 }  // namespace vantorel::cli
