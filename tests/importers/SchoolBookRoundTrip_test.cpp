@@ -1,0 +1,96 @@
+// The school workbook written from a data set and read back gives the same data set, as .xlsx and
+// as .csv files, on the sample school and on a generated school of 60 sections (with busy marks,
+// closed periods of shifts, shared subjects and locked lessons).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/cli/DumpJson.h"
+#include "generator/SchoolGenerator.h"
+#include "importers/SchoolBookApply.h"
+#include "importers/SchoolBookExport.h"
+#include "importers/SchoolBookFiles.h"
+#include "importers/SchoolBookLayout.h"
+#include "model/TimeTable.h"
+#include "storage/DataFileRecords.h"
+#include "support/SchoolFixture.h"
+#include "support/TempFolder.h"
+
+namespace vantorel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSample = fs::path(VANTOREL_TEST_DATA_DIR) / "../data/sample-school.vtr";
+
+class SchoolBookRoundTrip : public SchoolFixture {
+ protected:
+  void TearDown() override {
+    fs::remove_all(fFolder);
+    SchoolFixture::TearDown();
+  }
+
+  // Writes the data set's workbook to `name`, reads it into a new data set, and answers the dump.
+  std::string RoundTrip(const std::string& name, bool sessionsAsSet) {
+    std::string error;
+    fs::create_directories(fFolder);
+    const fs::path file = fFolder / name;
+    EXPECT_TRUE(WriteSheetTables(SchoolBookTables(SchoolBookOfDataSet()), file, error)) << error;
+    TSchoolBook book;
+    TImportProblem problem;
+    EXPECT_TRUE(ReadSchoolBookFile(file, book, problem)) << problem.english;
+    const TBookApplyResult result = ApplySchoolBook(book, TBookTarget::NewDataSet);
+    EXPECT_TRUE(result.applied) << result.problem.english;
+    return Dump(sessionsAsSet);
+  }
+
+  // The dump; with `sessionsAsSet` the sessions list in a fixed order. A jointly taught assignment
+  // makes its sessions anew when a teacher joins it, so where they stand in the list follows the
+  // order its teachers were once entered in, which no file of names carries.
+  static std::string Dump(bool sessionsAsSet) {
+    // As the data file holds it: reading a file completes what it holds (the duty slots).
+    tSchool& school = School();
+    EXPECT_EQ(school.LoadFromBytes(WriteDataFileBytes(school, school.Header)), TLoadResult::Loaded);
+    nlohmann::ordered_json dump = cli::DumpSchool(School());
+    if (sessionsAsSet) {
+      auto& sessions = dump["sessions"];
+      std::stable_sort(sessions.begin(), sessions.end(),
+                       [](const auto& a, const auto& b) { return a["element"] < b["element"]; });
+    }
+    return dump.dump(1);
+  }
+
+  void ExpectRoundTrip(bool sessionsAsSet) {
+    const std::string before = Dump(sessionsAsSet);
+    for (const char* name : {"school.xlsx", "school-csv"}) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(RoundTrip(name, sessionsAsSet), before);
+    }
+  }
+
+  fs::path fFolder = UniqueTestFolder();
+};
+
+TEST_F(SchoolBookRoundTrip, SampleSchoolComesBackTheSame) {
+  ASSERT_EQ(School().LoadFromFile(kSample), TLoadResult::Loaded);
+  // The sample file keeps derived marks ("all teachers busy", "no section here") from the order it
+  // was built in, which the data set's own rules no longer give once every assignment is there; the
+  // import makes them current, so they are made current here first.
+  School().AdjustTeacherSchedules();
+  UpdateAllBusyMarks();
+  ExpectRoundTrip(/*sessionsAsSet=*/true);
+}
+
+TEST_F(SchoolBookRoundTrip, GeneratedSchoolOfSixtySectionsComesBackTheSame) {
+  TSchoolShape shape;
+  shape.sections = 60;
+  shape.seed = 3;
+  shape.sectionPeriods = 30;  // shifts: closed periods in every section
+  shape.unavailablePerTeacher = 3;
+  GenerateSchool(shape, School());
+  ASSERT_GT(School().DonePeriodCount(), 0);
+  ExpectRoundTrip(/*sessionsAsSet=*/false);
+}
+
+}  // namespace
+}  // namespace vantorel
