@@ -60,11 +60,22 @@ class SchoolBookRoundTrip : public SchoolFixture {
     return dump.dump(1);
   }
 
+  // The first line where two dumps part, with what follows it: a full diff of dumps this long takes
+  // minutes to print.
+  static std::string FirstDifference(const std::string& a, const std::string& b) {
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    if (at == a.size() && at == b.size()) return {};
+    const size_t line = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at);
+    return "after line " + std::to_string(std::count(a.begin(), a.begin() + static_cast<long>(line), '\n')) +
+           ":\n" + a.substr(line, 300) + "\n---- instead of ----\n" + b.substr(line, 300);
+  }
+
   void ExpectRoundTrip(bool sessionsAsSet) {
     const std::string before = Dump(sessionsAsSet);
     for (const char* name : {"school.xlsx", "school-csv"}) {
       SCOPED_TRACE(name);
-      EXPECT_EQ(RoundTrip(name, sessionsAsSet), before);
+      EXPECT_EQ(FirstDifference(RoundTrip(name, sessionsAsSet), before), "");
     }
   }
 
