@@ -339,7 +339,7 @@ class FetReader {
   }
 
   void MaxDaily(pugi::xml_node constraint, const std::string& teacher) {
-    const int most = std::min(Whole(constraint, "Maximum_Hours_Daily", kMaxPeriods), kMaxPeriods);
+    const int most = std::min(Whole(constraint, "Maximum_Hours_Daily", kMaxPeriods), *fOut.book.school.dayLen);
     for (TBookTeacher& row : fOut.book.teachers)
       if (teacher.empty() || row.name == teacher) {
         // The strictest of several limits holds.
