@@ -15,14 +15,17 @@ constexpr std::uintmax_t kLargestFetFile = 64u << 20;
 }  // namespace
 
 TFetImportResult ImportFetText(const std::string& xml) {
-  TFetImportResult result;
-  TFetBook fet;
   try {
-    fet = ReadFetBook(xml);
+    return ApplyFetBook(ReadFetBook(xml));
   } catch (const TImportFailure& failure) {
+    TFetImportResult result;
     result.problem = failure.problem();
     return result;
   }
+}
+
+TFetImportResult ApplyFetBook(TFetBook fet) {
+  TFetImportResult result;
   fet.book.lessonsWhereTheyFit = true;
   const TBookApplyResult applied = ApplySchoolBook(fet.book, TBookTarget::NewDataSet);
   if (!applied.applied) {
@@ -35,6 +38,7 @@ TFetImportResult ImportFetText(const std::string& xml) {
     result.dropped.push_back({"fixed times where the lesson does not fit (left unplaced)",
                               "أوقات ثابتة لا تتسع للحصة (بقيت غير موضوعة)", applied.lessonsLeftUnplaced, 0});
   result.activityPeriods = fet.activityPeriods;
+  result.lessonsLeftUnplaced = applied.lessonsLeftUnplaced;
   return result;
 }
 

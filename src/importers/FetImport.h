@@ -35,9 +35,12 @@ struct TFetImportResult {
   TImportProblem problem;  // when not imported
   std::vector<TFetDropped> dropped;
   int activityPeriods = 0;
+  int lessonsLeftUnplaced = 0;  // of the fixed times (also among `dropped`)
 };
 
-// Replaces the data set by the file's school; the data set is untouched when it fails.
+// Replaces the data set by the school read; the data set is untouched when it fails.
+TFetImportResult ApplyFetBook(TFetBook fet);
+// Reads and applies.
 TFetImportResult ImportFetText(const std::string& xml);
 TFetImportResult ImportFetFile(const std::filesystem::path& file);
 

@@ -86,20 +86,21 @@ bool WriteSheetTables(const TSheetTables& tables, const fs::path& target, std::s
   return IsXlsxPath(target) ? WriteXlsx(tables, target, error) : WriteCsvFolder(tables, target, error);
 }
 
+bool ReadSheetTablesFile(const fs::path& source, TSheetTables& tables, TImportProblem& problem) {
+  std::error_code ec;
+  if (fs::is_directory(source, ec)) return ReadCsvFolder(source, tables, problem);
+  const TFileBytes read = ReadWholeFile(source, kLargestWorkbook);
+  if (!read.ok()) {
+    problem = {fmt::format("\"{}\" cannot be read: {}", source.string(), read.error),
+               fmt::format("لا يمكن قراءة الملف «{}»", source.string())};
+    return false;
+  }
+  return ReadXlsxTables(read.bytes, tables, problem);
+}
+
 bool ReadSchoolBookFile(const fs::path& source, TSchoolBook& book, TImportProblem& problem) {
   TSheetTables tables;
-  std::error_code ec;
-  if (fs::is_directory(source, ec)) {
-    if (!ReadCsvFolder(source, tables, problem)) return false;
-  } else {
-    const TFileBytes read = ReadWholeFile(source, kLargestWorkbook);
-    if (!read.ok()) {
-      problem = {fmt::format("\"{}\" cannot be read: {}", source.string(), read.error),
-                 fmt::format("لا يمكن قراءة الملف «{}»", source.string())};
-      return false;
-    }
-    if (!ReadXlsxTables(read.bytes, tables, problem)) return false;
-  }
+  if (!ReadSheetTablesFile(source, tables, problem)) return false;
   try {
     book = ReadSchoolBook(tables);
     return true;

@@ -17,7 +17,9 @@ bool IsXlsxPath(const std::filesystem::path& path);
 // in English.
 bool WriteSheetTables(const TSheetTables& tables, const std::filesystem::path& target, std::string& error);
 
-// Reads and checks the workbook at `source` (an .xlsx file or a folder of .csv files).
+// The texts of the workbook at `source` (an .xlsx file or a folder of .csv files).
+bool ReadSheetTablesFile(const std::filesystem::path& source, TSheetTables& tables, TImportProblem& problem);
+// Reads and checks the workbook at `source`.
 bool ReadSchoolBookFile(const std::filesystem::path& source, TSchoolBook& book, TImportProblem& problem);
 
 }  // namespace vantorel

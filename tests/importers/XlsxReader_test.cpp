@@ -97,6 +97,8 @@ TEST(XlsxReader, RefusesWhatIsNoWorkbookOrIsBuiltToHarm) {
   noWorkbook.erase(noWorkbook.begin());
   TXlsxLimits small;
   small.largestPart = 1 << 20;
+  TXlsxLimits tiny;
+  tiny.largestFile = 1000;
   struct Case {
     const char* what;
     std::string bytes;
@@ -104,6 +106,7 @@ TEST(XlsxReader, RefusesWhatIsNoWorkbookOrIsBuiltToHarm) {
     std::string english;
   };
   const Case cases[] = {
+      {"a file too large", std::string(1001, 'x'), tiny, "the workbook cannot be read: it is larger than 0 MB"},
       {"not a zip", "PK but not really a zip archive", {},
        "the workbook cannot be read: it is not an .xlsx file (not a zip archive)"},
       {"no workbook part", Zip(noWorkbook), {}, "the workbook cannot be read: the part \"xl/workbook.xml\" is missing"},
