@@ -243,7 +243,6 @@ void TBookBuilder::BuildAssignments() {
     } else {
       School().CreateElement(special, section, gradeSubject->PeriodCount());
     }
-    fAssignedLoad[teacher] += gradeSubject->PeriodCount();
   }
 }
 
@@ -256,10 +255,12 @@ void TBookBuilder::BuildTeacherLimits() {
   const int dayLen = School().DayLen();
   for (const TBookTeacher& in : fBook.teachers) {
     tTeacher* teacher = fTeachers[in.name];
+    // Without a load, the teacher's assignments in the data set (this import's and earlier ones).
     int load = in.load.value_or(0);
     if (!in.load) {
-      for (const auto& [assigned, periods] : fAssignedLoad)
-        if (assigned == teacher) load = periods;
+      for (const tElement* element : School().Elements())
+        for (const tSpecial* special : element->UpSpecials())
+          if (special->Teacher() == teacher) load += element->PeriodCount();
       if (load > kMaxCount)
         FailAt({kTeacherSheet, in.row, kLoad},
                fmt::format("the teacher is assigned {} periods a week, more than {}", load, kMaxCount),

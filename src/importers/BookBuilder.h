@@ -49,7 +49,6 @@ class TBookBuilder {
   std::map<std::string, TGrade*> fGrades;
   std::map<std::string, tTeacher*> fTeachers;
   std::map<std::string, tSection*> fSections;
-  std::map<const tTeacher*, int> fAssignedLoad;
   int fUnplaced = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/TextUtil.h"
+#include "platform/XlsxSpreadsheetXml.h"
 
 namespace vantorel {
 namespace {
@@ -172,6 +173,16 @@ void TSheetReader::ForEachRow(const std::function<void(TRowReader&)>& read) cons
     bool empty = true;
     for (const std::string& cell : fTable.rows[i]) empty = empty && Trim(cell).empty();
     if (empty) continue;
+    // A value under no heading would be left out without a word.
+    for (size_t c = 0; c < fTable.rows[i].size(); ++c) {
+      if (Trim(fTable.rows[i][c]).empty()) continue;
+      bool headed = false;
+      for (const auto& [name, index] : fColumns) headed = headed || index == c;
+      if (!headed)
+        FailAt({fTable.name, static_cast<int>(i) + 1, ColumnName(static_cast<long>(c) + 1)},
+               "this cell is under no column heading: give the column its heading or empty the cell",
+               "هذه الخلية تحت عمود بلا عنوان: اكتب عنوان العمود أو أفرغ الخلية");
+    }
     TRowReader row(fTable, fColumns, static_cast<int>(i) + 1);
     read(row);
   }

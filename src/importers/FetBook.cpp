@@ -80,6 +80,7 @@ class FetReader {
     ReadTimeConstraints();
     CountOthers();
     fOut.dropped = fReport.Kinds();
+    fOut.book.lessonsWhereTheyFit = true;  // a fixed time that does not fit is counted, not fatal
     return std::move(fOut);
   }
 

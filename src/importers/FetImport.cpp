@@ -26,7 +26,6 @@ TFetImportResult ImportFetText(const std::string& xml) {
 
 TFetImportResult ApplyFetBook(TFetBook fet) {
   TFetImportResult result;
-  fet.book.lessonsWhereTheyFit = true;
   const TBookApplyResult applied = ApplySchoolBook(fet.book, TBookTarget::NewDataSet);
   if (!applied.applied) {
     result.problem = applied.problem;

@@ -13,7 +13,9 @@
 
 namespace vantorel {
 
-TBookApplyResult ApplySchoolBook(const TSchoolBook& book, TBookTarget target) {
+namespace {
+
+TBookApplyResult Apply(const TSchoolBook& book, TBookTarget target, bool keep) {
   tSchool& school = School();
   // The data set as it was, to go back to when the workbook cannot be built.
   const std::string before = WriteDataFileBytes(school, school.Header);
@@ -23,6 +25,10 @@ TBookApplyResult ApplySchoolBook(const TSchoolBook& book, TBookTarget target) {
     TBookBuilder builder(book);
     builder.Build();
     DataModified = true;
+    if (!keep) {
+      school.LoadFromBytes(before);
+      DataModified = wasModified;
+    }
     return {true, {}, builder.LessonsLeftUnplaced()};
   } catch (const TImportFailure& failure) {
     school.LoadFromBytes(before);
@@ -33,6 +39,14 @@ TBookApplyResult ApplySchoolBook(const TSchoolBook& book, TBookTarget target) {
     DataModified = wasModified;
     throw;
   }
+}
+
+}  // namespace
+
+TBookApplyResult ApplySchoolBook(const TSchoolBook& book, TBookTarget target) { return Apply(book, target, true); }
+
+TImportProblem CheckSchoolBook(const TSchoolBook& book, TBookTarget target) {
+  return Apply(book, target, false).problem;
 }
 
 }  // namespace vantorel

@@ -25,4 +25,8 @@ struct TBookApplyResult {
 
 TBookApplyResult ApplySchoolBook(const TSchoolBook& book, TBookTarget target);
 
+// Builds the workbook and puts the data set back as it was whatever happened: the problem the
+// import would meet, or an empty one (so that a preview is shown only for what can be done).
+TImportProblem CheckSchoolBook(const TSchoolBook& book, TBookTarget target);
+
 }  // namespace vantorel

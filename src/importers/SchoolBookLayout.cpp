@@ -102,16 +102,18 @@ TBookSchool ReadSchoolSheet(const TSheetTable& table) {
 
 const std::vector<TSheetSpec>& SchoolBookSheets() {
   static const std::vector<TSheetSpec> sheets = {
-      {kSchoolSheet, {kItem, kValue}},
-      {kTimingSheet, {kTimingName, kStart, kPeriodLength, kTransition, kBreakLengths}},
-      {kSubjectSheet, {kSubjectName, kSessionLen, kNoBreak, kRooms, kGroup, kShared, kMaxAtPeriod}},
-      {kGradeSheet, {kGradeName, kGradeCode, kSections, kWeekly, kDaily, kTiming}},
-      {kGradeSubjectSheet, {kGrade, kSubject, kWeekly}},
-      {kTeacherSheet, {kTeacherName, kLoad, kSpecialty, kMaxOnDay, kMaxAtPeriod, kMaxBackups, kMaxDailyBackups}},
-      {kAssignmentSheet, {kTeacher, kSubject, kSection}},
-      {kBusySheet, {kTeacher, kDay, kPeriod}},
-      {kClosedSheet, {kSection, kDay, kPeriod}},
-      {kLessonSheet, {kSection, kSubject, kDay, kPeriod, kLocked}},
+      {kSchoolSheet, {kItem, kValue}, {kItem}},
+      {kTimingSheet, {kTimingName, kStart, kPeriodLength, kTransition, kBreakLengths}, {kTimingName}},
+      {kSubjectSheet, {kSubjectName, kSessionLen, kNoBreak, kRooms, kGroup, kShared, kMaxAtPeriod}, {kSubjectName}},
+      {kGradeSheet, {kGradeName, kGradeCode, kSections, kWeekly, kDaily, kTiming}, {kGradeName}},
+      {kGradeSubjectSheet, {kGrade, kSubject, kWeekly}, {kGrade, kSubject}},
+      {kTeacherSheet,
+       {kTeacherName, kLoad, kSpecialty, kMaxOnDay, kMaxAtPeriod, kMaxBackups, kMaxDailyBackups},
+       {kTeacherName}},
+      {kAssignmentSheet, {kTeacher, kSubject, kSection}, {kTeacher, kSubject, kSection}},
+      {kBusySheet, {kTeacher, kDay, kPeriod}, {kTeacher, kDay, kPeriod}},
+      {kClosedSheet, {kSection, kDay, kPeriod}, {kSection, kDay, kPeriod}},
+      {kLessonSheet, {kSection, kSubject, kDay, kPeriod, kLocked}, {kSection, kSubject, kDay, kPeriod}},
   };
   return sheets;
 }

@@ -20,6 +20,7 @@ namespace vantorel {
 struct TSheetSpec {
   const char* name;
   std::vector<const char*> columns;
+  std::vector<const char*> key;  // the columns that together name a row's record
 };
 
 // Every sheet, in the workbook's order.

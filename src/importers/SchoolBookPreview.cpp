@@ -1,71 +1,69 @@
 #include "importers/SchoolBookPreview.h"
 
-#include <set>
-
-#include "importers/SchoolBookNames.h"
-#include "model/Element.h"
-#include "model/GradeSubject.h"
-#include "model/Grade.h"
-#include "model/Section.h"
-#include "model/Subject.h"
-#include "model/Teacher.h"
-#include "model/Timing.h"
-#include "school/School.h"
+#include "base/TextUtil.h"
+#include "importers/SchoolBookExport.h"
+#include "importers/SchoolBookLayout.h"
 
 namespace vantorel {
-
-using namespace book_names;
-
 namespace {
 
-template <class T, class Name>
-std::set<std::string> NamesOf(const TList<T>& list, Name nameOf) {
-  std::set<std::string> names;
-  for (const T* record : list) names.insert(nameOf(record));
-  return names;
+using Row = std::vector<std::string>;
+
+std::map<std::string, size_t> Headings(const TSheetTable& table) {
+  std::map<std::string, size_t> headings;
+  if (!table.rows.empty())
+    for (size_t i = 0; i < table.rows[0].size(); ++i) headings.emplace(Trim(table.rows[0][i]), i);
+  return headings;
 }
 
-template <class Row, class Exists>
-void Add(std::vector<TSheetPreview>& out, const char* sheet, const std::vector<Row>& rows, Exists exists) {
-  if (rows.empty()) return;
-  TSheetPreview preview{sheet, {}, 0, 0};
-  for (const Row& row : rows) {
-    const bool known = exists(row);
-    preview.rows[row.row] = known ? TRowChange::Changed : TRowChange::Added;
-    ++(known ? preview.changed : preview.added);
+std::string Cell(const Row& row, const std::map<std::string, size_t>& headings, const std::string& column) {
+  const auto found = headings.find(column);
+  return found != headings.end() && found->second < row.size() ? Trim(row[found->second]) : std::string();
+}
+
+std::string Key(const Row& row, const std::map<std::string, size_t>& headings, const TSheetSpec& spec) {
+  std::string key;
+  for (const char* column : spec.key) key += Cell(row, headings, column) + '\x1f';
+  return key;
+}
+
+TSheetPreview Compare(const TSheetTable& incoming, const TSheetTable* current, const TSheetSpec& spec) {
+  TSheetPreview preview{incoming.name, {}, 0, 0, 0};
+  const auto inHeadings = Headings(incoming);
+  std::map<std::string, const Row*> known;
+  std::map<std::string, size_t> currentHeadings;
+  if (current != nullptr) {
+    currentHeadings = Headings(*current);
+    for (size_t r = 1; r < current->rows.size(); ++r) known.emplace(Key(current->rows[r], currentHeadings, spec), &current->rows[r]);
   }
-  out.push_back(std::move(preview));
+  for (size_t r = 1; r < incoming.rows.size(); ++r) {
+    const Row& row = incoming.rows[r];
+    bool empty = true;
+    for (const std::string& cell : row) empty = empty && Trim(cell).empty();
+    if (empty) continue;
+    TRowChange change = TRowChange::Added;
+    if (const auto found = known.find(Key(row, inHeadings, spec)); found != known.end()) {
+      change = TRowChange::Unchanged;
+      // An empty cell keeps the data set's value.
+      for (const auto& [column, index] : inHeadings) {
+        const std::string value = index < row.size() ? Trim(row[index]) : std::string();
+        if (!value.empty() && value != Cell(*found->second, currentHeadings, column)) change = TRowChange::Changed;
+      }
+    }
+    preview.rows[static_cast<int>(r) + 1] = change;
+    ++(change == TRowChange::Added ? preview.added : change == TRowChange::Changed ? preview.changed : preview.unchanged);
+  }
+  return preview;
 }
 
 }  // namespace
 
-std::vector<TSheetPreview> PreviewSchoolBook(const TSchoolBook& book) {
-  tSchool& school = School();
-  const auto timings = NamesOf(school.Timings(), [](const TTiming* t) { return t->TimingName(); });
-  const auto subjects = NamesOf(school.subjects(), [](const tSubject* s) { return s->name(); });
-  const auto grades = NamesOf(school.Grades(), [](const TGrade* g) { return g->name(); });
-  const auto teachers = NamesOf(school.Teachers(), [](const tTeacher* t) { return t->name(); });
-  std::set<std::pair<std::string, std::string>> gradeSubjects, assignments;
-  for (const tGradeSubject* gs : school.GradeSubjects())
-    gradeSubjects.emplace(gs->grade()->name(), gs->subject()->name());
-  for (const tElement* element : school.Elements())
-    for (const tSection* section : element->UpSections()) assignments.emplace(section->code(), element->subject()->name());
-
+std::vector<TSheetPreview> PreviewSchoolBook(const TSheetTables& workbook) {
+  const TSheetTables current = SchoolBookTables(SchoolBookOfDataSet());
   std::vector<TSheetPreview> out;
-  const bool schoolGiven = book.school.name || book.school.dayCount || book.school.dayLen || book.school.firstDay;
-  if (schoolGiven) out.push_back({kSchoolSheet, {}, 0, 1});
-  Add(out, kTimingSheet, book.timings, [&](const auto& r) { return timings.count(r.name) != 0; });
-  Add(out, kSubjectSheet, book.subjects, [&](const auto& r) { return subjects.count(r.name) != 0; });
-  Add(out, kGradeSheet, book.grades, [&](const auto& r) { return grades.count(r.name) != 0; });
-  Add(out, kGradeSubjectSheet, book.gradeSubjects,
-      [&](const auto& r) { return gradeSubjects.count({r.grade, r.subject}) != 0; });
-  Add(out, kTeacherSheet, book.teachers, [&](const auto& r) { return teachers.count(r.name) != 0; });
-  Add(out, kAssignmentSheet, book.assignments,
-      [&](const auto& r) { return assignments.count({r.section, r.subject}) != 0; });
-  const auto added = [](const auto&) { return false; };
-  Add(out, kBusySheet, book.busy, added);
-  Add(out, kClosedSheet, book.closed, added);
-  Add(out, kLessonSheet, book.lessons, added);
+  for (const TSheetTable& table : workbook)
+    for (const TSheetSpec& spec : SchoolBookSheets())
+      if (table.name == spec.name) out.push_back(Compare(table, FindSheet(current, table.name), spec));
   return out;
 }
 

@@ -88,6 +88,11 @@ TEST_F(SchoolBookProblems, EveryFaultNamesItsPlaceAndLeavesTheDataSetAsItWas) {
        "الورقة «ورقة1»: هذه ليست من أوراق ملف المدرسة، وأوراقه هي: بيانات المدرسة، التوقيت، بيانات المواد، "
        "بيانات الصفوف والشُعب، عدد حصص المواد، بيانات المعلمين، توزيع المعلمين على الشُعب، انشغال المعلمين، "
        "الحصص المغلقة، الحصص المثبتة"},
+      {"a value under no heading", [](TSheetTables& t) { Row(t, kGradeSubjectSheet, 4).resize(5, "9"); },
+       "sheet \"عدد حصص المواد\", row 4, column \"D\": this cell is under no column heading: give the column its "
+       "heading or empty the cell",
+       "الورقة «عدد حصص المواد»، السطر 4، العمود «D»: هذه الخلية تحت عمود بلا عنوان: اكتب عنوان العمود أو أفرغ "
+       "الخلية"},
       {"a missing name", [](TSheetTables& t) { Row(t, kSubjectSheet, 3)[0] = " "; },
        "sheet \"بيانات المواد\", row 3, column \"اسم المادة\": this cell must not be empty",
        "الورقة «بيانات المواد»، السطر 3، العمود «اسم المادة»: هذه الخلية يجب ألا تكون فارغة"},

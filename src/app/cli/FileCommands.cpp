@@ -26,8 +26,9 @@ constexpr std::uintmax_t kLargestSchoolSource = 64u * 1024u * 1024u;
 
 }  // namespace
 
-bool LoadSchoolFile(const CliArgs& args) {
-  const fs::path file = args.Required(0, "FILE");
+bool LoadSchoolFile(const CliArgs& args) { return LoadDataFile(args.Required(0, "FILE")); }
+
+bool LoadDataFile(const fs::path& file) {
   switch (School().LoadFromFile(file)) {
     case TLoadResult::Loaded: return true;
     case TLoadResult::Refused:

@@ -56,15 +56,7 @@ int RunSheetImport(const CliArgs& args) {
   if (!ReadSchoolBookFile(source, book, problem)) return Refused(source, problem);
   TBookTarget target = TBookTarget::NewDataSet;
   if (const auto into = args.Value("--into")) {
-    switch (School().LoadFromFile(*into)) {
-      case TLoadResult::Loaded: break;
-      case TLoadResult::Refused:
-        std::fprintf(stderr, "vantorel-cli: %s: written by a newer version of the program\n", into->c_str());
-        return kExitFile;
-      case TLoadResult::Failed:
-        std::fprintf(stderr, "vantorel-cli: %s: %s\n", into->c_str(), School().LastReadError().c_str());
-        return kExitFile;
-    }
+    if (!LoadDataFile(*into)) return kExitFile;
     target = TBookTarget::CurrentDataSet;
   }
   const TBookApplyResult result = ApplySchoolBook(book, target);

@@ -55,7 +55,11 @@ bool ImportWorkbookCommand(DesktopDocument& document, QWidget* parent, const TFi
     Refused(failure.problem());
     return false;
   }
-  ImportPreviewDialog dialog(tables, PreviewSchoolBook(book), parent);
+  if (const TImportProblem problem = CheckSchoolBook(book, TBookTarget::CurrentDataSet); !problem.empty()) {
+    Refused(problem);
+    return false;
+  }
+  ImportPreviewDialog dialog(tables, PreviewSchoolBook(tables), parent);
   if (!answer(dialog)) return false;
   TBookApplyResult result;
   document.Edit(QStringLiteral("استيراد من ملف إكسل"), [&] { result = ApplySchoolBook(book, TBookTarget::CurrentDataSet); });
@@ -77,6 +81,10 @@ bool ImportFetCommand(DesktopDocument& document, QWidget* parent, const TFileCho
     fet = ReadFetBook(read.bytes);
   } catch (const TImportFailure& failure) {
     Refused(failure.problem());
+    return false;
+  }
+  if (const TImportProblem problem = CheckSchoolBook(fet.book, TBookTarget::NewDataSet); !problem.empty()) {
+    Refused(problem);
     return false;
   }
   ImportPreviewDialog dialog(fet, parent);

@@ -1,10 +1,12 @@
 #include "ui/import/ImportPreviewDialog.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +16,15 @@ namespace vantorel {
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString ChangeText(TRowChange change) {
+  switch (change) {
+    case TRowChange::Added: return QStringLiteral("جديد");
+    case TRowChange::Changed: return QStringLiteral("تعديل");
+    case TRowChange::Unchanged: break;
+  }
+  return QStringLiteral("كما هو");
+}
 
 QTableWidget* SheetPage(const TSheetTable& table, const TSheetPreview* preview, QWidget* parent) {
   auto* grid = new QTableWidget(parent);
@@ -36,8 +47,7 @@ QTableWidget* SheetPage(const TSheetTable& table, const TSheetPreview* preview, 
     QString state;
     if (preview != nullptr) {
       const auto found = preview->rows.find(sheetRow);
-      if (found != preview->rows.end())
-        state = found->second == TRowChange::Added ? QStringLiteral("جديد") : QStringLiteral("تعديل");
+      if (found != preview->rows.end()) state = ChangeText(found->second);
     }
     grid->setVerticalHeaderItem(shown, new QTableWidgetItem(QString::number(sheetRow)));
     grid->setItem(shown, 0, new QTableWidgetItem(state));
@@ -54,23 +64,30 @@ ImportPreviewDialog::ImportPreviewDialog(const TSheetTables& tables, const std::
                                          QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("importWorkbookPreview"));
-  QStringList lines;
-  fPages = new QTabWidget(this);
+  fSheets = new QListWidget(this);
+  fPages = new QStackedWidget(this);
+  int added = 0;
+  int changed = 0;
   for (const TSheetTable& table : tables) {
     const TSheetPreview* sheet = nullptr;
     for (const TSheetPreview& p : preview)
       if (p.sheet == table.name) sheet = &p;
-    if (sheet == nullptr) continue;
-    lines << QStringLiteral("%1: %2 جديد، %3 تعديل").arg(Text(table.name)).arg(sheet->added).arg(sheet->changed);
-    fPages->addTab(SheetPage(table, sheet, fPages), Text(table.name));
+    if (sheet == nullptr || sheet->rows.empty()) continue;
+    added += sheet->added;
+    changed += sheet->changed;
+    QString counts = QStringLiteral("%1\n%2 جديد، %3 تعديل").arg(Text(table.name)).arg(sheet->added).arg(sheet->changed);
+    if (sheet->unchanged > 0) counts += QStringLiteral("، %1 كما هو").arg(sheet->unchanged);
+    AddPage(counts, SheetPage(table, sheet, fPages));
   }
-  if (lines.isEmpty()) lines << QStringLiteral("لا يوجد في الملف ما يُستورد.");
   HelpWindow::OfferHelpKey(*this, 1160);
-  Finish(QStringLiteral("استيراد من ملف إكسل"),
-         QStringLiteral("سيُضاف إلى البيانات الحالية ما هو «جديد» ويُعدّل ما هو «تعديل»، خطوةً واحدة يمكن "
-                        "التراجع عنها:\n") +
-             lines.join(QLatin1Char('\n')),
-         QStringLiteral("استيراد"));
+  const QString summary =
+      fPages->count() == 0
+          ? QStringLiteral("لا يوجد في الملف ما يُستورد.")
+          : QStringLiteral("يُضاف الملف إلى البيانات الحالية خطوةً واحدة يمكن التراجع عنها. الأسطر الجديدة: %1، "
+                           "والأسطر التي تعدّل ما هو موجود: %2. اختر ورقة لترى أسطرها.")
+                .arg(added)
+                .arg(changed);
+  Finish(QStringLiteral("استيراد من ملف إكسل"), summary, QStringLiteral("استيراد"));
 }
 
 ImportPreviewDialog::ImportPreviewDialog(const TFetBook& fet, QWidget* parent) : QDialog(parent) {
@@ -79,8 +96,8 @@ ImportPreviewDialog::ImportPreviewDialog(const TFetBook& fet, QWidget* parent) :
   int sections = 0;
   for (const TBookGrade& grade : book.grades) sections += grade.sections.value_or(1);
   QString summary = QStringLiteral(
-                        "ستحل محل البيانات الحالية مدرسةُ الملف: %1 أيام × %2 حصص، %3 صفوف فيها %4 شعبة، %5 مادة، %6 "
-                        "معلم، %7 إسناد، %8 حصة مثبتة.")
+                        "تحل مدرسة الملف محل البيانات الحالية، خطوةً واحدة يمكن التراجع عنها. أيام الدوام: %1، الحصص "
+                        "في اليوم: %2، الصفوف: %3، الشعب: %4، المواد: %5، المعلمون: %6، الإسناد: %7، الحصص المثبتة: %8.")
                         .arg(*book.school.dayCount)
                         .arg(*book.school.dayLen)
                         .arg(book.grades.size())
@@ -100,12 +117,20 @@ ImportPreviewDialog::ImportPreviewDialog(const TFetBook& fet, QWidget* parent) :
     dropped->setItem(static_cast<int>(i), 2, new QTableWidgetItem(kind.periods > 0 ? QString::number(kind.periods) : QString()));
   }
   dropped->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  fPages = new QTabWidget(this);
-  fPages->addTab(dropped, QStringLiteral("ما لا مقابل له هنا"));
+  fSheets = new QListWidget(this);
+  fPages = new QStackedWidget(this);
+  AddPage(QStringLiteral("ما لا مقابل له هنا"), dropped);
   if (fet.dropped.empty()) summary += QStringLiteral("\nاستُورد كل ما في الملف.");
   HelpWindow::OfferHelpKey(*this, 1170);
   Finish(QStringLiteral("استيراد من ملف FET"), summary, QStringLiteral("استيراد"));
 }
+
+void ImportPreviewDialog::AddPage(const QString& title, QWidget* page) {
+  fSheets->addItem(title);
+  fPages->addWidget(page);
+}
+
+void ImportPreviewDialog::SelectPage(int index) { fSheets->setCurrentRow(index); }
 
 void ImportPreviewDialog::Finish(const QString& title, const QString& summary, const QString& doText) {
   setWindowTitle(title);
@@ -115,7 +140,14 @@ void ImportPreviewDialog::Finish(const QString& title, const QString& summary, c
   label->setObjectName(QStringLiteral("summary"));
   label->setWordWrap(true);
   layout->addWidget(label);
-  layout->addWidget(fPages, 1);
+  auto* body = new QHBoxLayout;
+  fSheets->setObjectName(QStringLiteral("sheets"));
+  fSheets->setMaximumWidth(230);
+  connect(fSheets, &QListWidget::currentRowChanged, fPages, &QStackedWidget::setCurrentIndex);
+  fSheets->setCurrentRow(0);
+  body->addWidget(fSheets);
+  body->addWidget(fPages, 1);
+  layout->addLayout(body, 1);
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* accept = buttons->addButton(doText, QDialogButtonBox::AcceptRole);
   accept->setObjectName(QStringLiteral("import"));
@@ -123,7 +155,7 @@ void ImportPreviewDialog::Finish(const QString& title, const QString& summary, c
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
-  resize(760, 520);
+  resize(900, 560);
 }
 
 }  // namespace vantorel

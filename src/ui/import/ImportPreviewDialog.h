@@ -9,7 +9,8 @@
 #include "importers/SchoolBookPreview.h"
 #include "importers/SheetTables.h"
 
-class QTabWidget;
+class QListWidget;
+class QStackedWidget;
 
 namespace vantorel {
 
@@ -21,12 +22,16 @@ class ImportPreviewDialog : public QDialog {
   // A FET file: what it brings (grades, sections, teachers, periods) and what it leaves out.
   ImportPreviewDialog(const TFetBook& fet, QWidget* parent);
 
-  QTabWidget* Pages() const { return fPages; }
+  // One page per sheet (or the FET file's list), chosen in the list beside them.
+  QStackedWidget* Pages() const { return fPages; }
+  void SelectPage(int index);
 
  private:
+  void AddPage(const QString& title, QWidget* page);
   void Finish(const QString& title, const QString& summary, const QString& doText);
 
-  QTabWidget* fPages = nullptr;
+  QListWidget* fSheets = nullptr;
+  QStackedWidget* fPages = nullptr;
 };
 
 }  // namespace vantorel

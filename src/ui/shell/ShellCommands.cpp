@@ -18,6 +18,7 @@
 #include "school/School.h"
 #include "ui/PrintDialog.h"
 #include "ui/PrintForm.h"
+#include "ui/import/ImportCommands.h"
 #include "ui/online/PlatformCommands.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/GeneralInputForm.h"
@@ -117,6 +118,11 @@ void Shell::BindFileCommands() {
     if (ImportAsOneStep(fDocument, QStringLiteral("Read From Scholaria file"),
                         [] { return ImportExchangeFile(kExchangeImportFileName); }))
       AfterDataReplaced();
+  });
+  fCommands.Bind(C::ImportWorkbook, [this] { ImportWorkbookCommand(fDocument, QApplication::activeWindow(), fChooser); });
+  fCommands.Bind(C::WorkbookTemplate, [this] { SaveWorkbookTemplateCommand(fChooser); });
+  fCommands.Bind(C::ImportFet, [this] {
+    if (ImportFetCommand(fDocument, QApplication::activeWindow(), fChooser)) AfterDataReplaced();
   });
   fCommands.Bind(C::WriteScholariaFile, [] { ExportExchangeFile(TDataFile::DataPath(kExchangeExportFileName)); });
   fCommands.Bind(C::ScholariaImport, [this] {
