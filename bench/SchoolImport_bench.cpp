@@ -53,9 +53,8 @@ std::string LargestImportingFetExample() {
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(examples))
     if (entry.path().extension() == ".fet") files.push_back(entry.path());
-  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-    return fs::file_size(a) > fs::file_size(b);
-  });
+  std::sort(files.begin(), files.end(),
+            [](const fs::path& a, const fs::path& b) { return fs::file_size(a) > fs::file_size(b); });
   for (const fs::path& file : files) {
     const TFileBytes read = ReadWholeFile(file, 64u << 20);
     if (read.ok() && ImportFetText(read.bytes).imported) return read.bytes;

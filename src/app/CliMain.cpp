@@ -19,8 +19,8 @@ namespace vantorel::cli {
 namespace {
 
 const std::set<std::string> kFlagOptions = {
-    "--json",        "--yes",           "--no",           "--help",    "-h",
-    "--teachers",    "--subjects",      "--all",          "--improve", "--show-timing",
+    "--json",        "--yes",           "--no",           "--help",      "-h",
+    "--teachers",    "--subjects",      "--all",          "--improve",   "--show-timing",
     "--hide-breaks", "--left-to-right", "--show-teacher", "--landscape", "--empty"};
 // "generate --sections N" takes a number; "print --sections" chooses the sections' timetables.
 // "print --school" chooses the school's timetable; "online-import --school ID" names a school.

@@ -224,8 +224,8 @@ void TBookBuilder::BuildAssignments() {
     const tGradeSubject* gradeSubject = School().FindGradeSubject(section->Grade(), subject);
     if (gradeSubject == nullptr || gradeSubject->PeriodCount() <= 0)
       FailAt({kAssignmentSheet, in.row, kSubject},
-             fmt::format("the grade of {} has no periods of \"{}\": give them in sheet \"{}\"", in.section,
-                         in.subject, kGradeSubjectSheet),
+             fmt::format("the grade of {} has no periods of \"{}\": give them in sheet \"{}\"", in.section, in.subject,
+                         kGradeSubjectSheet),
              fmt::format("صف الشعبة {} ليس له حصص من «{}»: اكتبها في ورقة «{}»", in.section, in.subject,
                          kGradeSubjectSheet));
     tSpecial* special = School().FindSpecial(teacher, subject);

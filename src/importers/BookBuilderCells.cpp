@@ -36,7 +36,8 @@ int TBookBuilder::Day(const TCellPlace& place, const std::string& text) const {
   const int dayCount = School().DayCount();
   for (int day = 1; day <= dayCount; ++day)
     if (text == std::to_string(day) || text == WeekdayName(day, School().SchoolRec().FirstDay())) return day;
-  FailAt(place, fmt::format("\"{}\" is not a school day: write a day's name or its number from 1 to {}", text, dayCount),
+  FailAt(place,
+         fmt::format("\"{}\" is not a school day: write a day's name or its number from 1 to {}", text, dayCount),
          fmt::format("«{}» ليس من أيام الدوام: اكتب اسم اليوم أو رقمه من 1 إلى {}", text, dayCount));
 }
 

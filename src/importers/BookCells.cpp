@@ -34,7 +34,8 @@ std::string AsciiDigits(const std::string& text) {
 std::vector<std::string> Split(const std::string& text, bool spaces) {
   std::string unified = text;
   for (const char* comma : {"،", "؛"}) {
-    for (size_t at = unified.find(comma); at != std::string::npos; at = unified.find(comma)) unified.replace(at, 2, ",");
+    for (size_t at = unified.find(comma); at != std::string::npos; at = unified.find(comma))
+      unified.replace(at, 2, ",");
   }
   std::vector<std::string> parts;
   std::string part;
@@ -142,7 +143,8 @@ std::optional<int> TRowReader::Clock(const char* column) const {
   } else {
     char* end = nullptr;
     const double fraction = std::strtod(text.c_str(), &end);
-    if (*end == 0 && fraction >= 0 && fraction < 1) return static_cast<int>(std::lround(fraction * 24 * 60)) % (24 * 60);
+    if (*end == 0 && fraction >= 0 && fraction < 1)
+      return static_cast<int>(std::lround(fraction * 24 * 60)) % (24 * 60);
   }
   FailIn(column, fmt::format("\"{}\" is not a time of day: write it hh:mm, as 07:30", text),
          fmt::format("«{}» ليس وقتاً: اكتبه على الصورة 07:30", text));

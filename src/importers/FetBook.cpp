@@ -111,13 +111,11 @@ class FetReader {
 
   // The first day's weekday where FET's name says it (Arabic, English or French), else Saturday.
   static std::string FirstDayOf(const std::string& name) {
-    static const char* const kOther[7][4] = {{"Saturday", "Samedi", "Sam", "السبت"},
-                                             {"Sunday", "Dimanche", "Dim", "الأحد"},
-                                             {"Monday", "Lundi", "Lun", "الاثنين"},
-                                             {"Tuesday", "Mardi", "Mar", "الثلاثاء"},
-                                             {"Wednesday", "Mercredi", "Mer", "الأربعاء"},
-                                             {"Thursday", "Jeudi", "Jeu", "الخميس"},
-                                             {"Friday", "Vendredi", "Ven", "الجمعة"}};
+    static const char* const kOther[7][4] = {
+        {"Saturday", "Samedi", "Sam", "السبت"},       {"Sunday", "Dimanche", "Dim", "الأحد"},
+        {"Monday", "Lundi", "Lun", "الاثنين"},        {"Tuesday", "Mardi", "Mar", "الثلاثاء"},
+        {"Wednesday", "Mercredi", "Mer", "الأربعاء"}, {"Thursday", "Jeudi", "Jeu", "الخميس"},
+        {"Friday", "Vendredi", "Ven", "الجمعة"}};
     for (int day = 1; day <= 7; ++day) {
       if (name.rfind(WeekdayName(1, day), 0) == 0) return WeekdayName(1, day);
       for (const char* other : kOther[day - 1])
@@ -205,8 +203,7 @@ class FetReader {
       units.insert(found->second.begin(), found->second.end());
     }
     if (units.empty()) return drop("activities without students", "أنشطة بلا طلاب");
-    if (units.size() > 1)
-      return drop("activities of several classes together", "أنشطة تجمع أكثر من شعبة معاً");
+    if (units.size() > 1) return drop("activities of several classes together", "أنشطة تجمع أكثر من شعبة معاً");
     if (*std::max_element(lesson.durations.begin(), lesson.durations.end()) > kMaxPeriods)
       return drop("activities longer than a day", "أنشطة أطول من اليوم");
     const size_t unit = *units.begin();
@@ -269,8 +266,8 @@ class FetReader {
       if (other > 0)
         fReport.Add("activities whose block length differs from their subject's (their periods are kept)",
                     "أنشطة تختلف مدتها عن طول حصص مادتها (بقي عدد حصصها)", 0, other);
-      book.subjects.push_back({0, name, sessionLen, std::nullopt, std::nullopt, std::nullopt,
-                               fShared.count(name) != 0, std::nullopt});
+      book.subjects.push_back(
+          {0, name, sessionLen, std::nullopt, std::nullopt, std::nullopt, fShared.count(name) != 0, std::nullopt});
     }
     for (const std::string& name : fTeachers) book.teachers.push_back({0, name, {}, {}, {}, {}, {}, {}});
     for (const auto& [key, assigned] : fAssigned)
@@ -309,7 +306,8 @@ class FetReader {
       } else if (kind == "ConstraintStudentsSetNotAvailableTimes") {
         const auto found = fStudents.find(Name(constraint, "Students"));
         if (found == fStudents.end()) {
-          fReport.Add(kind + " (of a subgroup or unknown students)", "قيد " + kind + " (لمجموعة فرعية أو طلاب غير معروفين)");
+          fReport.Add(kind + " (of a subgroup or unknown students)",
+                      "قيد " + kind + " (لمجموعة فرعية أو طلاب غير معروفين)");
           continue;
         }
         for (size_t unit : found->second)
@@ -318,7 +316,8 @@ class FetReader {
         for (const auto& [unit, section] : fSectionOf) Cells(constraint, section, fOut.book.closed, kind);
       } else if (kind == "ConstraintTeacherMaxHoursDaily" || kind == "ConstraintTeachersMaxHoursDaily") {
         MaxDaily(constraint, kind == "ConstraintTeacherMaxHoursDaily" ? Name(constraint, "Teacher_Name") : "");
-      } else if (kind == "ConstraintActivityPreferredStartingTime" && Whole(constraint, "Weight_Percentage", 0) == 100) {
+      } else if (kind == "ConstraintActivityPreferredStartingTime" &&
+                 Whole(constraint, "Weight_Percentage", 0) == 100) {
         Fixed(constraint);
       } else {
         fReport.Add(kind, "قيد " + kind);
@@ -326,7 +325,8 @@ class FetReader {
     }
   }
 
-  void Cells(pugi::xml_node constraint, const std::string& owner, std::vector<TBookCell>& into, const std::string& kind) {
+  void Cells(pugi::xml_node constraint, const std::string& owner, std::vector<TBookCell>& into,
+             const std::string& kind) {
     for (pugi::xml_node time : constraint.children()) {
       const std::string name = time.name();
       if (name != "Not_Available_Time" && name != "Break_Time") continue;
@@ -360,8 +360,8 @@ class FetReader {
       fReport.Add("fixed times of no known day or hour", "أوقات ثابتة بيوم أو ساعة غير معروفين");
       return;
     }
-    fOut.book.lessons.push_back({0, fSectionOf[activity->second.first], fActivitySubject[id], std::to_string(day),
-                                 hour, true, activity->second.second});
+    fOut.book.lessons.push_back({0, fSectionOf[activity->second.first], fActivitySubject[id], std::to_string(day), hour,
+                                 true, activity->second.second});
   }
 
   void CountOthers() {
@@ -388,7 +388,7 @@ class FetReader {
   TFetBook fOut;
   TFetReport fReport;
   std::vector<std::string> fDays, fHours, fTeachers, fYears;
-  size_t fFold = 1;  // FET days to one day here
+  size_t fFold = 1;                                     // FET days to one day here
   std::map<std::string, std::map<int, int>> fSubjects;  // block lengths used, with their counts
   std::set<std::string> fShared;
   std::vector<Unit> fUnits;

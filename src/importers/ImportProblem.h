@@ -29,8 +29,7 @@ std::string PlaceArabic(const TCellPlace& place);
 // inside; every public entry point turns it into a TImportProblem.
 class TImportFailure : public std::runtime_error {
  public:
-  explicit TImportFailure(TImportProblem problem)
-      : std::runtime_error(problem.english), fProblem(std::move(problem)) {}
+  explicit TImportFailure(TImportProblem problem) : std::runtime_error(problem.english), fProblem(std::move(problem)) {}
   const TImportProblem& problem() const { return fProblem; }
 
  private:

@@ -19,7 +19,7 @@ enum class TBookTarget { NewDataSet, CurrentDataSet };
 
 struct TBookApplyResult {
   bool applied = false;
-  TImportProblem problem;  // when not applied
+  TImportProblem problem;       // when not applied
   int lessonsLeftUnplaced = 0;  // with lessonsWhereTheyFit
 };
 

@@ -66,8 +66,8 @@ const TSheetSpec& Spec(const char* name) {
 // ---- Reading ----
 
 std::string SettingNames() {
-  return Joined({kSchoolName, kCity, kNote, kFirstDay, kDayCount, kDayLen, kBreaksBefore, kRequiredBackups,
-                 kCloseExtra, kDistribution});
+  return Joined({kSchoolName, kCity, kNote, kFirstDay, kDayCount, kDayLen, kBreaksBefore, kRequiredBackups, kCloseExtra,
+                 kDistribution});
 }
 
 TBookSchool ReadSchoolSheet(const TSheetTable& table) {
@@ -81,18 +81,29 @@ TBookSchool ReadSchoolSheet(const TSheetTable& table) {
                  fmt::format("«{}» مكرر (وهو أيضاً في السطر {})", item, seen[item]));
     const std::string value = row.Text(kValue);
     if (value.empty()) return;
-    if (item == kSchoolName) school.name = value;
-    else if (item == kCity) school.city = value;
-    else if (item == kNote) school.note = value;
-    else if (item == kFirstDay) school.firstDay = value;
-    else if (item == kDayCount) school.dayCount = row.Int(kValue, 1, kMaxDays);
-    else if (item == kDayLen) school.dayLen = row.Int(kValue, 1, kMaxPeriods);
-    else if (item == kBreaksBefore) school.breaksBefore = row.OptionalIntList(kValue, 1, kMaxPeriods);
-    else if (item == kRequiredBackups) school.requiredBackups = row.Int(kValue, 0, kMaxCount);
-    else if (item == kCloseExtra) school.closeExtraPeriods = row.Int(kValue, 0, 2);
-    else if (item == kDistribution) school.distribution = row.Int(kValue, 0, kMaxDistribution);
+    if (item == kSchoolName)
+      school.name = value;
+    else if (item == kCity)
+      school.city = value;
+    else if (item == kNote)
+      school.note = value;
+    else if (item == kFirstDay)
+      school.firstDay = value;
+    else if (item == kDayCount)
+      school.dayCount = row.Int(kValue, 1, kMaxDays);
+    else if (item == kDayLen)
+      school.dayLen = row.Int(kValue, 1, kMaxPeriods);
+    else if (item == kBreaksBefore)
+      school.breaksBefore = row.OptionalIntList(kValue, 1, kMaxPeriods);
+    else if (item == kRequiredBackups)
+      school.requiredBackups = row.Int(kValue, 0, kMaxCount);
+    else if (item == kCloseExtra)
+      school.closeExtraPeriods = row.Int(kValue, 0, 2);
+    else if (item == kDistribution)
+      school.distribution = row.Int(kValue, 0, kMaxDistribution);
     else
-      row.FailIn(kItem, fmt::format("\"{}\" is not a setting of the school; the settings are: {}", item, SettingNames()),
+      row.FailIn(kItem,
+                 fmt::format("\"{}\" is not a setting of the school; the settings are: {}", item, SettingNames()),
                  fmt::format("«{}» ليس من بيانات المدرسة، وهي: {}", item, SettingNames()));
   });
   return school;
@@ -132,19 +143,23 @@ TSheetTables SchoolBookTables(const TSchoolBook& book) {
                                     List(t.breakLengths)};
   }));
   tables.push_back(RecordSheet(Spec(kSubjectSheet), book.subjects, [](const TBookSubject& s) {
-    return std::vector<std::string>{s.name,        Number(s.sessionLen), Flag(s.noBreak),      Number(s.rooms),
-                                    Number(s.group), Flag(s.shared),     List(s.maxAtPeriod)};
+    return std::vector<std::string>{s.name,          Number(s.sessionLen), Flag(s.noBreak),    Number(s.rooms),
+                                    Number(s.group), Flag(s.shared),       List(s.maxAtPeriod)};
   }));
   tables.push_back(RecordSheet(Spec(kGradeSheet), book.grades, [](const TBookGrade& g) {
-    return std::vector<std::string>{g.name,           g.code, Number(g.sections), Number(g.totalHours),
-                                    Number(g.dayLen), g.timing.value_or("")};
+    return std::vector<std::string>{
+        g.name, g.code, Number(g.sections), Number(g.totalHours), Number(g.dayLen), g.timing.value_or("")};
   }));
   tables.push_back(RecordSheet(Spec(kGradeSubjectSheet), book.gradeSubjects, [](const TBookGradeSubject& g) {
     return std::vector<std::string>{g.grade, g.subject, std::to_string(g.periods)};
   }));
   tables.push_back(RecordSheet(Spec(kTeacherSheet), book.teachers, [](const TBookTeacher& t) {
-    return std::vector<std::string>{t.name,           Number(t.load),       Joined(t.subjects),
-                                    List(t.maxOnDay), List(t.maxAtPeriod), Number(t.maxBackups),
+    return std::vector<std::string>{t.name,
+                                    Number(t.load),
+                                    Joined(t.subjects),
+                                    List(t.maxOnDay),
+                                    List(t.maxAtPeriod),
+                                    Number(t.maxBackups),
                                     Number(t.maxDailyBackups)};
   }));
   tables.push_back(RecordSheet(Spec(kAssignmentSheet), book.assignments, [](const TBookAssignment& a) {
@@ -183,7 +198,8 @@ TSchoolBook ReadSchoolBook(const TSheetTables& tables) {
     for (const TSheetSpec& spec : SchoolBookSheets()) known = known || table.name == spec.name;
     if (known) continue;
     std::string names;
-    for (const TSheetSpec& spec : SchoolBookSheets()) names += (names.empty() ? "" : kListSeparator) + std::string(spec.name);
+    for (const TSheetSpec& spec : SchoolBookSheets())
+      names += (names.empty() ? "" : kListSeparator) + std::string(spec.name);
     FailAt({table.name, 0, {}}, "this is not a sheet of the school workbook; its sheets are: " + names,
            "هذه ليست من أوراق ملف المدرسة، وأوراقه هي: " + names);
   }
@@ -195,10 +211,9 @@ TSchoolBook ReadSchoolBook(const TSheetTables& tables) {
   };
   if (const TSheetTable* table = FindSheet(tables, kSchoolSheet)) book.school = ReadSchoolSheet(*table);
   sheet(kTimingSheet, [&](TRowReader& row) {
-    book.timings.push_back({row.Number(), row.Required(kTimingName), row.Clock(kStart),
-                            row.OptionalInt(kPeriodLength, 1, kMinutesPerDay),
-                            row.OptionalInt(kTransition, 0, kMinutesPerDay),
-                            row.OptionalIntList(kBreakLengths, 0, kMinutesPerDay)});
+    book.timings.push_back(
+        {row.Number(), row.Required(kTimingName), row.Clock(kStart), row.OptionalInt(kPeriodLength, 1, kMinutesPerDay),
+         row.OptionalInt(kTransition, 0, kMinutesPerDay), row.OptionalIntList(kBreakLengths, 0, kMinutesPerDay)});
   });
   sheet(kSubjectSheet, [&](TRowReader& row) {
     book.subjects.push_back({row.Number(), row.Required(kSubjectName), row.OptionalInt(kSessionLen, 1, kMaxPeriods),
@@ -219,8 +234,9 @@ TSchoolBook ReadSchoolBook(const TSheetTables& tables) {
   });
   sheet(kTeacherSheet, [&](TRowReader& row) {
     book.teachers.push_back({row.Number(), row.Required(kTeacherName), row.OptionalInt(kLoad, 0, kMaxCount),
-                             row.OptionalInt(kMaxBackups, 0, kMaxCount), row.OptionalInt(kMaxDailyBackups, 0, kMaxPeriods),
-                             row.NameList(kSpecialty), row.OptionalIntList(kMaxOnDay, 0, kMaxPeriods),
+                             row.OptionalInt(kMaxBackups, 0, kMaxCount),
+                             row.OptionalInt(kMaxDailyBackups, 0, kMaxPeriods), row.NameList(kSpecialty),
+                             row.OptionalIntList(kMaxOnDay, 0, kMaxPeriods),
                              row.OptionalIntList(kMaxAtPeriod, 0, kMaxDays)});
   });
   sheet(kAssignmentSheet, [&](TRowReader& row) {

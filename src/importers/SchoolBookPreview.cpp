@@ -34,7 +34,8 @@ TSheetPreview Compare(const TSheetTable& incoming, const TSheetTable* current, c
   std::map<std::string, size_t> currentHeadings;
   if (current != nullptr) {
     currentHeadings = Headings(*current);
-    for (size_t r = 1; r < current->rows.size(); ++r) known.emplace(Key(current->rows[r], currentHeadings, spec), &current->rows[r]);
+    for (size_t r = 1; r < current->rows.size(); ++r)
+      known.emplace(Key(current->rows[r], currentHeadings, spec), &current->rows[r]);
   }
   for (size_t r = 1; r < incoming.rows.size(); ++r) {
     const Row& row = incoming.rows[r];
@@ -51,7 +52,9 @@ TSheetPreview Compare(const TSheetTable& incoming, const TSheetTable* current, c
       }
     }
     preview.rows[static_cast<int>(r) + 1] = change;
-    ++(change == TRowChange::Added ? preview.added : change == TRowChange::Changed ? preview.changed : preview.unchanged);
+    ++(change == TRowChange::Added     ? preview.added
+       : change == TRowChange::Changed ? preview.changed
+                                       : preview.unchanged);
   }
   return preview;
 }

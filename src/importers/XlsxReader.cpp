@@ -28,7 +28,8 @@ class ZipParts {
     if (fArchive == nullptr) {
       if (source != nullptr) zip_source_free(source);
       zip_error_fini(&error);
-      Unreadable("it is not an .xlsx file (not a zip archive)", "الملف ليس ملف إكسل ‎.xlsx‎ (ليس أرشيف zip)");
+      Unreadable("it is not an .xlsx file (not a zip archive)",
+                 "الملف ليس ملف إكسل ‎.xlsx‎ (ليس أرشيف zip)");
     }
     zip_error_fini(&error);
   }
@@ -60,8 +61,7 @@ class ZipParts {
       }
     }
     zip_fclose(file);
-    if (got < 0)
-      Unreadable(fmt::format("the part \"{}\" is damaged", name), fmt::format("الجزء «{}» تالف", name));
+    if (got < 0) Unreadable(fmt::format("the part \"{}\" is damaged", name), fmt::format("الجزء «{}» تالف", name));
     return out;
   }
 
@@ -105,7 +105,8 @@ std::string NumberText(const std::string& raw) {
   const auto value = ParseNumber(raw);
   if (!value || !std::isfinite(*value)) return raw;
   const double rounded = std::round(*value);
-  if (std::fabs(*value - rounded) < 1e-9 && std::fabs(rounded) < 1e15) return fmt::format("{}", static_cast<long long>(rounded));
+  if (std::fabs(*value - rounded) < 1e-9 && std::fabs(rounded) < 1e15)
+    return fmt::format("{}", static_cast<long long>(rounded));
   return fmt::format("{}", *value);
 }
 

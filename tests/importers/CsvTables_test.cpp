@@ -18,7 +18,8 @@ TEST(CsvTables, ReadsWhatSpreadsheetProgramsWrite) {
   const Case cases[] = {
       {"plain, with a byte-order mark", "\xEF\xBB\xBFأ,ب\n1,2\n", {{"أ", "ب"}, {"1", "2"}}},
       {"CR LF and no last line end", "a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}},
-      {"quoted comma, quote and line break", "\"x, y\",\"he said \"\"no\"\"\",\"two\nlines\"\n",
+      {"quoted comma, quote and line break",
+       "\"x, y\",\"he said \"\"no\"\"\",\"two\nlines\"\n",
        {{"x, y", "he said \"no\"", "two\nlines"}}},
       {"empty cells and trailing commas", "a,,c,,\n,,\n", {{"a", "", "c"}, {}}},
   };

@@ -33,10 +33,10 @@ std::string Hours(int count) {
 
 std::string Activity(int id, const std::string& teachers, const char* subject, const char* students, int duration,
                      int group = 0, int total = 0) {
-  return "<Activity>" + teachers + "<Subject>" + subject + "</Subject><Students>" + students +
-         "</Students><Duration>" + std::to_string(duration) + "</Duration><Total_Duration>" +
-         std::to_string(total > 0 ? total : duration) + "</Total_Duration><Id>" + std::to_string(id) +
-         "</Id><Activity_Group_Id>" + std::to_string(group) + "</Activity_Group_Id><Active>true</Active></Activity>";
+  return "<Activity>" + teachers + "<Subject>" + subject + "</Subject><Students>" + students + "</Students><Duration>" +
+         std::to_string(duration) + "</Duration><Total_Duration>" + std::to_string(total > 0 ? total : duration) +
+         "</Total_Duration><Id>" + std::to_string(id) + "</Id><Activity_Group_Id>" + std::to_string(group) +
+         "</Activity_Group_Id><Active>true</Active></Activity>";
 }
 
 std::string Teacher(const char* name) { return std::string("<Teacher>") + name + "</Teacher>"; }
@@ -64,8 +64,8 @@ const std::string kSchool =
     Activity(5, Teacher("أحمد"), "رياضيات", "7B", 2, 4, 5) + Activity(6, Teacher("أحمد"), "رياضيات", "7B", 1, 4, 5) +
     // Two teachers together.
     Activity(7, Teacher("سعاد") + Teacher("كريم"), "رياضة", "7A", 2) +
-    Activity(8, Teacher("سعاد") + Teacher("كريم"), "رياضة", "7B", 2) +
-    Activity(9, Teacher("كريم"), "علوم", "8A", 3) + Activity(10, Teacher("كريم"), "علوم", "8B", 2) +
+    Activity(8, Teacher("سعاد") + Teacher("كريم"), "رياضة", "7B", 2) + Activity(9, Teacher("كريم"), "علوم", "8A", 3) +
+    Activity(10, Teacher("كريم"), "علوم", "8B", 2) +
     // Not taken over: a subgroup alone, two classes together, another teacher for the same subject.
     Activity(11, Teacher("سعاد"), "علوم", "8B1", 1) + Activity(12, Teacher("سعاد"), "رياضة", "8", 1) +
     Activity(13, Teacher("أحمد"), "علوم", "8A", 2) +
@@ -117,8 +117,12 @@ TEST_F(FetImport, TakesOverTheSchoolAndCountsWhatItCannot) {
   EXPECT_EQ(school.GetGrade(0)->MySectionCount(), 2);
   EXPECT_EQ(school.GetGrade(1)->name(), "8A");
   EXPECT_EQ(school.GetGrade(2)->name(), "8B");
-  const auto subject = [&](const char* name) { return Named(school.subjects(), name, [](auto* s) { return s->name(); }); };
-  const auto teacher = [&](const char* name) { return Named(school.Teachers(), name, [](auto* t) { return t->name(); }); };
+  const auto subject = [&](const char* name) {
+    return Named(school.subjects(), name, [](auto* s) { return s->name(); });
+  };
+  const auto teacher = [&](const char* name) {
+    return Named(school.Teachers(), name, [](auto* t) { return t->name(); });
+  };
   EXPECT_EQ(subject("رياضيات")->SessionLen(), 2);  // blocks of 2 + 2 + 1
   EXPECT_EQ(school.FindGradeSubject(school.GetGrade(0), subject("رياضيات"))->PeriodCount(), 5);
   EXPECT_TRUE(subject("رياضة")->shared());
@@ -197,9 +201,10 @@ TEST_F(FetImport, RefusesFilesItCannotUseAndKeepsTheDataSet) {
        "element <Days_List>: 7 days a week; the week here has 1 to 6 days"},
       {"a day too long", "<fet>" + Days(5) + Hours(12) + "</fet>",
        "element <Hours_List>: 12 hours a day; the day here has 1 to 11 periods"},
-      {"a teacher twice", "<fet>" + Days(5) + Hours(4) +
-                              "<Teachers_List><Teacher><Name>t</Name></Teacher><Teacher><Name>t</Name></Teacher>"
-                              "</Teachers_List></fet>",
+      {"a teacher twice",
+       "<fet>" + Days(5) + Hours(4) +
+           "<Teachers_List><Teacher><Name>t</Name></Teacher><Teacher><Name>t</Name></Teacher>"
+           "</Teachers_List></fet>",
        "element <Teachers_List>: \"t\" is named twice"},
   };
   ASSERT_TRUE(ImportFetText(kSchool).imported);

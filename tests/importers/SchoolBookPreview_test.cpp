@@ -28,7 +28,7 @@ TEST_F(SchoolBookPreview, NewNamesAreAddedAndDifferentValuesChanged) {
     if (table.name != kTeacherSheet) continue;
     table.rows[1][1] = "11";                             // row 2: another load
     table.rows[2] = {table.rows[2][0], "", "", "", ""};  // row 3: empty cells keep the values
-    table.rows.push_back({"معلم جديد"});                  // row 22
+    table.rows.push_back({"معلم جديد"});                 // row 22
   }
   for (const TSheetPreview& sheet : PreviewSchoolBook(tables)) {
     if (sheet.sheet != kTeacherSheet) continue;

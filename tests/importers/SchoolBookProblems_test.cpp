@@ -81,7 +81,10 @@ TEST_F(SchoolBookProblems, EveryFaultNamesItsPlaceAndLeavesTheDataSetAsItWas) {
        "its number from 1 to 5",
        "الورقة «انشغال المعلمين»، السطر 2، العمود «اليوم»: «الجمعة» ليس من أيام الدوام: اكتب اسم اليوم أو رقمه "
        "من 1 إلى 5"},
-      {"an unknown sheet", [](TSheetTables& t) { t.push_back({"ورقة1", {{"x"}}}); },
+      {"an unknown sheet",
+       [](TSheetTables& t) {
+         t.push_back({"ورقة1", {{"x"}}});
+       },
        "sheet \"ورقة1\": this is not a sheet of the school workbook; its sheets are: بيانات المدرسة، التوقيت، "
        "بيانات المواد، بيانات الصفوف والشُعب، عدد حصص المواد، بيانات المعلمين، توزيع المعلمين على الشُعب، انشغال "
        "المعلمين، الحصص المغلقة، الحصص المثبتة",
@@ -123,9 +126,10 @@ TEST_F(SchoolBookProblems, AFaultLateInTheBuildUndoesEverythingBeforeIt) {
     if (table.name == kLessonSheet) table.rows.push_back({"7/1", "الرياضيات", "الاثنين", "9"});
   }
   const TImportProblem problem = Import(tables);
-  EXPECT_EQ(problem.english,
-            "sheet \"الحصص المثبتة\", row 2, column \"اليوم\": \"الاثنين\" is not a school day: write a day's name or its "
-            "number from 1 to 5");
+  EXPECT_EQ(
+      problem.english,
+      "sheet \"الحصص المثبتة\", row 2, column \"اليوم\": \"الاثنين\" is not a school day: write a day's name or its "
+      "number from 1 to 5");
   EXPECT_TRUE(cli::DumpSchool(School()).dump() == before) << "the data set changed";
 }
 

@@ -67,8 +67,8 @@ class SchoolBookRoundTrip : public SchoolFixture {
     while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
     if (at == a.size() && at == b.size()) return {};
     const size_t line = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at);
-    return "after line " + std::to_string(std::count(a.begin(), a.begin() + static_cast<long>(line), '\n')) +
-           ":\n" + a.substr(line, 300) + "\n---- instead of ----\n" + b.substr(line, 300);
+    return "after line " + std::to_string(std::count(a.begin(), a.begin() + static_cast<long>(line), '\n')) + ":\n" +
+           a.substr(line, 300) + "\n---- instead of ----\n" + b.substr(line, 300);
   }
 
   void ExpectRoundTrip(bool sessionsAsSet) {

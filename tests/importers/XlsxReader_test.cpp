@@ -37,10 +37,9 @@ std::string Zip(const Parts& parts) {
   return bytes;
 }
 
-const std::string kRels =
-    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-    R"(<Relationship Id="rId1" Target="worksheets/sheet1.xml"/>)"
-    R"(<Relationship Id="rId2" Target="/xl/worksheets/sheet2.xml"/></Relationships>)";
+const std::string kRels = R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+                          R"(<Relationship Id="rId1" Target="worksheets/sheet1.xml"/>)"
+                          R"(<Relationship Id="rId2" Target="/xl/worksheets/sheet2.xml"/></Relationships>)";
 const std::string kWorkbook =
     R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
     R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)"
@@ -71,16 +70,15 @@ TEST(XlsxReader, ReadsTheCellKindsSpreadsheetsWrite) {
       R"(<c r="E3" t="b"><v>1</v></c><c r="F3" t="str"><f>A1</f><v>حساب</v></c><c r="G3" t="d"><v>2024-09-01</v></c>)"
       R"(<c r="H3" t="e"><v>#N/A</v></c><c r="I3"><v>0.3125</v></c></row>)");
   // A writer that prefixes every element, and one that leaves out cell references.
-  const std::string second = Sheet(R"(<x:row><x:c><x:v>7</x:v></x:c><x:c t="inlineStr"><x:is><x:t>ب</x:t></x:is></x:c></x:row>)", "x:");
+  const std::string second =
+      Sheet(R"(<x:row><x:c><x:v>7</x:v></x:c><x:c t="inlineStr"><x:is><x:t>ب</x:t></x:is></x:c></x:row>)", "x:");
   TSheetTables tables;
   TImportProblem problem;
   ASSERT_TRUE(ReadXlsxTables(Zip(Workbook(first, second, shared)), tables, problem)) << problem.english;
   ASSERT_EQ(tables.size(), 2u);
   EXPECT_EQ(tables[0].name, "أولى");
   const std::vector<std::vector<std::string>> rows = {
-      {"اسم المادة", "", "نص مباشر"},
-      {},
-      {"", "الرياضيات", "5", "2.5", "1", "حساب", "2024-09-01", "#N/A", "0.3125"}};
+      {"اسم المادة", "", "نص مباشر"}, {}, {"", "الرياضيات", "5", "2.5", "1", "حساب", "2024-09-01", "#N/A", "0.3125"}};
   EXPECT_EQ(tables[0].rows, rows);
   EXPECT_EQ(tables[1].name, "ثانية");
   EXPECT_EQ(tables[1].rows, (std::vector<std::vector<std::string>>{{"7", "ب"}}));
@@ -91,8 +89,8 @@ TEST(XlsxReader, RefusesWhatIsNoWorkbookOrIsBuiltToHarm) {
   const std::string laughs =
       R"(<?xml version="1.0"?><!DOCTYPE lolz [<!ENTITY lol "lol"><!ENTITY lol2 "&lol;&lol;&lol;&lol;">]>)" + plain;
   // Two megabytes of one letter pack into a few kilobytes.
-  const std::string huge = Sheet(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + std::string(2 << 20, 'a') +
-                                 R"(</t></is></c></row>)");
+  const std::string huge =
+      Sheet(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + std::string(2 << 20, 'a') + R"(</t></is></c></row>)");
   Parts noWorkbook = Workbook(plain, plain, "");
   noWorkbook.erase(noWorkbook.begin());
   TXlsxLimits small;
@@ -107,19 +105,29 @@ TEST(XlsxReader, RefusesWhatIsNoWorkbookOrIsBuiltToHarm) {
   };
   const Case cases[] = {
       {"a file too large", std::string(1001, 'x'), tiny, "the workbook cannot be read: it is larger than 0 MB"},
-      {"not a zip", "PK but not really a zip archive", {},
+      {"not a zip",
+       "PK but not really a zip archive",
+       {},
        "the workbook cannot be read: it is not an .xlsx file (not a zip archive)"},
       {"no workbook part", Zip(noWorkbook), {}, "the workbook cannot be read: the part \"xl/workbook.xml\" is missing"},
-      {"entities", Zip(Workbook(laughs, plain, "")), {},
+      {"entities",
+       Zip(Workbook(laughs, plain, "")),
+       {},
        "the workbook cannot be read: the part \"xl/worksheets/sheet1.xml\" declares a document type, which "
        "spreadsheets never write"},
       {"unpacks beyond the cap", Zip(Workbook(plain, huge, "")), small,
        "the workbook cannot be read: the part \"xl/worksheets/sheet2.xml\" unpacks to more than 1 MB"},
-      {"shared string out of range", Zip(Workbook(Sheet(R"(<row><c t="s"><v>3</v></c></row>)"), plain, "")), {},
+      {"shared string out of range",
+       Zip(Workbook(Sheet(R"(<row><c t="s"><v>3</v></c></row>)"), plain, "")),
+       {},
        "the workbook cannot be read: a cell names shared string 3 of 0"},
-      {"cell far to the left", Zip(Workbook(Sheet(R"(<row><c r="XFD1"><v>1</v></c></row>)"), plain, "")), {},
+      {"cell far to the left",
+       Zip(Workbook(Sheet(R"(<row><c r="XFD1"><v>1</v></c></row>)"), plain, "")),
+       {},
        "the workbook cannot be read: a cell lies beyond column 1024"},
-      {"broken XML", Zip(Workbook("<worksheet><sheetData>", plain, "")), {},
+      {"broken XML",
+       Zip(Workbook("<worksheet><sheetData>", plain, "")),
+       {},
        "the workbook cannot be read: the part \"xl/worksheets/sheet1.xml\" is not well-formed XML (Start-end tags "
        "mismatch at byte 21)"},
   };

@@ -62,7 +62,8 @@ bool ImportWorkbookCommand(DesktopDocument& document, QWidget* parent, const TFi
   ImportPreviewDialog dialog(tables, PreviewSchoolBook(tables), parent);
   if (!answer(dialog)) return false;
   TBookApplyResult result;
-  document.Edit(QStringLiteral("استيراد من ملف إكسل"), [&] { result = ApplySchoolBook(book, TBookTarget::CurrentDataSet); });
+  document.Edit(QStringLiteral("استيراد من ملف إكسل"),
+                [&] { result = ApplySchoolBook(book, TBookTarget::CurrentDataSet); });
   if (!result.applied) Refused(result.problem);
   return result.applied;
 }

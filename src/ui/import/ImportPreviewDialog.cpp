@@ -35,8 +35,7 @@ QTableWidget* SheetPage(const TSheetTable& table, const TSheetPreview* preview, 
   grid->setColumnCount(static_cast<int>(columns) + 1);
   QStringList headings{QStringLiteral("الحالة")};
   if (!table.rows.empty())
-    for (size_t c = 0; c < columns; ++c)
-      headings << (c < table.rows[0].size() ? Text(table.rows[0][c]) : QString());
+    for (size_t c = 0; c < columns; ++c) headings << (c < table.rows[0].size() ? Text(table.rows[0][c]) : QString());
   grid->setHorizontalHeaderLabels(headings);
   int shown = 0;
   for (size_t r = 1; r < table.rows.size(); ++r) {
@@ -51,7 +50,8 @@ QTableWidget* SheetPage(const TSheetTable& table, const TSheetPreview* preview, 
     }
     grid->setVerticalHeaderItem(shown, new QTableWidgetItem(QString::number(sheetRow)));
     grid->setItem(shown, 0, new QTableWidgetItem(state));
-    for (size_t c = 0; c < cells.size(); ++c) grid->setItem(shown, static_cast<int>(c) + 1, new QTableWidgetItem(Text(cells[c])));
+    for (size_t c = 0; c < cells.size(); ++c)
+      grid->setItem(shown, static_cast<int>(c) + 1, new QTableWidgetItem(Text(cells[c])));
     ++shown;
   }
   grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -75,18 +75,19 @@ ImportPreviewDialog::ImportPreviewDialog(const TSheetTables& tables, const std::
     if (sheet == nullptr || sheet->rows.empty()) continue;
     added += sheet->added;
     changed += sheet->changed;
-    QString counts = QStringLiteral("%1\n%2 جديد، %3 تعديل").arg(Text(table.name)).arg(sheet->added).arg(sheet->changed);
+    QString counts =
+        QStringLiteral("%1\n%2 جديد، %3 تعديل").arg(Text(table.name)).arg(sheet->added).arg(sheet->changed);
     if (sheet->unchanged > 0) counts += QStringLiteral("، %1 كما هو").arg(sheet->unchanged);
     AddPage(counts, SheetPage(table, sheet, fPages));
   }
   HelpWindow::OfferHelpKey(*this, 1160);
-  const QString summary =
-      fPages->count() == 0
-          ? QStringLiteral("لا يوجد في الملف ما يُستورد.")
-          : QStringLiteral("يُضاف الملف إلى البيانات الحالية خطوةً واحدة يمكن التراجع عنها. الأسطر الجديدة: %1، "
-                           "والأسطر التي تعدّل ما هو موجود: %2. اختر ورقة لترى أسطرها.")
-                .arg(added)
-                .arg(changed);
+  const QString summary = fPages->count() == 0
+                              ? QStringLiteral("لا يوجد في الملف ما يُستورد.")
+                              : QStringLiteral(
+                                    "يُضاف الملف إلى البيانات الحالية خطوةً واحدة يمكن التراجع عنها. الأسطر الجديدة: %1، "
+                                    "والأسطر التي تعدّل ما هو موجود: %2. اختر ورقة لترى أسطرها.")
+                                    .arg(added)
+                                    .arg(changed);
   Finish(QStringLiteral("استيراد من ملف إكسل"), summary, QStringLiteral("استيراد"));
 }
 
@@ -95,17 +96,18 @@ ImportPreviewDialog::ImportPreviewDialog(const TFetBook& fet, QWidget* parent) :
   const TSchoolBook& book = fet.book;
   int sections = 0;
   for (const TBookGrade& grade : book.grades) sections += grade.sections.value_or(1);
-  QString summary = QStringLiteral(
-                        "تحل مدرسة الملف محل البيانات الحالية، خطوةً واحدة يمكن التراجع عنها. أيام الدوام: %1، الحصص "
-                        "في اليوم: %2، الصفوف: %3، الشعب: %4، المواد: %5، المعلمون: %6، الإسناد: %7، الحصص المثبتة: %8.")
-                        .arg(*book.school.dayCount)
-                        .arg(*book.school.dayLen)
-                        .arg(book.grades.size())
-                        .arg(sections)
-                        .arg(book.subjects.size())
-                        .arg(book.teachers.size())
-                        .arg(book.assignments.size())
-                        .arg(book.lessons.size());
+  QString summary =
+      QStringLiteral(
+          "تحل مدرسة الملف محل البيانات الحالية، خطوةً واحدة يمكن التراجع عنها. أيام الدوام: %1، الحصص "
+          "في اليوم: %2، الصفوف: %3، الشعب: %4، المواد: %5، المعلمون: %6، الإسناد: %7، الحصص المثبتة: %8.")
+          .arg(*book.school.dayCount)
+          .arg(*book.school.dayLen)
+          .arg(book.grades.size())
+          .arg(sections)
+          .arg(book.subjects.size())
+          .arg(book.teachers.size())
+          .arg(book.assignments.size())
+          .arg(book.lessons.size());
   auto* dropped = new QTableWidget(static_cast<int>(fet.dropped.size()), 3, this);
   dropped->setLayoutDirection(Qt::RightToLeft);
   dropped->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -114,7 +116,8 @@ ImportPreviewDialog::ImportPreviewDialog(const TFetBook& fet, QWidget* parent) :
     const TFetDropped& kind = fet.dropped[i];
     dropped->setItem(static_cast<int>(i), 0, new QTableWidgetItem(Text(kind.arabic)));
     dropped->setItem(static_cast<int>(i), 1, new QTableWidgetItem(QString::number(kind.count)));
-    dropped->setItem(static_cast<int>(i), 2, new QTableWidgetItem(kind.periods > 0 ? QString::number(kind.periods) : QString()));
+    dropped->setItem(static_cast<int>(i), 2,
+                     new QTableWidgetItem(kind.periods > 0 ? QString::number(kind.periods) : QString()));
   }
   dropped->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   fSheets = new QListWidget(this);

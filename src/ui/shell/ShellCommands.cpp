@@ -119,7 +119,8 @@ void Shell::BindFileCommands() {
                         [] { return ImportExchangeFile(kExchangeImportFileName); }))
       AfterDataReplaced();
   });
-  fCommands.Bind(C::ImportWorkbook, [this] { ImportWorkbookCommand(fDocument, QApplication::activeWindow(), fChooser); });
+  fCommands.Bind(C::ImportWorkbook,
+                 [this] { ImportWorkbookCommand(fDocument, QApplication::activeWindow(), fChooser); });
   fCommands.Bind(C::WorkbookTemplate, [this] { SaveWorkbookTemplateCommand(fChooser); });
   fCommands.Bind(C::ImportFet, [this] {
     if (ImportFetCommand(fDocument, QApplication::activeWindow(), fChooser)) AfterDataReplaced();
