@@ -97,6 +97,7 @@ void TBookBuilder::BuildWeek() {
   }
   if (in.distribution) rec.SetDestribution(*in.distribution);
   if (in.closeExtraPeriods) rec.SetCloseExtraPeriods(*in.closeExtraPeriods);
+  if (in.sectionCodeType) rec.SetSectionCode(*in.sectionCodeType);
   for (TTiming* timing : School().Timings()) fTimings[timing->TimingName()] = timing;
   for (tSubject* subject : School().subjects()) fSubjects[subject->name()] = subject;
   for (TGrade* grade : School().Grades()) fGrades[grade->name()] = grade;
@@ -177,8 +178,25 @@ void TBookBuilder::BuildGrades() {
     grade->SetTotalHours(weekly);
     if (in.dayLen) grade->SetGradeDayLen(*in.dayLen);
     grade->SetMySectionCount(in.sections.value_or(std::max(1, grade->MySectionCount())));
+    if (in.sectionCodes) {
+      std::vector<tSection*> sections;
+      for (tSection* section : School().Sections())
+        if (section->Grade() == grade) sections.push_back(section);
+      if (in.sectionCodes->size() != sections.size())
+        FailAt({kGradeSheet, in.row, kSectionCodes},
+               fmt::format("the grade has {} sections: write {} codes", sections.size(), sections.size()),
+               fmt::format("للصف {} شعب: اكتب {} رموز", sections.size(), sections.size()));
+      for (size_t i = 0; i < sections.size(); ++i) sections[i]->SetCode((*in.sectionCodes)[i]);
+    }
   }
-  fSections = SectionsByCode();
+  // A section is named by its code in the other sheets: two of one code would be taken for one.
+  std::map<const TGrade*, int> rows;
+  for (const TBookGrade& in : fBook.grades) rows[fGrades[in.name]] = in.row;
+  for (tSection* section : School().Sections())
+    if (!fSections.emplace(section->code(), section).second)
+      FailAt({kGradeSheet, rows[section->Grade()], kSectionCodes},
+             fmt::format("two sections have the code \"{}\": give each section a code of its own", section->code()),
+             fmt::format("لشعبتين الرمز «{}»: اجعل لكل شعبة رمزاً خاصاً بها", section->code()));
 }
 
 void TBookBuilder::BuildGradeSubjects() {

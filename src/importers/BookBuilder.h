@@ -41,7 +41,6 @@ class TBookBuilder {
   tSection* Section(const TCellPlace& place, const std::string& code) const;
   int Day(const TCellPlace& place, const std::string& text) const;
   int Period(const TCellPlace& place, int period, int dayLen) const;
-  std::map<std::string, tSection*> SectionsByCode() const;
 
   const TSchoolBook& fBook;
   std::map<std::string, TTiming*> fTimings;

@@ -17,12 +17,6 @@ namespace vantorel {
 
 using namespace book_names;
 
-std::map<std::string, tSection*> TBookBuilder::SectionsByCode() const {
-  std::map<std::string, tSection*> sections;
-  for (tSection* section : School().Sections()) sections.emplace(section->code(), section);
-  return sections;
-}
-
 tSection* TBookBuilder::Section(const TCellPlace& place, const std::string& code) const {
   const auto found = fSections.find(code);
   if (found == fSections.end())

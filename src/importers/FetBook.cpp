@@ -247,7 +247,8 @@ class FetReader {
   void AddGrade(const std::string& name, const std::vector<size_t>& units) {
     TSchoolBook& book = fOut.book;
     const std::string code = name + "/";
-    book.grades.push_back({0, name, code, static_cast<int>(units.size()), std::nullopt, std::nullopt, std::nullopt});
+    book.grades.push_back(
+        {0, name, code, static_cast<int>(units.size()), std::nullopt, std::nullopt, std::nullopt, std::nullopt});
     for (const auto& [subject, periods] : fUnits[units.front()].periods)
       book.gradeSubjects.push_back({0, name, subject, periods});
     for (size_t i = 0; i < units.size(); ++i) fSectionOf[units[i]] = code + std::to_string(i + 1);

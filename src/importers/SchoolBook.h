@@ -13,6 +13,7 @@ struct TBookSchool {
   std::optional<std::string> firstDay;  // a weekday's name, or 1 (Saturday) to 7 (Friday)
   std::optional<int> dayCount, dayLen, requiredBackups, closeExtraPeriods, distribution;
   std::optional<std::vector<int>> breaksBefore;  // periods with a break before them
+  std::optional<int> sectionCodeType;            // 0 digits, 1 Latin letters, 2 Arabic letters, 3 own codes
 };
 
 struct TBookTiming {
@@ -36,6 +37,7 @@ struct TBookGrade {
   std::string name, code;
   std::optional<int> sections, totalHours, dayLen;
   std::optional<std::string> timing;
+  std::optional<std::vector<std::string>> sectionCodes;  // the sections' own codes, in order
 };
 
 struct TBookGradeSubject {

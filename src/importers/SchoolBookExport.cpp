@@ -8,6 +8,7 @@
 #include "model/Interval.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
+#include "model/SectionCode.h"
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
@@ -43,6 +44,7 @@ TBookSchool SchoolOf(const TSchoolRec& rec) {
   school.requiredBackups = rec.RequiredBackups();
   school.closeExtraPeriods = rec.CloseExtraPeriods();
   school.distribution = rec.Destribution();
+  school.sectionCodeType = rec.SectionCode();
   return school;
 }
 
@@ -79,8 +81,13 @@ TSchoolBook SchoolBookOfDataSet() {
                              Values(dayLen, [&](int p) { return s->MaxCounter(p); })});
   }
   for (const TGrade* g : school.Grades()) {
-    book.grades.push_back(
-        {0, g->name(), g->code(), g->MySectionCount(), g->TotalHours(), g->GradeDayLen(), g->Timing()->TimingName()});
+    book.grades.push_back({0, g->name(), g->code(), g->MySectionCount(), g->TotalHours(), g->GradeDayLen(),
+                           g->Timing()->TimingName(), std::nullopt});
+    if (school.SchoolRec().SectionCode() != scCustom) continue;
+    std::vector<std::string> codes;
+    for (const tSection* section : school.Sections())
+      if (section->Grade() == g) codes.push_back(section->customCode());
+    book.grades.back().sectionCodes = codes;
   }
   for (const tGradeSubject* gs : school.GradeSubjects()) {
     if (gs->PeriodCount() <= 0) continue;  // never stored

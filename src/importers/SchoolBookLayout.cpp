@@ -47,6 +47,7 @@ TSheetTable SchoolSheet(const TBookSchool& school) {
   AddSetting(sheet, kRequiredBackups, Number(school.requiredBackups));
   AddSetting(sheet, kCloseExtra, Number(school.closeExtraPeriods));
   AddSetting(sheet, kDistribution, Number(school.distribution));
+  AddSetting(sheet, kSectionCodeType, Number(school.sectionCodeType));
   return sheet;
 }
 
@@ -67,7 +68,7 @@ const TSheetSpec& Spec(const char* name) {
 
 std::string SettingNames() {
   return Joined({kSchoolName, kCity, kNote, kFirstDay, kDayCount, kDayLen, kBreaksBefore, kRequiredBackups, kCloseExtra,
-                 kDistribution});
+                 kDistribution, kSectionCodeType});
 }
 
 TBookSchool ReadSchoolSheet(const TSheetTable& table) {
@@ -101,6 +102,8 @@ TBookSchool ReadSchoolSheet(const TSheetTable& table) {
       school.closeExtraPeriods = row.Int(kValue, 0, 2);
     else if (item == kDistribution)
       school.distribution = row.Int(kValue, 0, kMaxDistribution);
+    else if (item == kSectionCodeType)
+      school.sectionCodeType = row.Int(kValue, 0, 3);
     else
       row.FailIn(kItem,
                  fmt::format("\"{}\" is not a setting of the school; the settings are: {}", item, SettingNames()),
@@ -116,7 +119,7 @@ const std::vector<TSheetSpec>& SchoolBookSheets() {
       {kSchoolSheet, {kItem, kValue}, {kItem}},
       {kTimingSheet, {kTimingName, kStart, kPeriodLength, kTransition, kBreakLengths}, {kTimingName}},
       {kSubjectSheet, {kSubjectName, kSessionLen, kNoBreak, kRooms, kGroup, kShared, kMaxAtPeriod}, {kSubjectName}},
-      {kGradeSheet, {kGradeName, kGradeCode, kSections, kWeekly, kDaily, kTiming}, {kGradeName}},
+      {kGradeSheet, {kGradeName, kGradeCode, kSections, kWeekly, kDaily, kTiming, kSectionCodes}, {kGradeName}},
       {kGradeSubjectSheet, {kGrade, kSubject, kWeekly}, {kGrade, kSubject}},
       {kTeacherSheet,
        {kTeacherName, kLoad, kSpecialty, kMaxOnDay, kMaxAtPeriod, kMaxBackups, kMaxDailyBackups},
@@ -147,8 +150,13 @@ TSheetTables SchoolBookTables(const TSchoolBook& book) {
                                     Number(s.group), Flag(s.shared),       List(s.maxAtPeriod)};
   }));
   tables.push_back(RecordSheet(Spec(kGradeSheet), book.grades, [](const TBookGrade& g) {
-    return std::vector<std::string>{
-        g.name, g.code, Number(g.sections), Number(g.totalHours), Number(g.dayLen), g.timing.value_or("")};
+    return std::vector<std::string>{g.name,
+                                    g.code,
+                                    Number(g.sections),
+                                    Number(g.totalHours),
+                                    Number(g.dayLen),
+                                    g.timing.value_or(""),
+                                    g.sectionCodes ? Joined(*g.sectionCodes) : std::string()};
   }));
   tables.push_back(RecordSheet(Spec(kGradeSubjectSheet), book.gradeSubjects, [](const TBookGradeSubject& g) {
     return std::vector<std::string>{g.grade, g.subject, std::to_string(g.periods)};
@@ -178,10 +186,10 @@ TSheetTables SchoolBookTables(const TSchoolBook& book) {
 
 TSheetTables SchoolBookTemplate() {
   TSchoolBook book;
-  book.school = {"مدرسة المثال", "المدينة", "", "الأحد", 5, 7, 1, 0, 0, std::vector<int>{4}};
+  book.school = {"مدرسة المثال", "المدينة", "", "الأحد", 5, 7, 1, 0, 0, std::vector<int>{4}, 0};
   book.timings.push_back({0, "الدوام الصباحي", 7 * 60 + 15, 45, 0, std::vector<int>{20}});
   book.subjects.push_back({0, "الرياضيات", 1, 0, 0, false, false, std::nullopt});
-  book.grades.push_back({0, "الصف السابع", "7/", 2, 30, 7, std::string("الدوام الصباحي")});
+  book.grades.push_back({0, "الصف السابع", "7/", 2, 30, 7, std::string("الدوام الصباحي"), std::nullopt});
   book.gradeSubjects.push_back({0, "الصف السابع", "الرياضيات", 5});
   book.teachers.push_back({0, "أحمد الخطيب", 10, 1, 1, {"الرياضيات"}, std::vector<int>{6}, std::nullopt});
   book.assignments.push_back({0, "أحمد الخطيب", "الرياضيات", "7/1"});
@@ -223,10 +231,12 @@ TSchoolBook ReadSchoolBook(const TSheetTables& tables) {
   });
   sheet(kGradeSheet, [&](TRowReader& row) {
     const std::string timing = row.Text(kTiming);
-    book.grades.push_back({row.Number(), row.Required(kGradeName), row.Required(kGradeCode),
-                           row.OptionalInt(kSections, 0, kMaxSectionsPerGrade), row.OptionalInt(kWeekly, 0, kMaxCount),
-                           row.OptionalInt(kDaily, 1, kMaxPeriods),
-                           timing.empty() ? std::nullopt : std::optional<std::string>(timing)});
+    book.grades.push_back(
+        {row.Number(), row.Required(kGradeName), row.Required(kGradeCode),
+         row.OptionalInt(kSections, 0, kMaxSectionsPerGrade), row.OptionalInt(kWeekly, 0, kMaxCount),
+         row.OptionalInt(kDaily, 1, kMaxPeriods), timing.empty() ? std::nullopt : std::optional<std::string>(timing),
+         row.Text(kSectionCodes).empty() ? std::nullopt
+                                         : std::optional<std::vector<std::string>>(row.NameList(kSectionCodes))});
   });
   sheet(kGradeSubjectSheet, [&](TRowReader& row) {
     book.gradeSubjects.push_back(

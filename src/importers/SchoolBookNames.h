@@ -29,6 +29,7 @@ inline constexpr const char* kBreaksBefore = "الفسحة قبل الحصص";
 inline constexpr const char* kRequiredBackups = "عدد معلمي الاحتياط";
 inline constexpr const char* kCloseExtra = "إغلاق الحصص الزائدة";
 inline constexpr const char* kDistribution = "طريقة التوزيع";
+inline constexpr const char* kSectionCodeType = "نوع رموز الشعب";
 
 // Columns.
 inline constexpr const char* kTimingName = "اسم التوقيت";
@@ -49,6 +50,7 @@ inline constexpr const char* kSections = "عدد الشُعب";
 inline constexpr const char* kWeekly = "عدد الحصص";
 inline constexpr const char* kDaily = "عدد الحصص اليومي";
 inline constexpr const char* kTiming = "التوقيت";
+inline constexpr const char* kSectionCodes = "رموز الشعب";
 inline constexpr const char* kGrade = "الصف";
 inline constexpr const char* kSubject = "المادة";
 inline constexpr const char* kTeacherName = "اسم المعلم";

@@ -96,6 +96,16 @@ TEST_F(SchoolBookProblems, EveryFaultNamesItsPlaceAndLeavesTheDataSetAsItWas) {
        "heading or empty the cell",
        "الورقة «عدد حصص المواد»، السطر 4، العمود «D»: هذه الخلية تحت عمود بلا عنوان: اكتب عنوان العمود أو أفرغ "
        "الخلية"},
+      {"one section code twice",
+       [](TSheetTables& t) {
+         Row(t, kSchoolSheet, 12)[1] = "3";
+         Row(t, kGradeSheet, 3)[6] = "أ، ب، ج";
+         Row(t, kGradeSheet, 4)[6] = "د، أ";
+       },
+       "sheet \"بيانات الصفوف والشُعب\", row 4, column \"رموز الشعب\": two sections have the code \"أ\": give each "
+       "section a code of its own",
+       "الورقة «بيانات الصفوف والشُعب»، السطر 4، العمود «رموز الشعب»: لشعبتين الرمز «أ»: اجعل لكل شعبة رمزاً خاصاً "
+       "بها"},
       {"a missing name", [](TSheetTables& t) { Row(t, kSubjectSheet, 3)[0] = " "; },
        "sheet \"بيانات المواد\", row 3, column \"اسم المادة\": this cell must not be empty",
        "الورقة «بيانات المواد»، السطر 3، العمود «اسم المادة»: هذه الخلية يجب ألا تكون فارغة"},

@@ -11,6 +11,9 @@
 #include "importers/SchoolBookExport.h"
 #include "importers/SchoolBookFiles.h"
 #include "importers/SchoolBookLayout.h"
+#include "model/SchoolRec.h"
+#include "model/Section.h"
+#include "model/SectionCode.h"
 #include "model/TimeTable.h"
 #include "storage/DataFileRecords.h"
 #include "support/SchoolFixture.h"
@@ -87,6 +90,15 @@ TEST_F(SchoolBookRoundTrip, SampleSchoolComesBackTheSame) {
   // The sample file keeps derived marks ("all teachers busy", "no section here") from the order it
   // was built in, which the data set's own rules no longer give once every assignment is there; the
   // import makes them current, so they are made current here first.
+  School().AdjustTeacherSchedules();
+  UpdateAllBusyMarks();
+  ExpectRoundTrip(/*sessionsAsSet=*/true);
+}
+
+TEST_F(SchoolBookRoundTrip, SectionsOfTheirOwnCodesKeepThem) {
+  ASSERT_EQ(School().LoadFromFile(kSample), TLoadResult::Loaded);
+  School().SchoolRec().SetSectionCode(scCustom);
+  for (int i = 0; i < School().SectionCount(); ++i) School().GetSection(i)->SetCode("شعبة " + std::to_string(i + 1));
   School().AdjustTeacherSchedules();
   UpdateAllBusyMarks();
   ExpectRoundTrip(/*sessionsAsSet=*/true);
