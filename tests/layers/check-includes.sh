@@ -17,6 +17,7 @@ declare -A allowed=(
   [exchange]="base model engine cover storage school exchange"
   [platform]="base platform"
   [generator]="base model engine generator"
+  [importers]="base model engine cover storage school reports platform importers"
 )
 
 status=0
@@ -32,7 +33,7 @@ for folder in "${!allowed[@]}"; do
   done < <(grep -rHE '^#include "[a-z]+/' "$src/$folder" | sed -E 's/^([^:]*):/\1:/')
 done
 # No Qt header anywhere in the core.
-if grep -rnE '#include <Q' "$src"/{base,model,engine,cover,storage,school,reports,exchange} >&2; then
+if grep -rnE '#include <Q' "$src"/{base,model,engine,cover,storage,school,reports,exchange,importers} >&2; then
   echo "the core includes Qt" >&2
   status=1
 fi

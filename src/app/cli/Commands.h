@@ -1,5 +1,6 @@
 #pragma once
 // The commands of vantorel-cli. Each answers its exit code; usage errors throw CliUsageError.
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ const std::vector<Command>& AllCommands();
 // Shared steps of the commands.
 // Reads FILE (the first positional argument) into the school; false after telling why on stderr.
 bool LoadSchoolFile(const CliArgs& args);
+bool LoadDataFile(const std::filesystem::path& file);
 // With -o, saves the data set there (atomically); answers the exit code.
 int WriteOutputIfAsked(const CliArgs& args);
 

@@ -8,6 +8,7 @@
 #include "app/cli/ExchangeCommands.h"
 #include "app/cli/OnlineCommands.h"
 #include "app/cli/SchoolSource.h"
+#include "app/cli/SheetCommands.h"
 #include "base/AppFolders.h"
 #include "base/FileBytes.h"
 #include "base/Random.h"
@@ -25,8 +26,9 @@ constexpr std::uintmax_t kLargestSchoolSource = 64u * 1024u * 1024u;
 
 }  // namespace
 
-bool LoadSchoolFile(const CliArgs& args) {
-  const fs::path file = args.Required(0, "FILE");
+bool LoadSchoolFile(const CliArgs& args) { return LoadDataFile(args.Required(0, "FILE")); }
+
+bool LoadDataFile(const fs::path& file) {
   switch (School().LoadFromFile(file)) {
     case TLoadResult::Loaded: return true;
     case TLoadResult::Refused:
@@ -178,6 +180,19 @@ const std::vector<Command>& AllCommands() {
        Refused},
       {"export", "FILE -o OUT.json   (the exchange document for the school platform)", RunExport, 1, {"-o"}, Refused},
       {"import", "IN.json -o OUT.vtr   (a school from an exchange document)", RunImport, 1, {"-o"}, Refused},
+      {"sheet-export",
+       "FILE -o SCHOOL.xlsx|DIR [--empty]   (the school workbook; --empty: the template, without FILE)",
+       RunSheetExport,
+       1,
+       {"-o", "--empty"},
+       Refused},
+      {"sheet-import",
+       "SCHOOL.xlsx|DIR -o OUT.vtr [--into EXISTING.vtr]   (a school from the school workbook)",
+       RunSheetImport,
+       1,
+       {"-o", "--into"},
+       Refused},
+      {"import-fet", "FILE.fet -o OUT.vtr   (a school from a FET file)", RunImportFet, 1, {"-o"}, Refused},
       {"online-import",
        "--user NAME [--school ID] -o OUT.vtr   (a school from the school platform, see docs/platform.md)",
        RunOnlineImport,

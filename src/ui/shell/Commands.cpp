@@ -15,6 +15,9 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   Register(C::Save, "&حفظ", QKeySequence(Qt::CTRL | Qt::Key_S), "لحفظ البيانات على املف التلقائي");
   Register(C::SaveAs, "&حفظ باسم", {}, "حفظ البيانات على ملف خارجي غير الملف التلقائي");
   Register(C::Restore, "است&رجاع ", {}, "استرجاع البيانات من ملف خارجي غير الملف التلقائي");
+  Register(C::ImportWorkbook, "استيراد من ملف إكسل…", {}, "لإضافة بيانات المدرسة من ملف إكسل بعد عرض ما سيتغير");
+  Register(C::WorkbookTemplate, "قالب ملف إكسل…", {}, "لحفظ ملف إكسل فارغ بأوراق بيانات المدرسة وأعمدتها");
+  Register(C::ImportFet, "استيراد من ملف FET…", {}, "لاستيراد مدرسة من ملف برنامج FET بدل البيانات الحالية");
   Register(C::ScholariaImport, "استيرا&د من الموقع", {}, "لاستيراد بيانات المدرسة من موقع Scholaria");
   Register(C::ScholariaExport, "ت&صدير إلى الموقع", {}, "تصدير الجدول إلى موقع Scholaria");
   Register(C::ReadScholariaFile, "Read From Scholaria file");

@@ -58,6 +58,7 @@ void TGeneralInputForm::BuildMenus() {
   archive->addAction(c.Action(C::SaveAs));
   archive->addAction(c.Action(C::Restore));
   archive->menuAction()->setVisible(isMain);
+  for (C id : {C::ImportWorkbook, C::WorkbookTemplate, C::ImportFet}) fFileMenu->addAction(c.Action(id));
   // The platform's exchange commands stay out of sight until the online exchange is offered.
   QMenu* platform = fFileMenu->addMenu(QStringLiteral("Scholaria"));
   for (C id : {C::ScholariaImport, C::ScholariaExport, C::ReadScholariaFile, C::WriteScholariaFile})

@@ -18,6 +18,7 @@
 #include "school/School.h"
 #include "ui/PrintDialog.h"
 #include "ui/PrintForm.h"
+#include "ui/import/ImportCommands.h"
 #include "ui/online/PlatformCommands.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/GeneralInputForm.h"
@@ -110,6 +111,10 @@ void Shell::BindFileCommands() {
     sortSessions();
     ExportExchangeFile(TDataFile::DataPath(kExchangeExportFileName));
   });
+  fCommands.Bind(C::ImportWorkbook,
+                 [this] { ImportWorkbookCommand(fDocument, QApplication::activeWindow(), fChooser); });
+  fCommands.Bind(C::WorkbookTemplate, [this] { SaveWorkbookTemplateCommand(fChooser); });
+  fCommands.Bind(C::ImportFet, [this] { ImportFetCommand(fDocument, QApplication::activeWindow(), fChooser); });
   fCommands.Bind(C::ScholariaImport, [this] {
     ImportFromPlatform(fDocument, QApplication::activeWindow());
   });

@@ -1,0 +1,83 @@
+#include "app/cli/SheetCommands.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/cli/Commands.h"
+#include "base/AppFolders.h"
+#include "importers/FetImport.h"
+#include "importers/SchoolBookApply.h"
+#include "importers/SchoolBookExport.h"
+#include "importers/SchoolBookFiles.h"
+#include "importers/SchoolBookLayout.h"
+#include "model/Globals.h"
+#include "school/School.h"
+
+namespace vantorel::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Refused(const fs::path& source, const TImportProblem& problem) {
+  std::fprintf(stderr, "vantorel-cli: %s: not imported: %s\n", PathText(source).c_str(), problem.english.c_str());
+  return kExitFile;
+}
+
+void PrintCounts() {
+  tSchool& school = School();
+  std::printf("subjects: %d\ngrades: %d\nsections: %d\nteachers: %d\nassignments: %d\nperiods: %d\nplaced: %d\n",
+              school.SubjectCount(), school.GradeCount(), school.SectionCount(), school.TeacherCount(),
+              school.ElementCount(), school.TotalPeriodCount(), school.DonePeriodCount());
+}
+
+}  // namespace
+
+int RunSheetExport(const CliArgs& args) {
+  const fs::path out = args.RequiredValue("-o");
+  const bool empty = args.Flag("--empty");
+  if (empty && !args.Positional().empty()) throw CliUsageError("--empty writes the template: give no FILE");
+  if (!empty && !LoadSchoolFile(args)) return kExitFile;
+  std::string error;
+  const TSheetTables tables = empty ? SchoolBookTemplate() : SchoolBookTables(SchoolBookOfDataSet());
+  if (!WriteSheetTables(tables, out, error)) {
+    std::fprintf(stderr, "vantorel-cli: %s: %s\n", PathText(out).c_str(), error.c_str());
+    return kExitFile;
+  }
+  return kExitDone;
+}
+
+int RunSheetImport(const CliArgs& args) {
+  const fs::path source = args.Required(0, "SCHOOL.xlsx|DIR");
+  args.RequiredValue("-o");
+  TSchoolBook book;
+  TImportProblem problem;
+  // The workbook is read and checked before the data file it goes into is even opened.
+  if (!ReadSchoolBookFile(source, book, problem)) return Refused(source, problem);
+  TBookTarget target = TBookTarget::NewDataSet;
+  if (const auto into = args.Value("--into")) {
+    if (!LoadDataFile(*into)) return kExitFile;
+    target = TBookTarget::CurrentDataSet;
+  }
+  const TBookApplyResult result = ApplySchoolBook(book, target);
+  if (!result.applied) return Refused(source, result.problem);
+  PrintCounts();
+  return WriteOutputIfAsked(args);
+}
+
+int RunImportFet(const CliArgs& args) {
+  const fs::path source = args.Required(0, "FILE.fet");
+  args.RequiredValue("-o");
+  const TFetImportResult result = ImportFetFile(source);
+  if (!result.imported) return Refused(source, result.problem);
+  PrintCounts();
+  // Nothing is left out silently: every kind, with the periods of activities among it.
+  for (const TFetDropped& dropped : result.dropped) {
+    std::fprintf(stderr, "vantorel-cli: not imported: %d x %s", dropped.count, dropped.english.c_str());
+    if (dropped.periods > 0) std::fprintf(stderr, " (%d periods)", dropped.periods);
+    std::fprintf(stderr, "\n");
+  }
+  return WriteOutputIfAsked(args);
+}
+
+}  // namespace vantorel::cli

@@ -1,0 +1,317 @@
+#include "importers/BookBuilder.h"
+
+#include <fmt/format.h>
+
+#include "base/Utils.h"
+#include "importers/SchoolBookNames.h"
+#include "model/Element.h"
+#include "model/Grade.h"
+#include "model/GradeSubject.h"
+#include "model/Interval.h"
+#include "model/SchoolRec.h"
+#include "model/Section.h"
+#include "model/Special.h"
+#include "model/Subject.h"
+#include "model/Teacher.h"
+#include "model/Timing.h"
+#include "model/ValueRanges.h"
+#include "school/School.h"
+
+namespace vantorel {
+
+using namespace book_names;
+
+namespace {
+
+// Names seen so far on one sheet, with their rows: a name given twice is refused at its second row.
+class NamesSeen {
+ public:
+  NamesSeen(const char* sheet, const char* column) : fSheet(sheet), fColumn(column) {}
+  void Add(int row, const std::string& name) {
+    const auto [found, added] = fRows.emplace(name, row);
+    if (!added)
+      FailAt({fSheet, row, fColumn}, fmt::format("\"{}\" is given twice (also in row {})", name, found->second),
+             fmt::format("«{}» مكرر (وهو أيضاً في السطر {})", name, found->second));
+  }
+
+ private:
+  const char* fSheet;
+  const char* fColumn;
+  std::map<std::string, int> fRows;
+};
+
+template <class T, class Name>
+T* FindNamed(const TList<T>& list, const std::string& name, Name nameOf) {
+  for (T* record : list)
+    if (nameOf(record) == name) return record;
+  return nullptr;
+}
+
+// A list of one value for all, or one value for each of `count`.
+void CheckListLength(const TCellPlace& place, const std::vector<int>& values, int count, const char* what) {
+  if (values.size() == 1 || static_cast<int>(values.size()) == count) return;
+  FailAt(place, fmt::format("write one number for every {0}, or {1} numbers, one per {0}", what, count),
+         fmt::format("اكتب عدداً واحداً للجميع، أو {} أعداد بعددها", count));
+}
+
+int At(const std::vector<int>& values, int index) { return values.size() == 1 ? values[0] : values[index - 1]; }
+
+}  // namespace
+
+void TBookBuilder::Build() {
+  BuildWeek();
+  BuildTimings();
+  BuildSubjects();
+  BuildGrades();
+  BuildGradeSubjects();
+  BuildTeachers();
+  BuildAssignments();
+  BuildTeacherLimits();
+  BuildBusy();
+  BuildClosed();
+  School().AdjustTeacherSchedules();
+  BuildLessons();
+  School().AdjustTeacherSchedules();
+}
+
+void TBookBuilder::BuildWeek() {
+  const TBookSchool& in = fBook.school;
+  TSchoolRec& rec = School().SchoolRec();
+  if (in.name) rec.SetName(*in.name);
+  if (in.city) rec.SetCity(*in.city);
+  if (in.note) rec.SetNote(*in.note);
+  if (in.firstDay) {
+    int first = 0;
+    for (int day = 1; day <= 7; ++day)
+      if (WeekdayName(1, day) == *in.firstDay || std::to_string(day) == *in.firstDay) first = day;
+    if (first == 0)
+      FailAt({kSchoolSheet, 0, kFirstDay}, fmt::format("\"{}\" is not a day of the week", *in.firstDay),
+             fmt::format("«{}» ليس من أيام الأسبوع", *in.firstDay));
+    rec.SetFirstDay(first);
+  }
+  if (in.dayCount) rec.SetDayCount(*in.dayCount);
+  if (in.dayLen) rec.SetDayLen(*in.dayLen);
+  if (in.breaksBefore) {
+    for (int period = 1; period <= kMaxPeriods; ++period) rec.SetBreaks(period, 0);
+    for (int period : *in.breaksBefore) rec.SetBreaks(period, 1);
+  }
+  if (in.distribution) rec.SetDestribution(*in.distribution);
+  if (in.closeExtraPeriods) rec.SetCloseExtraPeriods(*in.closeExtraPeriods);
+  if (in.sectionCodeType) rec.SetSectionCode(*in.sectionCodeType);
+  for (TTiming* timing : School().Timings()) fTimings[timing->TimingName()] = timing;
+  for (tSubject* subject : School().subjects()) fSubjects[subject->name()] = subject;
+  for (TGrade* grade : School().Grades()) fGrades[grade->name()] = grade;
+  for (tTeacher* teacher : School().Teachers()) fTeachers[teacher->name()] = teacher;
+}
+
+void TBookBuilder::BuildTimings() {
+  NamesSeen seen(kTimingSheet, kTimingName);
+  for (const TBookTiming& in : fBook.timings) {
+    seen.Add(in.row, in.name);
+    TTiming*& timing = fTimings[in.name];
+    if (timing == nullptr) timing = School().CreateTiming();
+    timing->SetTimingName(in.name);
+    timing->IntervalCount();  // lays out the day from the school's breaks
+    if (in.start) timing->SetStartTime(*in.start);
+    if (in.periodLength) timing->SetPeriodLength(*in.periodLength);
+    if (in.transitionLength) timing->SetTransitionLength(*in.transitionLength);
+    if (in.breakLengths) {
+      const int breaks = timing->BreakCount();
+      if (static_cast<int>(in.breakLengths->size()) != breaks)
+        FailAt({kTimingSheet, in.row, kBreakLengths},
+               fmt::format("the school day has {} breaks: write {} lengths", breaks, breaks),
+               fmt::format("في اليوم الدراسي {} فسحة: اكتب {} مدة", breaks, breaks));
+      for (int n = 1; n <= breaks; ++n) timing->GetBreak(n)->SetLength((*in.breakLengths)[static_cast<size_t>(n) - 1]);
+    }
+  }
+}
+
+void TBookBuilder::BuildSubjects() {
+  NamesSeen seen(kSubjectSheet, kSubjectName);
+  for (const TBookSubject& in : fBook.subjects) {
+    seen.Add(in.row, in.name);
+    tSubject*& subject = fSubjects[in.name];
+    if (subject == nullptr) subject = School().CreateSubject();
+    subject->SetName(in.name);
+    if (in.sessionLen) subject->SetSessionLen(*in.sessionLen);
+    if (in.noBreak) subject->SetNoBreak(*in.noBreak);
+    if (in.rooms) subject->SetMaxHalls(*in.rooms);
+    if (in.group) subject->SetGroupNo(*in.group);
+    if (in.shared) subject->Setshared(*in.shared);
+    if (in.maxAtPeriod) {
+      const int dayLen = School().DayLen();
+      CheckListLength({kSubjectSheet, in.row, kMaxAtPeriod}, *in.maxAtPeriod, dayLen, "period");
+      for (int period = 1; period <= dayLen; ++period) subject->setMaxCounter(period, At(*in.maxAtPeriod, period));
+    }
+  }
+}
+
+void TBookBuilder::BuildGrades() {
+  NamesSeen seen(kGradeSheet, kGradeName);
+  NamesSeen codes(kGradeSheet, kGradeCode);
+  for (const TBookGrade& in : fBook.grades) {
+    seen.Add(in.row, in.name);
+    codes.Add(in.row, in.code);
+    TGrade*& grade = fGrades[in.name];
+    if (grade == nullptr) {
+      grade = School().CreateGrade();
+      grade->SetTotalHours(0);
+    }
+    grade->SetName(in.name);
+    grade->SetCode(in.code);
+    if (in.timing) {
+      const auto timing = fTimings.find(*in.timing);
+      if (timing == fTimings.end())
+        FailAt({kGradeSheet, in.row, kTiming},
+               fmt::format("there is no bell schedule named \"{}\" (sheet \"{}\")", *in.timing, kTimingSheet),
+               fmt::format("لا يوجد توقيت باسم «{}» في ورقة «{}»", *in.timing, kTimingSheet));
+      grade->SetTiming(timing->second);
+    }
+    int total = 0;
+    for (const TBookGradeSubject& gs : fBook.gradeSubjects)
+      if (gs.grade == in.name) total += gs.periods;
+    const int weekly = in.totalHours.value_or(total);
+    if (weekly > kMaxCount)
+      FailAt({kGradeSheet, in.row, kWeekly},
+             fmt::format("the grade's periods add up to {} a week, more than {}", weekly, kMaxCount),
+             fmt::format("مجموع حصص الصف {} في الأسبوع، أكثر من {}", weekly, kMaxCount));
+    grade->SetTotalHours(weekly);
+    if (in.dayLen) grade->SetGradeDayLen(*in.dayLen);
+    grade->SetMySectionCount(in.sections.value_or(std::max(1, grade->MySectionCount())));
+    if (in.sectionCodes) {
+      std::vector<tSection*> sections;
+      for (tSection* section : School().Sections())
+        if (section->Grade() == grade) sections.push_back(section);
+      if (in.sectionCodes->size() != sections.size())
+        FailAt({kGradeSheet, in.row, kSectionCodes},
+               fmt::format("the grade has {} sections: write {} codes", sections.size(), sections.size()),
+               fmt::format("للصف {} شعب: اكتب {} رموز", sections.size(), sections.size()));
+      for (size_t i = 0; i < sections.size(); ++i) sections[i]->SetCode((*in.sectionCodes)[i]);
+    }
+  }
+  // A section is named by its code in the other sheets: two of one code would be taken for one.
+  std::map<const TGrade*, int> rows;
+  for (const TBookGrade& in : fBook.grades) rows[fGrades[in.name]] = in.row;
+  for (tSection* section : School().Sections())
+    if (!fSections.emplace(section->code(), section).second)
+      FailAt({kGradeSheet, rows[section->Grade()], kSectionCodes},
+             fmt::format("two sections have the code \"{}\": give each section a code of its own", section->code()),
+             fmt::format("لشعبتين الرمز «{}»: اجعل لكل شعبة رمزاً خاصاً بها", section->code()));
+}
+
+void TBookBuilder::BuildGradeSubjects() {
+  std::map<std::pair<std::string, std::string>, int> seen;
+  for (const TBookGradeSubject& in : fBook.gradeSubjects) {
+    const auto grade = fGrades.find(in.grade);
+    if (grade == fGrades.end())
+      FailAt({kGradeSubjectSheet, in.row, kGrade},
+             fmt::format("there is no grade named \"{}\" (sheet \"{}\")", in.grade, kGradeSheet),
+             fmt::format("لا يوجد صف باسم «{}» في ورقة «{}»", in.grade, kGradeSheet));
+    tSubject* subject = Subject({kGradeSubjectSheet, in.row, kSubject}, in.subject);
+    if (const auto [found, added] = seen.emplace(std::make_pair(in.grade, in.subject), in.row); !added)
+      FailAt({kGradeSubjectSheet, in.row, kSubject},
+             fmt::format("\"{}\" of \"{}\" is given twice (also in row {})", in.subject, in.grade, found->second),
+             fmt::format("«{}» للصف «{}» مكررة (وهي أيضاً في السطر {})", in.subject, in.grade, found->second));
+    if (tGradeSubject* existing = School().FindGradeSubject(grade->second, subject)) {
+      existing->SetPeriodCount(in.periods);
+    } else if (in.periods > 0) {
+      School().CreateGradeSubject(grade->second, subject, in.periods);
+    }
+  }
+}
+
+void TBookBuilder::BuildTeachers() {
+  NamesSeen seen(kTeacherSheet, kTeacherName);
+  for (const TBookTeacher& in : fBook.teachers) {
+    seen.Add(in.row, in.name);
+    tTeacher*& teacher = fTeachers[in.name];
+    if (teacher == nullptr) teacher = School().CreateTeacher();
+    teacher->SetName(in.name);
+    for (const std::string& name : in.subjects) {
+      tSubject* subject = Subject({kTeacherSheet, in.row, kSpecialty}, name);
+      if (School().FindSpecial(teacher, subject) == nullptr) School().CreateSpecial(teacher, subject);
+    }
+  }
+}
+
+void TBookBuilder::BuildAssignments() {
+  for (const TBookAssignment& in : fBook.assignments) {
+    tTeacher* teacher = Teacher({kAssignmentSheet, in.row, kTeacher}, in.teacher);
+    tSubject* subject = Subject({kAssignmentSheet, in.row, kSubject}, in.subject);
+    tSection* section = Section({kAssignmentSheet, in.row, kSection}, in.section);
+    const tGradeSubject* gradeSubject = School().FindGradeSubject(section->Grade(), subject);
+    if (gradeSubject == nullptr || gradeSubject->PeriodCount() <= 0)
+      FailAt({kAssignmentSheet, in.row, kSubject},
+             fmt::format("the grade of {} has no periods of \"{}\": give them in sheet \"{}\"", in.section, in.subject,
+                         kGradeSubjectSheet),
+             fmt::format("صف الشعبة {} ليس له حصص من «{}»: اكتبها في ورقة «{}»", in.section, in.subject,
+                         kGradeSubjectSheet));
+    tSpecial* special = School().FindSpecial(teacher, subject);
+    if (special == nullptr) special = School().CreateSpecial(teacher, subject);
+    tElement* element = School().FindElement(section, subject);
+    const auto& teachers = element != nullptr ? element->UpSpecials() : std::vector<tSpecial*>{};
+    if (element != nullptr && std::find(teachers.begin(), teachers.end(), special) != teachers.end()) continue;
+    if (element != nullptr && !subject->shared())
+      FailAt({kAssignmentSheet, in.row, kTeacher},
+             fmt::format("{} already has \"{}\" with another teacher; only a shared subject has several teachers",
+                         in.section, in.subject),
+             fmt::format("للشعبة {} معلم آخر في «{}»، ولا يشترك معلمان إلا في مادة مشتركة", in.section, in.subject));
+    if (element != nullptr) {
+      element->addUpSpecial(special);
+    } else {
+      School().CreateElement(special, section, gradeSubject->PeriodCount());
+    }
+  }
+}
+
+void TBookBuilder::BuildTeacherLimits() {
+  const TBookSchool& school = fBook.school;
+  // After the teachers: a teacher takes the school's number of substitutes as his own weekly limit
+  // only when it changes.
+  if (school.requiredBackups) School().SchoolRec().SetRequiredBackups(*school.requiredBackups);
+  const int dayCount = School().DayCount();
+  const int dayLen = School().DayLen();
+  for (const TBookTeacher& in : fBook.teachers) {
+    tTeacher* teacher = fTeachers[in.name];
+    // Without a load, the teacher's assignments in the data set (this import's and earlier ones).
+    int load = in.load.value_or(0);
+    if (!in.load) {
+      for (const tElement* element : School().Elements())
+        for (const tSpecial* special : element->UpSpecials())
+          if (special->Teacher() == teacher) load += element->PeriodCount();
+      if (load > kMaxCount)
+        FailAt({kTeacherSheet, in.row, kLoad},
+               fmt::format("the teacher is assigned {} periods a week, more than {}", load, kMaxCount),
+               fmt::format("أُسند إلى المعلم {} حصة في الأسبوع، أكثر من {}", load, kMaxCount));
+    }
+    if (in.load || load > 0) teacher->SetTotalHours(load);
+    if (in.maxOnDay) {
+      CheckListLength({kTeacherSheet, in.row, kMaxOnDay}, *in.maxOnDay, dayCount, "day");
+      for (int day = 1; day <= dayCount; ++day) teacher->SetMaxOnDay(day, At(*in.maxOnDay, day));
+    }
+    if (in.maxAtPeriod) {
+      CheckListLength({kTeacherSheet, in.row, kMaxAtPeriod}, *in.maxAtPeriod, dayLen, "period");
+      for (int period = 1; period <= dayLen; ++period) teacher->SetMaxAtPeriod(period, At(*in.maxAtPeriod, period));
+    }
+    if (in.maxBackups) teacher->SetMaxBackups(*in.maxBackups);
+    if (in.maxDailyBackups) teacher->SetMaxDailyBackups(*in.maxDailyBackups);
+  }
+}
+
+tSubject* TBookBuilder::Subject(const TCellPlace& place, const std::string& name) const {
+  const auto found = fSubjects.find(name);
+  if (found == fSubjects.end())
+    FailAt(place, fmt::format("there is no subject named \"{}\" (sheet \"{}\")", name, kSubjectSheet),
+           fmt::format("لا توجد مادة باسم «{}» في ورقة «{}»", name, kSubjectSheet));
+  return found->second;
+}
+
+tTeacher* TBookBuilder::Teacher(const TCellPlace& place, const std::string& name) const {
+  const auto found = fTeachers.find(name);
+  if (found == fTeachers.end())
+    FailAt(place, fmt::format("there is no teacher named \"{}\" (sheet \"{}\")", name, kTeacherSheet),
+           fmt::format("لا يوجد معلم باسم «{}» في ورقة «{}»", name, kTeacherSheet));
+  return found->second;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,54 @@
+#pragma once
+// The steps of building a school workbook into the data set (see SchoolBookApply.h), in the order
+// the records depend on each other: the school's week, bell schedules, subjects, grades with their
+// sections and periods, teachers, assignments, busy and closed periods, and placed lessons last.
+#include <map>
+#include <string>
+
+#include "importers/ImportProblem.h"
+#include "importers/SchoolBook.h"
+
+namespace vantorel {
+
+class TGrade;
+class tSection;
+class tSubject;
+class tTeacher;
+class TTiming;
+
+class TBookBuilder {
+ public:
+  explicit TBookBuilder(const TSchoolBook& book) : fBook(book) {}
+  // Throws TImportFailure at the first problem; the data set is then half built.
+  void Build();
+  int LessonsLeftUnplaced() const { return fUnplaced; }
+
+ private:
+  void BuildWeek();
+  void BuildTimings();
+  void BuildSubjects();
+  void BuildGrades();
+  void BuildGradeSubjects();
+  void BuildTeachers();
+  void BuildAssignments();
+  void BuildTeacherLimits();
+  void BuildBusy();
+  void BuildClosed();
+  void BuildLessons();
+
+  tSubject* Subject(const TCellPlace& place, const std::string& name) const;
+  tTeacher* Teacher(const TCellPlace& place, const std::string& name) const;
+  tSection* Section(const TCellPlace& place, const std::string& code) const;
+  int Day(const TCellPlace& place, const std::string& text) const;
+  int Period(const TCellPlace& place, int period, int dayLen) const;
+
+  const TSchoolBook& fBook;
+  std::map<std::string, TTiming*> fTimings;
+  std::map<std::string, tSubject*> fSubjects;
+  std::map<std::string, TGrade*> fGrades;
+  std::map<std::string, tTeacher*> fTeachers;
+  std::map<std::string, tSection*> fSections;
+  int fUnplaced = 0;
+};
+
+}  // namespace vantorel

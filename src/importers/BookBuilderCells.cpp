@@ -1,0 +1,112 @@
+// The week cells of a school workbook: teachers' busy marks, sections' closed periods and placed
+// lessons, each at a day (by name or number) and a period of the school's week.
+#include <fmt/format.h>
+
+#include <set>
+
+#include "base/Utils.h"
+#include "importers/BookBuilder.h"
+#include "importers/SchoolBookNames.h"
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/Section.h"
+#include "model/Teacher.h"
+#include "school/School.h"
+
+namespace vantorel {
+
+using namespace book_names;
+
+tSection* TBookBuilder::Section(const TCellPlace& place, const std::string& code) const {
+  const auto found = fSections.find(code);
+  if (found == fSections.end())
+    FailAt(place,
+           fmt::format("there is no section \"{}\": a section is its grade's code and its number, as \"7/1\"", code),
+           fmt::format("لا توجد شعبة «{}»: الشعبة رمز صفها ثم رقمها، مثل «7/1»", code));
+  return found->second;
+}
+
+int TBookBuilder::Day(const TCellPlace& place, const std::string& text) const {
+  const int dayCount = School().DayCount();
+  for (int day = 1; day <= dayCount; ++day)
+    if (text == std::to_string(day) || text == WeekdayName(day, School().SchoolRec().FirstDay())) return day;
+  FailAt(place,
+         fmt::format("\"{}\" is not a school day: write a day's name or its number from 1 to {}", text, dayCount),
+         fmt::format("«{}» ليس من أيام الدوام: اكتب اسم اليوم أو رقمه من 1 إلى {}", text, dayCount));
+}
+
+int TBookBuilder::Period(const TCellPlace& place, int period, int dayLen) const {
+  if (period >= 1 && period <= dayLen) return period;
+  FailAt(place, fmt::format("the day has {} periods: write a period from 1 to {}", dayLen, dayLen),
+         fmt::format("في اليوم {} حصص: اكتب حصة من 1 إلى {}", dayLen, dayLen));
+}
+
+void TBookBuilder::BuildBusy() {
+  for (const TBookCell& in : fBook.busy) {
+    tTeacher* teacher = Teacher({kBusySheet, in.row, kTeacher}, in.owner);
+    const int day = Day({kBusySheet, in.row, kDay}, in.day);
+    const int period = Period({kBusySheet, in.row, kPeriod}, in.period, School().DayLen());
+    teacher->SetState(day, period, tStateValue::TeacherBusy);
+  }
+}
+
+void TBookBuilder::BuildClosed() {
+  std::map<tSection*, std::set<std::pair<int, int>>> closed;
+  for (const TBookCell& in : fBook.closed) {
+    tSection* section = Section({kClosedSheet, in.row, kSection}, in.owner);
+    const int day = Day({kClosedSheet, in.row, kDay}, in.day);
+    const int period = Period({kClosedSheet, in.row, kPeriod}, in.period, section->DayLen());
+    closed[section].emplace(day, period);
+  }
+  if (!fBook.closedComplete) {
+    for (const auto& [section, cells] : closed)
+      for (const auto& [day, period] : cells) section->SetState(day, period, tStateValue::SectionClosed);
+    return;
+  }
+  for (tSection* section : School().Sections()) {
+    const auto& cells = closed[section];
+    for (int day = 1; day <= School().DayCount(); ++day)
+      for (int period = 1; period <= section->DayLen(); ++period) {
+        const bool close = cells.count({day, period}) != 0;
+        const tStateValue state = section->GetStateTbl(day, period);
+        if (close && state != tStateValue::SectionClosed) section->SetState(day, period, tStateValue::SectionClosed);
+        if (!close && state == tStateValue::SectionClosed) section->SetState(day, period, tStateValue::spc);
+      }
+  }
+}
+
+void TBookBuilder::BuildLessons() {
+  for (const TBookLesson& in : fBook.lessons) {
+    tSection* section = Section({kLessonSheet, in.row, kSection}, in.section);
+    tElement* element = School().FindElement(section, Subject({kLessonSheet, in.row, kSubject}, in.subject));
+    if (element == nullptr)
+      FailAt({kLessonSheet, in.row, kSubject},
+             fmt::format("{} has no assignment of \"{}\" (sheet \"{}\")", in.section, in.subject, kAssignmentSheet),
+             fmt::format("ليس للشعبة {} إسناد في «{}» في ورقة «{}»", in.section, in.subject, kAssignmentSheet));
+    const int day = Day({kLessonSheet, in.row, kDay}, in.day);
+    const int period = Period({kLessonSheet, in.row, kPeriod}, in.period, section->DayLen());
+    tHour* hour = nullptr;
+    for (tHour* candidate : element->MyHours())
+      if (!candidate->done() && (in.length == 0 || candidate->SessionLen() == in.length)) {
+        hour = candidate;
+        break;
+      }
+    std::string why;
+    if (hour != nullptr && hour->place(day, period, why)) {
+      hour->SetLocked(in.locked);
+      continue;
+    }
+    if (fBook.lessonsWhereTheyFit) {
+      ++fUnplaced;
+      continue;
+    }
+    if (hour == nullptr)
+      FailAt({kLessonSheet, in.row, kSubject},
+             fmt::format("every lesson of \"{}\" in {} is placed already", in.subject, in.section),
+             fmt::format("كل حصص «{}» في الشعبة {} موضوعة من قبل", in.subject, in.section));
+    FailAt({kLessonSheet, in.row, kPeriod}, "the lesson cannot be placed there: " + why,
+           "لا يمكن وضع الحصة هنا: " + why);
+  }
+}
+
+}  // namespace vantorel

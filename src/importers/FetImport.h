@@ -1,0 +1,47 @@
+#pragma once
+// A school from a file of FET, the field's free timetable generator (plain XML): its days and
+// hours, subjects, teachers, years and groups (as grades and sections), activities (as
+// assignments), teachers' and students' unavailable times, teachers' daily maximum and activities
+// with a fixed starting time (placed and locked where they fit). What has no counterpart here is
+// counted by kind in the result, so that nothing is dropped without the person being told.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "importers/ImportProblem.h"
+#include "importers/SchoolBook.h"
+
+namespace vantorel {
+
+// One kind of what was not taken over: how many, and the periods of activities among them.
+struct TFetDropped {
+  std::string english;
+  std::string arabic;
+  int count = 0;
+  int periods = 0;
+};
+
+struct TFetBook {
+  TSchoolBook book;
+  std::vector<TFetDropped> dropped;
+  int activityPeriods = 0;  // the durations of the file's activities, summed
+};
+
+// Reads the XML text; throws TImportFailure naming the element when the file cannot be used.
+TFetBook ReadFetBook(const std::string& xml);
+
+struct TFetImportResult {
+  bool imported = false;
+  TImportProblem problem;  // when not imported
+  std::vector<TFetDropped> dropped;
+  int activityPeriods = 0;
+  int lessonsLeftUnplaced = 0;  // of the fixed times (also among `dropped`)
+};
+
+// Replaces the data set by the school read; the data set is untouched when it fails.
+TFetImportResult ApplyFetBook(TFetBook fet);
+// Reads and applies.
+TFetImportResult ImportFetText(const std::string& xml);
+TFetImportResult ImportFetFile(const std::filesystem::path& file);
+
+}  // namespace vantorel

@@ -1,0 +1,52 @@
+#include "importers/SchoolBookApply.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "base/Utils.h"
+#include "importers/BookBuilder.h"
+#include "importers/SchoolBookNames.h"
+#include "model/Globals.h"
+#include "school/School.h"
+#include "storage/DataFileRecords.h"
+
+namespace vantorel {
+
+namespace {
+
+TBookApplyResult Apply(const TSchoolBook& book, TBookTarget target, bool keep) {
+  tSchool& school = School();
+  // The data set as it was, to go back to when the workbook cannot be built.
+  const std::string before = WriteDataFileBytes(school, school.Header);
+  const bool wasModified = DataModified;
+  try {
+    if (target == TBookTarget::NewDataSet) school.Empty();
+    TBookBuilder builder(book);
+    builder.Build();
+    DataModified = true;
+    if (!keep) {
+      school.LoadFromBytes(before);
+      DataModified = wasModified;
+    }
+    return {true, {}, builder.LessonsLeftUnplaced()};
+  } catch (const TImportFailure& failure) {
+    school.LoadFromBytes(before);
+    DataModified = wasModified;
+    return {false, failure.problem()};
+  } catch (...) {
+    school.LoadFromBytes(before);
+    DataModified = wasModified;
+    throw;
+  }
+}
+
+}  // namespace
+
+TBookApplyResult ApplySchoolBook(const TSchoolBook& book, TBookTarget target) { return Apply(book, target, true); }
+
+TImportProblem CheckSchoolBook(const TSchoolBook& book, TBookTarget target) {
+  return Apply(book, target, false).problem;
+}
+
+}  // namespace vantorel

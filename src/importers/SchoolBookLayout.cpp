@@ -1,0 +1,270 @@
+#include "importers/SchoolBookLayout.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "base/TextUtil.h"
+#include "importers/BookCells.h"
+#include "importers/SchoolBookNames.h"
+#include "model/TimeTable.h"
+#include "model/ValueRanges.h"
+
+namespace vantorel {
+namespace {
+
+using namespace book_names;
+
+// A teacher's subjects in one cell.
+constexpr const char* kListSeparator = "، ";
+
+std::string Number(const std::optional<int>& value) { return value ? std::to_string(*value) : std::string(); }
+std::string Flag(const std::optional<bool>& value) { return value ? (*value ? kYes : kNo) : std::string(); }
+std::string List(const std::optional<std::vector<int>>& values) { return values ? NumberListText(*values) : ""; }
+std::string Clock(const std::optional<int>& minutes) {
+  return minutes ? fmt::format("{:02}:{:02}", *minutes / 60, *minutes % 60) : std::string();
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : kListSeparator) + item;
+  return text;
+}
+
+void AddSetting(TSheetTable& sheet, const char* item, std::string value) {
+  sheet.rows.push_back({item, std::move(value)});
+}
+
+TSheetTable SchoolSheet(const TBookSchool& school) {
+  TSheetTable sheet{kSchoolSheet, {{kItem, kValue}}};
+  AddSetting(sheet, kSchoolName, school.name.value_or(""));
+  AddSetting(sheet, kCity, school.city.value_or(""));
+  AddSetting(sheet, kNote, school.note.value_or(""));
+  AddSetting(sheet, kFirstDay, school.firstDay.value_or(""));
+  AddSetting(sheet, kDayCount, Number(school.dayCount));
+  AddSetting(sheet, kDayLen, Number(school.dayLen));
+  AddSetting(sheet, kBreaksBefore, List(school.breaksBefore));
+  AddSetting(sheet, kRequiredBackups, Number(school.requiredBackups));
+  AddSetting(sheet, kCloseExtra, Number(school.closeExtraPeriods));
+  AddSetting(sheet, kDistribution, Number(school.distribution));
+  AddSetting(sheet, kSectionCodeType, Number(school.sectionCodeType));
+  return sheet;
+}
+
+template <class Record, class Cells>
+TSheetTable RecordSheet(const TSheetSpec& spec, const std::vector<Record>& records, Cells cells) {
+  TSheetTable sheet{spec.name, {{spec.columns.begin(), spec.columns.end()}}};
+  for (const Record& record : records) sheet.rows.push_back(cells(record));
+  return sheet;
+}
+
+const TSheetSpec& Spec(const char* name) {
+  for (const TSheetSpec& spec : SchoolBookSheets())
+    if (std::string_view(spec.name) == name) return spec;
+  throw std::logic_error("no sheet spec");
+}
+
+// ---- Reading ----
+
+std::string SettingNames() {
+  return Joined({kSchoolName, kCity, kNote, kFirstDay, kDayCount, kDayLen, kBreaksBefore, kRequiredBackups, kCloseExtra,
+                 kDistribution, kSectionCodeType});
+}
+
+TBookSchool ReadSchoolSheet(const TSheetTable& table) {
+  TBookSchool school;
+  TSheetReader reader(table, Spec(kSchoolSheet));
+  std::map<std::string, int> seen;
+  reader.ForEachRow([&](TRowReader& row) {
+    const std::string item = row.Required(kItem);
+    if (!seen.emplace(item, row.Number()).second)
+      row.FailIn(kItem, fmt::format("\"{}\" is given twice (also in row {})", item, seen[item]),
+                 fmt::format("«{}» مكرر (وهو أيضاً في السطر {})", item, seen[item]));
+    const std::string value = row.Text(kValue);
+    if (value.empty()) return;
+    if (item == kSchoolName)
+      school.name = value;
+    else if (item == kCity)
+      school.city = value;
+    else if (item == kNote)
+      school.note = value;
+    else if (item == kFirstDay)
+      school.firstDay = value;
+    else if (item == kDayCount)
+      school.dayCount = row.Int(kValue, 1, kMaxDays);
+    else if (item == kDayLen)
+      school.dayLen = row.Int(kValue, 1, kMaxPeriods);
+    else if (item == kBreaksBefore)
+      school.breaksBefore = row.OptionalIntList(kValue, 1, kMaxPeriods);
+    else if (item == kRequiredBackups)
+      school.requiredBackups = row.Int(kValue, 0, kMaxCount);
+    else if (item == kCloseExtra)
+      school.closeExtraPeriods = row.Int(kValue, 0, 2);
+    else if (item == kDistribution)
+      school.distribution = row.Int(kValue, 0, kMaxDistribution);
+    else if (item == kSectionCodeType)
+      school.sectionCodeType = row.Int(kValue, 0, 3);
+    else
+      row.FailIn(kItem,
+                 fmt::format("\"{}\" is not a setting of the school; the settings are: {}", item, SettingNames()),
+                 fmt::format("«{}» ليس من بيانات المدرسة، وهي: {}", item, SettingNames()));
+  });
+  return school;
+}
+
+}  // namespace
+
+const std::vector<TSheetSpec>& SchoolBookSheets() {
+  static const std::vector<TSheetSpec> sheets = {
+      {kSchoolSheet, {kItem, kValue}, {kItem}},
+      {kTimingSheet, {kTimingName, kStart, kPeriodLength, kTransition, kBreakLengths}, {kTimingName}},
+      {kSubjectSheet, {kSubjectName, kSessionLen, kNoBreak, kRooms, kGroup, kShared, kMaxAtPeriod}, {kSubjectName}},
+      {kGradeSheet, {kGradeName, kGradeCode, kSections, kWeekly, kDaily, kTiming, kSectionCodes}, {kGradeName}},
+      {kGradeSubjectSheet, {kGrade, kSubject, kWeekly}, {kGrade, kSubject}},
+      {kTeacherSheet,
+       {kTeacherName, kLoad, kSpecialty, kMaxOnDay, kMaxAtPeriod, kMaxBackups, kMaxDailyBackups},
+       {kTeacherName}},
+      {kAssignmentSheet, {kTeacher, kSubject, kSection}, {kTeacher, kSubject, kSection}},
+      {kBusySheet, {kTeacher, kDay, kPeriod}, {kTeacher, kDay, kPeriod}},
+      {kClosedSheet, {kSection, kDay, kPeriod}, {kSection, kDay, kPeriod}},
+      {kLessonSheet, {kSection, kSubject, kDay, kPeriod, kLocked}, {kSection, kSubject, kDay, kPeriod}},
+  };
+  return sheets;
+}
+
+std::string NumberListText(const std::vector<int>& numbers) {
+  std::string text;
+  for (int number : numbers) text += (text.empty() ? "" : " ") + std::to_string(number);
+  return text;
+}
+
+TSheetTables SchoolBookTables(const TSchoolBook& book) {
+  TSheetTables tables;
+  tables.push_back(SchoolSheet(book.school));
+  tables.push_back(RecordSheet(Spec(kTimingSheet), book.timings, [](const TBookTiming& t) {
+    return std::vector<std::string>{t.name, Clock(t.start), Number(t.periodLength), Number(t.transitionLength),
+                                    List(t.breakLengths)};
+  }));
+  tables.push_back(RecordSheet(Spec(kSubjectSheet), book.subjects, [](const TBookSubject& s) {
+    return std::vector<std::string>{s.name,          Number(s.sessionLen), Flag(s.noBreak),    Number(s.rooms),
+                                    Number(s.group), Flag(s.shared),       List(s.maxAtPeriod)};
+  }));
+  tables.push_back(RecordSheet(Spec(kGradeSheet), book.grades, [](const TBookGrade& g) {
+    return std::vector<std::string>{g.name,
+                                    g.code,
+                                    Number(g.sections),
+                                    Number(g.totalHours),
+                                    Number(g.dayLen),
+                                    g.timing.value_or(""),
+                                    g.sectionCodes ? Joined(*g.sectionCodes) : std::string()};
+  }));
+  tables.push_back(RecordSheet(Spec(kGradeSubjectSheet), book.gradeSubjects, [](const TBookGradeSubject& g) {
+    return std::vector<std::string>{g.grade, g.subject, std::to_string(g.periods)};
+  }));
+  tables.push_back(RecordSheet(Spec(kTeacherSheet), book.teachers, [](const TBookTeacher& t) {
+    return std::vector<std::string>{t.name,
+                                    Number(t.load),
+                                    Joined(t.subjects),
+                                    List(t.maxOnDay),
+                                    List(t.maxAtPeriod),
+                                    Number(t.maxBackups),
+                                    Number(t.maxDailyBackups)};
+  }));
+  tables.push_back(RecordSheet(Spec(kAssignmentSheet), book.assignments, [](const TBookAssignment& a) {
+    return std::vector<std::string>{a.teacher, a.subject, a.section};
+  }));
+  const auto cell = [](const TBookCell& c) {
+    return std::vector<std::string>{c.owner, c.day, std::to_string(c.period)};
+  };
+  tables.push_back(RecordSheet(Spec(kBusySheet), book.busy, cell));
+  tables.push_back(RecordSheet(Spec(kClosedSheet), book.closed, cell));
+  tables.push_back(RecordSheet(Spec(kLessonSheet), book.lessons, [](const TBookLesson& l) {
+    return std::vector<std::string>{l.section, l.subject, l.day, std::to_string(l.period), Flag(l.locked)};
+  }));
+  return tables;
+}
+
+TSheetTables SchoolBookTemplate() {
+  TSchoolBook book;
+  book.school = {"مدرسة المثال", "المدينة", "", "الأحد", 5, 7, 1, 0, 0, std::vector<int>{4}, 0};
+  book.timings.push_back({0, "الدوام الصباحي", 7 * 60 + 15, 45, 0, std::vector<int>{20}});
+  book.subjects.push_back({0, "الرياضيات", 1, 0, 0, false, false, std::nullopt});
+  book.grades.push_back({0, "الصف السابع", "7/", 2, 30, 7, std::string("الدوام الصباحي"), std::nullopt});
+  book.gradeSubjects.push_back({0, "الصف السابع", "الرياضيات", 5});
+  book.teachers.push_back({0, "أحمد الخطيب", 10, 1, 1, {"الرياضيات"}, std::vector<int>{6}, std::nullopt});
+  book.assignments.push_back({0, "أحمد الخطيب", "الرياضيات", "7/1"});
+  book.busy.push_back({0, "أحمد الخطيب", "الأحد", 1});
+  book.closed.push_back({0, "7/2", "الخميس", 7});
+  book.lessons.push_back({0, "7/1", "الرياضيات", "الأحد", 2, true});
+  return SchoolBookTables(book);
+}
+
+TSchoolBook ReadSchoolBook(const TSheetTables& tables) {
+  TSchoolBook book;
+  for (const TSheetTable& table : tables) {
+    bool known = false;
+    for (const TSheetSpec& spec : SchoolBookSheets()) known = known || table.name == spec.name;
+    if (known) continue;
+    std::string names;
+    for (const TSheetSpec& spec : SchoolBookSheets())
+      names += (names.empty() ? "" : kListSeparator) + std::string(spec.name);
+    FailAt({table.name, 0, {}}, "this is not a sheet of the school workbook; its sheets are: " + names,
+           "هذه ليست من أوراق ملف المدرسة، وأوراقه هي: " + names);
+  }
+  const auto sheet = [&](const char* name, auto read) {
+    if (const TSheetTable* table = FindSheet(tables, name)) {
+      TSheetReader reader(*table, Spec(name));
+      reader.ForEachRow(read);
+    }
+  };
+  if (const TSheetTable* table = FindSheet(tables, kSchoolSheet)) book.school = ReadSchoolSheet(*table);
+  sheet(kTimingSheet, [&](TRowReader& row) {
+    book.timings.push_back(
+        {row.Number(), row.Required(kTimingName), row.Clock(kStart), row.OptionalInt(kPeriodLength, 1, kMinutesPerDay),
+         row.OptionalInt(kTransition, 0, kMinutesPerDay), row.OptionalIntList(kBreakLengths, 0, kMinutesPerDay)});
+  });
+  sheet(kSubjectSheet, [&](TRowReader& row) {
+    book.subjects.push_back({row.Number(), row.Required(kSubjectName), row.OptionalInt(kSessionLen, 1, kMaxPeriods),
+                             row.OptionalInt(kRooms, 0, kMaxRooms), row.OptionalInt(kGroup, 0, kMaxGroupNo),
+                             row.OptionalFlag(kNoBreak), row.OptionalFlag(kShared),
+                             row.OptionalIntList(kMaxAtPeriod, 0, kMaxDays)});
+  });
+  sheet(kGradeSheet, [&](TRowReader& row) {
+    const std::string timing = row.Text(kTiming);
+    book.grades.push_back(
+        {row.Number(), row.Required(kGradeName), row.Required(kGradeCode),
+         row.OptionalInt(kSections, 0, kMaxSectionsPerGrade), row.OptionalInt(kWeekly, 0, kMaxCount),
+         row.OptionalInt(kDaily, 1, kMaxPeriods), timing.empty() ? std::nullopt : std::optional<std::string>(timing),
+         row.Text(kSectionCodes).empty() ? std::nullopt
+                                         : std::optional<std::vector<std::string>>(row.NameList(kSectionCodes))});
+  });
+  sheet(kGradeSubjectSheet, [&](TRowReader& row) {
+    book.gradeSubjects.push_back(
+        {row.Number(), row.Required(kGrade), row.Required(kSubject), row.Int(kWeekly, 0, kMaxCount)});
+  });
+  sheet(kTeacherSheet, [&](TRowReader& row) {
+    book.teachers.push_back({row.Number(), row.Required(kTeacherName), row.OptionalInt(kLoad, 0, kMaxCount),
+                             row.OptionalInt(kMaxBackups, 0, kMaxCount),
+                             row.OptionalInt(kMaxDailyBackups, 0, kMaxPeriods), row.NameList(kSpecialty),
+                             row.OptionalIntList(kMaxOnDay, 0, kMaxPeriods),
+                             row.OptionalIntList(kMaxAtPeriod, 0, kMaxDays)});
+  });
+  sheet(kAssignmentSheet, [&](TRowReader& row) {
+    book.assignments.push_back({row.Number(), row.Required(kTeacher), row.Required(kSubject), row.Required(kSection)});
+  });
+  const auto cells = [&](std::vector<TBookCell>& into, const char* owner) {
+    return [&into, owner](TRowReader& row) {
+      into.push_back({row.Number(), row.Required(owner), row.Required(kDay), row.Int(kPeriod, 1, kMaxPeriods)});
+    };
+  };
+  sheet(kBusySheet, cells(book.busy, kTeacher));
+  sheet(kClosedSheet, cells(book.closed, kSection));
+  book.closedComplete = FindSheet(tables, kClosedSheet) != nullptr;
+  sheet(kLessonSheet, [&](TRowReader& row) {
+    book.lessons.push_back({row.Number(), row.Required(kSection), row.Required(kSubject), row.Required(kDay),
+                            row.Int(kPeriod, 1, kMaxPeriods), row.OptionalFlag(kLocked).value_or(true)});
+  });
+  return book;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,164 @@
+#include "ui/import/ImportPreviewDialog.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/shell/HelpWindow.h"
+
+namespace vantorel {
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString ChangeText(TRowChange change) {
+  switch (change) {
+    case TRowChange::Added: return QStringLiteral("جديد");
+    case TRowChange::Changed: return QStringLiteral("تعديل");
+    case TRowChange::Unchanged: break;
+  }
+  return QStringLiteral("كما هو");
+}
+
+QTableWidget* SheetPage(const TSheetTable& table, const TSheetPreview* preview, QWidget* parent) {
+  auto* grid = new QTableWidget(parent);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setLayoutDirection(Qt::RightToLeft);
+  size_t columns = 0;
+  for (const auto& row : table.rows) columns = std::max(columns, row.size());
+  grid->setColumnCount(static_cast<int>(columns) + 1);
+  QStringList headings{QStringLiteral("الحالة")};
+  if (!table.rows.empty())
+    for (size_t c = 0; c < columns; ++c) headings << (c < table.rows[0].size() ? Text(table.rows[0][c]) : QString());
+  grid->setHorizontalHeaderLabels(headings);
+  int shown = 0;
+  for (size_t r = 1; r < table.rows.size(); ++r) {
+    const auto& cells = table.rows[r];
+    if (cells.empty()) continue;
+    grid->insertRow(shown);
+    const int sheetRow = static_cast<int>(r) + 1;
+    QString state;
+    if (preview != nullptr) {
+      const auto found = preview->rows.find(sheetRow);
+      if (found != preview->rows.end()) state = ChangeText(found->second);
+    }
+    grid->setVerticalHeaderItem(shown, new QTableWidgetItem(QString::number(sheetRow)));
+    grid->setItem(shown, 0, new QTableWidgetItem(state));
+    for (size_t c = 0; c < cells.size(); ++c)
+      grid->setItem(shown, static_cast<int>(c) + 1, new QTableWidgetItem(Text(cells[c])));
+    ++shown;
+  }
+  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  return grid;
+}
+
+}  // namespace
+
+ImportPreviewDialog::ImportPreviewDialog(const TSheetTables& tables, const std::vector<TSheetPreview>& preview,
+                                         QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("importWorkbookPreview"));
+  fSheets = new QListWidget(this);
+  fPages = new QStackedWidget(this);
+  int added = 0;
+  int changed = 0;
+  for (const TSheetTable& table : tables) {
+    const TSheetPreview* sheet = nullptr;
+    for (const TSheetPreview& p : preview)
+      if (p.sheet == table.name) sheet = &p;
+    if (sheet == nullptr || sheet->rows.empty()) continue;
+    added += sheet->added;
+    changed += sheet->changed;
+    QString counts =
+        QStringLiteral("%1\n%2 جديد، %3 تعديل").arg(Text(table.name)).arg(sheet->added).arg(sheet->changed);
+    if (sheet->unchanged > 0) counts += QStringLiteral("، %1 كما هو").arg(sheet->unchanged);
+    AddPage(counts, SheetPage(table, sheet, fPages));
+  }
+  HelpWindow::OfferHelpKey(*this, 1160);
+  const QString summary = fPages->count() == 0
+                              ? QStringLiteral("لا يوجد في الملف ما يُستورد.")
+                              : QStringLiteral(
+                                    "يُضاف الملف إلى البيانات الحالية خطوةً واحدة يمكن التراجع عنها. الأسطر الجديدة: %1، "
+                                    "والأسطر التي تعدّل ما هو موجود: %2. اختر ورقة لترى أسطرها.")
+                                    .arg(added)
+                                    .arg(changed);
+  Finish(QStringLiteral("استيراد من ملف إكسل"), summary, QStringLiteral("استيراد"));
+}
+
+ImportPreviewDialog::ImportPreviewDialog(const TFetBook& fet, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("importFetPreview"));
+  const TSchoolBook& book = fet.book;
+  int sections = 0;
+  for (const TBookGrade& grade : book.grades) sections += grade.sections.value_or(1);
+  QString summary =
+      QStringLiteral(
+          "تحل مدرسة الملف محل البيانات الحالية، خطوةً واحدة يمكن التراجع عنها. أيام الدوام: %1، الحصص "
+          "في اليوم: %2، الصفوف: %3، الشعب: %4، المواد: %5، المعلمون: %6، الإسناد: %7، الحصص المثبتة: %8.")
+          .arg(*book.school.dayCount)
+          .arg(*book.school.dayLen)
+          .arg(book.grades.size())
+          .arg(sections)
+          .arg(book.subjects.size())
+          .arg(book.teachers.size())
+          .arg(book.assignments.size())
+          .arg(book.lessons.size());
+  auto* dropped = new QTableWidget(static_cast<int>(fet.dropped.size()), 3, this);
+  dropped->setLayoutDirection(Qt::RightToLeft);
+  dropped->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  dropped->setHorizontalHeaderLabels({QStringLiteral("ما لم يُستورد"), QStringLiteral("العدد"), QStringLiteral("حصصه")});
+  for (size_t i = 0; i < fet.dropped.size(); ++i) {
+    const TFetDropped& kind = fet.dropped[i];
+    dropped->setItem(static_cast<int>(i), 0, new QTableWidgetItem(Text(kind.arabic)));
+    dropped->setItem(static_cast<int>(i), 1, new QTableWidgetItem(QString::number(kind.count)));
+    dropped->setItem(static_cast<int>(i), 2,
+                     new QTableWidgetItem(kind.periods > 0 ? QString::number(kind.periods) : QString()));
+  }
+  dropped->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  fSheets = new QListWidget(this);
+  fPages = new QStackedWidget(this);
+  AddPage(QStringLiteral("ما لا مقابل له هنا"), dropped);
+  if (fet.dropped.empty()) summary += QStringLiteral("\nاستُورد كل ما في الملف.");
+  HelpWindow::OfferHelpKey(*this, 1170);
+  Finish(QStringLiteral("استيراد من ملف FET"), summary, QStringLiteral("استيراد"));
+}
+
+void ImportPreviewDialog::AddPage(const QString& title, QWidget* page) {
+  fSheets->addItem(title);
+  fPages->addWidget(page);
+}
+
+void ImportPreviewDialog::SelectPage(int index) { fSheets->setCurrentRow(index); }
+
+void ImportPreviewDialog::Finish(const QString& title, const QString& summary, const QString& doText) {
+  setWindowTitle(title);
+  setLayoutDirection(Qt::RightToLeft);
+  auto* layout = new QVBoxLayout(this);
+  auto* label = new QLabel(summary, this);
+  label->setObjectName(QStringLiteral("summary"));
+  label->setWordWrap(true);
+  layout->addWidget(label);
+  auto* body = new QHBoxLayout;
+  fSheets->setObjectName(QStringLiteral("sheets"));
+  fSheets->setMaximumWidth(230);
+  connect(fSheets, &QListWidget::currentRowChanged, fPages, &QStackedWidget::setCurrentIndex);
+  fSheets->setCurrentRow(0);
+  body->addWidget(fSheets);
+  body->addWidget(fPages, 1);
+  layout->addLayout(body, 1);
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* accept = buttons->addButton(doText, QDialogButtonBox::AcceptRole);
+  accept->setObjectName(QStringLiteral("import"));
+  buttons->addButton(QStringLiteral("إلغاء الأمر"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  resize(900, 560);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,167 @@
+// A school workbook with a fault is refused with the sheet, row and column and what to fix, in
+// English and in Arabic, and the data set it was to go into stays as it was. Workbooks saved by
+// LibreOffice from the program's own template and export read as the program's own do.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/cli/DumpJson.h"
+#include "importers/SchoolBookApply.h"
+#include "importers/SchoolBookExport.h"
+#include "importers/SchoolBookFiles.h"
+#include "importers/SchoolBookLayout.h"
+#include "importers/SchoolBookNames.h"
+#include "support/SchoolFixture.h"
+
+namespace vantorel {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace book_names;
+
+const fs::path kData = fs::path(VANTOREL_TEST_DATA_DIR) / "importers/data";
+const fs::path kSample = fs::path(VANTOREL_TEST_DATA_DIR) / "../data/sample-school.vtr";
+
+using SchoolBookProblems = SchoolFixture;
+
+std::vector<std::string>& Row(TSheetTables& tables, const char* sheet, size_t row) {
+  for (TSheetTable& table : tables)
+    if (table.name == sheet) return table.rows.at(row - 1);
+  throw std::logic_error("no such sheet");
+}
+
+// Reads and applies the tables into the current data set; the problem, or empty.
+TImportProblem Import(const TSheetTables& tables) {
+  try {
+    const TBookApplyResult result = ApplySchoolBook(ReadSchoolBook(tables), TBookTarget::CurrentDataSet);
+    return result.problem;
+  } catch (const TImportFailure& failure) {
+    return failure.problem();
+  }
+}
+
+TEST_F(SchoolBookProblems, EveryFaultNamesItsPlaceAndLeavesTheDataSetAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void(TSheetTables&)> spoil;
+    std::string english;
+    std::string arabic;
+  };
+  const Case cases[] = {
+      {"a wrong column", [](TSheetTables& t) { Row(t, kTeacherSheet, 1)[1] = "العبء"; },
+       "sheet \"بيانات المعلمين\", row 1, column \"العبء\": this is not a column of the sheet; its columns are: "
+       "اسم المعلم، النصاب، الاختصاص، الحد اليومي، الحد لكل حصة، الاحتياط الأسبوعي، الاحتياط اليومي",
+       "الورقة «بيانات المعلمين»، السطر 1، العمود «العبء»: هذا ليس من أعمدة الورقة، وأعمدتها هي: اسم المعلم، "
+       "النصاب، الاختصاص، الحد اليومي، الحد لكل حصة، الاحتياط الأسبوعي، الاحتياط اليومي"},
+      {"a teacher named twice",
+       [](TSheetTables& t) {
+         Row(t, kTeacherSheet, 2)[0] = "أحمد الخطيب";
+         Row(t, kTeacherSheet, 3)[0] = "أحمد الخطيب";
+       },
+       "sheet \"بيانات المعلمين\", row 3, column \"اسم المعلم\": \"أحمد الخطيب\" is given twice (also in row 2)",
+       "الورقة «بيانات المعلمين»، السطر 3، العمود «اسم المعلم»: «أحمد الخطيب» مكرر (وهو أيضاً في السطر 2)"},
+      {"a subject that does not exist", [](TSheetTables& t) { Row(t, kAssignmentSheet, 5)[1] = "الفلك"; },
+       "sheet \"توزيع المعلمين على الشُعب\", row 5, column \"المادة\": there is no subject named \"الفلك\" "
+       "(sheet \"بيانات المواد\")",
+       "الورقة «توزيع المعلمين على الشُعب»، السطر 5، العمود «المادة»: لا توجد مادة باسم «الفلك» في ورقة «بيانات "
+       "المواد»"},
+      {"a number out of range", [](TSheetTables& t) { Row(t, kSubjectSheet, 4)[1] = "12"; },
+       "sheet \"بيانات المواد\", row 4, column \"الحصص المتتالية\": 12 is out of range: write a number from 1 to 11",
+       "الورقة «بيانات المواد»، السطر 4، العمود «الحصص المتتالية»: العدد 12 خارج الحدود: اكتب عدداً من 1 إلى 11"},
+      {"not a number", [](TSheetTables& t) { Row(t, kGradeSubjectSheet, 2)[2] = "خمس"; },
+       "sheet \"عدد حصص المواد\", row 2, column \"عدد الحصص\": \"خمس\" is not a whole number",
+       "الورقة «عدد حصص المواد»، السطر 2، العمود «عدد الحصص»: «خمس» ليس عدداً صحيحاً"},
+      {"a section that does not exist", [](TSheetTables& t) { Row(t, kAssignmentSheet, 2)[2] = "7/9"; },
+       "sheet \"توزيع المعلمين على الشُعب\", row 2, column \"الشعبة\": there is no section \"7/9\": a section is "
+       "its grade's code and its number, as \"7/1\"",
+       "الورقة «توزيع المعلمين على الشُعب»، السطر 2، العمود «الشعبة»: لا توجد شعبة «7/9»: الشعبة رمز صفها ثم "
+       "رقمها، مثل «7/1»"},
+      {"a day beyond the week", [](TSheetTables& t) { Row(t, kBusySheet, 2)[1] = "الجمعة"; },
+       "sheet \"انشغال المعلمين\", row 2, column \"اليوم\": \"الجمعة\" is not a school day: write a day's name or "
+       "its number from 1 to 5",
+       "الورقة «انشغال المعلمين»، السطر 2، العمود «اليوم»: «الجمعة» ليس من أيام الدوام: اكتب اسم اليوم أو رقمه "
+       "من 1 إلى 5"},
+      {"an unknown sheet",
+       [](TSheetTables& t) {
+         t.push_back({"ورقة1", {{"x"}}});
+       },
+       "sheet \"ورقة1\": this is not a sheet of the school workbook; its sheets are: بيانات المدرسة، التوقيت، "
+       "بيانات المواد، بيانات الصفوف والشُعب، عدد حصص المواد، بيانات المعلمين، توزيع المعلمين على الشُعب، انشغال "
+       "المعلمين، الحصص المغلقة، الحصص المثبتة",
+       "الورقة «ورقة1»: هذه ليست من أوراق ملف المدرسة، وأوراقه هي: بيانات المدرسة، التوقيت، بيانات المواد، "
+       "بيانات الصفوف والشُعب، عدد حصص المواد، بيانات المعلمين، توزيع المعلمين على الشُعب، انشغال المعلمين، "
+       "الحصص المغلقة، الحصص المثبتة"},
+      {"a value under no heading", [](TSheetTables& t) { Row(t, kGradeSubjectSheet, 4).resize(5, "9"); },
+       "sheet \"عدد حصص المواد\", row 4, column \"D\": this cell is under no column heading: give the column its "
+       "heading or empty the cell",
+       "الورقة «عدد حصص المواد»، السطر 4، العمود «D»: هذه الخلية تحت عمود بلا عنوان: اكتب عنوان العمود أو أفرغ "
+       "الخلية"},
+      {"one section code twice",
+       [](TSheetTables& t) {
+         Row(t, kSchoolSheet, 12)[1] = "3";
+         Row(t, kGradeSheet, 3)[6] = "أ، ب، ج";
+         Row(t, kGradeSheet, 4)[6] = "د، أ";
+       },
+       "sheet \"بيانات الصفوف والشُعب\", row 4, column \"رموز الشعب\": two sections have the code \"أ\": give each "
+       "section a code of its own",
+       "الورقة «بيانات الصفوف والشُعب»، السطر 4، العمود «رموز الشعب»: لشعبتين الرمز «أ»: اجعل لكل شعبة رمزاً خاصاً "
+       "بها"},
+      {"a missing name", [](TSheetTables& t) { Row(t, kSubjectSheet, 3)[0] = " "; },
+       "sheet \"بيانات المواد\", row 3, column \"اسم المادة\": this cell must not be empty",
+       "الورقة «بيانات المواد»، السطر 3، العمود «اسم المادة»: هذه الخلية يجب ألا تكون فارغة"},
+  };
+  ASSERT_EQ(School().LoadFromFile(kSample), TLoadResult::Loaded);
+  const TSheetTables workbook = SchoolBookTables(SchoolBookOfDataSet());
+  ASSERT_EQ(Import(workbook).english, "");  // the sample's own workbook goes in
+  const std::string before = cli::DumpSchool(School()).dump();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TSheetTables tables = workbook;
+    c.spoil(tables);
+    const TImportProblem problem = Import(tables);
+    EXPECT_EQ(problem.english, c.english);
+    EXPECT_EQ(problem.arabic, c.arabic);
+    EXPECT_TRUE(cli::DumpSchool(School()).dump() == before) << "the data set changed";
+  }
+}
+
+// A fault found only while building (a lesson whose place is taken) also leaves the data set as it
+// was, the records built before it included.
+TEST_F(SchoolBookProblems, AFaultLateInTheBuildUndoesEverythingBeforeIt) {
+  ASSERT_EQ(School().LoadFromFile(kSample), TLoadResult::Loaded);
+  const std::string before = cli::DumpSchool(School()).dump();
+  TSheetTables tables = SchoolBookTables(SchoolBookOfDataSet());
+  for (TSheetTable& table : tables) {
+    if (table.name == kSubjectSheet) table.rows.push_back({"الفلك"});
+    if (table.name == kLessonSheet) table.rows.push_back({"7/1", "الرياضيات", "الاثنين", "9"});
+  }
+  const TImportProblem problem = Import(tables);
+  EXPECT_EQ(
+      problem.english,
+      "sheet \"الحصص المثبتة\", row 2, column \"اليوم\": \"الاثنين\" is not a school day: write a day's name or its "
+      "number from 1 to 5");
+  EXPECT_TRUE(cli::DumpSchool(School()).dump() == before) << "the data set changed";
+}
+
+TEST_F(SchoolBookProblems, WorkbooksSavedByLibreOfficeReadAsTheProgramsOwn) {
+  ASSERT_EQ(School().LoadFromFile(kSample), TLoadResult::Loaded);
+  const TSchoolBook own = ReadSchoolBook(SchoolBookTables(SchoolBookOfDataSet()));
+  TSchoolBook saved;
+  TImportProblem problem;
+  ASSERT_TRUE(ReadSchoolBookFile(kData / "sample-libreoffice.xlsx", saved, problem)) << problem.english;
+  ASSERT_TRUE(ApplySchoolBook(own, TBookTarget::NewDataSet).applied);
+  const std::string ownDump = cli::DumpSchool(School()).dump();
+  ASSERT_TRUE(ApplySchoolBook(saved, TBookTarget::NewDataSet).applied);
+  EXPECT_TRUE(cli::DumpSchool(School()).dump() == ownDump) << "not the same data set";
+
+  TSchoolBook fromTemplate;
+  ASSERT_TRUE(ReadSchoolBookFile(kData / "template-libreoffice.xlsx", fromTemplate, problem)) << problem.english;
+  const TBookApplyResult result = ApplySchoolBook(fromTemplate, TBookTarget::NewDataSet);
+  ASSERT_TRUE(result.applied) << result.problem.english;
+  EXPECT_EQ(School().TeacherCount(), 1);
+  EXPECT_EQ(School().SectionCount(), 2);
+  EXPECT_EQ(School().DonePeriodCount(), 1);
+}
+
+}  // namespace
+}  // namespace vantorel

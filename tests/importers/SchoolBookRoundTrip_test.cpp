@@ -1,0 +1,119 @@
+// The school workbook written from a data set and read back gives the same data set, as .xlsx and
+// as .csv files, on the sample school and on a generated school of 60 sections (with busy marks,
+// closed periods of shifts, shared subjects and locked lessons).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/cli/DumpJson.h"
+#include "generator/SchoolGenerator.h"
+#include "importers/SchoolBookApply.h"
+#include "importers/SchoolBookExport.h"
+#include "importers/SchoolBookFiles.h"
+#include "importers/SchoolBookLayout.h"
+#include "model/SchoolRec.h"
+#include "model/Section.h"
+#include "model/SectionCode.h"
+#include "model/TimeTable.h"
+#include "storage/DataFileRecords.h"
+#include "support/SchoolFixture.h"
+#include "support/TempFolder.h"
+
+namespace vantorel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSample = fs::path(VANTOREL_TEST_DATA_DIR) / "../data/sample-school.vtr";
+
+class SchoolBookRoundTrip : public SchoolFixture {
+ protected:
+  void TearDown() override {
+    fs::remove_all(fFolder);
+    SchoolFixture::TearDown();
+  }
+
+  // Writes the data set's workbook to `name`, reads it into a new data set, and answers the dump.
+  std::string RoundTrip(const std::string& name, bool sessionsAsSet) {
+    std::string error;
+    fs::create_directories(fFolder);
+    const fs::path file = fFolder / name;
+    EXPECT_TRUE(WriteSheetTables(SchoolBookTables(SchoolBookOfDataSet()), file, error)) << error;
+    TSchoolBook book;
+    TImportProblem problem;
+    EXPECT_TRUE(ReadSchoolBookFile(file, book, problem)) << problem.english;
+    const TBookApplyResult result = ApplySchoolBook(book, TBookTarget::NewDataSet);
+    EXPECT_TRUE(result.applied) << result.problem.english;
+    return Dump(sessionsAsSet);
+  }
+
+  // The dump; with `sessionsAsSet` the sessions list in a fixed order. A jointly taught assignment
+  // makes its sessions anew when a teacher joins it, so where they stand in the list follows the
+  // order its teachers were once entered in, which no file of names carries.
+  static std::string Dump(bool sessionsAsSet) {
+    // As the data file holds it: reading a file completes what it holds (the duty slots).
+    tSchool& school = School();
+    EXPECT_EQ(school.LoadFromBytes(WriteDataFileBytes(school, school.Header)), TLoadResult::Loaded);
+    nlohmann::ordered_json dump = cli::DumpSchool(School());
+    if (sessionsAsSet) {
+      auto& sessions = dump["sessions"];
+      std::stable_sort(sessions.begin(), sessions.end(),
+                       [](const auto& a, const auto& b) { return a["element"] < b["element"]; });
+    }
+    return dump.dump(1);
+  }
+
+  // The first line where two dumps part, with what follows it: a full diff of dumps this long takes
+  // minutes to print.
+  static std::string FirstDifference(const std::string& a, const std::string& b) {
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    if (at == a.size() && at == b.size()) return {};
+    const size_t line = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at);
+    return "after line " + std::to_string(std::count(a.begin(), a.begin() + static_cast<long>(line), '\n')) + ":\n" +
+           a.substr(line, 300) + "\n---- instead of ----\n" + b.substr(line, 300);
+  }
+
+  void ExpectRoundTrip(bool sessionsAsSet) {
+    const std::string before = Dump(sessionsAsSet);
+    for (const char* name : {"school.xlsx", "school-csv"}) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(FirstDifference(RoundTrip(name, sessionsAsSet), before), "");
+    }
+  }
+
+  fs::path fFolder = UniqueTestFolder();
+};
+
+TEST_F(SchoolBookRoundTrip, SampleSchoolComesBackTheSame) {
+  ASSERT_EQ(School().LoadFromFile(kSample), TLoadResult::Loaded);
+  // The sample file keeps derived marks ("all teachers busy", "no section here") from the order it
+  // was built in, which the data set's own rules no longer give once every assignment is there; the
+  // import makes them current, so they are made current here first.
+  School().AdjustTeacherSchedules();
+  UpdateAllBusyMarks();
+  ExpectRoundTrip(/*sessionsAsSet=*/true);
+}
+
+TEST_F(SchoolBookRoundTrip, SectionsOfTheirOwnCodesKeepThem) {
+  ASSERT_EQ(School().LoadFromFile(kSample), TLoadResult::Loaded);
+  School().SchoolRec().SetSectionCode(scCustom);
+  for (int i = 0; i < School().SectionCount(); ++i) School().GetSection(i)->SetCode("شعبة " + std::to_string(i + 1));
+  School().AdjustTeacherSchedules();
+  UpdateAllBusyMarks();
+  ExpectRoundTrip(/*sessionsAsSet=*/true);
+}
+
+TEST_F(SchoolBookRoundTrip, GeneratedSchoolOfSixtySectionsComesBackTheSame) {
+  TSchoolShape shape;
+  shape.sections = 60;
+  shape.seed = 3;
+  shape.sectionPeriods = 30;  // shifts: closed periods in every section
+  shape.unavailablePerTeacher = 3;
+  GenerateSchool(shape, School());
+  ASSERT_GT(School().DonePeriodCount(), 0);
+  ExpectRoundTrip(/*sessionsAsSet=*/false);
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,122 @@
+// The File menu's imports in the running program: the school workbook's preview shows per sheet
+// what will be added or changed and is applied as one step that Undo takes back; a faulty workbook
+// is refused in Arabic with its place and changes nothing; a FET file's preview lists what it leaves
+// out. Pictures of both previews are saved for review.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+#include "ShellFixture.h"
+#include "UiTestSupport.h"
+#include "importers/SchoolBookExport.h"
+#include "importers/SchoolBookFiles.h"
+#include "importers/SchoolBookLayout.h"
+#include "importers/SchoolBookNames.h"
+#include "model/SchoolRec.h"
+#include "model/Teacher.h"
+#include "support/ScriptedPort.h"
+#include "ui/import/ImportPreviewDialog.h"
+#include "ui/shell/Commands.h"
+
+namespace vantorel {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace book_names;
+
+class ImportCommandsTest : public ShellFixture {
+ protected:
+  void Trigger(CommandId id) { fShell->Commands().Action(id)->trigger(); }
+
+  // The sample school's workbook with one teacher more, written to `name`.
+  fs::path SampleWorkbookWithNewTeacher(const char* name, bool twice = false) {
+    TSheetTables tables = SchoolBookTables(SchoolBookOfDataSet());
+    for (TSheetTable& table : tables)
+      if (table.name == kTeacherSheet) {
+        table.rows.push_back({"معلم جديد", "4", "الرياضيات"});
+        if (twice) table.rows.push_back({"معلم جديد", "4", "الرياضيات"});
+      }
+    const fs::path file = fFolder / name;
+    std::string error;
+    EXPECT_TRUE(WriteSheetTables(tables, file, error)) << error;
+    return file;
+  }
+};
+
+TEST_F(ImportCommandsTest, TheWorkbookPreviewShowsEachSheetAndTheImportIsOneUndoableStep) {
+  ScriptedPort port;
+  LoadSample();
+  const fs::path file = SampleWorkbookWithNewTeacher("school.xlsx");
+  fShell->SetFileChooser([file](const TFileDialogSpec&) { return file; });
+  QString summary;
+  int pages = 0;
+  OnNextModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<ImportPreviewDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    summary = dialog->findChild<QLabel*>(QStringLiteral("summary"))->text();
+    pages = dialog->Pages()->count();
+    dialog->SelectPage(5);  // the teachers
+    ExpectPicture(*dialog, QStringLiteral("import-workbook-preview"));
+    dialog->findChild<QPushButton*>(QStringLiteral("import"))->click();
+  });
+  Trigger(CommandId::ImportWorkbook);
+  // One teacher is new; the rest of the sample's own workbook is as the data set has it.
+  EXPECT_TRUE(summary.contains(QStringLiteral("الأسطر الجديدة: 1، والأسطر التي تعدّل ما هو موجود: 0.")))
+      << summary.toStdString();
+  EXPECT_EQ(pages, 9);  // every sheet with rows; the sample has no placed lessons
+  EXPECT_EQ(School().TeacherCount(), 21);
+  EXPECT_TRUE(port.Messages().empty());
+  fShell->Document().UndoStack().undo();
+  EXPECT_EQ(School().TeacherCount(), 20);
+}
+
+TEST_F(ImportCommandsTest, AFaultyWorkbookIsRefusedWithItsPlaceAndChangesNothing) {
+  ScriptedPort port;
+  LoadSample();
+  const fs::path file = SampleWorkbookWithNewTeacher("faulty.xlsx", /*twice=*/true);
+  fShell->SetFileChooser([file](const TFileDialogSpec&) { return file; });
+  Trigger(CommandId::ImportWorkbook);
+  ASSERT_EQ(port.Messages().size(), 1u);
+  EXPECT_EQ(port.LastText(),
+            "لم يُستورد شيء وبقيت البيانات كما هي:\nالورقة «بيانات المعلمين»، السطر 23، العمود «اسم المعلم»: «معلم "
+            "جديد» مكرر (وهو أيضاً في السطر 22)");
+  EXPECT_EQ(School().TeacherCount(), 20);
+  EXPECT_EQ(fShell->Document().UndoStack().count(), 0);
+}
+
+TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
+  ScriptedPort port;
+  port.AnswerSafelyWhenUnscripted();
+  const fs::path file = fFolder / "school.fet";
+  WriteFileBytes(file,
+                 "<fet><Institution_Name>ثانوية الأمل</Institution_Name><Days_List><Day><Name>الأحد</Name></Day>"
+                 "<Day><Name>الاثنين</Name></Day></Days_List><Hours_List><Hour><Name>1</Name></Hour><Hour><Name>2"
+                 "</Name></Hour></Hours_List><Subjects_List><Subject><Name>رياضيات</Name></Subject></Subjects_List>"
+                 "<Teachers_List><Teacher><Name>سعاد</Name></Teacher></Teachers_List><Students_List><Year><Name>1"
+                 "</Name><Group><Name>1A</Name><Subgroup><Name>1A1</Name></Subgroup></Group></Year></Students_List>"
+                 "<Activities_List><Activity><Teacher>سعاد</Teacher><Subject>رياضيات</Subject><Students>1A"
+                 "</Students><Duration>2</Duration><Id>1</Id><Active>true</Active></Activity><Activity><Teacher>سعاد"
+                 "</Teacher><Subject>رياضيات</Subject><Students>1A1</Students><Duration>1</Duration><Id>2</Id>"
+                 "<Active>true</Active></Activity></Activities_List><Rooms_List><Room><Name>قاعة</Name></Room>"
+                 "</Rooms_List><Time_Constraints_List><ConstraintMinDaysBetweenActivities><Active>true</Active>"
+                 "</ConstraintMinDaysBetweenActivities></Time_Constraints_List></fet>");
+  fShell->SetFileChooser([file](const TFileDialogSpec&) { return file; });
+  int rows = 0;
+  OnNextModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<ImportPreviewDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    rows = qobject_cast<QTableWidget*>(dialog->Pages()->widget(0))->rowCount();
+    ExpectPicture(*dialog, QStringLiteral("import-fet-preview"));
+    dialog->findChild<QPushButton*>(QStringLiteral("import"))->click();
+  });
+  Trigger(CommandId::ImportFet);
+  EXPECT_EQ(rows, 4);  // the subgroup's activity, the constraint, the room, the subgroup
+  EXPECT_EQ(School().SchoolRec().name(), "ثانوية الأمل");
+  EXPECT_EQ(School().TotalPeriodCount(), 2);
+}
+
+}  // namespace
+}  // namespace vantorel
