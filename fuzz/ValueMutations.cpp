@@ -41,6 +41,10 @@ T* LinkOrNone(TFuzzBytes& in, const TList<T>& list) {
   return b == 0xFF || list.Count() == 0 ? nullptr : list[b % list.Count()];
 }
 
+// A lesson's stored place and length as the reader takes them (0 to the grid's size); the model in
+// memory never holds more, and the byte fuzzer sees to the reader's refusal of anything else.
+int Stored(int value, int most) { return std::clamp(value, 0, most); }
+
 // A state code: mostly the marks a person sets, sometimes any code a file may hold.
 tStateValue State(TFuzzBytes& in) {
   static constexpr std::array kMarks{tStateValue::spc, tStateValue::TeacherBusy, tStateValue::SectionClosed,
@@ -235,10 +239,13 @@ void MutateHour(TFuzzBytes& in, tSchool& school) {
     case 2: hour->SetLocked((in.Byte() & 1) != 0); break;
     case 3:
       // An unplaced lesson's block length and last place are stored as they are.
-      if (!hour->done()) hour->SetSessionLen(in.Value(hour->SessionLen()));
+      if (!hour->done()) hour->SetSessionLen(Stored(in.Value(hour->SessionLen()), kMaxPeriods));
       break;
     default:
-      if (!hour->done()) hour->SetPlace(in.Value(school.DayCount()), in.Value(school.DayLen()));
+      if (!hour->done()) {
+        const int day = Stored(in.Value(school.DayCount()), kMaxDays);
+        hour->SetPlace(day, Stored(in.Value(school.DayLen()), kMaxPeriods));
+      }
   }
 }
 
