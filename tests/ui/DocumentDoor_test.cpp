@@ -1,6 +1,7 @@
 // The document is the only door to the data: whatever a window or command does, the data set is
 // the "after" image of the step on top of the stack, undo gives that step's "before" image back
 // byte for byte, and the modified mark says exactly "the stack is not at its clean state".
+#include <QSignalSpy>
 #include <QTimer>
 #include <set>
 
@@ -125,6 +126,18 @@ TEST_F(DocumentDoorTest, TheOtherWindowsShowAChangeWithoutBeingActivated) {
   EXPECT_NE(fShell->Main().SummaryLines(), before) << "the remaining lessons line still shows the old count";
   Document().UndoStack().undo();
   EXPECT_EQ(fShell->Main().SummaryLines(), before);
+}
+
+// New over an empty data set changes nothing to undo, but every record is another: the windows are
+// told to let go of what they hold.
+TEST_F(DocumentDoorTest, NewRecordsWithTheSameDataAreToldThoughNothingIsUndoable) {
+  ResetSchool();
+  Document().DataSetReplaced();
+  QSignalSpy replaced(&Document(), &DesktopDocument::Replaced);
+  EXPECT_FALSE(Document().Edit(QStringLiteral("جديد"), [] { ResetSchool(); }));
+  EXPECT_EQ(replaced.count(), 1);
+  EXPECT_FALSE(Document().UndoStack().canUndo());
+  EXPECT_FALSE(DataModified);
 }
 
 }  // namespace

@@ -100,8 +100,15 @@ bool DesktopDocument::Edit(const QString& text, const std::function<void()>& cha
     throw;
   }
   const std::string after = DataSetImage();
+  const bool recordsReplaced = TDataManipulation::RecordsReplacedCount() != replacedBefore;
   if (after == before) {
     FollowCleanState();
+    // The same data in new records (a new empty data set over an empty one): the windows must let
+    // go of the records they hold, though there is nothing to undo.
+    if (recordsReplaced) {
+      emit Replaced(false);
+      emit Changed();
+    }
     return false;
   }
   StatePtr beforeState = CurrentState(before);
@@ -116,7 +123,7 @@ bool DesktopDocument::Edit(const QString& text, const std::function<void()>& cha
   }
   fStack.push(step);
   FollowCleanState();
-  if (TDataManipulation::RecordsReplacedCount() != replacedBefore) emit Replaced(true);
+  if (recordsReplaced) emit Replaced(true);
   emit Changed();
   return true;
 }
