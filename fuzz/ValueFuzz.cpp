@@ -21,7 +21,6 @@
 #include "ValueMutations.h"
 #include "base/FileBytes.h"
 #include "base/InternalError.h"
-#include "base/PersonPort.h"
 #include "cover/BackupsRecursion.h"
 #include "engine/Compaction.h"
 #include "engine/Improve.h"
@@ -44,17 +43,6 @@ namespace fs = std::filesystem;
 constexpr int kMostSessionsToRunAll = 60;
 constexpr int kMostMutations = 24;
 
-// Answers every box as nobody would (OK, Cancel, No, Stop) and keeps nothing.
-class TSilentPort final : public TPersonPort {
- public:
-  void Beep() override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  void OpenWindow(DataWindow, int, int) override {}
-
- protected:
-  Button Present(MessageKind kind, std::string_view, std::string_view) override { return SafeAnswer(kind); }
-};
 
 [[noreturn]] void Finding(const char* job, const std::exception& error) {
   std::fprintf(stderr, "value fuzz: %s stopped: %s\n", job, error.what());
@@ -208,9 +196,8 @@ void Report(TFuzzBytes& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vantorel;
-  static TSilentPort port;
-  static const bool installed = (InstallPersonPort(port), true);
-  (void)installed;
+  // No port is installed: the core's own stand-in answers every box as nobody would (OK, Cancel,
+  // No, Stop) and shows nothing.
   TFuzzBytes in(data, size);
   tSchool& school = School();
   if (!LoadBase(in)) return 0;
