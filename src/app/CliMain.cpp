@@ -25,7 +25,8 @@ const std::set<std::string> kFlagOptions = {
     "--hide-breaks", "--left-to-right", "--show-teacher", "--landscape", "--version", "--empty"};
 // "generate --sections N" takes a number; "print --sections" chooses the sections' timetables.
 // "print --school" chooses the school's timetable; "online-import --school ID" names a school.
-const CliArgs::CommandFlags kCommandFlags = {{"print", {"--sections", "--school"}}};
+const CliArgs::CommandFlags kCommandFlags = {{"print", {"--sections", "--school"}},
+                                             {"cover", {"--confirm", "--slips"}}};
 
 void PrintUsage(FILE* out) {
   std::fprintf(out, "usage: vantorel-cli COMMAND [ARGS] [--answer next|stop] [--yes|--no]\ncommands:\n");

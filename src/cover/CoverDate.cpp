@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "base/ArabicText.h"
+#include "base/Utils.h"
+
 namespace vantorel {
 namespace {
 
@@ -65,6 +68,13 @@ int TCoverDate::Weekday() const {
 int SchoolDayOf(TCoverDate date, int firstDay, int dayCount) {
   const int day = ((date.Weekday() - firstDay) % 7 + 7) % 7 + 1;
   return day <= dayCount ? day : 0;
+}
+
+std::string CoverDayText(TCoverDate date) {
+  const TCivil civil = CivilFromDays(date.serial);
+  // WeekdayName counts from a first day; with first day 0 (Friday) day n is weekday n - 1.
+  return WeekdayName(date.Weekday() + 1, 0) + " " +
+         DateText({civil.year, static_cast<int>(civil.month), static_cast<int>(civil.day)});
 }
 
 TCoverDate DefaultTermStart(TCoverDate date) {

@@ -22,6 +22,10 @@ struct TCoverDate {
 // The school day (1-based) the date falls on, or 0 when the school does not work that weekday.
 int SchoolDayOf(TCoverDate date, int firstDay, int dayCount);
 
+// The date as the sheets and windows name it: "الأحد 13 ديسمبر 2026" (the day of the week first; the
+// month by name, so that no digits and dashes are turned around in right-to-left text).
+std::string CoverDayText(TCoverDate date);
+
 // The first of September on or before the date: where a school year's first term starts when the
 // school has not said otherwise.
 TCoverDate DefaultTermStart(TCoverDate date);

@@ -1,11 +1,17 @@
 #pragma once
 // The commands of vantorel-cli. Each answers its exit code; usage errors throw CliUsageError.
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/cli/CliArgs.h"
+#include "reports/print/PrintJob.h"
+
+namespace vantorel {
+struct TPdfChoices;
+}
 
 namespace vantorel::cli {
 
@@ -36,6 +42,10 @@ bool LoadSchoolFile(const CliArgs& args);
 bool LoadDataFile(const std::filesystem::path& file);
 // With -o, saves the data set there (atomically); answers the exit code.
 int WriteOutputIfAsked(const CliArgs& args);
+// Prints through `print` into the PDF file, which is replaced only by a complete printout; answers
+// the exit code.
+int PrintToPdf(const std::filesystem::path& pdfPath, const TPdfChoices& choices,
+               const std::function<TPrintResult(TPrintDevice&)>& print);
 
 int RunInfo(const CliArgs& args);
 int RunDump(const CliArgs& args);
@@ -56,5 +66,7 @@ int RunWorkbook(const CliArgs& args);
 int RunPrint(const CliArgs& args);
 int RunQuality(const CliArgs& args);
 int RunCompact(const CliArgs& args);
+int RunCover(const CliArgs& args);
+int RunCoverReport(const CliArgs& args);
 
 }  // namespace vantorel::cli

@@ -31,7 +31,11 @@ int RunPrint(const CliArgs& args) {
   const std::filesystem::path pdfPath = args.RequiredValue("-o");
   const TPdfChoices choices{args.Flag("--landscape"), args.Number("--from"), args.Number("--to")};
   if (!LoadSchoolFile(args)) return kExitFile;
+  return PrintToPdf(pdfPath, choices, [kind](TPrintDevice& device) { return PrintKind(kind, device); });
+}
 
+int PrintToPdf(const std::filesystem::path& pdfPath, const TPdfChoices& choices,
+               const std::function<TPrintResult(TPrintDevice&)>& print) {
   // The pages go into a new file beside OUT.pdf, which replaces it only when complete: a refused or
   // failed printout leaves the previous file as it was.
   std::string error;
@@ -46,7 +50,7 @@ int RunPrint(const CliArgs& args) {
   {
     TPdfPrintDevice device(QString::fromStdString(PathText(temporary)), choices,
                            QString::fromStdString(PathText(pdfPath)));
-    result = PrintKind(kind, device);
+    result = print(device);
     pages = device.PagesPrinted();
   }  // the writer lets go of its file here
   if (result != TPrintResult::Printed) {

@@ -26,6 +26,7 @@ class TPrintout {
   // The two header lines every page begins with: the publisher's address at y = 10, and the
   // school's name, the print date and the page number one row lower; both centred.
   void DrawPageHeader(TPrintCanvas& canvas, const TPaperSize& paper, int rowHeight, int page) const;
+  const std::string& DateText() const { return fDateText; }
 
  private:
   std::string fDateText;
