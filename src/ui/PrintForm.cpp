@@ -67,34 +67,39 @@ QAbstractButton* TPrintForm::KindButton(TPrintKind kind) const { return fKinds->
 
 void TPrintForm::PrintChosen() {
   const TPrintKind kind = ChosenKind();
-  if (!fPdfChoice->isChecked()) {
-    TPrinterPrintDevice printer(this);
-    fLastResult = PrintKind(kind, printer);
-    if (fLastResult == TPrintResult::Printed)
-      emit Printed(
-          QStringLiteral("أُرسلت %1 إلى الطابعة").arg(QString::fromUtf8(kKindCaptions[static_cast<int>(kind)])));
-    return;
+  QString outcome;
+  fLastResult = PrintOnPrinterOrPdf(this, fPdfChoice->isChecked(), fChooseFile, kKindCaptions[static_cast<int>(kind)],
+                                    [kind](TPrintDevice& device) { return PrintKind(kind, device); }, outcome);
+  if (fLastResult == TPrintResult::Printed) emit Printed(outcome);
+}
+
+TPrintResult PrintOnPrinterOrPdf(QWidget* parent, bool pdf, const TFileChooser& chooseFile, const std::string& caption,
+                                 const std::function<TPrintResult(TPrintDevice&)>& print, QString& outcome) {
+  if (!pdf) {
+    TPrinterPrintDevice printer(parent);
+    const TPrintResult result = print(printer);
+    if (result == TPrintResult::Printed)
+      outcome = QStringLiteral("أُرسلت %1 إلى الطابعة").arg(QString::fromStdString(caption));
+    return result;
   }
   TFileDialogSpec spec;
   spec.title = "حفظ كملف PDF";
   spec.filter = "PDF|*.pdf";
   spec.defaultExtension = "pdf";
-  spec.initialName = std::string(kKindCaptions[static_cast<int>(kind)]) + ".pdf";
+  spec.initialName = caption + ".pdf";
   spec.initialFolder = TAppFolders::GetDataFolder();
-  const std::optional<std::filesystem::path> file = fChooseFile(spec);
-  if (!file) {
-    fLastResult = TPrintResult::Cancelled;
-    return;
-  }
+  const std::optional<std::filesystem::path> file = chooseFile(spec);
+  if (!file) return TPrintResult::Cancelled;
   const QString path = QString::fromStdString(PathText(*file));
+  TPrintResult result = TPrintResult::Failed;
   {
     WaitCursor busy;
-    TPdfPrintDevice pdf(path, {});
-    fLastResult = PrintKind(kind, pdf);
+    TPdfPrintDevice device(path, {});
+    result = print(device);
   }
   // The path isolated left to right, or its slashes wander to the Arabic side.
-  if (fLastResult == TPrintResult::Printed)
-    emit Printed(QStringLiteral("كُتب الملف ") + QChar(0x2066) + path + QChar(0x2069));
+  if (result == TPrintResult::Printed) outcome = QStringLiteral("كُتب الملف ") + QChar(0x2066) + path + QChar(0x2069);
+  return result;
 }
 
 }  // namespace vantorel

@@ -1,6 +1,8 @@
 #pragma once
 // The print window: which printed timetables to produce, on the printer or into a PDF file.
 #include <QDialog>
+#include <functional>
+#include <string>
 
 #include "reports/print/PrintJob.h"
 #include "storage/DataFile.h"
@@ -40,5 +42,10 @@ class TPrintForm : public QDialog {
   QPushButton* fCancelButton = nullptr;
   std::optional<TPrintResult> fLastResult;
 };
+
+// A printout on the system's printer (its dialog offers the pages), or with pdf into a file the person
+// names, caption + ".pdf" offered. outcome receives the status bar's line when it was printed.
+TPrintResult PrintOnPrinterOrPdf(QWidget* parent, bool pdf, const TFileChooser& chooseFile, const std::string& caption,
+                                 const std::function<TPrintResult(TPrintDevice&)>& print, QString& outcome);
 
 }  // namespace vantorel

@@ -45,7 +45,7 @@ void TRunFrm::BuildEditingMenus() {
   fClearMenu = AddMenu(bar, help, QStringLiteral("م&سح"), c,
                        {C::ClearAllTimetables, C::ClearCurrentTimetable, C::ClearSelectedCell});
   fBackupMenu = AddMenu(bar, help, QStringLiteral("الإ&حتياط"), c,
-                        {C::AssignBackups, C::ClearAllBackups, C::BackupConditions, C::PlaceBackup});
+                        {C::AssignBackups, C::ClearAllBackups, C::BackupConditions, C::PlaceBackup, C::DailyCover});
   // Placing by hand closes the run menu (built before).
   for (QAction* menu : bar->actions()) {
     if (menu->menu() != nullptr && menu->text() == QStringLiteral("ت&وزيع")) {

@@ -77,6 +77,7 @@ enum class CommandId {
   AssignBackups,
   ClearAllBackups,
   BackupConditions,
+  DailyCover,
   PlaceBackup,
   CountBusy,
   TeacherSectionSwitch,

@@ -93,6 +93,8 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   Register(C::AssignBackups, "ت&وزيع الإحتياط");
   Register(C::ClearAllBackups, "&مسح كل الإحتياط");
   Register(C::BackupConditions, "&شروط الإحتياط");
+  Register(C::DailyCover, "الغياب والاحتياط الي&ومي", {},
+           "من يغطي حصص المعلمين الغائبين اليوم، مع سجل الغياب والاحتياط طوال الفصل");
   Register(C::PlaceBackup, "ضع إحتيا&ط");
   Register(C::CountBusy, "&عد المشغول", {}, "لمعرفة عدد المعلمين المشغولين في هذا الوقت");
   Register(C::TeacherSectionSwitch, "جداول الشعب&", QKeySequence(Qt::Key_F12));

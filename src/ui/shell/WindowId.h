@@ -21,6 +21,7 @@ enum class WindowId {
   Teacher,
   Restrictions,
   SectionCode,
+  DailyCover,
 };
 
 // The file-name-friendly identity ("main", "school-info", ...).

@@ -138,6 +138,13 @@ std::vector<WindowEntry> MakeTable() {
                    .next = {{WindowId::Main}, {WindowId::Run, 2}, {WindowId::Run, 0}, {WindowId::Main}}});
   table.push_back({.id = WindowId::BackupConditions, .name = "backup-conditions", .helpTopic = 1200});
   table.push_back({.id = WindowId::Print, .name = "print", .helpTopic = 1500});
+  // Every morning's work once the timetable stands; reached from the Windows menu and the schedules
+  // window's substitute menu.
+  table.push_back({.id = WindowId::DailyCover,
+                   .name = "daily-cover",
+                   .command = C::DailyCover,
+                   .helpTopic = 1250,
+                   .offered = [](const D& data) { return data.TeacherCount() > 0; }});
   return table;
 }
 

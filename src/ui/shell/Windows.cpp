@@ -2,6 +2,7 @@
 
 #include "ui/conditions/BackupConditionsForm.h"
 #include "ui/conditions/RestrictionsForm.h"
+#include "ui/cover/DailyCoverForm.h"
 #include "ui/data/GeneralDataForm.h"
 #include "ui/data/GradeForm.h"
 #include "ui/data/GradeSubjectForm.h"
@@ -31,6 +32,7 @@ void RegisterWindows(Shell& shell) {
   shell.RegisterWindow(WindowId::JoinTeacherSection, [](Shell& s) { return new TJoinTeacherSectionForm(s); });
   shell.RegisterWindow(WindowId::Restrictions, [](Shell& s) { return new TRestrictionsForm(s); });
   shell.RegisterWindow(WindowId::BackupConditions, [](Shell& s) { return new TBackupConditionsForm(s); });
+  shell.RegisterWindow(WindowId::DailyCover, [](Shell& s) { return new TDailyCoverForm(s); });
 }
 
 }  // namespace vantorel

@@ -1,0 +1,59 @@
+#pragma once
+// The term report of the daily cover: between two dates, the covers and the days of absence of each
+// teacher as a table and a bar chart, and the lessons that were left without cover.
+#include <QDialog>
+#include <QWidget>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cover/CoverDate.h"
+
+class QDateEdit;
+class QLabel;
+class QTableWidget;
+
+namespace vantorel {
+
+// Horizontal bars, one pair per teacher (covers, days absent), names on the right.
+class TCoverBarChart : public QWidget {
+ public:
+  struct TBar {
+    QString name;
+    int covers = 0;
+    int absences = 0;
+  };
+  explicit TCoverBarChart(QWidget* parent = nullptr) : QWidget(parent) {}
+  void SetBars(std::vector<TBar> bars);
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<TBar> fBars;
+};
+
+class TCoverReportDialog : public QDialog {
+  Q_OBJECT
+ public:
+  TCoverReportDialog(std::filesystem::path historyFile, TCoverDate from, TCoverDate to, QWidget* parent = nullptr);
+
+  QTableWidget* Teachers() const { return fTeachers; }
+  QTableWidget* Uncovered() const { return fUncovered; }
+  TCoverBarChart* Chart() const { return fChart; }
+  void SetRange(TCoverDate from, TCoverDate to);
+
+ private:
+  void Fill();
+
+  std::filesystem::path fHistoryFile;
+  QDateEdit* fFrom = nullptr;
+  QDateEdit* fTo = nullptr;
+  QTableWidget* fTeachers = nullptr;
+  QTableWidget* fUncovered = nullptr;
+  QLabel* fUncoveredLabel = nullptr;
+  TCoverBarChart* fChart = nullptr;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,137 @@
+// The daily cover window through its real widgets, on the sample school scheduled and with its
+// substitute duties: two teachers absent on a Sunday, the proposal, a changed line, the day
+// confirmed into the history, the sheet printed, the term report.
+#include "ui/cover/DailyCoverForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "DataFormFixture.h"
+#include "UiTestSupport.h"
+#include "cover/BackupsRecursion.h"
+#include "history/CoverHistory.h"
+#include "model/Teacher.h"
+#include "support/ScriptedPort.h"
+#include "ui/cover/CoverReportDialog.h"
+
+namespace vantorel {
+namespace {
+
+constexpr int kCoverColumn = 4;
+
+class DailyCoverFormTest : public DataFormTest {
+ protected:
+  void ScheduledSample() {
+    LoadSample();
+    ASSERT_TRUE(School().DataOk());
+    School().RunAll();
+    std::string message;
+    AssignAllBackups(message);
+    fShell->Document().DataSetReplaced();
+  }
+  // The periods the teacher teaches on the day, counted from the teacher's grid.
+  static int Lessons(int teacher, int day) {
+    int count = 0;
+    for (int p = 1; p <= School().DayLen(); ++p) count += School().GetTeacher(teacher)->GetSessionTbl(day, p) ? 1 : 0;
+    return count;
+  }
+  TDailyCoverForm& OpenOnSunday() {
+    auto& form = OpenWindow<TDailyCoverForm>(WindowId::DailyCover);
+    form.DateBox()->setDate(QDate(2026, 12, 13));  // a Sunday: the sample school's first day
+    return form;
+  }
+};
+
+TEST_F(DailyCoverFormTest, TwoAbsentTeachersAreCoveredConfirmedPrintedAndCounted) {
+  ScheduledSample();
+  ScriptedPort port;
+  auto& form = OpenOnSunday();
+  EXPECT_TRUE(form.DayLabel()->text().contains(QStringLiteral("الأحد"))) << form.DayLabel()->text().toStdString();
+  form.SetAbsent(0, true);
+  form.SetAbsent(2, true);
+  const int lessons = Lessons(0, 1) + Lessons(2, 1);
+  ASSERT_GT(lessons, 0);
+  ASSERT_EQ(form.Lines()->rowCount(), lessons);
+  for (int row = 0; row < lessons; ++row) {
+    SCOPED_TRACE(row);
+    auto* choices = qobject_cast<QComboBox*>(form.Lines()->cellWidget(row, kCoverColumn));
+    ASSERT_NE(choices, nullptr);
+    EXPECT_FALSE(choices->currentText().contains(QStringLiteral("بلا تغطية"))) << "the sample has room for every lesson";
+    EXPECT_EQ(choices->itemText(choices->count() - 1), QString::fromUtf8(kUncoveredChoice));
+  }
+  EXPECT_EQ(form.Summary()->text(), QStringLiteral("%1 حصة للغائبين: %1 مغطاة، 0 بلا تغطية.").arg(lessons));
+  ExpectPicture(form, QStringLiteral("daily-cover"));
+
+  // The person leaves the first lesson uncovered: the line says so, and the count follows.
+  auto* first = qobject_cast<QComboBox*>(form.Lines()->cellWidget(0, kCoverColumn));
+  form.ChooseCover(0, first->count() - 1);
+  EXPECT_EQ(qobject_cast<QComboBox*>(form.Lines()->cellWidget(0, kCoverColumn))->currentText(),
+            QString::fromUtf8(kUncoveredChoice));
+  EXPECT_TRUE(form.Summary()->text().endsWith(QStringLiteral("1 بلا تغطية.")));
+
+  form.ConfirmButton()->click();
+  EXPECT_TRUE(port.Texts().empty()) << port.Texts().front();
+  std::string error;
+  auto history = TCoverHistory::Open(TDailyCoverForm::HistoryFile(), error);
+  ASSERT_NE(history, nullptr) << error;
+  const THistoryDay day = history->LoadDay("2026-12-13");
+  ASSERT_EQ(static_cast<int>(day.covers.size()), lessons);
+  EXPECT_EQ(day.covers[0].kind, "none");
+  EXPECT_EQ(day.absences.size(), 2U);
+
+  // The sheet and the slips into a PDF file.
+  const std::filesystem::path pdf = fFolder / "cover.pdf";
+  form.SetFileChooser([&](const TFileDialogSpec&) { return std::optional(pdf); });
+  form.PdfChoice()->setChecked(true);
+  form.PrintSheet(true);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 1000U);
+
+  // The report counts the day: the covered lessons, one day of absence each, the uncovered lesson.
+  form.ShowReport();
+  auto* report = form.findChild<TCoverReportDialog*>();
+  ASSERT_NE(report, nullptr);
+  report->SetRange(TCoverDate::Parse("2026-12-01").value(), TCoverDate::Parse("2026-12-31").value());
+  int covers = 0;
+  int absences = 0;
+  for (int row = 0; row < report->Teachers()->rowCount(); ++row) {
+    covers += report->Teachers()->item(row, 1)->text().toInt();
+    absences += report->Teachers()->item(row, 2)->text().toInt();
+  }
+  EXPECT_EQ(covers, lessons - 1);
+  EXPECT_EQ(absences, 2);
+  EXPECT_EQ(report->Uncovered()->rowCount(), 1);
+  ExpectPicture(*report, QStringLiteral("daily-cover-report"));
+  report->close();
+}
+
+TEST_F(DailyCoverFormTest, ADayWithoutSchoolOrWithoutAbsencesIsExplained) {
+  ScheduledSample();
+  ScriptedPort port;
+  auto& form = OpenOnSunday();
+  form.ConfirmButton()->click();
+  ASSERT_EQ(port.Texts().size(), 1U);
+  EXPECT_NE(port.Texts()[0].find("ضع علامة أمام المعلمين الغائبين"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(TDailyCoverForm::HistoryFile())) << "nothing to record, no history made";
+
+  // Absent for periods 4 to 7 only: the lines are that part of the day's lessons.
+  form.SetAbsent(0, true, 4, 7);
+  int later = 0;
+  for (int p = 4; p <= 7; ++p) later += School().GetTeacher(0)->GetSessionTbl(1, p) ? 1 : 0;
+  ASSERT_GT(later, 0);
+  EXPECT_LT(later, Lessons(0, 1) + 1);
+  EXPECT_EQ(form.Lines()->rowCount(), later);
+  for (int row = 0; row < form.Lines()->rowCount(); ++row) EXPECT_GE(form.Lines()->item(row, 0)->text().toInt(), 4);
+
+  form.DateBox()->setDate(QDate(2026, 12, 18));  // a Friday
+  EXPECT_TRUE(form.DayLabel()->text().contains(QStringLiteral("ليس من أيام الدوام")));
+  EXPECT_EQ(form.Lines()->rowCount(), 0);
+  EXPECT_FALSE(form.ConfirmButton()->isEnabled());
+}
+
+}  // namespace
+}  // namespace vantorel
