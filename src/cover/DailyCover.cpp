@@ -118,9 +118,11 @@ bool TDailyCover::Teaches(const tTeacher* teacher, const tSection* section) cons
   return section != nullptr && fTeachesSection[static_cast<size_t>(section->ndx())][Index(teacher)];
 }
 
-int TDailyCover::Count(const std::map<std::string, int>& counts, const tTeacher* teacher) const {
+// Covers before the day and today's other lines: a line's own choice does not count against the
+// teacher it would keep.
+int TDailyCover::Count(const std::map<std::string, int>& counts, const tTeacher* teacher, size_t line) const {
   const auto found = counts.find(teacher->name());
-  return (found == counts.end() ? 0 : found->second) + CoversToday(teacher);
+  return (found == counts.end() ? 0 : found->second) + CoversToday(teacher) - (fLines[line].cover == teacher ? 1 : 0);
 }
 
 std::vector<TCoverChoice> TDailyCover::Candidates(size_t line, bool withCombined) const {
@@ -152,7 +154,8 @@ std::vector<TCoverChoice> TDailyCover::Candidates(size_t line, bool withCombined
       }
     }
     if (tier < 0) continue;
-    ranked.push_back({tier, Count(fTally.term, teacher), Count(fTally.week, teacher), teacher->ndx(), {teacher, kind}});
+    ranked.push_back(
+        {tier, Count(fTally.term, teacher, line), Count(fTally.week, teacher, line), teacher->ndx(), {teacher, kind}});
   }
   std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
     return std::tie(a.tier, a.term, a.week, a.order) < std::tie(b.tier, b.term, b.week, b.order);

@@ -86,7 +86,7 @@ class TDailyCover {
   bool CanCover(const tTeacher* teacher, int period, size_t except) const;
   bool Teaches(const tTeacher* teacher, const tSection* section) const;
   std::vector<TCoverChoice> Candidates(size_t line, bool withCombined) const;
-  int Count(const std::map<std::string, int>& counts, const tTeacher* teacher) const;
+  int Count(const std::map<std::string, int>& counts, const tTeacher* teacher, size_t line) const;
 
   int fDay;
   std::vector<TAbsence> fAbsences;
