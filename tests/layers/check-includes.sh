@@ -18,6 +18,7 @@ declare -A allowed=(
   [platform]="base platform"
   [generator]="base model engine generator"
   [importers]="base model engine cover storage school reports platform importers"
+  [qt]="base model engine cover storage school reports exchange qt"
 )
 
 status=0

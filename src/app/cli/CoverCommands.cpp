@@ -15,7 +15,7 @@
 #include "model/Teacher.h"
 #include "reports/print/CoverSheetPrintout.h"
 #include "school/School.h"
-#include "ui/print/PdfPrintDevice.h"
+#include "qt/print/PdfPrintDevice.h"
 
 namespace vantorel::cli {
 

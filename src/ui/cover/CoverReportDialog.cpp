@@ -15,7 +15,7 @@
 
 #include "base/PersonPort.h"
 #include "history/CoverHistory.h"
-#include "ui/GuardedApplication.h"
+#include "ui/shell/GuardedApplication.h"
 #include "ui/shell/HelpWindow.h"
 #include "ui/shell/WindowId.h"
 

@@ -89,9 +89,8 @@ enum class CommandId {
   RunSubjectOnDay,
   GoToTimetable,
   Improve,
-  // Assignment window
-  AssignAdd,
-  AssignDelete,
+  Compact,
+  // Assignment window (adding and deleting are AddRecord and DeleteRecord)
   ClearRow,
   SortByTeacherName,
   SortBySubjectName,
