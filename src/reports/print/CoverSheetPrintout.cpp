@@ -42,6 +42,9 @@ std::string TCoverSheetPrintout::AbsentText() const {
 
 std::string TCoverSheetPrintout::Layout(const TPaperSize& paper, const TTextMeasure& measure) {
   fPaper = paper;
+  fSheetPages = 0;
+  fSlips.clear();
+  fSlipPages.clear();
   // Rows high enough to sign in.
   fRowH = measure.TextHeight("M") * 8 / 5;
   const int pad = measure.TextWidth("MM");
@@ -69,9 +72,6 @@ std::string TCoverSheetPrintout::Layout(const TPaperSize& paper, const TTextMeas
   fRowsPerPage = (paper.height - 20 - fTableTop) / fRowH - 1;  // less the headings row
   if (fRowsPerPage <= 0) return "الصفحة أقصر من أن يتسع فيها سطر من جدول الاحتياط. اختر ورقاً أكبر.";
   fSheetPages = std::max(1, CeilDiv(static_cast<int>(fCover.Lines().size()), fRowsPerPage));
-
-  fSlips.clear();
-  fSlipPages.clear();
   if (!fWithSlips) return {};
   for (const tTeacher* teacher : School().Teachers()) {
     TSlip slip{teacher, {}};
@@ -83,7 +83,11 @@ std::string TCoverSheetPrintout::Layout(const TPaperSize& paper, const TTextMeas
   int top = paper.height;  // forces a first page
   for (size_t s = 0; s < fSlips.size(); ++s) {
     const int height = SlipHeight(fSlips[s]);
-    if (10 + height > paper.height - 10) return "الصفحة أقصر من أن تتسع فيها ورقة تكليف معلم. اختر ورقاً أكبر.";
+    if (10 + height > paper.height - 10) {
+      fSheetPages = 0;
+      fSlipPages.clear();
+      return "الصفحة أقصر من أن تتسع فيها ورقة تكليف معلم. اختر ورقاً أكبر.";
+    }
     if (top + height > paper.height - 10) {
       fSlipPages.emplace_back();
       top = 10;

@@ -22,7 +22,7 @@ const std::set<C> kLeaveTheWindow = {
     C::Close,       C::Quit,       C::Next,          C::SchoolInfo, C::Timing,       C::Grades,     C::SectionCodes,
     C::Subjects,    C::GradeSubjects, C::Teachers,   C::Assignment, C::Conditions,   C::Schedules,  C::UserGuide,
     C::Help,        C::ContextHelp, C::HotKeys,      C::About,      C::ContactUs,    C::ScholariaImport,
-    C::ScholariaExport, C::BackupConditions,
+    C::ScholariaExport, C::BackupConditions, C::DailyCover,
 };
 
 class DocumentDoorTest : public ShellFixture {
