@@ -16,6 +16,7 @@
 #include "base/PersonPort.h"
 #include "history/CoverHistory.h"
 #include "ui/shell/GuardedApplication.h"
+#include "ui/cover/CoverWidgets.h"
 #include "ui/shell/HelpWindow.h"
 #include "ui/shell/WindowId.h"
 
@@ -25,24 +26,6 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QDate QDateOf(TCoverDate date) { return QDate::fromString(Q(date.Text()), Qt::ISODate); }
-
-QDateEdit* DateBox(TCoverDate date, QWidget* parent) {
-  auto* box = new QDateEdit(QDateOf(date), parent);
-  box->setCalendarPopup(true);
-  // The direction before the format: the box orders its sections by it (year on the left).
-  box->setLayoutDirection(Qt::LeftToRight);
-  box->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  return box;
-}
-
-QTableWidget* Table(const QStringList& headings, QWidget* parent) {
-  auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
-  table->setHorizontalHeaderLabels(headings);
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->horizontalHeader()->setStretchLastSection(true);
-  return table;
-}
 
 const QColor kCoverColour(0x2e, 0x7d, 0x32);
 const QColor kAbsenceColour(0xc6, 0x28, 0x28);
@@ -115,8 +98,8 @@ TCoverReportDialog::TCoverReportDialog(std::filesystem::path historyFile, TCover
   setLayoutDirection(Qt::RightToLeft);
   auto* layout = new QVBoxLayout(this);
   auto* range = new QHBoxLayout;
-  fFrom = DateBox(from, this);
-  fTo = DateBox(to, this);
+  fFrom = CoverDateBox(QDateOf(from), this);
+  fTo = CoverDateBox(QDateOf(to), this);
   auto* fromLabel = new QLabel(QStringLiteral("&من"), this);
   fromLabel->setBuddy(fFrom);
   auto* toLabel = new QLabel(QStringLiteral("إ&لى"), this);
@@ -126,8 +109,9 @@ TCoverReportDialog::TCoverReportDialog(std::filesystem::path historyFile, TCover
   layout->addLayout(range);
 
   auto* body = new QHBoxLayout;
-  fTeachers = Table({QStringLiteral("المعلم"), QStringLiteral("حصص الاحتياط"), QStringLiteral("أيام الغياب")}, this);
+  fTeachers = CoverTable({QStringLiteral("المعلم"), QStringLiteral("حصص الاحتياط"), QStringLiteral("أيام الغياب")}, this);
   fTeachers->setObjectName(QStringLiteral("teachers"));
+  fTeachers->setEditTriggers(QAbstractItemView::NoEditTriggers);
   fTeachers->setMinimumWidth(340);
   fChart = new TCoverBarChart(this);
   auto* scroll = new QScrollArea(this);
@@ -139,10 +123,11 @@ TCoverReportDialog::TCoverReportDialog(std::filesystem::path historyFile, TCover
   layout->addLayout(body, 3);
 
   fUncoveredLabel = new QLabel(this);
-  fUncovered = Table({QStringLiteral("التاريخ"), QStringLiteral("الحصة"), QStringLiteral("الشعبة"),
+  fUncovered = CoverTable({QStringLiteral("التاريخ"), QStringLiteral("الحصة"), QStringLiteral("الشعبة"),
                       QStringLiteral("المادة"), QStringLiteral("المعلم الغائب")},
                      this);
   fUncovered->setObjectName(QStringLiteral("uncovered"));
+  fUncovered->setEditTriggers(QAbstractItemView::NoEditTriggers);
   layout->addWidget(fUncoveredLabel);
   layout->addWidget(fUncovered, 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

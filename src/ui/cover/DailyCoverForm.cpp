@@ -25,6 +25,7 @@
 #include "ui/shell/QtFileChooser.h"
 #include "ui/conditions/PageWidgets.h"
 #include "ui/cover/CoverReportDialog.h"
+#include "ui/cover/CoverWidgets.h"
 #include "ui/shell/Shell.h"
 
 namespace vantorel {
@@ -36,16 +37,6 @@ TCoverDate DateOf(const QDate& date) { return *TCoverDate::Parse(date.toString(Q
 
 enum TeacherColumn { kName, kPeriods, kReason };
 enum LineColumn { kPeriod, kSection, kSubject, kAbsent, kCover };
-
-QTableWidget* MakeTable(const QStringList& headings, QWidget* parent) {
-  auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
-  table->setHorizontalHeaderLabels(headings);
-  table->verticalHeader()->hide();
-  table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->horizontalHeader()->setStretchLastSection(true);
-  table->horizontalHeader()->setMinimumSectionSize(30);  // the style's own minimum is wider than a period number
-  return table;
-}
 
 // Every column as wide as its heading, texts and widgets, so that nothing is cut or wasted.
 void FitColumns(QTableWidget& table) {
@@ -93,7 +84,7 @@ TDailyCoverForm::TDailyCoverForm(Shell& shell)
   auto* teachersLayout = new QVBoxLayout(teachersBox);
   teachersLayout->setContentsMargins(0, 0, 0, 0);
   auto* teachersLabel = new QLabel(QStringLiteral("المعلمون الغائبون (ضع علامة أمام الغائب)"), teachersBox);
-  fTeachers = MakeTable({QStringLiteral("المعلم"), QStringLiteral("الغياب"), QStringLiteral("السبب")}, teachersBox);
+  fTeachers = CoverTable({QStringLiteral("المعلم"), QStringLiteral("الغياب"), QStringLiteral("السبب")}, teachersBox);
   fTeachers->setObjectName(QStringLiteral("teachers"));
   teachersLabel->setBuddy(fTeachers);
   teachersLayout->addWidget(teachersLabel);
@@ -103,7 +94,7 @@ TDailyCoverForm::TDailyCoverForm(Shell& shell)
   auto* linesLayout = new QVBoxLayout(linesBox);
   linesLayout->setContentsMargins(0, 0, 0, 0);
   auto* linesLabel = new QLabel(QStringLiteral("الحصص المطلوب تغطيتها"), linesBox);
-  fLines = MakeTable({QStringLiteral("الحصة"), QStringLiteral("الشعبة"), QStringLiteral("المادة"),
+  fLines = CoverTable({QStringLiteral("الحصة"), QStringLiteral("الشعبة"), QStringLiteral("المادة"),
                       QStringLiteral("المعلم الغائب"), QStringLiteral("المعلم البديل (نوع التغطية)")},
                      linesBox);
   fLines->setObjectName(QStringLiteral("lines"));
@@ -140,13 +131,8 @@ QWidget* TDailyCoverForm::BuildTopRow(QWidget* parent) {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* dateLabel = new QLabel(QStringLiteral("ال&تاريخ"), row);
-  fDate = new QDateEdit(QDate::currentDate(), row);
+  fDate = CoverDateBox(QDate::currentDate(), row);
   fDate->setObjectName(QStringLiteral("date"));
-  fDate->setCalendarPopup(true);
-  // Year, month, day from left to right inside the right-to-left window: the direction first, as the
-  // date box orders its sections by the direction it has when it takes the format.
-  fDate->setLayoutDirection(Qt::LeftToRight);
-  fDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   dateLabel->setBuddy(fDate);
   fDayLabel = new QLabel(row);
   fDayLabel->setObjectName(QStringLiteral("day"));
