@@ -150,11 +150,17 @@ void CommandRegistry::Dispatch(CommandId id) {
   // A window that is gone serves nothing any more.
   bindings.erase(std::remove_if(bindings.begin(), bindings.end(), [](const Binding& b) { return b.window.isNull(); }),
                  bindings.end());
-  const Binding* chosen = bindings.size() == 1 ? &bindings.front() : nullptr;
-  if (bindings.size() > 1) {
-    for (const Binding& binding : bindings) {
-      const auto* widget = qobject_cast<const QWidget*>(binding.window.data());
-      if (widget != nullptr && widget->window() == QApplication::activeWindow()) chosen = &binding;
+  // Nor does a hidden one: what it shows may be out of date, and the person cannot see it act.
+  std::vector<const Binding*> serving;
+  for (const Binding& binding : bindings) {
+    const auto* widget = qobject_cast<const QWidget*>(binding.window.data());
+    if (widget == nullptr || widget->isVisible()) serving.push_back(&binding);
+  }
+  const Binding* chosen = serving.size() == 1 ? serving.front() : nullptr;
+  if (serving.size() > 1) {
+    for (const Binding* binding : serving) {
+      const auto* widget = qobject_cast<const QWidget*>(binding->window.data());
+      if (widget != nullptr && widget->window() == QApplication::activeWindow()) chosen = binding;
     }
   }
   // Copied: the command may close the window, and with it its binding.
