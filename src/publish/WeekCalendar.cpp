@@ -11,6 +11,7 @@
 #include "publish/WeekRuns.h"
 #include "publish/WeekTable.h"
 #include "reports/ScheduleGrids.h"
+#include "reports/print/TimetablePrintout.h"
 #include "school/School.h"
 
 namespace vantorel {
@@ -30,8 +31,8 @@ struct TCalendarOwner {
 
 std::string EventSummary(const TScheduleCell& cell, TWeekOwner kind) {
   if (cell.session == nullptr) return cell.text;  // a duty
-  if (kind == TWeekOwner::Section) return cell.text;
-  return cell.session->SubjectName() + " — " + cell.text;
+  if (kind == TWeekOwner::Section) return PrintedLessonText(*cell.session, true);
+  return cell.session->SubjectName() + " — " + PrintedLessonText(*cell.session, false);
 }
 
 std::string Events(const TScheduleGrid& grid, TTiming* timing, const TCalendarOwner& owner, const TTerm& term) {

@@ -7,6 +7,7 @@
 #include "model/Timing.h"
 #include "publish/HtmlPage.h"
 #include "publish/WeekRuns.h"
+#include "reports/print/TimetablePrintout.h"
 #include "school/School.h"
 
 namespace vantorel {
@@ -46,8 +47,10 @@ std::string RunCell(const TCellRun& run, TTiming* timing, TWeekOwner owner) {
   const int span = run.lastPeriod - run.firstPeriod + 1;
   std::string html = "<td";
   if (span > 1) html += " colspan=\"" + std::to_string(span) + "\"";
+  std::string text = cell.duty != nullptr ? cell.text : std::string();
   std::string detail;
   if (cell.session != nullptr) {
+    text = PrintedLessonText(*cell.session, owner == TWeekOwner::Section);
     html += " class=\"s\"";
     detail = owner == TWeekOwner::Section ? SessionTeacherNames(*cell.session) : cell.session->SubjectName();
   } else {
@@ -55,8 +58,9 @@ std::string RunCell(const TCellRun& run, TTiming* timing, TWeekOwner owner) {
   }
   html += "><span class=\"lbl\">" + PeriodLabel(run);
   if (const auto time = RunTime(run, timing)) html += " " + ClockSpanHtml(time->start, time->end);
-  // A free period shows nothing: the scheduling states ("مشغول", "*") mean nothing to a reader.
-  html += "</span><span class=\"what\">" + (run.Booked() ? Html(cell.text) : std::string());
+  // As on paper: a free period shows nothing, the scheduling states ("مشغول", "*") mean nothing to a
+  // reader.
+  html += "</span><span class=\"what\">" + Html(text);
   if (!detail.empty()) html += "<span class=\"sub\">" + Html(detail) + "</span>";
   return html + "</span></td>";
 }
