@@ -20,7 +20,9 @@ std::string PageStart(const TPageFrame& frame) {
           Html("التنقل") + "\">";
   if (frame.pageClass != "index") html += std::string("<a href=\"") + kIndexFile + "\">الصفحة الرئيسية</a>";
   if (frame.pageClass != "school") html += std::string(" <a href=\"") + kSchoolFile + "\">جدول المدرسة</a>";
-  html += frame.links + "</nav></header>\n<main>\n<h1>" + Html(frame.title) + "</h1>\n";
+  // On paper the top bar is left out; the school's name stays above the title.
+  html += frame.links + "</nav></header>\n<main>\n<p class=\"paper\">" + Html(frame.schoolName) + "</p>\n<h1>" +
+          Html(frame.title) + "</h1>\n";
   return html;
 }
 

@@ -35,6 +35,7 @@ table.week td.free{color:#5c5c5c;font-size:.85rem}
 .sub{display:block;font-size:.82rem;color:#404040}
 .t{display:block;white-space:nowrap;font-size:.78rem;font-weight:normal;color:#3d3d3d;unicode-bidi:isolate}
 .lbl{display:none}
+.paper{display:none}
 tr.today th[scope=row],tr.today td{background:#fff6b3}
 tr.today th[scope=row]::after{content:" (اليوم)";font-weight:normal}
 .scroll{overflow-x:auto;border:1px solid #c9d3dd}
@@ -59,6 +60,7 @@ table.wide td.duty{background:#fdf1cf}
 @page{size:A4 landscape;margin:12mm}
 @media print{
   header.top,.search,nav{display:none}
+  .paper{display:block;margin:0;font-weight:bold}
   main{padding:0;max-width:none}
   body{font-size:11pt}
   h1{margin-top:0}
