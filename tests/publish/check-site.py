@@ -47,6 +47,17 @@ def make_site(cli, sample, work):
     run(cli, "backups", work / "run.vtr", "-o", work / "school.vtr")
     site = work / "site"
     run(cli, "publish", work / "school.vtr", "-o", site, "--term-start", TERM_START, "--term-end", TERM_END)
+    # Someone's folder is refused and left as it was; so is a term that ends before it starts.
+    foreign = work / "foreign"
+    foreign.mkdir()
+    (foreign / "notes.txt").write_text("mine")
+    refusals = ((2, ["-o", foreign]), (1, ["-o", work / "new", "--term-start", TERM_END, "--term-end", TERM_START]))
+    for code, arguments in refusals:
+        result = subprocess.run([cli, "publish", work / "school.vtr", *arguments], capture_output=True, timeout=60)
+        if result.returncode != code:
+            fail(f"publish {arguments}: exit {result.returncode}, wanted {code}")
+    if sorted(p.name for p in foreign.iterdir()) != ["notes.txt"] or (work / "new").exists():
+        fail("a refused publish wrote files")
     return site
 
 
