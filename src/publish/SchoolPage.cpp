@@ -10,12 +10,13 @@
 namespace vantorel {
 namespace {
 
-// A heading row with runs of equal texts merged (the day over its periods).
+// A heading row; in the first, the day's name spans its periods.
 std::string HeadingRow(const TScheduleGrid& grid, int row) {
   std::string html = "<tr>";
   for (int c = 0; c < grid.columns;) {
     int span = 1;
-    while (c >= grid.fixedColumns && c + span < grid.columns && grid.At(row, c + span).text == grid.At(row, c).text)
+    while (row == 0 && c >= grid.fixedColumns && c + span < grid.columns &&
+           grid.At(row, c + span).text == grid.At(row, c).text)
       ++span;
     html += "<th scope=\"col\"";
     if (span > 1) html += " colspan=\"" + std::to_string(span) + "\"";
@@ -31,8 +32,10 @@ std::string TeacherRow(const TScheduleGrid& grid, int row) {
                      TeacherFile(teacher->ndx() + 1, ".html") + "\">" + Html(grid.At(row, 1).text) + "</a></th>";
   for (int c = 2; c < grid.columns; ++c) {
     const TScheduleCell& cell = grid.At(row, c);
+    const bool booked = cell.session != nullptr || cell.duty != nullptr;
     html += cell.duty != nullptr ? "<td class=\"duty\">" : cell.session != nullptr ? "<td class=\"s\">" : "<td>";
-    html += (cell.session != nullptr || cell.duty != nullptr ? Html(cell.text) : std::string()) + "</td>";
+    // Free periods are blank; the duty count column keeps its text.
+    html += (booked || c < grid.fixedColumns ? Html(cell.text) : std::string()) + "</td>";
   }
   return html + "</tr>\n";
 }

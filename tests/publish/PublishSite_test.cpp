@@ -120,6 +120,9 @@ TEST_F(PublishSiteTest, TeacherWeekShowsDutiesAndSchoolTableLinksTeachers) {
   const std::string school = File(files, "school.html");
   EXPECT_NE(school.find("<a href=\"teacher-1.html\">سعاد</a>"), std::string::npos);
   EXPECT_EQ(Count(school, "<td class=\"duty\">"), 1);
+  // Only the days span their periods; the duty counts under them stay one a period.
+  EXPECT_EQ(Count(school, "colspan=\"4\""), 3);
+  EXPECT_EQ(Count(school, "colspan"), 3);
 }
 
 TEST_F(PublishSiteTest, WithoutTermNoCalendars) {
