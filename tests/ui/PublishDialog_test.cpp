@@ -8,13 +8,17 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
+#include "ShellFixture.h"
 #include "UiTestSupport.h"
 #include "reports/PrintTestSchool.h"
 #include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
 #include "support/TempFolder.h"
+#include "ui/shell/Commands.h"
 
 namespace vantorel {
 namespace {
@@ -77,6 +81,24 @@ TEST_F(PublishDialogTest, RefusalsStayInTheDialogAndWriteNothing) {
   EXPECT_NE(dialog.result(), QDialog::Accepted);
   EXPECT_TRUE(dialog.Problem()->text().contains(QStringLiteral("نهاية الفصل قبل بدايته")));
   EXPECT_FALSE(fs::exists(folder / "new"));
+}
+
+class PublishCommandTest : public ShellFixture {};
+
+TEST_F(PublishCommandTest, TheFileMenuOpensTheDialog) {
+  QAction* action = fShell->Commands().Action(CommandId::PublishTimetables);
+  EXPECT_EQ(action->text(), QStringLiteral("نشر الجداول…"));
+  EXPECT_FALSE(action->statusTip().isEmpty());
+  QMenu* fileMenu = fShell->Main().menuBar()->actions().value(0)->menu();
+  ASSERT_NE(fileMenu, nullptr);
+  EXPECT_TRUE(fileMenu->actions().contains(action));
+  bool shown = false;
+  OnNextModal([&](QWidget* dialog) {
+    shown = qobject_cast<TPublishDialog*>(dialog) != nullptr;
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  action->trigger();
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
