@@ -56,5 +56,6 @@ int RunWorkbook(const CliArgs& args);
 int RunPrint(const CliArgs& args);
 int RunQuality(const CliArgs& args);
 int RunCompact(const CliArgs& args);
+int RunPublish(const CliArgs& args);
 
 }  // namespace vantorel::cli

@@ -27,6 +27,8 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   Register(C::ReadScholariaFile, "Read From Scholaria file");
   Register(C::WriteScholariaFile, "Write to Scholaria File");
   Register(C::Print, "&طباعة");
+  Register(C::PublishTimetables, "نشر الجداول…", {},
+           "لكتابة جداول الشعب والمعلمين موقعاً يُفتح على الهاتف والحاسوب ويُطبع، مع ملفات التقويم");
   Register(C::SendToExcel, "&Excel");
   Register(C::SendToHtml, "HTML");
   Register(C::SendToText, "&Text");
