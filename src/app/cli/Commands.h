@@ -68,5 +68,6 @@ int RunQuality(const CliArgs& args);
 int RunCompact(const CliArgs& args);
 int RunCover(const CliArgs& args);
 int RunCoverReport(const CliArgs& args);
+int RunPublish(const CliArgs& args);
 
 }  // namespace vantorel::cli

@@ -17,6 +17,7 @@ enum class CommandId {
   WorkbookTemplate,
   ImportFet,
   Print,
+  PublishTimetables,
   SendToExcel,
   SendToHtml,
   SendToText,

@@ -27,6 +27,8 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   Register(C::ReadScholariaFile, "Read From Scholaria file");
   Register(C::WriteScholariaFile, "Write to Scholaria File");
   Register(C::Print, "&طباعة");
+  Register(C::PublishTimetables, "نشر الجداول…", {},
+           "لكتابة جداول الشعب والمعلمين موقعاً يُفتح على الهاتف والحاسوب ويُطبع، مع ملفات التقويم");
   Register(C::SendToExcel, "&Excel");
   Register(C::SendToHtml, "HTML");
   Register(C::SendToText, "&Text");
@@ -152,11 +154,17 @@ void CommandRegistry::Dispatch(CommandId id) {
   // A window that is gone serves nothing any more.
   bindings.erase(std::remove_if(bindings.begin(), bindings.end(), [](const Binding& b) { return b.window.isNull(); }),
                  bindings.end());
-  const Binding* chosen = bindings.size() == 1 ? &bindings.front() : nullptr;
-  if (bindings.size() > 1) {
-    for (const Binding& binding : bindings) {
-      const auto* widget = qobject_cast<const QWidget*>(binding.window.data());
-      if (widget != nullptr && widget->window() == QApplication::activeWindow()) chosen = &binding;
+  // Nor does a hidden one: what it shows may be out of date, and the person cannot see it act.
+  std::vector<const Binding*> serving;
+  for (const Binding& binding : bindings) {
+    const auto* widget = qobject_cast<const QWidget*>(binding.window.data());
+    if (widget == nullptr || widget->isVisible()) serving.push_back(&binding);
+  }
+  const Binding* chosen = serving.size() == 1 ? serving.front() : nullptr;
+  if (serving.size() > 1) {
+    for (const Binding* binding : serving) {
+      const auto* widget = qobject_cast<const QWidget*>(binding->window.data());
+      if (widget != nullptr && widget->window() == QApplication::activeWindow()) chosen = binding;
     }
   }
   // Copied: the command may close the window, and with it its binding.

@@ -115,7 +115,8 @@ TEST_F(DocumentDoorTest, TheOtherWindowsShowAChangeWithoutBeingActivated) {
   LoadSample();
   ScriptedPort port;
   port.GoAheadWhenUnscripted();
-  fShell->Main().show();
+  // The main window's own activation settles first: it would put the schedules window away.
+  Activate(fShell->Main());
   const QStringList before = fShell->Main().SummaryLines();
   fShell->Open(WindowId::Run);
   Activate(*fShell->Window(WindowId::Run));
