@@ -56,5 +56,7 @@ int RunWorkbook(const CliArgs& args);
 int RunPrint(const CliArgs& args);
 int RunQuality(const CliArgs& args);
 int RunCompact(const CliArgs& args);
+int RunComplete(const CliArgs& args);
+int RunWhy(const CliArgs& args);
 
 }  // namespace vantorel::cli

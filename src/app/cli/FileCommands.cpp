@@ -166,6 +166,8 @@ const std::vector<Command>& AllCommands() {
       {"stats", "FILE", RunStats, 1, {}, Allowed},
       {"quality", "FILE [--json]", RunQuality, 1, {"--json"}, Allowed},
       {"compact", "FILE [--seconds S] -o OUT", RunCompact, 1, {"-o", "--seconds"}, Allowed},
+      {"complete", "FILE [--within-share] -o OUT", RunComplete, 1, {"-o", "--within-share"}, Allowed},
+      {"why", "FILE [--json]   (why lessons remain, and what to change)", RunWhy, 1, {"--json"}, Allowed},
       {"workbook",
        "FILE -o OUT.xml [--xlsx OUT.xlsx] [--show-timing] [--hide-breaks] [--left-to-right] [--show-teacher]",
        RunWorkbook,
