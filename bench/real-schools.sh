@@ -21,6 +21,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export VANTOREL_CONFIG_DIR="$work/config" VANTOREL_DATA_DIR="$work/data"
 
+# The data check's questions are answered "next", as a person going on past its warnings would.
 # user CPU seconds of a command; its standard output goes to $work/out
 cpu() {
   /usr/bin/time -f "%U" -o "$work/time" "$@" > "$work/out" 2> "$work/err" || return 1
@@ -40,7 +41,7 @@ find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort |
     teachers=$(field teachers)
     periods=$(field periods)
     [ "${periods:-0}" -gt 0 ] && [ "$sections" -le "$max_sections" ] || continue
-    run=$(cpu "$cli" run "$work/in.vtr" -o "$work/run.vtr") || { echo "| $name | $sections | $teachers | $periods | the run refused the data | | | | |"; continue; }
+    run=$(cpu "$cli" run "$work/in.vtr" --answer next -o "$work/run.vtr") || { echo "| $name | $sections | $teachers | $periods | the run refused the data | | | | |"; continue; }
     placed=$(field placed)
     improve=$(cpu "$cli" improve "$work/run.vtr" -o "$work/improved.vtr") || improve="failed"
     compact=$(cpu "$cli" compact "$work/improved.vtr" --seconds 300 -o "$work/compact.vtr") || compact="failed"

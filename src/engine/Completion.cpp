@@ -48,8 +48,9 @@ class TEjectionChains {
   TEjectionChains(int shareAllowance, int64_t budgetPerLesson)
       : fAllowance(shareAllowance), fBudgetPerLesson(budgetPerLesson) {}
 
-  // Places `hour` (unplaced) at a free cell, or at depth > 0 by displacing lessons that are then
-  // placed again the same way. On failure everything is as before.
+  // Places `hour` (unplaced) at a free cell, or at depth > 0 at a cell that a Kempe chain frees, or
+  // by displacing lessons that are then placed again the same way one level deeper. On failure
+  // everything is as before.
   bool Insert(tHour& hour, int depth) {
     const int dayCount = SchoolData().DayCount();
     const int lastStart = SchoolData().DayLen() - hour.SessionLen() + 1;
@@ -62,6 +63,7 @@ class TEjectionChains {
       }
     }
     if (depth == 0 || fTests >= fBudget) return false;
+    if (KempeInsert(hour)) return true;
     // Cells that need the fewest lessons moved first; equal ones in the week's order.
     std::vector<TCandidate> candidates;
     std::vector<tHour*> displaced;
@@ -98,13 +100,12 @@ class TEjectionChains {
     return false;
   }
 
-  // One remaining lesson: a free cell, else a Kempe chain that frees one, else ejection chains of
-  // growing depth within its budget; true when it was placed.
+  // One remaining lesson, at growing depths within its budget; true when it was placed.
   bool Complete(tHour& hour) {
     fBudget = fTests + fBudgetPerLesson;
     fChain.assign(1, &hour);
-    bool placed = Insert(hour, 0) || KempeInsert(hour);
-    for (int depth = 1; !placed && depth <= kMaxDepth && fTests < fBudget; ++depth) placed = Insert(hour, depth);
+    bool placed = false;
+    for (int depth = 0; !placed && depth <= kMaxDepth && fTests < fBudget; ++depth) placed = Insert(hour, depth);
     if (placed) {
       for (const TStep& step : fJournal) fTouched.push_back(step.hour);
       fJournal.clear();

@@ -58,7 +58,8 @@ constexpr TRuleText kRuleTexts[] = {
      "المعلم %s بلغ عدد أيامه في حصص تحتاجها دروسه الباقية.\r\nارفع عدد الأيام لهذه الحصص في نافذة الشروط، "
      "صفحة شروط المعلمين."},
     {TCellRefusal::DailyShare, "النصيب اليومي للمادة",
-     "%s بلغت نصيبها اليومي في أيام تحتاجها دروسها الباقية (البرنامج يوزّع حصص المادة على أيام الأسبوع).\r\n"
+     "المادة %s بلغت نصيبها اليومي في أيام تحتاجها دروسها الباقية (البرنامج يوزّع حصص المادة على أيام "
+     "الأسبوع).\r\n"
      "«أكمل الجدول» يتجاوز هذا النصيب عند الحاجة ويذكر كل درس تجاوزه."},
     {TCellRefusal::GroupShare, "النصيب اليومي للفئة",
      "فئة المادة %s بلغت نصيبها اليومي في أيام تحتاجها دروسها الباقية.\r\nغيّر رقم الفئة للمادة في نافذة "
@@ -89,7 +90,7 @@ const tTeacher* RefusingTeacher(const tHour& hour, int day, int lesson, TCellRef
   return element.UpTeacherCount() > 0 ? element.GetUpTeacher(0) : nullptr;
 }
 
-// A bottleneck is a rule with what it belongs to: a section, a teacher, a subject or an element.
+// A bottleneck is a rule with what it belongs to: a section, a teacher or a subject.
 struct TKey {
   TCellRefusal rule;
   const void* owner;
@@ -191,14 +192,24 @@ class TReportBuilder {
     fReport.lessons.push_back(std::move(why));
   }
 
-  // Orders the bottlenecks: the impossible counts by how far they are off, then the rules that a
-  // person can change by the lessons they hold back, then the full timetables.
+  // Orders the bottlenecks: the impossible counts by how far they are off, then the limits that
+  // refuse cells otherwise open, then the marks, then the full timetables; within each by the
+  // lessons they hold back.
   TWhyReport Finish() {
     std::vector<size_t> order(fReport.bottlenecks.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     auto rank = [&](const TBottleneck& b) {
       if (b.teacherLoad || b.sectionCells) return 0;
-      return b.rule == TCellRefusal::SectionTaken || b.rule == TCellRefusal::TeacherTaken ? 2 : 1;
+      switch (b.rule) {
+        case TCellRefusal::SectionClosed:
+        case TCellRefusal::TeacherBusy:
+          return 2;  // fixed marks: they matter where the counts above are tight
+        case TCellRefusal::SectionTaken:
+        case TCellRefusal::TeacherTaken:
+          return 3;  // a full timetable: moving lessons may make room
+        default:
+          return 1;  // a limit refusing a cell that is otherwise open
+      }
     };
     std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
       const TBottleneck& a = fReport.bottlenecks[x];
@@ -253,8 +264,7 @@ class TReportBuilder {
       case TCellRefusal::GroupShare:
         return {&subject, subject.name(), DataWindow::Subjects, kKeepPage, subject.ndx()};
       case TCellRefusal::DailyShare:
-        return {hour.Element(), subject.name() + " / " + section.code(), DataWindow::Schedules,
-                V::kSchedulesSectionsPage, section.ndx()};
+        return {&subject, subject.name(), DataWindow::Schedules, V::kSchedulesSectionsPage, section.ndx()};
       default:
         return {&section, section.code(), DataWindow::Schedules, V::kSchedulesSectionsPage, section.ndx()};
     }

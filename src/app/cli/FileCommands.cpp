@@ -209,11 +209,11 @@ const std::vector<Command>& AllCommands() {
        Allowed},
       {"generate",
        "--sections N [--days D] [--periods P] [--seed S] [--max-session-len L] [--section-periods N] [--load-cap N] "
-       "[--high-load N] [--unavailable N] [--distribution 0|1] -o OUT.vtr",
+       "[--high-load N] [--unavailable N] [--distribution 0|1] [--timetable-first] -o OUT.vtr",
        RunGenerate,
        0,
        {"-o", "--sections", "--days", "--periods", "--seed", "--max-session-len", "--section-periods", "--load-cap",
-        "--high-load", "--unavailable", "--distribution"},
+        "--high-load", "--unavailable", "--distribution", "--timetable-first"},
        Allowed},
   };
   return commands;
