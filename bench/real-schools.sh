@@ -7,12 +7,12 @@
 #   bench/real-schools.sh [CLI] [EXAMPLES_DIR] > table.md
 #
 # CLI defaults to build/release/src/vantorel-cli (a Release build: the figures are benchmark
-# numbers). VANTOREL_REAL_MAX_SECTIONS (default 200) skips larger schools; VANTOREL_REAL_FILTER (a
+# numbers). VANTOREL_REAL_MAX_SECTIONS (default 300) skips larger schools; VANTOREL_REAL_FILTER (a
 # grep pattern on the file's path) picks some examples only.
 set -u
 cli=${1:-build/release/src/vantorel-cli}
 examples=${2:-/usr/share/doc/fet-data/examples}
-max_sections=${VANTOREL_REAL_MAX_SECTIONS:-200}
+max_sections=${VANTOREL_REAL_MAX_SECTIONS:-300}
 filter=${VANTOREL_REAL_FILTER:-.}
 [ -x "$cli" ] || { echo "no vantorel-cli at $cli" >&2; exit 2; }
 [ -d "$examples" ] || { echo "no examples at $examples (install fet-data)" >&2; exit 2; }
@@ -41,7 +41,12 @@ find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort |
     teachers=$(field teachers)
     periods=$(field periods)
     [ "${periods:-0}" -gt 0 ] && [ "$sections" -le "$max_sections" ] || continue
-    run=$(cpu "$cli" run "$work/in.vtr" --answer next -o "$work/run.vtr") || { echo "| $name | $sections | $teachers | $periods | the run refused the data | | | | |"; continue; }
+    if ! run=$(cpu "$cli" run "$work/in.vtr" --answer next -o "$work/run.vtr"); then
+      # The data check's first error, as the person would read it.
+      why=$(grep -m1 '^\[' "$work/err" | sed 's/^\[[^]]*\] *//')
+      echo "| $name | $sections | $teachers | $periods | refused by the data check: ${why:-?} | | | | |"
+      continue
+    fi
     placed=$(field placed)
     improve=$(cpu "$cli" improve "$work/run.vtr" -o "$work/improved.vtr") || improve="failed"
     compact=$(cpu "$cli" compact "$work/improved.vtr" --seconds 300 -o "$work/compact.vtr") || compact="failed"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/CellRules.h"
 #include "engine/CompactionMove.h"
@@ -120,7 +121,21 @@ class TEjectionChains {
  private:
   bool Test(const tHour& hour, int day, int lesson) {
     ++fTests;
-    return SearchWouldPlace(hour, day, lesson, fAllowance);
+    return SearchWouldPlace(hour, day, lesson, fAllowance) && BlockKeepsMaxima(hour, day, lesson);
+  }
+
+  // The search lets a block take a teacher's last period of a day, and tests the subject's
+  // per-period maximum and rooms at its first period only; the pass passes no maximum at all.
+  static bool BlockKeepsMaxima(const tHour& hour, int day, int lesson) {
+    const int len = hour.SessionLen();
+    if (len == 1) return true;
+    if (hour.teacherDayOk(day) < len) return false;
+    for (int p = lesson + 1; p < lesson + len; ++p) {
+      if (LessonOk(*hour.Section(), p, *hour.Element()) <= 0 || AvailableRoomCount(day, p, *hour.Element()) <= 0) {
+        return false;
+      }
+    }
+    return true;
   }
 
   // The lessons that stand in the cells `hour` would take at (day, lesson), in its section's and
@@ -180,7 +195,11 @@ class TEjectionChains {
     std::vector<tHour*> displaced;
     for (int d = 1; d <= dayCount; ++d) {
       for (int p = 1; p <= lastStart; ++p) {
-        if (!Displaced(hour, d, p, displaced) || displaced.size() != 1) continue;
+        // A block would move alone into free cells, where the search's own rule may let it pass a
+        // maximum (BlockKeepsMaxima).
+        if (!Displaced(hour, d, p, displaced) || displaced.size() != 1 || displaced.front()->SessionLen() != 1) {
+          continue;
+        }
         tHour& other = *displaced.front();
         for (int d2 = 1; d2 <= dayCount; ++d2) {
           for (int p2 = 1; p2 <= dayLen; ++p2) {
@@ -256,8 +275,16 @@ TCompletionResult CompleteTimetable(const TCompletionOptions& options) {
     // Sweeps until one places nothing: a lesson placed late may make room for one tried earlier.
     for (bool progress = true; progress;) {
       progress = false;
+      // Sessions of one element and length are interchangeable: when one finds no place, the
+      // others of the sweep would search the same timetable in vain.
+      std::vector<std::pair<const tElement*, int>> failed;
       for (tHour* hour : Remaining()) {
-        if (!chains.Complete(*hour)) continue;
+        const std::pair<const tElement*, int> kind{hour->Element(), hour->SessionLen()};
+        if (std::find(failed.begin(), failed.end(), kind) != failed.end()) continue;
+        if (!chains.Complete(*hour)) {
+          failed.push_back(kind);
+          continue;
+        }
         progress = true;
         ++(allowance == 0 ? result.placedWithinShare : result.placedPastShare);
       }

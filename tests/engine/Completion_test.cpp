@@ -53,13 +53,22 @@ TSchoolShape Shifts(int sections, int sectionPeriods, int loadCap) {
   return shape;
 }
 
+// A school made from a full timetable: every lesson has a place.
+TSchoolShape TimetableFirst(TSchoolShape shape) {
+  shape.timetableFirst = true;
+  shape.unavailablePerTeacher = 4;
+  return shape;
+}
+
 TEST_F(CompletionTest, PlacesEveryLessonTheRunLeftKeepingEveryRule) {
   struct Case {
     const char* name;
     TSchoolShape shape;
   };
   for (const Case& c : {Case{"g35-6x11 seed 1", LongDays(1)}, Case{"g35-6x11 seed 2", LongDays(2)},
-                        Case{"shifts35", Shifts(35, 39, 0)}, Case{"shifts60", Shifts(60, 33, 12)}}) {
+                        Case{"shifts35", Shifts(35, 39, 0)}, Case{"shifts60", Shifts(60, 33, 12)},
+                        Case{"timetable first, g35-6x11", TimetableFirst(LongDays(1))},
+                        Case{"timetable first, shifts35", TimetableFirst(Shifts(35, 39, 0))}}) {
     SCOPED_TRACE(c.name);
     const TCompletionResult r = RunAndComplete(c.shape);
     EXPECT_GT(r.remainingBefore, 0) << "the run should leave lessons here";
@@ -91,9 +100,10 @@ TEST_F(CompletionTest, KeepsTheDailyShareWhenAskedTo) {
   TCompletionOptions options;
   options.passDailyShare = false;
   const TCompletionResult r = CompleteTimetable(options);
-  EXPECT_GT(r.placedWithinShare, 0);
   EXPECT_EQ(r.placedPastShare, 0);
   EXPECT_GT(r.remainingAfter, 0) << "within the share some lessons cannot be placed on this school";
+  EXPECT_EQ(r.remainingAfter, TestSchool().RemainPeriodCount());
+  ExpectTimetableSound(LockedPlaces());
 }
 
 // One day of three periods. The only cell music can take holds art; art could go to the free third
@@ -121,6 +131,7 @@ TEST_F(CompletionTest, MovesLessonsOutOfTheWayButNeverALockedOne) {
       EXPECT_EQ(artLesson->Lesson(), 1);
     } else {
       EXPECT_EQ(r.remainingAfter, 0);
+      EXPECT_EQ(r.placedWithinShare, 1);
       EXPECT_EQ(artLesson->Lesson(), 3);
     }
   }

@@ -55,6 +55,8 @@ TEST_F(WhyReportTest, NamesTheOverloadedTeacherAndTheShortSectionFirst) {
   tTeacher* teacher = TestSchool().Teachers()[2];
   tSection* section = TestSchool().Sections()[5];
   ASSERT_FALSE(section->Grade() == nullptr);
+  // His daily limits out of the way, so that his open cells alone fall short.
+  for (int d = 1; d <= TestSchool().DayCount(); ++d) teacher->SetMaxOnDay(d, TestSchool().DayLen());
   CloseUntil(*teacher, tStateValue::TeacherBusy, Load(*teacher) - 3);
   CloseUntil(*section, tStateValue::SectionClosed, Load(*section) - 2);
   TestSchool().RunAll();

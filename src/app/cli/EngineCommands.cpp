@@ -7,6 +7,7 @@
 #include "app/cli/Commands.h"
 #include "base/PersonPort.h"
 #include "cover/BackupsRecursion.h"
+#include "engine/Completion.h"
 #include "engine/Improve.h"
 #include "generator/SchoolGenerator.h"
 #include "model/BackupHour.h"
@@ -99,6 +100,10 @@ int RunRun(const CliArgs& args) {
     school.RunAll();
   }
   school.CheckMatch();
+  if (args.Flag("--complete") && school.RemainPeriodCount() > 0) {
+    Progress("completing...");
+    CompleteTimetable();
+  }
   if (args.Flag("--improve")) {
     Progress("improving...");
     ImproveTimetable();
