@@ -27,9 +27,9 @@ constexpr int kMaxDisplaced = 3;
 // the daily share few lessons can be placed at all (the share keeps a day free of them), so that
 // stage gets less.
 constexpr int64_t kTestsWithinShare = 20000;
-constexpr int64_t kTestsPastShare = 200000;
-// The stages of the daily share: first kept, then passed by one period, by two, and at last ignored.
-constexpr int kShareAllowances[] = {0, 1, 2, kMaxPeriods};
+constexpr int64_t kTestsPastShare = 120000;
+// The stages of the daily share: first kept, then passed by one period, and at last ignored.
+constexpr int kShareAllowances[] = {0, 1, kMaxPeriods};
 
 struct TStep {
   tHour* hour;
