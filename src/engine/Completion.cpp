@@ -28,6 +28,10 @@ constexpr int kMaxDisplaced = 3;
 // stage gets less.
 constexpr int64_t kTestsWithinShare = 20000;
 constexpr int64_t kTestsPastShare = 120000;
+// The whole pass ends after this many tests (about a second of a Release build): a school whose
+// lessons cannot be placed, where every lesson would use its whole budget, is given up in time. The
+// generated schools of docs/performance.md need a sixth of it.
+constexpr int64_t kTestsPerPass = 3000000;
 // The stages of the daily share: first kept, then passed by one period, and at last ignored.
 constexpr int kShareAllowances[] = {0, 1, kMaxPeriods};
 
@@ -103,7 +107,8 @@ class TEjectionChains {
 
   // One remaining lesson, at growing depths within its budget; true when it was placed.
   bool Complete(tHour& hour) {
-    fBudget = fTests + fBudgetPerLesson;
+    fBudget = std::min(fTests + fBudgetPerLesson, kTestsPerPass);
+    if (fTests >= fBudget) return false;
     fChain.assign(1, &hour);
     bool placed = false;
     for (int depth = 0; !placed && depth <= kMaxDepth && fTests < fBudget; ++depth) placed = Insert(hour, depth);
@@ -290,6 +295,7 @@ TCompletionResult CompleteTimetable(const TCompletionOptions& options) {
       }
     }
     result.tests = chains.Tests();
+    result.cutShort = result.cutShort || result.tests >= kTestsPerPass;
     touched.insert(touched.end(), chains.Touched().begin(), chains.Touched().end());
   }
   std::sort(touched.begin(), touched.end(), [](const tHour* a, const tHour* b) { return a->ndx() < b->ndx(); });

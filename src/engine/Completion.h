@@ -27,6 +27,7 @@ struct TCompletionResult {
   // The sessions that now stand where the adaptive daily share would refuse them, in list order.
   std::vector<tHour*> pastDailyShare;
   int64_t tests = 0;  // cell tests made: the pass's work, the same on every machine
+  bool cutShort = false;  // the pass's bound on its tests ended it before it had tried every lesson
   double seconds = 0.0;
 };
 

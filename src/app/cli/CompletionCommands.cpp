@@ -96,8 +96,9 @@ int RunComplete(const CliArgs& args) {
     std::printf("past the daily share: %s, %s, %s, day %d period %d\n", hour->Section()->code().c_str(),
                 hour->Subject()->name().c_str(), hour->TeacherName().c_str(), hour->Day(), hour->Lesson());
   }
-  std::printf("placed: %d\nremaining: %d\ntests: %lld\nseconds: %.2f\n", School().DonePeriodCount(),
-              r.remainingAfter, static_cast<long long>(r.tests), r.seconds);
+  std::printf("placed: %d\nremaining: %d\ntests: %lld\n%sseconds: %.2f\n", School().DonePeriodCount(),
+              r.remainingAfter, static_cast<long long>(r.tests), r.cutShort ? "stopped by its bound on tests\n" : "",
+              r.seconds);
   return WriteOutputIfAsked(args);
 }
 

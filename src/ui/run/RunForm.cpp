@@ -32,6 +32,7 @@
 #include "ui/run/RunOutcome.h"
 #include "ui/run/ScheduleGridModel.h"
 #include "ui/run/ScheduleGridView.h"
+#include "ui/run/WhyReportView.h"
 #include "ui/shell/Commands.h"
 #include "ui/shell/GridLook.h"
 #include "ui/shell/Shell.h"
@@ -143,7 +144,14 @@ QWidget* TRunFrm::BuildInfoPage() {
   fQuality->setAlignment(Qt::AlignTop);
   figures->addWidget(fQuality);
   layout->addLayout(figures);
+  fWhy = new WhyReportView(page);
+  layout->addWidget(fWhy, 1);
   auto* row = new QHBoxLayout();
+  // First: it places what the run left, which the two passes after it then improve.
+  fComplete = new QPushButton(QStringLiteral("أ&كمل الجدول"), page);
+  fComplete->setStatusTip(QStringLiteral("وضع الدروس الباقية بتحريك دروس موضوعة غير مقفولة"));
+  connect(fComplete, &QPushButton::clicked, this, [this] { RunGuarded([this] { Complete(); }); });
+  row->addWidget(fComplete);
   fImprove = new QPushButton(QStringLiteral("&جدول أفضل"), page);
   fImprove->setStatusTip(QStringLiteral("للحصول على توزيع عادل"));
   connect(fImprove, &QPushButton::clicked, this, [this] { RunGuarded([this] { Improve(); }); });
@@ -418,6 +426,7 @@ void TRunFrm::riInitPage() {
   fQuality->setText(QString::fromStdString(QualityText(MeasureQuality())));
   // Lessons left stand out: they are what the person still has to see to.
   fRemaining->setText(Q(PlacedAndRemainingText()));
+  fWhy->Refresh();
   fRemaining->setStyleSheet(School().RemainPeriodCount() > 0 ? QStringLiteral("color: red; font-weight: bold;")
                                                              : QStringLiteral("font-weight: bold;"));
   if (remembered || !fExpanded.empty()) {

@@ -23,6 +23,7 @@ namespace vantorel {
 
 class ScheduleGridModel;
 class ScheduleGridView;
+class WhyReportView;
 class tElement;
 class tSection;
 class tTeacher;
@@ -62,6 +63,8 @@ class TRunFrm : public TGeneralInputForm {
   QString BalanceText() const;
   QTreeWidget& StatisticsTree() const { return *fTree; }
   QString RemainingText() const;
+  QPushButton& CompleteButton() const { return *fComplete; }
+  WhyReportView& WhyView() const { return *fWhy; }
 
  protected:
   void Activated() override;
@@ -121,12 +124,15 @@ class TRunFrm : public TGeneralInputForm {
                   int day = 0, bool checkMatch = true);
   // A pass over the whole timetable as one undoable step, with its button off while it runs.
   void RunPass(QPushButton* button, const QString& name, void (*pass)());
+  void Complete();
   void Improve();
   void Compact();
   void GoToTimetable();
 
   QTabWidget* fPages = nullptr;
   QTreeWidget* fTree = nullptr;
+  QPushButton* fComplete = nullptr;
+  WhyReportView* fWhy = nullptr;  // why lessons are left, on the information page
   QPushButton* fImprove = nullptr;
   QPushButton* fCompact = nullptr;
   QLabel* fQuality = nullptr;  // how compact the timetable is, beside the statistics

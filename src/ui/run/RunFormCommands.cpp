@@ -9,6 +9,7 @@
 #include "base/PersonPort.h"
 #include "base/Utils.h"
 #include "engine/Compaction.h"
+#include "engine/Completion.h"
 #include "engine/Improve.h"
 #include "engine/Quality.h"
 #include "model/CurrentIndex.h"
@@ -125,6 +126,10 @@ void TRunFrm::RunPass(QPushButton* button, const QString& name, void (*pass)()) 
   }
   rInitPage(fShownPage);
   ShowOutcome(Q(PassOutcomeText(before, MeasureQuality())));
+}
+
+void TRunFrm::Complete() {
+  RunPass(fComplete, QStringLiteral("أكمل الجدول"), [] { CompleteTimetable(); });
 }
 
 void TRunFrm::Improve() {
