@@ -38,15 +38,18 @@ TEST_F(RunFormCompleteTest, PlacesWhatIsLeftAsOneUndoableStep) {
   ScriptedPort port;
   Build(false);
   Open(TRunFrm::InfoPage);
+  Activate();
   EXPECT_FALSE(Form().WhyView().isHidden()) << "a lesson is left: the report says why";
   QTest::mouseClick(&Form().CompleteButton(), Qt::LeftButton);
   EXPECT_EQ(School().RemainPeriodCount(), 0);
   EXPECT_EQ(artLesson->Lesson(), 3) << "art made room for music";
   EXPECT_TRUE(Form().WhyView().isHidden()) << "nothing left to explain";
   ExpectPicture(Form(), "run-complete-done");
+  // Undo puts the data set back from its image: the lessons are new records.
+  const int art = artLesson->ndx();
   QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(School().RemainPeriodCount(), 1);
-  EXPECT_EQ(artLesson->Lesson(), 1);
+  EXPECT_EQ(School().GetHour(art)->Lesson(), 1);
 }
 
 TEST_F(RunFormCompleteTest, TellsWhyALessonStaysAndWhereToChangeIt) {
@@ -58,13 +61,17 @@ TEST_F(RunFormCompleteTest, TellsWhyALessonStaysAndWhereToChangeIt) {
   WhyReportView& why = Form().WhyView();
   ASSERT_FALSE(why.isHidden());
   ASSERT_GT(why.topLevelItemCount(), 0);
-  // Music's lesson stands under the bottlenecks that hold it back; the first of them is the busy
-  // marks of its teacher (its other cell holds a lesson).
-  const QString first = why.topLevelItem(0)->text(0);
-  EXPECT_TRUE(first.contains(QStringLiteral("huda"))) << first.toStdString();
-  EXPECT_TRUE(first.contains(QStringLiteral("نافذة جداول الحصص"))) << first.toStdString();
-  ASSERT_GT(why.topLevelItem(0)->childCount(), 0);
-  EXPECT_TRUE(why.topLevelItem(0)->child(0)->text(0).contains(QStringLiteral("music")));
+  // The first bottleneck is music's teacher: her one period without a busy mark holds locked art.
+  QTreeWidgetItem& first = *why.topLevelItem(0);
+  EXPECT_TRUE(first.text(0).contains(QStringLiteral("huda"))) << first.text(0).toStdString();
+  EXPECT_EQ(first.text(1), QStringLiteral("1")) << "the lessons it holds back";
+  // Beneath it: the three ways of changing it (her load, her busy marks, her daily limits), then
+  // the lesson it holds back.
+  ASSERT_EQ(first.childCount(), 4);
+  EXPECT_TRUE(first.child(0)->text(0).contains(QStringLiteral("نافذة توزيع المعلمين")));
+  EXPECT_TRUE(first.child(1)->text(0).contains(QStringLiteral("نافذة جداول الحصص")));
+  EXPECT_TRUE(first.child(2)->text(0).contains(QStringLiteral("نافذة الشروط")));
+  EXPECT_TRUE(first.child(3)->text(0).contains(QStringLiteral("music")));
   ExpectPicture(Form(), "run-complete-why");
 }
 
