@@ -8,8 +8,8 @@
 #include "model/Subject.h"
 #include "reports/print/PrintJob.h"
 #include "school/School.h"
-#include "ui/print/GuiSession.h"
-#include "ui/print/PdfPrintDevice.h"
+#include "qt/print/GuiSession.h"
+#include "qt/print/PdfPrintDevice.h"
 
 namespace vantorel {
 namespace {

@@ -47,11 +47,12 @@ std::string OrdinalText(int n) {
   return std::to_string(n);
 }
 
+int WeekdayNumber(int day, int firstDay) { return ((day - 1 + firstDay) % 7 + 7 + 5) % 7; }
+
 std::string WeekdayName(int day, int firstDay) {
-  static const std::array<const char*, 7> kNames = {"الجمعة",   "السبت",    "الأحد", "الأثنين",
-                                                    "الثلاثاء", "الأربعاء", "الخميس"};
-  const int entry = ((day - 1 + firstDay) % 7 + 7) % 7;
-  return kNames[static_cast<size_t>(entry)];
+  static const std::array<const char*, 7> kNames = {"الأحد",     "الأثنين", "الثلاثاء", "الأربعاء",
+                                                    "الخميس", "الجمعة",  "السبت"};
+  return kNames[static_cast<size_t>(WeekdayNumber(day, firstDay))];
 }
 
 std::string TimeText(int minutes) {

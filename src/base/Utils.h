@@ -14,6 +14,8 @@ std::string PeriodCountText(int n);
 std::string OrdinalText(int n);
 // Name of school day `day` (1-based) for a week whose first school day is weekday `firstDay`.
 std::string WeekdayName(int day, int firstDay);
+// The weekday of that day, 0 for Sunday to 6 for Saturday (firstDay 0 is Friday).
+int WeekdayNumber(int day, int firstDay);
 // 12-hour clock text "hh:mm" of minutes since midnight.
 std::string TimeText(int minutes);
 std::string YesNoText(bool flag);

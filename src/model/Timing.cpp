@@ -200,7 +200,7 @@ void TTiming::CopyTiming(TTiming& other) {
   SetModified(true);
 }
 
-std::string TTiming::IntervalTimeStr(int theNdx, std::string_view theSaparator) {
+int TTiming::IntervalStart(int theNdx) {
   const TInterval* target = GetInterval(theNdx);
   int start = fStartTime;
   bool previousWasPeriod = false;
@@ -210,7 +210,12 @@ std::string TTiming::IntervalTimeStr(int theNdx, std::string_view theSaparator) 
     start += interval->Length();
     previousWasPeriod = interval->IsPeriod();
   }
-  return TimeText(start) + std::string(theSaparator) + TimeText(start + target->Length());
+  return start;
+}
+
+std::string TTiming::IntervalTimeStr(int theNdx, std::string_view theSaparator) {
+  const int start = IntervalStart(theNdx);
+  return TimeText(start) + std::string(theSaparator) + TimeText(start + GetInterval(theNdx)->Length());
 }
 
 void TTiming::PeriodTime(int n, int& theStartTime, int& theEndTime) {

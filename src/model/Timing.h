@@ -69,7 +69,9 @@ class TTiming : public tSerialNo {
 
   void CopyTiming(TTiming& other);
 
-  // "hh:mm<sep>hh:mm" of an interval; transition gaps lie between directly consecutive periods.
+  // Minute of the day an interval starts; transition gaps lie between directly consecutive periods.
+  int IntervalStart(int theNdx);
+  // "hh:mm<sep>hh:mm" of an interval, from IntervalStart.
   std::string IntervalTimeStr(int theNdx, std::string_view theSaparator);
   // Start and end minute of the n-th period, without transition gaps.
   void PeriodTime(int n, int& theStartTime, int& theEndTime);

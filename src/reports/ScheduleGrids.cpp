@@ -216,14 +216,19 @@ std::string SessionHintForTeacher(const tHour& session, int day, int period) {
   return DayName(day) + std::to_string(period) + ", " + "الشعبة" + code + ", " + "المادة" + ":" + SubjectName(session);
 }
 
-std::string SessionHintForSection(const tHour& session, int day, int period) {
+std::string SessionTeacherNames(const tHour& session) {
   std::string teachers;
   const tElement* element = session.Element();
   for (int t = 0; element != nullptr && t < element->UpTeacherCount(); ++t) {
     if (t > 0) teachers += " ";
     teachers += element->GetUpTeacher(t)->name();
   }
-  return DayName(day) + std::to_string(period) + ", " + teachers + ", " + "المادة" + ":" + SubjectName(session);
+  return teachers;
+}
+
+std::string SessionHintForSection(const tHour& session, int day, int period) {
+  return DayName(day) + std::to_string(period) + ", " + SessionTeacherNames(session) + ", " + "المادة" + ":" +
+         SubjectName(session);
 }
 
 }  // namespace vantorel

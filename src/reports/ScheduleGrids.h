@@ -73,5 +73,7 @@ std::string StateHint(tStateValue state);
 // page the teachers.
 std::string SessionHintForTeacher(const tHour& session, int day, int period);
 std::string SessionHintForSection(const tHour& session, int day, int period);
+// The names of the session's teachers, separated by spaces.
+std::string SessionTeacherNames(const tHour& session);
 
 }  // namespace vantorel

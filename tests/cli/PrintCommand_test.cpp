@@ -11,8 +11,8 @@
 #include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
 #include "support/TempFolder.h"
-#include "ui/print/GuiSession.h"
-#include "ui/print/PdfPrintDevice.h"
+#include "qt/print/GuiSession.h"
+#include "qt/print/PdfPrintDevice.h"
 
 namespace vantorel::cli {
 namespace {

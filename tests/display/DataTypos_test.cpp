@@ -7,7 +7,7 @@
 #include "MessageWatcher.h"
 #include "RealDisplay.h"
 #include "ui/LessonsOutSchool.h"
-#include "ui/QtPersonPort.h"
+#include "ui/shell/QtPersonPort.h"
 #include "ui/data/NumberBox.h"
 #include "ui/data/TeacherForm.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "RealDisplay.h"
-#include "ui/GuardedApplication.h"
+#include "ui/shell/GuardedApplication.h"
 #include "ui/shell/AppStyle.h"
 
 int main(int argc, char** argv) {

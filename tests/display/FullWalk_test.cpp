@@ -13,8 +13,8 @@
 
 #include "MessageWatcher.h"
 #include "RealDisplay.h"
-#include "ui/PrintForm.h"
-#include "ui/QtPersonPort.h"
+#include "ui/print/PrintForm.h"
+#include "ui/shell/QtPersonPort.h"
 #include "ui/SampleEntry.h"
 #include "ui/UiTestSupport.h"
 

@@ -15,9 +15,11 @@ declare -A allowed=(
   [school]="base model engine cover storage school"
   [reports]="base model engine cover storage school reports"
   [exchange]="base model engine cover storage school exchange"
+  [publish]="base model engine cover storage school reports publish"
   [platform]="base platform"
   [generator]="base model engine generator"
   [importers]="base model engine cover storage school reports platform importers"
+  [qt]="base model engine cover storage school reports exchange qt"
 )
 
 status=0
@@ -33,7 +35,7 @@ for folder in "${!allowed[@]}"; do
   done < <(grep -rHE '^#include "[a-z]+/' "$src/$folder" | sed -E 's/^([^:]*):/\1:/')
 done
 # No Qt header anywhere in the core.
-if grep -rnE '#include <Q' "$src"/{base,model,engine,cover,storage,school,reports,exchange,importers} >&2; then
+if grep -rnE '#include <Q' "$src"/{base,model,engine,cover,storage,school,reports,exchange,importers,publish} >&2; then
   echo "the core includes Qt" >&2
   status=1
 fi

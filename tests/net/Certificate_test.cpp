@@ -14,7 +14,7 @@
 
 #include "exchange/PlatformClient.h"
 #include "support/LoopbackPlatform.h"
-#include "ui/net/QtHttpPort.h"
+#include "qt/net/QtHttpPort.h"
 
 namespace vantorel {
 namespace {

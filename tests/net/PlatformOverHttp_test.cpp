@@ -16,7 +16,7 @@
 #include "exchange/JsonText.h"
 #include "exchange/PlatformClient.h"
 #include "support/LoopbackPlatform.h"
-#include "ui/net/QtHttpPort.h"
+#include "qt/net/QtHttpPort.h"
 
 namespace vantorel {
 namespace {

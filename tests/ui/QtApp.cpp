@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "ui/GuardedApplication.h"
+#include "ui/shell/GuardedApplication.h"
 #include "ui/shell/AppStyle.h"
 #include "ui/shell/QtArabic.h"
 

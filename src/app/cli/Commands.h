@@ -58,5 +58,6 @@ int RunQuality(const CliArgs& args);
 int RunCompact(const CliArgs& args);
 int RunComplete(const CliArgs& args);
 int RunWhy(const CliArgs& args);
+int RunPublish(const CliArgs& args);
 
 }  // namespace vantorel::cli

@@ -180,6 +180,13 @@ const std::vector<Command>& AllCommands() {
        1,
        {"-o", "--teachers", "--sections", "--school", "--landscape", "--from", "--to"},
        Refused},
+      {"publish",
+       "FILE -o DIR [--term-start YYYY-MM-DD --term-end YYYY-MM-DD]   (the timetables as a web site; with the "
+       "term, calendars)",
+       RunPublish,
+       1,
+       {"-o", "--term-start", "--term-end"},
+       Refused},
       {"export", "FILE -o OUT.json   (the exchange document for the school platform)", RunExport, 1, {"-o"}, Refused},
       {"import", "IN.json -o OUT.vtr   (a school from an exchange document)", RunImport, 1, {"-o"}, Refused},
       {"sheet-export",

@@ -21,8 +21,8 @@
 #include "exchange/PlatformExport.h"
 #include "exchange/Secret.h"
 #include "model/Globals.h"
-#include "ui/net/NetSession.h"
-#include "ui/net/QtHttpPort.h"
+#include "qt/net/NetSession.h"
+#include "qt/net/QtHttpPort.h"
 
 namespace vantorel::cli {
 namespace {

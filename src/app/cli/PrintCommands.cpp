@@ -9,8 +9,8 @@
 #include "base/AppFolders.h"
 #include "base/AtomicFile.h"
 #include "reports/print/PrintJob.h"
-#include "ui/print/GuiSession.h"
-#include "ui/print/PdfPrintDevice.h"
+#include "qt/print/GuiSession.h"
+#include "qt/print/PdfPrintDevice.h"
 
 namespace vantorel::cli {
 

@@ -70,9 +70,12 @@ void TTimetablePrintout::PrintTimetableBlock(TPrintCanvas& canvas, const tTimeTa
 
 std::string TTimetablePrintout::CellText(const tTimeTable& timetable, int day, int period) const {
   const tHour* hour = timetable.GetSessionTbl(day, period);
-  if (hour == nullptr) return {};
-  if (fOwners == Owners::Sections) return hour->SubjectName();
-  return hour->Section() != nullptr ? hour->Section()->code() : std::string();
+  return hour != nullptr ? PrintedLessonText(*hour, fOwners == Owners::Sections) : std::string();
+}
+
+std::string PrintedLessonText(const tHour& hour, bool sectionTimetable) {
+  if (sectionTimetable) return hour.SubjectName();
+  return hour.Section() != nullptr ? hour.Section()->code() : std::string();
 }
 
 }  // namespace vantorel

@@ -8,7 +8,12 @@
 
 namespace vantorel {
 
+class tHour;
 class tTimeTable;
+
+// What a booked cell of a printed timetable shows: the lesson's subject on a section's timetable,
+// its section on a teacher's.
+std::string PrintedLessonText(const tHour& hour, bool sectionTimetable);
 
 class TTimetablePrintout final : public TPrintout {
  public:

@@ -14,7 +14,7 @@
 #include "model/SchoolRec.h"
 #include "model/Teacher.h"
 #include "school/School.h"
-#include "ui/GuardedApplication.h"
+#include "ui/shell/GuardedApplication.h"
 #include "ui/conditions/LimitCells.h"
 #include "ui/conditions/PageWidgets.h"
 #include "ui/shell/Shell.h"

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 
 #include "model/CurrentIndex.h"
-#include "ui/GuardedApplication.h"
+#include "ui/shell/GuardedApplication.h"
 #include "ui/conditions/PageWidgets.h"
 #include "ui/conditions/SchoolConditionsPage.h"
 #include "ui/conditions/SubjectConditionsPage.h"

@@ -6,7 +6,7 @@
 
 #include "model/SchoolRec.h"
 #include "school/School.h"
-#include "ui/GuardedApplication.h"
+#include "ui/shell/GuardedApplication.h"
 #include "ui/conditions/PageWidgets.h"
 #include "ui/shell/DesktopDocument.h"
 

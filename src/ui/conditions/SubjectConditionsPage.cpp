@@ -10,7 +10,7 @@
 #include "model/CurrentIndex.h"
 #include "model/Subject.h"
 #include "school/School.h"
-#include "ui/GuardedApplication.h"
+#include "ui/shell/GuardedApplication.h"
 #include "ui/conditions/LimitCells.h"
 #include "ui/conditions/PageWidgets.h"
 #include "ui/shell/DesktopDocument.h"

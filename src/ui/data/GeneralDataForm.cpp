@@ -40,6 +40,10 @@ QPushButton* CommandButton(const QString& caption, const QString& hint, QWidget*
 TGeneralDataForm::TGeneralDataForm(WindowId id, Shell& shell, std::vector<Column> columns, bool hasNewRow)
     : TGeneralInputForm(id, shell), fColumns(std::move(columns)), fHasNewRow(hasNewRow) {
   CommandRegistry& commands = shell.Commands();
+  commands.Bind(C::AddRecord, this, [this] { AddRecord(); });
+  commands.Bind(C::DeleteRecord, this, [this] { DeleteRecord(); });
+  commands.Bind(C::MoveRecordUp, this, [this] { MoveRecordUp(); });
+  commands.Bind(C::MoveRecordDown, this, [this] { MoveRecordDown(); });
   if (fHasNewRow) {
     for (C command : {C::AddRecord, C::DeleteRecord}) {
       EditMenu()->addAction(commands.Action(command));
@@ -252,18 +256,6 @@ bool TGeneralDataForm::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return TGeneralInputForm::eventFilter(watched, event);
-}
-
-void BindDataCommands(Shell& shell) {
-  const auto bind = [&shell](C command, void (TGeneralDataForm::*member)()) {
-    shell.Commands().Bind(command, [member] {
-      if (auto* form = qobject_cast<TGeneralDataForm*>(QApplication::activeWindow())) (form->*member)();
-    });
-  };
-  bind(C::AddRecord, &TGeneralDataForm::AddRecord);
-  bind(C::DeleteRecord, &TGeneralDataForm::DeleteRecord);
-  bind(C::MoveRecordUp, &TGeneralDataForm::MoveRecordUp);
-  bind(C::MoveRecordDown, &TGeneralDataForm::MoveRecordDown);
 }
 
 }  // namespace vantorel

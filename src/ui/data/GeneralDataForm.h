@@ -119,7 +119,5 @@ class TGeneralDataForm : public TGeneralInputForm {
   bool fHoldingFields = false;
 };
 
-// Binds the edit commands to the data window that is active.
-void BindDataCommands(Shell& shell);
 
 }  // namespace vantorel

@@ -15,7 +15,7 @@
 #include "model/Grade.h"
 #include "model/Subject.h"
 #include "school/School.h"
-#include "ui/GuardedApplication.h"
+#include "ui/shell/GuardedApplication.h"
 #include "ui/data/FrozenHeadings.h"
 #include "ui/data/GradeSubjectModel.h"
 #include "ui/data/LessonsAtRisk.h"

@@ -17,7 +17,7 @@
 #include "model/Section.h"
 #include "model/Special.h"
 #include "school/School.h"
-#include "ui/GuardedApplication.h"
+#include "ui/shell/GuardedApplication.h"
 #include "ui/data/AssignmentModel.h"
 #include "ui/data/FrozenHeadings.h"
 #include "ui/data/LessonsAtRisk.h"
@@ -42,11 +42,20 @@ TJoinTeacherSectionForm::TJoinTeacherSectionForm(Shell& shell)
     : TGeneralInputForm(WindowId::JoinTeacherSection, shell) {
   setWindowTitle(QStringLiteral("توزيع المعلمين على الشُعب"));
   CommandRegistry& commands = shell.Commands();
-  for (C command : {C::AssignAdd, C::AssignDelete, C::ClearRow}) EditMenu()->addAction(commands.Action(command));
+  for (C command : {C::AddRecord, C::DeleteRecord, C::ClearRow}) EditMenu()->addAction(commands.Action(command));
   EditMenu()->addSeparator();
   for (C command : {C::SortByTeacherName, C::SortBySubjectName, C::SortByTeacherList})
     EditMenu()->addAction(commands.Action(command));
-  for (C command : {C::AssignAdd, C::AssignDelete}) ToolBar()->addAction(commands.Action(command));
+  for (C command : {C::AddRecord, C::DeleteRecord}) ToolBar()->addAction(commands.Action(command));
+  // Adding and deleting here join and part a teacher and a section.
+  SetOwnHint(C::AddRecord, QStringLiteral("لتعريف البرنامج بأن هذا المعلم سيعطي هذه الشعبة"));
+  SetOwnHint(C::DeleteRecord, QStringLiteral("لحذف الإرتباط بين هذا المعلم وهذه الشعبة"));
+  commands.Bind(C::AddRecord, this, [this] { AddCells(); });
+  commands.Bind(C::DeleteRecord, this, [this] { DeleteCells(); });
+  commands.Bind(C::ClearRow, this, [this] { ClearRow(); });
+  commands.Bind(C::SortByTeacherName, this, [this] { SortByTeacherName(); });
+  commands.Bind(C::SortBySubjectName, this, [this] { SortBySubjectName(); });
+  commands.Bind(C::SortByTeacherList, this, [this] { SortByTeacherList(); });
 
   fGrid = new QTableView(this);
   fGrid->setObjectName(QStringLiteral("grid"));
@@ -252,20 +261,6 @@ void TJoinTeacherSectionForm::SortBySubjectName() {
 void TJoinTeacherSectionForm::SortByTeacherList() {
   fModel->SetOrder(TLinkOrder::List);
   Rebuild();
-}
-
-void BindAssignmentCommands(Shell& shell) {
-  const auto bind = [&shell](C command, void (TJoinTeacherSectionForm::*member)()) {
-    shell.Commands().Bind(command, [member] {
-      if (auto* form = qobject_cast<TJoinTeacherSectionForm*>(QApplication::activeWindow())) (form->*member)();
-    });
-  };
-  bind(C::AssignAdd, &TJoinTeacherSectionForm::AddCells);
-  bind(C::AssignDelete, &TJoinTeacherSectionForm::DeleteCells);
-  bind(C::ClearRow, &TJoinTeacherSectionForm::ClearRow);
-  bind(C::SortByTeacherName, &TJoinTeacherSectionForm::SortByTeacherName);
-  bind(C::SortBySubjectName, &TJoinTeacherSectionForm::SortBySubjectName);
-  bind(C::SortByTeacherList, &TJoinTeacherSectionForm::SortByTeacherList);
 }
 
 }  // namespace vantorel

@@ -55,7 +55,5 @@ class TJoinTeacherSectionForm : public TGeneralInputForm {
   FrozenHeadings* fFrozen;
 };
 
-// Binds the assignment window's commands to it.
-void BindAssignmentCommands(Shell& shell);
 
 }  // namespace vantorel

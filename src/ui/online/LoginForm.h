@@ -8,7 +8,7 @@
 #include <string>
 
 #include "exchange/PlatformClient.h"
-#include "ui/net/QtHttpPort.h"
+#include "qt/net/QtHttpPort.h"
 
 class QComboBox;
 class QLabel;

@@ -1,29 +1,29 @@
 #pragma once
 // The schedules window: where timetables are generated, improved and read, per teacher, per
-// section and for the whole school, with the quality statistics on the first page.
+// section and for the whole school, with the quality statistics on the first page. Each page is a
+// widget of its own; the window holds the commands, which act on the page shown.
 #include <functional>
 #include <vector>
 
-#include "model/VtSet.h"
+#include "ui/shell/CommandId.h"
 #include "ui/shell/DesktopDocument.h"
 #include "ui/shell/GeneralInputForm.h"
 
 class QAction;
 class QComboBox;
-class QLabel;
 class QListWidget;
 class QMenu;
-class QPushButton;
+class QModelIndex;
 class QTabWidget;
-class QTableView;
 class QTreeWidget;
-class QWidget;
 
 namespace vantorel {
 
+class RunInfoPage;
+class SchoolTimetablePage;
 class ScheduleGridModel;
 class ScheduleGridView;
-class WhyReportView;
+class TimetablePage;
 class tElement;
 class tSection;
 class tTeacher;
@@ -46,34 +46,31 @@ class TRunFrm : public TGeneralInputForm {
   bool rInitPage(int page);
 
   // For tests and pictures.
-  ScheduleGridModel& TeacherGridModel() const { return *fTeacherModel; }
-  ScheduleGridModel& SectionGridModel() const { return *fSectionModel; }
-  ScheduleGridModel& SchoolGridModel() const { return *fSchoolModel; }
-  ScheduleGridView& TeacherGridView() const { return *fTeacherGrid; }
-  ScheduleGridView& SectionGridView() const { return *fSectionGrid; }
-  ScheduleGridView& SchoolGridView() const { return *fSchoolGrid; }
+  ScheduleGridModel& TeacherGridModel() const;
+  ScheduleGridModel& SectionGridModel() const;
+  ScheduleGridModel& SchoolGridModel() const;
+  ScheduleGridView& TeacherGridView() const;
+  ScheduleGridView& SectionGridView() const;
+  ScheduleGridView& SchoolGridView() const;
   // The pop-up menu of the three grids, and the window's editing menus by their captions.
   QMenu& GridMenu() const { return *fGridMenu; }
   std::vector<QMenu*> EditingMenus() const;
-  QComboBox& TeacherCombo() const { return *fTeacherCombo; }
-  QComboBox& SectionCombo() const { return *fSectionCombo; }
-  QListWidget& TeacherRemaining() const { return *fTeacherRemaining; }
-  QListWidget& SectionRemaining() const { return *fSectionRemaining; }
+  QComboBox& TeacherCombo() const;
+  QComboBox& SectionCombo() const;
+  QListWidget& TeacherRemaining() const;
+  QListWidget& SectionRemaining() const;
   bool BusyWarningShown() const;
   QString BalanceText() const;
-  QTreeWidget& StatisticsTree() const { return *fTree; }
+  QTreeWidget& StatisticsTree() const;
   QString RemainingText() const;
-  QPushButton& CompleteButton() const { return *fComplete; }
-  WhyReportView& WhyView() const { return *fWhy; }
+  RunInfoPage& InfoPage() const { return *fInfo; }
 
  protected:
   void Activated() override;
 
  private:
-  struct TimetablePage;
-  QWidget* BuildInfoPage();
-  QWidget* BuildTimetablePage(bool teachers);
-  QWidget* BuildSchoolPage();
+  TimetablePage* BuildTimetablePage(bool teachers);
+  SchoolTimetablePage* BuildSchoolPage();
   void BuildRunMenu();
   void BuildEditingMenus();
   void BindCommands();
@@ -82,24 +79,17 @@ class TRunFrm : public TGeneralInputForm {
   // Which menus and commands the page shows.
   void ShowPageCommands(int page);
 
-  void rmInitPage();
-  void rsInitPage();
-  void riInitPage();
-  bool rInitFullPage();
-  void rmGetData(int teacher);
-  void rsGetData(int section);
-  void ShowBusyWarning(bool raised);
-  void ShowSectionBalance(int balance);
+  // The teacher's or the section's page when it is the one shown; nullptr on the others.
+  TimetablePage* ShownTimetable() const;
   void UpdateCellCommands();
   void CellChosen(const QModelIndex& index);
   void SchoolCellChosen(const QModelIndex& index);
-  void MoveComboToRemaining(QComboBox& combo, bool forward);
 
   tElement* SelectedRemaining() const;
   const TScheduleCell* CurrentCell() const;
   ScheduleGridView* PageGrid() const;
   ScheduleGridModel* PageModel() const;
-  // The combo's teacher (section) on its page; nullptr elsewhere or without a choice.
+  // The shown page's teacher (section); nullptr elsewhere or without a choice.
   tTeacher* ComboTeacher() const;
   tSection* ComboSection() const;
   // Runs the change as one undoable step and rebuilds the page; answers whether it changed anything.
@@ -122,26 +112,15 @@ class TRunFrm : public TGeneralInputForm {
   // 0) found no cell.
   void RunCommand(const QString& name, const std::function<void()>& run, const std::function<tElement*()>& firstLeft,
                   int day = 0, bool checkMatch = true);
-  // A pass over the whole timetable as one undoable step, with its button off while it runs.
-  void RunPass(QPushButton* button, const QString& name, void (*pass)());
-  void Complete();
-  void Improve();
-  void Compact();
+  // A pass over the whole timetable as one undoable step, with its command off while it runs.
+  void RunPass(CommandId command, const QString& name, void (*pass)());
   void GoToTimetable();
 
   QTabWidget* fPages = nullptr;
-  QTreeWidget* fTree = nullptr;
-  QPushButton* fComplete = nullptr;
-  WhyReportView* fWhy = nullptr;  // why lessons are left, on the information page
-  QPushButton* fImprove = nullptr;
-  QPushButton* fCompact = nullptr;
-  QLabel* fQuality = nullptr;  // how compact the timetable is, beside the statistics
-  QLabel* fRemaining = nullptr;  // how many lessons are placed and how many remain
-  QComboBox* fTeacherCombo = nullptr;
-  QComboBox* fSectionCombo = nullptr;
-  ScheduleGridView* fTeacherGrid = nullptr;
-  ScheduleGridView* fSectionGrid = nullptr;
-  ScheduleGridView* fSchoolGrid = nullptr;
+  RunInfoPage* fInfo = nullptr;
+  TimetablePage* fTeachers = nullptr;
+  TimetablePage* fSections = nullptr;
+  SchoolTimetablePage* fSchool = nullptr;
   QMenu* fBusyMenu = nullptr;
   QMenu* fCloseMenu = nullptr;
   QMenu* fLockMenu = nullptr;
@@ -149,17 +128,6 @@ class TRunFrm : public TGeneralInputForm {
   QMenu* fBackupMenu = nullptr;
   QMenu* fGridMenu = nullptr;
   QAction* fToolClear = nullptr;  // the tool bar's clear button: the current timetable or all
-  QListWidget* fTeacherRemaining = nullptr;
-  QListWidget* fSectionRemaining = nullptr;
-  QWidget* fBusyWarning = nullptr;
-  QWidget* fBalance = nullptr;
-  QLabel* fBalanceLabel = nullptr;
-  QString fBalanceMessage;
-  ScheduleGridModel* fTeacherModel = nullptr;
-  ScheduleGridModel* fSectionModel = nullptr;
-  ScheduleGridModel* fSchoolModel = nullptr;
-  TVtSet fTeacherSet;
-  std::vector<bool> fExpanded;  // the statistics tree's first nodes, kept across refills
   int fShownPage = SectionsPage;
   bool fChangingPage = false;
 };

@@ -1,10 +1,6 @@
 // The schedules window's commands: the runs and the improvement, each one undoable step, the
 // go-to between a teacher's and a section's timetable, and what follows the current cell.
-#include <QComboBox>
-#include <QListWidget>
-#include <QPushButton>
 #include <QStatusBar>
-#include <QTableView>
 
 #include "base/PersonPort.h"
 #include "base/Utils.h"
@@ -24,6 +20,8 @@
 #include "ui/run/RunForm.h"
 #include "ui/run/RunOutcome.h"
 #include "ui/run/ScheduleGridModel.h"
+#include "ui/run/SchoolTimetablePage.h"
+#include "ui/run/TimetablePage.h"
 #include "ui/shell/Commands.h"
 #include "ui/shell/Shell.h"
 
@@ -51,31 +49,29 @@ void TRunFrm::BindCommands() {
   using C = CommandId;
   CommandRegistry& c = shell().Commands();
   // Each run names the lesson it explains when it places nothing: its first one still to place.
-  c.Bind(C::RunAll, [this] {
+  c.Bind(C::RunAll, this, [this] {
     RunCommand(
         QStringLiteral("توزيع كل الجداول"), [] { School().RunAll(); },
         [] { return FirstLeft([](const tElement&) { return true; }); });
   });
-  c.Bind(C::RunCurrent, [this] {
-    if (fShownPage == TeachersPage && fTeacherCombo->currentIndex() >= 0) {
-      const tTeacher* teacher = School().GetTeacher(fTeacherCombo->currentIndex());
+  c.Bind(C::RunCurrent, this, [this] {
+    if (const tTeacher* teacher = ComboTeacher()) {
       RunCommand(
           QStringLiteral("توزيع جدول المعلم"), [teacher] { School().RunTeacher(teacher); },
           [teacher] { return FirstLeft([teacher](const tElement& e) { return e.IsTeacher(teacher); }); });
-    } else if (fShownPage == SectionsPage && fSectionCombo->currentIndex() >= 0) {
-      tSection* section = School().GetSection(fSectionCombo->currentIndex());
+    } else if (tSection* section = ComboSection()) {
       RunCommand(
           QStringLiteral("توزيع جدول الشعبة"), [section] { School().RunSection(section); },
           [section] { return FirstLeft([section](const tElement& e) { return e.section() == section; }); });
     }
   });
-  c.Bind(C::RunRemainingSubject, [this] {
+  c.Bind(C::RunRemainingSubject, this, [this] {
     if (tElement* element = SelectedRemaining())
       RunCommand(
           QStringLiteral("توزيع المادة الباقية"), [element] { School().RunElement(element); },
           [element] { return element; });
   });
-  c.Bind(C::RunSubjectOnDay, [this] {
+  c.Bind(C::RunSubjectOnDay, this, [this] {
     tElement* element = SelectedRemaining();
     const TScheduleCell* cell = CurrentCell();
     if (element == nullptr) return;
@@ -88,7 +84,10 @@ void TRunFrm::BindCommands() {
         QStringLiteral("توزيع في يوم"), [element, day] { School().RunHourOnDay(element, day); },
         [element] { return element; }, day, false);
   });
-  c.Bind(C::GoToTimetable, [this] { GoToTimetable(); });
+  c.Bind(C::GoToTimetable, this, [this] { GoToTimetable(); });
+  c.Bind(C::Improve, this, [this] { RunPass(C::Improve, QStringLiteral("جدول أفضل"), [] { ImproveTimetable(); }); });
+  c.Bind(C::Compact, this, [this] { RunPass(C::Compact, QStringLiteral("جدول متراص"), [] { CompactTimetable(); }); });
+  c.Bind(C::Complete, this, [this] { RunPass(C::Complete, QStringLiteral("أكمل الجدول"), [] { CompleteTimetable(); }); });
 }
 
 void TRunFrm::RunCommand(const QString& name, const std::function<void()>& run,
@@ -112,13 +111,14 @@ void TRunFrm::RunCommand(const QString& name, const std::function<void()>& run,
   if (!why.empty()) ShowInfo(why, kWarningCaption);
 }
 
-void TRunFrm::RunPass(QPushButton* button, const QString& name, void (*pass)()) {
-  // The button comes back even when the pass fails.
-  button->setEnabled(false);
+void TRunFrm::RunPass(CommandId command, const QString& name, void (*pass)()) {
+  // The command (and its button) comes back even when the pass fails.
+  QAction* action = shell().Commands().Action(command);
+  action->setEnabled(false);
   struct Reenable {
-    QPushButton* button;
-    ~Reenable() { button->setEnabled(true); }
-  } reenable{button};
+    QAction* action;
+    ~Reenable() { action->setEnabled(true); }
+  } reenable{action};
   const TQuality before = MeasureQuality();
   {
     WaitCursor wait;
@@ -128,33 +128,14 @@ void TRunFrm::RunPass(QPushButton* button, const QString& name, void (*pass)()) 
   ShowOutcome(Q(PassOutcomeText(before, MeasureQuality())));
 }
 
-void TRunFrm::Complete() {
-  RunPass(fComplete, QStringLiteral("أكمل الجدول"), [] { CompleteTimetable(); });
-}
-
-void TRunFrm::Improve() {
-  RunPass(fImprove, QStringLiteral("جدول أفضل"), [] { ImproveTimetable(); });
-}
-
-void TRunFrm::Compact() {
-  RunPass(fCompact, QStringLiteral("جدول متراص"), [] { CompactTimetable(); });
-}
-
 tElement* TRunFrm::SelectedRemaining() const {
-  const QListWidget* list = fShownPage == TeachersPage   ? fTeacherRemaining
-                            : fShownPage == SectionsPage ? fSectionRemaining
-                                                         : nullptr;
-  if (list == nullptr || list->currentItem() == nullptr) return nullptr;
-  return static_cast<tElement*>(list->currentItem()->data(Qt::UserRole).value<void*>());
+  const TimetablePage* page = ShownTimetable();
+  return page != nullptr ? page->SelectedRemaining() : nullptr;
 }
 
 const TScheduleCell* TRunFrm::CurrentCell() const {
-  switch (fShownPage) {
-    case TeachersPage: return fTeacherModel->Cell(fTeacherModel->Current());
-    case SectionsPage: return fSectionModel->Cell(fSectionModel->Current());
-    case SchoolPage: return fSchoolModel->Cell(fSchoolModel->Current());
-    default: return nullptr;
-  }
+  const ScheduleGridModel* model = PageModel();
+  return model != nullptr ? model->Cell(model->Current()) : nullptr;
 }
 
 void TRunFrm::GoToTimetable() {
@@ -231,7 +212,7 @@ void TRunFrm::UpdateCellCommands() {
 }
 
 void TRunFrm::CellChosen(const QModelIndex& index) {
-  ScheduleGridModel& model = fShownPage == TeachersPage ? *fTeacherModel : *fSectionModel;
+  ScheduleGridModel& model = ShownTimetable()->Model();
   const TScheduleCell* cell = model.Cell(index);
   if (cell == nullptr) return;
   if (cell->heading) {
@@ -246,30 +227,16 @@ void TRunFrm::CellChosen(const QModelIndex& index) {
 }
 
 void TRunFrm::SchoolCellChosen(const QModelIndex& index) {
-  const TScheduleCell* cell = fSchoolModel->Cell(index);
+  ScheduleGridModel& model = fSchool->Model();
+  const TScheduleCell* cell = model.Cell(index);
   if (cell == nullptr || cell->teacher == nullptr) return;
   CurrentIndex().SetTeacher(cell->teacher->ndx());
   if (cell->day > 0) {
     CurrentIndex().fDay = cell->day;
     CurrentIndex().SetPeriod(cell->period);
   }
-  fSchoolModel->SetCurrent(index.row(), index.column());
+  model.SetCurrent(index.row(), index.column());
   UpdateCellCommands();
-}
-
-void TRunFrm::MoveComboToRemaining(QComboBox& combo, bool forward) {
-  if (School().RemainPeriodCount() <= 0) return;
-  const bool teachers = &combo == fTeacherCombo;
-  const auto hasWork = [&](int i) {
-    return teachers ? School().GetTeacher(i)->RemainHours() > 0 : School().GetSection(i)->RemainPeriodCount() > 0;
-  };
-  // Only the selection moves, and it stops at either end of the list.
-  for (int i = combo.currentIndex() + (forward ? 1 : -1); i >= 0 && i < combo.count(); i += forward ? 1 : -1) {
-    if (hasWork(i)) {
-      combo.setCurrentIndex(i);
-      return;
-    }
-  }
 }
 
 }  // namespace vantorel

@@ -2,7 +2,6 @@
 // duties. Each change is one undoable step followed by a rebuild of the page; destructive commands
 // ask first.
 #include <fmt/printf.h>
-#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 #include "ui/run/RunForm.h"
 #include "ui/run/ScheduleGridModel.h"
 #include "ui/run/ScheduleGridView.h"
+#include "ui/run/TimetablePage.h"
 #include "ui/shell/Commands.h"
 #include "ui/shell/Shell.h"
 
@@ -48,15 +48,13 @@ bool TRunFrm::EditStep(const QString& name, const std::function<void()>& change,
 }
 
 tTeacher* TRunFrm::ComboTeacher() const {
-  const int entry = fTeacherCombo->currentIndex();
-  return fShownPage == TeachersPage && entry >= 0 && entry < School().TeacherCount() ? School().GetTeacher(entry)
-                                                                                     : nullptr;
+  const TimetablePage* page = ShownTimetable();
+  return page != nullptr ? page->Teacher() : nullptr;
 }
 
 tSection* TRunFrm::ComboSection() const {
-  const int entry = fSectionCombo->currentIndex();
-  return fShownPage == SectionsPage && entry >= 0 && entry < School().SectionCount() ? School().GetSection(entry)
-                                                                                     : nullptr;
+  const TimetablePage* page = ShownTimetable();
+  return page != nullptr ? page->Section() : nullptr;
 }
 
 std::vector<const TScheduleCell*> TRunFrm::SelectedCells() const {
@@ -80,75 +78,75 @@ void TRunFrm::BindEditingCommands() {
   const auto period = [] { return CurrentIndex().Period(); };
 
   // Busy marks, on the current teacher's timetable; every page showing them is rebuilt.
-  c.Bind(C::Busy, [=, this] {
+  c.Bind(C::Busy, this, [=, this] {
     if (tTeacher* teacher = CurrentTeacher())
       EditStep(QStringLiteral("ضع مشغول"), [&] { SetBusy(*teacher, day(), period()); },
                DesktopDocument::StepKind::RepeatedMark);
   });
-  c.Bind(C::BusyAllDay, [=, this] {
+  c.Bind(C::BusyAllDay, this, [=, this] {
     if (tTeacher* teacher = CurrentTeacher())
       EditStep(QStringLiteral("ضع مشغول طول اليوم"), [&] { SetBusyAllDay(*teacher, day()); });
   });
-  c.Bind(C::BusyAtPeriod, [=, this] {
+  c.Bind(C::BusyAtPeriod, this, [=, this] {
     if (tTeacher* teacher = CurrentTeacher())
       EditStep(QStringLiteral("ضع مشغول الحصة"), [&] { SetBusyAtPeriod(*teacher, period()); });
   });
-  c.Bind(C::ClearBusyOnDay, [=, this] {
+  c.Bind(C::ClearBusyOnDay, this, [=, this] {
     if (tTeacher* teacher = CurrentTeacher())
       EditStep(QStringLiteral("إزالة المشغول من يوم"), [&] { ClearBusyOnDay(*teacher, day()); });
   });
-  c.Bind(C::ClearAllBusy, [this] { ClearAllBusyAsked(); });
+  c.Bind(C::ClearAllBusy, this, [this] { ClearAllBusyAsked(); });
 
   // Closures, on the combo's section.
-  c.Bind(C::CloseSectionCell, [this] {
+  c.Bind(C::CloseSectionCell, this, [this] {
     tSection* section = ComboSection();
     const TScheduleCell* cell = CurrentCell();
     if (section == nullptr || cell == nullptr || cell->heading || cell->day < 1) return;
     EditStep(QStringLiteral("شطب الحصة"), [&] { CloseSectionCell(*section, cell->day, cell->period); },
              DesktopDocument::StepKind::RepeatedMark);
   });
-  c.Bind(C::CloseSectionAtPeriod, [=, this] {
+  c.Bind(C::CloseSectionAtPeriod, this, [=, this] {
     tSection* section = ComboSection();
     if (section == nullptr || !LockedLessonsMayGo(LockedLessonsAtPeriod(*section, period()))) return;
     EditStep(QStringLiteral("إغلاق الشعبة في الحصة"), [&] { CloseSectionAtPeriod(*section, period()); });
   });
-  c.Bind(C::CloseSchoolAtCell, [=, this] {
+  c.Bind(C::CloseSchoolAtCell, this, [=, this] {
     if (!LockedLessonsMayGo(LockedLessonsAtSchoolCell(day(), period()))) return;
     EditStep(QStringLiteral("إغلاق المدرسة في الحصة"), [&] { School().CloseAllSections(day(), period()); });
   });
-  c.Bind(C::CloseExtraOnLastDay, [this] {
+  c.Bind(C::CloseExtraOnLastDay, this, [this] {
     if (!LockedLessonsMayGo(LockedLessonsOnExtraCells(false))) return;
     EditStep(QStringLiteral("إغلاق الحصص الزائدة في آخر يوم"), [] { School().CloseExtraOnLastDay(); });
   });
-  c.Bind(C::CloseExtraEveryDay, [this] {
+  c.Bind(C::CloseExtraEveryDay, this, [this] {
     if (!LockedLessonsMayGo(LockedLessonsOnExtraCells(true))) return;
     EditStep(QStringLiteral("إغلاق الحصة الأخيرة الزائدة كل يوم"), [] { School().CloseExtraEveryDay(); });
   });
-  c.Bind(C::OpenAll, [this] {
+  c.Bind(C::OpenAll, this, [this] {
     if (AskYesNo("هل أفتح حصص كل الشُعب؟", kConfirmCaption) != Button::Yes) return;
     EditStep(QStringLiteral("فتح كل الحصص"), [] { School().OpenAllPeriods(); });
   });
 
   // Locks.
-  c.Bind(C::LockSelection, [this] { LockSelection(true); });
-  c.Bind(C::UnlockSelection, [this] { LockSelection(false); });
-  c.Bind(C::UnlockTeacher, [this] {
+  c.Bind(C::LockSelection, this, [this] { LockSelection(true); });
+  c.Bind(C::UnlockSelection, this, [this] { LockSelection(false); });
+  c.Bind(C::UnlockTeacher, this, [this] {
     if (tTeacher* teacher = ComboTeacher()) EditStep(QStringLiteral("تحرير حصص المعلم"), [&] { UnlockGrid(*teacher); });
   });
-  c.Bind(C::UnlockSection, [this] {
+  c.Bind(C::UnlockSection, this, [this] {
     if (tSection* section = ComboSection()) EditStep(QStringLiteral("تحرير حصص الشعبة"), [&] { UnlockGrid(*section); });
   });
-  c.Bind(C::UnlockSchool, [this] { EditStep(QStringLiteral("تحرير كل حصص المدرسة"), [] { UnlockSchool(); }); });
+  c.Bind(C::UnlockSchool, this, [this] { EditStep(QStringLiteral("تحرير كل حصص المدرسة"), [] { UnlockSchool(); }); });
 
   // Clearing.
-  c.Bind(C::ClearAllTimetables, [this] {
+  c.Bind(C::ClearAllTimetables, this, [this] {
     if (AskYesNo("هل أمسح كل الجداول؟", kConfirmCaption) != Button::Yes) return;
     EditStep(QStringLiteral("مسح كل الجداول"), [] {
       School().ClearAll();
       School().ClearBackups();
     });
   });
-  c.Bind(C::ClearCurrentTimetable, [this] {
+  c.Bind(C::ClearCurrentTimetable, this, [this] {
     if (tTeacher* teacher = ComboTeacher()) {
       if (AskYesNo(fmt::sprintf("هل أمسح كل الحصص في جدول المعلم %s ؟", teacher->name()), kConfirmCaption) !=
           Button::Yes)
@@ -168,22 +166,22 @@ void TRunFrm::BindEditingCommands() {
       });
     }
   });
-  c.Bind(C::ClearSelectedCell, [this] { ClearSelectedCell(); });
+  c.Bind(C::ClearSelectedCell, this, [this] { ClearSelectedCell(); });
 
   // Substitute duties.
-  c.Bind(C::AssignBackups, [this] {
+  c.Bind(C::AssignBackups, this, [this] {
     std::string message;
     EditStep(QStringLiteral("توزيع الإحتياط"), [&] { AssignAllBackups(message); });
     if (!message.empty()) ShowInfo(message);
   });
-  c.Bind(C::ClearAllBackups, [this] {
+  c.Bind(C::ClearAllBackups, this, [this] {
     if (AskYesNo("هل أمسح جميع حصص الإحتياط؟", kConfirmCaption) != Button::Yes) return;
     EditStep(QStringLiteral("مسح كل الإحتياط"), [] { School().ClearBackups(); });
   });
-  c.Bind(C::BackupConditions, [this] {
+  c.Bind(C::BackupConditions, this, [this] {
     if (shell().HasWindow(WindowId::BackupConditions)) shell().Open(WindowId::BackupConditions);
   });
-  c.Bind(C::PlaceBackup, [this] {
+  c.Bind(C::PlaceBackup, this, [this] {
     const TScheduleCell* cell = CurrentCell();
     if (cell == nullptr || cell->heading || cell->day < 1) return;
     tTeacher* teacher = fShownPage == SchoolPage ? const_cast<tTeacher*>(cell->teacher) : ComboTeacher();
@@ -192,7 +190,7 @@ void TRunFrm::BindEditingCommands() {
     EditStep(QStringLiteral("ضع إحتياط"), [&] { PlaceBackup(teacher, cell->day, cell->period, message); });
     if (!message.empty()) ShowInfo(message);
   });
-  c.Bind(C::CountBusy, [this] {
+  c.Bind(C::CountBusy, this, [this] {
     const TScheduleCell* cell = CurrentCell();
     if (tSection* section = ComboSection(); section != nullptr && cell != nullptr && cell->day > 0)
       showBusyTeacherCount(section, cell->day, cell->period);

@@ -8,6 +8,8 @@
 #include "ui/run/RunForm.h"
 #include "ui/run/ScheduleGridModel.h"
 #include "ui/run/ScheduleGridView.h"
+#include "ui/run/SchoolTimetablePage.h"
+#include "ui/run/TimetablePage.h"
 #include "ui/shell/Commands.h"
 #include "ui/shell/Shell.h"
 
@@ -58,16 +60,17 @@ void TRunFrm::BuildEditingMenus() {
                C::CloseSectionCell, C::PlaceWithoutDisplacing, C::RunSubjectOnDay, C::PlaceBackup,
                C::TeacherSectionSwitch, C::TeachersOfSections})
     fGridMenu->addAction(c.Action(id));
-  for (ScheduleGridView* grid : {fTeacherGrid, fSectionGrid, fSchoolGrid}) {
+  for (ScheduleGridView* grid : {&fTeachers->Grid(), &fSections->Grid(), &fSchool->Grid()}) {
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, this,
             [this, grid](const QPoint& at) { fGridMenu->popup(grid->viewport()->mapToGlobal(at)); });
     grid->BindKey({QStringLiteral(" ")}, c.Action(C::ClearSelectedCell));
   }
-  fTeacherGrid->BindKey({QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("ش")}, c.Action(C::Busy));
-  fSectionGrid->BindKey({QStringLiteral("F"), QStringLiteral("f"), QStringLiteral("ب")}, c.Action(C::CloseSectionCell));
-  for (ScheduleGridView* grid : {fTeacherGrid, fSectionGrid})
-    grid->BindKey({QStringLiteral("Q"), QStringLiteral("q"), QStringLiteral("ض")}, c.Action(C::PlaceWithoutDisplacing));
+  fTeachers->Grid().BindKey({QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("ش")}, c.Action(C::Busy));
+  fSections->Grid().BindKey({QStringLiteral("F"), QStringLiteral("f"), QStringLiteral("ب")},
+                            c.Action(C::CloseSectionCell));
+  for (TimetablePage* page : {fTeachers, fSections})
+    page->Grid().BindKey({QStringLiteral("Q"), QStringLiteral("q"), QStringLiteral("ض")}, c.Action(C::PlaceWithoutDisplacing));
 
   // The tool bar's clear button follows the page as its run button does.
   fToolClear = new QAction(this);

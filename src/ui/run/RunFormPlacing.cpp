@@ -1,7 +1,6 @@
 // Placing by hand on the schedules window: a remaining lesson put at the current cell, the shading
 // of where it could go with the reasons elsewhere, dragging a lesson or a closure to another cell,
 // and the commands that move between the pages.
-#include <QComboBox>
 #include <QDialog>
 #include <QStatusBar>
 
@@ -18,6 +17,8 @@
 #include "ui/run/RunForm.h"
 #include "ui/run/ScheduleGridModel.h"
 #include "ui/run/ScheduleGridView.h"
+#include "ui/run/SchoolTimetablePage.h"
+#include "ui/run/TimetablePage.h"
 #include "ui/run/SelectSectionsForm.h"
 #include "ui/shell/Commands.h"
 #include "ui/shell/Shell.h"
@@ -25,30 +26,22 @@
 namespace vantorel {
 
 ScheduleGridView* TRunFrm::PageGrid() const {
-  switch (fShownPage) {
-    case TeachersPage: return fTeacherGrid;
-    case SectionsPage: return fSectionGrid;
-    case SchoolPage: return fSchoolGrid;
-    default: return nullptr;
-  }
+  if (const TimetablePage* page = ShownTimetable()) return &page->Grid();
+  return fShownPage == SchoolPage ? &fSchool->Grid() : nullptr;
 }
 
 ScheduleGridModel* TRunFrm::PageModel() const {
-  switch (fShownPage) {
-    case TeachersPage: return fTeacherModel;
-    case SectionsPage: return fSectionModel;
-    case SchoolPage: return fSchoolModel;
-    default: return nullptr;
-  }
+  if (const TimetablePage* page = ShownTimetable()) return &page->Model();
+  return fShownPage == SchoolPage ? &fSchool->Model() : nullptr;
 }
 
 void TRunFrm::BindPlacingCommands() {
   using C = CommandId;
   CommandRegistry& c = shell().Commands();
-  c.Bind(C::PlaceWithoutDisplacing, [this] { PlaceWithoutDisplacing(); });
-  c.Bind(C::TeacherSectionSwitch, [this] { TeacherSectionSwitch(); });
-  c.Bind(C::TeachersOfSections, [this] { TeachersOfSections(); });
-  for (ScheduleGridView* grid : {fTeacherGrid, fSectionGrid, fSchoolGrid}) {
+  c.Bind(C::PlaceWithoutDisplacing, this, [this] { PlaceWithoutDisplacing(); });
+  c.Bind(C::TeacherSectionSwitch, this, [this] { TeacherSectionSwitch(); });
+  c.Bind(C::TeachersOfSections, this, [this] { TeachersOfSections(); });
+  for (ScheduleGridView* grid : {&fTeachers->Grid(), &fSections->Grid(), &fSchool->Grid()}) {
     ScheduleGridModel* model = static_cast<ScheduleGridModel*>(grid->model());
     grid->SetCanDrag([this, model](const QModelIndex& index) { return CanDrag(*model, index); });
     connect(grid, &ScheduleGridView::Dropped, this, [this, model](const QModelIndex& from, const QModelIndex& to) {
@@ -74,15 +67,15 @@ void TRunFrm::PlaceWithoutDisplacing() {
 void TRunFrm::ShowVerdicts() {
   // Only the grid of the page whose remaining list chose the lesson is shaded.
   const tElement* element = SelectedRemaining();
-  fTeacherModel->SetVerdicts(fShownPage == TeachersPage && element != nullptr ? WhyNotHere(*element) : TWhyNotHere{});
-  fSectionModel->SetVerdicts(fShownPage == SectionsPage && element != nullptr ? WhyNotHere(*element) : TWhyNotHere{});
+  for (TimetablePage* page : {fTeachers, fSections})
+    page->Model().SetVerdicts(page == ShownTimetable() && element != nullptr ? WhyNotHere(*element) : TWhyNotHere{});
 }
 
 bool TRunFrm::CanDrag(const ScheduleGridModel& model, const QModelIndex& index) const {
   const TScheduleCell* cell = model.Cell(index);
   if (cell == nullptr || cell->heading || cell->day < 1) return false;
   if (cell->session != nullptr) return !cell->session->locked();
-  return &model == fSectionModel && cell->state == tStateValue::SectionClosed;
+  return &model == &fSections->Model() && cell->state == tStateValue::SectionClosed;
 }
 
 void TRunFrm::Dropped(ScheduleGridModel& model, const QModelIndex& from, const QModelIndex& to) {
@@ -90,11 +83,11 @@ void TRunFrm::Dropped(ScheduleGridModel& model, const QModelIndex& from, const Q
   const TScheduleCell* target = model.Cell(to);
   if (source == nullptr || target == nullptr || target->heading || target->day < 1) return;
   // On the school page a lesson moves along its teacher's row only.
-  if (&model == fSchoolModel && source->teacher != target->teacher) return;
+  if (&model == &fSchool->Model() && source->teacher != target->teacher) return;
   const int day = target->day, period = target->period;
   if (source->session == nullptr) {
     // A closure: onto a free cell it moves with one beep; anywhere else nothing happens.
-    tSection* section = &model == fSectionModel ? ComboSection() : nullptr;
+    tSection* section = &model == &fSections->Model() ? ComboSection() : nullptr;
     if (section == nullptr || section->GetState(day, period) != tStateValue::spc) return;
     const int fromDay = source->day, fromPeriod = source->period;
     if (EditStep(QStringLiteral("نقل النجمة"), [&] { MoveSectionClosure(*section, fromDay, fromPeriod, day, period); }))

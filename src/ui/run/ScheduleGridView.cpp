@@ -2,12 +2,27 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include "ui/shell/GridLook.h"
 
 namespace vantorel {
 
 ScheduleGridView::ScheduleGridView(QWidget* parent) : QTableView(parent) {}
+
+ScheduleGridView* ScheduleGridView::Make(QAbstractItemModel* model, QWidget* parent) {
+  auto* view = new ScheduleGridView(parent);
+  view->setModel(model);
+  ApplyGridLook(*view);
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
+  view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->horizontalHeader()->setMinimumSectionSize(40);
+  return view;
+}
 
 void ScheduleGridView::BindKey(const QStringList& texts, QAction* command) { fKeys.push_back({texts, command}); }
 

@@ -14,6 +14,9 @@ class ScheduleGridView : public QTableView {
   Q_OBJECT
  public:
   explicit ScheduleGridView(QWidget* parent = nullptr);
+  // A grid of the schedules window on `model`: the grid look, no headers (the model has its own
+  // heading cells), a rectangle of cells to choose for locking, nothing edited in place.
+  static ScheduleGridView* Make(QAbstractItemModel* model, QWidget* parent);
 
   // Typing any of `texts` in the grid triggers the command (when it is enabled).
   void BindKey(const QStringList& texts, QAction* command);

@@ -17,6 +17,7 @@ enum class CommandId {
   WorkbookTemplate,
   ImportFet,
   Print,
+  PublishTimetables,
   SendToExcel,
   SendToHtml,
   SendToText,
@@ -88,9 +89,9 @@ enum class CommandId {
   RunSubjectOnDay,
   GoToTimetable,
   Improve,
-  // Assignment window
-  AssignAdd,
-  AssignDelete,
+  Compact,
+  Complete,
+  // Assignment window (adding and deleting are AddRecord and DeleteRecord)
   ClearRow,
   SortByTeacherName,
   SortBySubjectName,

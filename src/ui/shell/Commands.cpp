@@ -1,6 +1,10 @@
 #include "ui/shell/Commands.h"
 
-#include "ui/GuardedApplication.h"
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+
+#include "ui/shell/GuardedApplication.h"
 
 namespace vantorel {
 
@@ -23,6 +27,8 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   Register(C::ReadScholariaFile, "Read From Scholaria file");
   Register(C::WriteScholariaFile, "Write to Scholaria File");
   Register(C::Print, "&طباعة");
+  Register(C::PublishTimetables, "نشر الجداول…", {},
+           "لكتابة جداول الشعب والمعلمين موقعاً يُفتح على الهاتف والحاسوب ويُطبع، مع ملفات التقويم");
   Register(C::SendToExcel, "&Excel");
   Register(C::SendToHtml, "HTML");
   Register(C::SendToText, "&Text");
@@ -104,9 +110,8 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   Register(C::RunSubjectOnDay, "توزيع في يو&م", {}, "توزيع الحصة الباقية المختارة في اليوم المختار");
   Register(C::GoToTimetable, "&جدول الشعبة", QKeySequence(Qt::Key_F11));
   Register(C::Improve, "&جدول أفضل", {}, "للحصول على توزيع عادل");
-  Register(C::AssignAdd, "إ&ضافة", QKeySequence(Qt::CTRL | Qt::Key_A),
-           "لتعريف البرنامج بأن هذا المعلم سيعطي هذه الشعبة");
-  Register(C::AssignDelete, "&حذف", QKeySequence(Qt::CTRL | Qt::Key_D), "لحذف الإرتباط بين هذا المعلم وهذه الشعبة");
+  Register(C::Compact, "جدول م&تراص", {}, "لإزالة الفراغات من جداول الشعب وتقليلها في جداول المعلمين");
+  Register(C::Complete, "أ&كمل الجدول", {}, "وضع الدروس الباقية بتحريك دروس موضوعة غير مقفولة");
   Register(C::ClearRow, "مسح &سطر", QKeySequence(Qt::CTRL | Qt::Key_R),
            "حذف توزيع هذا المعلم لهذه المادة لكافة الشعب والصفوف");
   Register(C::SortByTeacherName, "ترتيب حسب اسم الم&علم", {}, "عرض الجدول وفق ترتيب اسماء المعلمين ابجدياً");
@@ -134,10 +139,35 @@ void CommandRegistry::Register(CommandId id, const char* caption, const QKeySequ
   action->setToolTip(QString::fromUtf8(hint).isEmpty() ? action->text().remove(QLatin1Char('&'))
                                                        : QString::fromUtf8(hint));
   fActions[id] = action;
+  connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });
 }
 
-void CommandRegistry::Bind(CommandId id, std::function<void()> handler) {
-  connect(Action(id), &QAction::triggered, this, [handler = std::move(handler)] { RunGuarded(handler); });
+void CommandRegistry::Bind(CommandId id, std::function<void()> handler) { Bind(id, this, std::move(handler)); }
+
+void CommandRegistry::Bind(CommandId id, QObject* window, std::function<void()> handler) {
+  fBindings[id].push_back({window, std::move(handler)});
+}
+
+void CommandRegistry::Dispatch(CommandId id) {
+  std::vector<Binding>& bindings = fBindings[id];
+  // A window that is gone serves nothing any more.
+  bindings.erase(std::remove_if(bindings.begin(), bindings.end(), [](const Binding& b) { return b.window.isNull(); }),
+                 bindings.end());
+  // Nor does a hidden one: what it shows may be out of date, and the person cannot see it act.
+  std::vector<const Binding*> serving;
+  for (const Binding& binding : bindings) {
+    const auto* widget = qobject_cast<const QWidget*>(binding.window.data());
+    if (widget == nullptr || widget->isVisible()) serving.push_back(&binding);
+  }
+  const Binding* chosen = serving.size() == 1 ? serving.front() : nullptr;
+  if (serving.size() > 1) {
+    for (const Binding* binding : serving) {
+      const auto* widget = qobject_cast<const QWidget*>(binding->window.data());
+      if (widget != nullptr && widget->window() == QApplication::activeWindow()) chosen = binding;
+    }
+  }
+  // Copied: the command may close the window, and with it its binding.
+  if (chosen != nullptr) RunGuarded(std::function<void()>(chosen->handler));
 }
 
 }  // namespace vantorel

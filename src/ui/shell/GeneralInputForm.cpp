@@ -65,6 +65,7 @@ void TGeneralInputForm::BuildMenus() {
     platform->addAction(c.Action(id));
   platform->menuAction()->setVisible(false);
   fFileMenu->addAction(c.Action(C::Print));
+  fFileMenu->addAction(c.Action(C::PublishTimetables));
   QMenu* sendTo = fFileMenu->addMenu(QStringLiteral("إ&رسال إلى"));
   sendTo->addAction(c.Action(C::SendToExcel));
   sendTo->addAction(c.Action(C::SendToHtml));

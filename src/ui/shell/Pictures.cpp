@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "storage/DataFile.h"
-#include "ui/PrintDialog.h"
-#include "ui/PrintForm.h"
-#include "ui/PrinterPrintDevice.h"
-#include "ui/QtFileChooser.h"
+#include "ui/print/PrintDialog.h"
+#include "ui/print/PrintForm.h"
+#include "ui/print/PrinterPrintDevice.h"
+#include "ui/shell/QtFileChooser.h"
 #include "ui/run/SelectSectionsForm.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/ExplainDlg.h"

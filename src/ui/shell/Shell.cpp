@@ -11,7 +11,7 @@
 #include "base/PersonPort.h"
 #include "base/Setting.h"
 #include "model/CurrentIndex.h"
-#include "ui/QtFileChooser.h"
+#include "ui/shell/QtFileChooser.h"
 #include "ui/shell/ExplainDlg.h"
 #include "ui/shell/GeneralInputForm.h"
 #include "ui/shell/HelpWindow.h"

@@ -16,10 +16,11 @@
 #include "reports/ProductInfo.h"
 #include "reports/TimetableWorkbook.h"
 #include "school/School.h"
-#include "ui/PrintDialog.h"
-#include "ui/PrintForm.h"
+#include "ui/print/PrintDialog.h"
+#include "ui/print/PrintForm.h"
 #include "ui/import/ImportCommands.h"
 #include "ui/online/PlatformCommands.h"
+#include "ui/publish/PublishDialog.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/GeneralInputForm.h"
 #include "ui/shell/HotKeysForm.h"
@@ -121,6 +122,10 @@ void Shell::BindFileCommands() {
   fCommands.Bind(C::ScholariaExport, [sortSessions] {
     sortSessions();
     ExportToPlatform(QApplication::activeWindow());
+  });
+  fCommands.Bind(C::PublishTimetables, [] {
+    TPublishDialog dialog(QApplication::activeWindow());
+    dialog.exec();
   });
   fCommands.Bind(C::SendToExcel, [this] { SendToSpreadsheet(); });
   fCommands.Bind(C::Print, [this] {

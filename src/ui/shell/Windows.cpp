@@ -18,13 +18,11 @@ namespace vantorel {
 
 void RegisterWindows(Shell& shell) {
   // The main window registers itself; the others are added here as they are built.
-  BindDataCommands(shell);
   shell.RegisterWindow(WindowId::SchoolInfo, [](Shell& s) { return new TSchoolInfoForm(s); });
   shell.RegisterWindow(WindowId::Timing, [](Shell& s) { return new TTimingForm(s); });
   shell.RegisterWindow(WindowId::Grade, [](Shell& s) { return new TGradeForm(s); });
   shell.RegisterWindow(WindowId::SectionCode, [](Shell& s) { return new TSectionCodeForm(s); });
   shell.RegisterWindow(WindowId::Run, [](Shell& s) { return new TRunFrm(s); });
-  BindAssignmentCommands(shell);
   shell.RegisterWindow(WindowId::Subject, [](Shell& s) { return new TSubjectForm(s); });
   shell.RegisterWindow(WindowId::GradeSubject, [](Shell& s) { return new TGradeSubjectForm(s); });
   shell.RegisterWindow(WindowId::Teacher, [](Shell& s) { return new TTeacherForm(s); });

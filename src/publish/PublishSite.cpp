@@ -1,0 +1,62 @@
+#include "publish/PublishSite.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "model/Section.h"
+#include "model/Teacher.h"
+#include "publish/SiteAssets.h"
+#include "publish/SiteFiles.h"
+#include "publish/SitePages.h"
+#include "publish/TermDates.h"
+#include "school/School.h"
+
+namespace vantorel {
+
+TDate TodayDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+std::string TermProblem(const TTerm& term) {
+  if (DateBefore(term.end, term.start)) return "نهاية الفصل قبل بدايته؛ صحّح التاريخين.";
+  return {};
+}
+
+std::vector<TSiteFile> BuildSite(const TPublishOptions& options) {
+  const TSiteContext site{School().SchoolRec().name(), options.published, options.term.has_value()};
+  std::vector<TSiteFile> files;
+  files.push_back({kStyleFile, kSiteStyle});
+  files.push_back({kScriptFile, kSiteScript});
+  files.push_back({kIndexFile, IndexPage(site)});
+  files.push_back({kSchoolFile, SchoolPage(site)});
+  for (const tSection* section : School().Sections()) {
+    const int number = section->ndx() + 1;
+    files.push_back({SectionFile(number, ".html"), SectionPage(*section, number, site)});
+    if (options.term) files.push_back({SectionFile(number, ".ics"), SectionCalendar(*section, *options.term)});
+  }
+  for (const tTeacher* teacher : School().Teachers()) {
+    const int number = teacher->ndx() + 1;
+    files.push_back({TeacherFile(number, ".html"), TeacherPage(*teacher, number, site)});
+    if (options.term) files.push_back({TeacherFile(number, ".ics"), TeacherCalendar(*teacher, *options.term)});
+  }
+  return files;
+}
+
+std::string PublishSite(const std::filesystem::path& folder, const TPublishOptions& options) {
+  return WriteSiteFolder(folder, BuildSite(options));
+}
+
+}  // namespace vantorel

@@ -1,0 +1,19 @@
+#pragma once
+// One teacher's or section's week as an HTML table: a row per day, a column per period (with the
+// breaks between them), bell times in the headings, a block of periods as one cell. On a phone the
+// style sheet turns every day row into a card; the labels it then shows are in the cells already.
+#include <string>
+
+#include "reports/ScheduleGrids.h"
+
+namespace vantorel {
+
+class TTiming;
+
+enum class TWeekOwner { Teacher, Section };
+
+std::string WeekTable(const TScheduleGrid& grid, TTiming* timing, TWeekOwner owner);
+// "07:30–08:15" in the program's clock text, kept left to right inside Arabic lines.
+std::string ClockSpanHtml(int start, int end);
+
+}  // namespace vantorel
