@@ -63,7 +63,7 @@ class TRunFrm : public TGeneralInputForm {
   QString BalanceText() const;
   QTreeWidget& StatisticsTree() const;
   QString RemainingText() const;
-  RunInfoPage& InfoPage() const { return *fInfo; }
+  RunInfoPage& Info() const { return *fInfo; }
 
  protected:
   void Activated() override;

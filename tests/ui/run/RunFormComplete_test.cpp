@@ -40,11 +40,11 @@ TEST_F(RunFormCompleteTest, PlacesWhatIsLeftAsOneUndoableStep) {
   Build(false);
   Open(TRunFrm::InfoPage);
   Activate();
-  EXPECT_FALSE(Form().InfoPage().WhyView().isHidden()) << "a lesson is left: the report says why";
-  QTest::mouseClick(&Form().InfoPage().CompleteButton(), Qt::LeftButton);
+  EXPECT_FALSE(Form().Info().WhyView().isHidden()) << "a lesson is left: the report says why";
+  QTest::mouseClick(&Form().Info().CompleteButton(), Qt::LeftButton);
   EXPECT_EQ(School().RemainPeriodCount(), 0);
   EXPECT_EQ(artLesson->Lesson(), 3) << "art made room for music";
-  EXPECT_TRUE(Form().InfoPage().WhyView().isHidden()) << "nothing left to explain";
+  EXPECT_TRUE(Form().Info().WhyView().isHidden()) << "nothing left to explain";
   ExpectPicture(Form(), "run-complete-done");
   // Undo puts the data set back from its image: the lessons are new records.
   const int art = artLesson->ndx();
@@ -57,9 +57,9 @@ TEST_F(RunFormCompleteTest, TellsWhyALessonStaysAndWhereToChangeIt) {
   ScriptedPort port;
   Build(true);
   Open(TRunFrm::InfoPage);
-  QTest::mouseClick(&Form().InfoPage().CompleteButton(), Qt::LeftButton);
+  QTest::mouseClick(&Form().Info().CompleteButton(), Qt::LeftButton);
   EXPECT_EQ(School().RemainPeriodCount(), 1) << "art is locked";
-  WhyReportView& why = Form().InfoPage().WhyView();
+  WhyReportView& why = Form().Info().WhyView();
   ASSERT_FALSE(why.isHidden());
   ASSERT_GT(why.topLevelItemCount(), 0);
   // The first bottleneck is music's teacher: her one period without a busy mark holds locked art.
