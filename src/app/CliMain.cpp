@@ -22,7 +22,8 @@ namespace {
 const std::set<std::string> kFlagOptions = {
     "--json",        "--yes",           "--no",           "--help",      "-h",
     "--teachers",    "--subjects",      "--all",          "--improve",   "--show-timing",
-    "--hide-breaks", "--left-to-right", "--show-teacher", "--landscape", "--version", "--empty"};
+    "--hide-breaks", "--left-to-right", "--show-teacher", "--landscape", "--version", "--empty",
+    "--within-share", "--timetable-first", "--complete"};
 // "generate --sections N" takes a number; "print --sections" chooses the sections' timetables.
 // "print --school" chooses the school's timetable; "online-import --school ID" names a school.
 const CliArgs::CommandFlags kCommandFlags = {{"print", {"--sections", "--school"}},

@@ -89,10 +89,10 @@ void TCompactionMove::Undo() const {
   for (const TMovedLesson& m : fLessons) PlaceSession(*m.hour, m.fromDay, m.fromLesson);
 }
 
-bool TCompactionMove::KeepsRules() const {
+bool TCompactionMove::KeepsRules(int shareAllowance) const {
   for (const TMovedLesson& m : fLessons) {
     UnplaceSession(*m.hour);
-    const bool ok = SearchWouldPlace(*m.hour, m.toDay, m.toLesson);
+    const bool ok = SearchWouldPlace(*m.hour, m.toDay, m.toLesson, shareAllowance);
     PlaceSession(*m.hour, m.toDay, m.toLesson);
     if (!ok) return false;
   }

@@ -34,8 +34,9 @@ class TCompactionMove {
   void Apply() const;
   void Undo() const;
   // Whether the search would place every moved lesson in its new cell with all the others where
-  // they now are (after Apply). Leaves everything as it was.
-  bool KeepsRules() const;
+  // they now are (after Apply), its daily share raised by `shareAllowance` (see CellRules). Leaves
+  // everything as it was.
+  bool KeepsRules(int shareAllowance = 0) const;
 
   const std::vector<TMovedLesson>& Lessons() const { return fLessons; }
 

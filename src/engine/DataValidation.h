@@ -24,6 +24,7 @@ class TDataValidation : public TDataManipulation {
   static constexpr int kSchedulesTeachersPage = 1;
   static constexpr int kSchedulesSectionsPage = 2;
   static constexpr int kConditionsTeachersPage = 1;
+  static constexpr int kConditionsSubjectsPage = 2;
 
   TDataValidation() = default;
   const char* ClassName() const override { return "TDataValidation"; }

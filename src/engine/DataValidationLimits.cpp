@@ -45,8 +45,6 @@ constexpr const char* kTooFewSharedBlocks =
     "لا يوجد عددٌ كافٍ من الحصص المشتركة\r\nللمادة %s\r\nعند معلمي الشعبة %s\r\nعدد حصص المادة "
     "%d\r\nعدد الحصص المشتركة المتاحة %d\r\nيجب تغيير مواضع المشغول لأحد المعلمين";
 
-constexpr int kConditionsSubjectsPage = 2;
-
 bool GoOn(const std::string& text) { return AskNextOrStop(text) == kNext; }
 
 void AddTeachers(const tElement& element, std::set<const tTeacher*>& teachers) {

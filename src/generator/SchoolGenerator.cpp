@@ -1,4 +1,5 @@
 #include "generator/SchoolGenerator.h"
+#include "generator/GeneratorParts.h"
 
 #include <algorithm>
 #include <array>
@@ -20,48 +21,11 @@
 #include "model/Teacher.h"
 
 namespace vantorel {
-namespace {
 
-// The same seed gives the same school with every standard library.
-class TSeededRandom {
- public:
-  explicit TSeededRandom(uint64_t seed) : fMix(seed + 0x9E3779B97F4A7C15ull) {}
-  // 0 .. n - 1.
-  int Below(int n) { return n <= 0 ? 0 : static_cast<int>(fMix.Next() % static_cast<uint64_t>(n)); }
-
- private:
-  TSplitMix64 fMix;
-};
-
-struct TCatalogueEntry {
-  const char* name;
-  int weight;  // periods in a week of 44
-  int sessionLen;
-  bool joint;  // taught by two teachers together
-};
-
-constexpr std::array<TCatalogueEntry, 11> kCatalogue{{
-    {"رياضيات", 7, 1, false},
-    {"لغة عربية", 7, 1, false},
-    {"علوم", 4, 2, false},
-    {"لغة إنجليزية", 5, 1, false},
-    {"تربية إسلامية", 4, 1, false},
-    {"اجتماعيات", 4, 1, false},
-    {"فنون", 2, 2, false},
-    {"رياضة", 2, 1, true},
-    {"حاسوب", 3, 1, false},
-    {"موسيقى", 2, 1, false},
-    {"لغة فرنسية", 4, 1, false},
-}};
-constexpr int kCatalogueWeek = 44;
-
-// A catalogue subject's session length in the school of that shape.
 int SessionLen(const TCatalogueEntry& entry, const TSchoolShape& shape) {
   return shape.maxSessionLen > 0 ? std::min(entry.sessionLen, shape.maxSessionLen) : entry.sessionLen;
 }
 
-// Periods of each catalogue subject for a grade of `total` weekly periods; one period moves between
-// two single-period subjects at random so that grades differ.
 std::vector<int> GradePeriods(int total, const TSchoolShape& shape, TSeededRandom& random) {
   std::vector<int> periods;
   int sum = 0;
@@ -84,6 +48,36 @@ std::vector<int> GradePeriods(int total, const TSchoolShape& shape, TSeededRando
   }
   return periods;
 }
+
+void CloseShift(tSection& section, const TSchoolShape& shape, int total, int grade) {
+  if (shape.sectionPeriods <= 0) return;  // the default school only shortens its last day
+  const int open = std::min(shape.dayLen, CeilDiv(total, shape.dayCount) + 2);
+  const int first = grade % 2 == 1 ? 1 : shape.dayLen - open + 1;
+  for (int d = 1; d <= shape.dayCount; ++d)
+    for (int p = 1; p <= shape.dayLen; ++p)
+      if (p < first || p >= first + open) section.SetState(d, p, tStateValue::SectionClosed);
+}
+
+std::vector<tSubject*> StartSchool(const TSchoolShape& shape, TDataManipulation& school, int& total) {
+  school.SetDayCount(shape.dayCount);
+  school.SetDayLen(shape.dayLen);
+  school.SchoolRec().SetDestribution(shape.distribution);
+  const int week = shape.dayCount * shape.dayLen;
+  // The late periods of the last day stay closed (a short last day), as in most schools.
+  total = shape.sectionPeriods > 0 ? std::min(shape.sectionPeriods, week) : week - std::max(0, shape.dayLen - 4);
+  std::vector<tSubject*> subjects;
+  for (const TCatalogueEntry& entry : kCatalogue) {
+    tSubject* subject = school.CreateSubject();
+    subject->SetName(entry.name);
+    subject->SetSessionLen(SessionLen(entry, shape));
+    subject->SetAskToReduceSessionLen(false);  // the blocks are meant
+    if (entry.joint) subject->Setshared(true);
+    subjects.push_back(subject);
+  }
+  return subjects;
+}
+
+namespace {
 
 // Teachers of one subject, filled one after the other up to the load cap; with a high load cap, the
 // first teacher of the subject and every second one after him take up to that instead.
@@ -146,17 +140,6 @@ class TStaff {
   int fLoad = 0;
   TLoads fLoads;
 };
-
-// A section with fewer periods than the week comes for a shift of each day: odd grades in the early
-// periods, even grades in the late ones, with two periods of slack a day.
-void CloseShift(tSection& section, const TSchoolShape& shape, int total, int grade) {
-  if (shape.sectionPeriods <= 0) return;  // the default school only shortens its last day
-  const int open = std::min(shape.dayLen, CeilDiv(total, shape.dayCount) + 2);
-  const int first = grade % 2 == 1 ? 1 : shape.dayLen - open + 1;
-  for (int d = 1; d <= shape.dayCount; ++d)
-    for (int p = 1; p <= shape.dayLen; ++p)
-      if (p < first || p >= first + open) section.SetState(d, p, tStateValue::SectionClosed);
-}
 
 void MarkBusy(TDataManipulation& school, const TSchoolShape& shape, TSeededRandom& random) {
   if (shape.busyTeacherEvery <= 0) return;
@@ -228,23 +211,13 @@ void GenerateSchool(const TSchoolShape& shape, TDataManipulation& school) {
     throw std::invalid_argument("GenerateSchool needs an empty school");
   }
   TSeededRandom random(shape.seed);
-  school.SetDayCount(shape.dayCount);
-  school.SetDayLen(shape.dayLen);
-  school.SchoolRec().SetDestribution(shape.distribution);
-  const int week = shape.dayCount * shape.dayLen;
-  // The late periods of the last day stay closed (a short last day), as in most schools.
-  const int total =
-      shape.sectionPeriods > 0 ? std::min(shape.sectionPeriods, week) : week - std::max(0, shape.dayLen - 4);
-
-  std::vector<tSubject*> subjects;
-  for (const TCatalogueEntry& entry : kCatalogue) {
-    tSubject* subject = school.CreateSubject();
-    subject->SetName(entry.name);
-    subject->SetSessionLen(SessionLen(entry, shape));
-    subject->SetAskToReduceSessionLen(false);  // the blocks are meant
-    if (entry.joint) subject->Setshared(true);
-    subjects.push_back(subject);
+  if (shape.timetableFirst) {
+    GenerateFromTimetable(shape, school, random);
+    return;
   }
+  int total = 0;
+  const std::vector<tSubject*> subjects = StartSchool(shape, school, total);
+  const int week = shape.dayCount * shape.dayLen;
   std::vector<TStaff> staff;
   for (size_t s = 0; s < kCatalogue.size(); ++s)
     staff.emplace_back(school, kCatalogue[s], subjects[s], shape.teacherLoadCap, shape.highLoadCap);

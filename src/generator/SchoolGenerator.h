@@ -36,6 +36,12 @@ struct TSchoolShape {
   int unavailablePerTeacher = 0;
   // The school's distribution setting: 0 distributed lessons, 1 attached lessons.
   int distribution = 0;
+  // Build a full timetable first and the data from it: every section's week is laid out with its
+  // lessons, teachers are hired so that none teaches two lessons at once, and their loads, daily
+  // limits, busy marks (only where they are free) and the locked lessons follow from it. Such a
+  // school is known to have a timetable with every lesson placed. Only the lessons locked stay
+  // placed.
+  bool timetableFirst = false;
 };
 
 // Fills `school`, which must be empty, with a consistent school of that shape.

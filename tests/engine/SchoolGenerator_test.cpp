@@ -63,5 +63,43 @@ TEST_F(SchoolGeneratorTest, RealSchoolShapesGiveWhatTheyPromiseAndPassTheDataChe
   EXPECT_TRUE(TestSchool().DataOk()) << testing::PrintToString(port.Texts());
 }
 
+// Made from a full timetable: the data agree with each other (the data check passes), and the
+// teachers' busy marks and locked lessons are there. That the school has a full timetable is shown
+// by the completion pass placing every lesson (Completion_test).
+TEST_F(SchoolGeneratorTest, TimetableFirstSchoolsPassTheDataCheck) {
+  TSchoolShape longDay;
+  longDay.sections = 12;
+  longDay.dayLen = 11;
+  longDay.unavailablePerTeacher = 4;
+  TSchoolShape shifts = longDay;
+  shifts.maxSessionLen = 1;
+  shifts.sectionPeriods = 33;
+  shifts.teacherLoadCap = 12;
+  shifts.highLoadCap = 48;
+  TSchoolShape small;
+  small.sections = 9;
+  small.seed = 3;
+  small.lockedSectionEvery = 2;
+  for (TSchoolShape shape : {longDay, shifts, small}) {
+    SCOPED_TRACE(shape.sections);
+    ResetSchoolData();
+    port.AnswerSafelyWhenUnscripted();
+    shape.timetableFirst = true;
+    GenerateSchool(shape, TestSchool());
+    int locked = 0;
+    for (const tHour* hour : TestSchool().Hours()) {
+      EXPECT_EQ(hour->done(), hour->locked()) << "only the locked lessons stay placed";
+      locked += hour->locked() ? 1 : 0;
+    }
+    EXPECT_EQ(locked, shape.sections / shape.lockedSectionEvery);
+    int busy = 0;
+    for (const tTeacher* teacher : TestSchool().Teachers()) busy += CountCells(*teacher, tStateValue::TeacherBusy);
+    if (shape.unavailablePerTeacher > 0) {
+      EXPECT_GE(busy, TestSchool().TeacherCount() * 3);
+    }
+    EXPECT_TRUE(TestSchool().DataOk()) << testing::PrintToString(port.Texts());
+  }
+}
+
 }  // namespace
 }  // namespace vantorel

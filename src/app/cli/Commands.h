@@ -68,6 +68,8 @@ int RunQuality(const CliArgs& args);
 int RunCompact(const CliArgs& args);
 int RunCover(const CliArgs& args);
 int RunCoverReport(const CliArgs& args);
+int RunComplete(const CliArgs& args);
+int RunWhy(const CliArgs& args);
 int RunPublish(const CliArgs& args);
 
 }  // namespace vantorel::cli

@@ -7,6 +7,7 @@
 #include "app/cli/Commands.h"
 #include "base/PersonPort.h"
 #include "cover/BackupsRecursion.h"
+#include "engine/Completion.h"
 #include "engine/Improve.h"
 #include "generator/SchoolGenerator.h"
 #include "model/BackupHour.h"
@@ -99,6 +100,10 @@ int RunRun(const CliArgs& args) {
     school.RunAll();
   }
   school.CheckMatch();
+  if (args.Flag("--complete") && school.RemainPeriodCount() > 0) {
+    Progress("completing...");
+    CompleteTimetable();
+  }
   if (args.Flag("--improve")) {
     Progress("improving...");
     ImproveTimetable();
@@ -197,6 +202,7 @@ int RunGenerate(const CliArgs& args) {
   shape.highLoadCap = args.Number("--high-load").value_or(shape.highLoadCap);
   shape.unavailablePerTeacher = args.Number("--unavailable").value_or(shape.unavailablePerTeacher);
   shape.distribution = args.Number("--distribution").value_or(shape.distribution);
+  shape.timetableFirst = args.Flag("--timetable-first");
   if (shape.sections < 1 || shape.sections > 200) throw CliUsageError("--sections takes 1 to 200");
   if (shape.dayCount < 1 || shape.dayCount > 6) throw CliUsageError("--days takes 1 to 6");
   if (shape.dayLen < 1 || shape.dayLen > 11) throw CliUsageError("--periods takes 1 to 11");

@@ -28,6 +28,7 @@ TRunFrm::TRunFrm(Shell& shell) : TGeneralInputForm(WindowId::Run, shell) {
   fInfo = new RunInfoPage(this);
   DriveByCommand(fInfo->ImproveButton(), *c.Action(CommandId::Improve));
   DriveByCommand(fInfo->CompactButton(), *c.Action(CommandId::Compact));
+  DriveByCommand(fInfo->CompleteButton(), *c.Action(CommandId::Complete));
   fPages->addTab(fInfo, QStringLiteral("معلومات"));
   fPages->addTab(BuildTimetablePage(true), QStringLiteral("جداول المعلمين"));
   fPages->addTab(BuildTimetablePage(false), QStringLiteral("جداول الشعب"));

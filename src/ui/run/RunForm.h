@@ -63,6 +63,7 @@ class TRunFrm : public TGeneralInputForm {
   QString BalanceText() const;
   QTreeWidget& StatisticsTree() const;
   QString RemainingText() const;
+  RunInfoPage& Info() const { return *fInfo; }
 
  protected:
   void Activated() override;

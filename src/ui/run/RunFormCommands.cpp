@@ -5,6 +5,7 @@
 #include "base/PersonPort.h"
 #include "base/Utils.h"
 #include "engine/Compaction.h"
+#include "engine/Completion.h"
 #include "engine/Improve.h"
 #include "engine/Quality.h"
 #include "model/CurrentIndex.h"
@@ -86,6 +87,7 @@ void TRunFrm::BindCommands() {
   c.Bind(C::GoToTimetable, this, [this] { GoToTimetable(); });
   c.Bind(C::Improve, this, [this] { RunPass(C::Improve, QStringLiteral("جدول أفضل"), [] { ImproveTimetable(); }); });
   c.Bind(C::Compact, this, [this] { RunPass(C::Compact, QStringLiteral("جدول متراص"), [] { CompactTimetable(); }); });
+  c.Bind(C::Complete, this, [this] { RunPass(C::Complete, QStringLiteral("أكمل الجدول"), [] { CompleteTimetable(); }); });
 }
 
 void TRunFrm::RunCommand(const QString& name, const std::function<void()>& run,

@@ -10,6 +10,7 @@
 #include "reports/Statistics.h"
 #include "school/School.h"
 #include "ui/run/RunOutcome.h"
+#include "ui/run/WhyReportView.h"
 
 namespace vantorel {
 namespace {
@@ -52,7 +53,12 @@ RunInfoPage::RunInfoPage(QWidget* parent) : QWidget(parent) {
   fQuality->setAlignment(Qt::AlignTop);
   figures->addWidget(fQuality);
   layout->addLayout(figures);
+  fWhy = new WhyReportView(this);
+  layout->addWidget(fWhy, 1);
   auto* row = new QHBoxLayout();
+  // First: it places what the run left, which the two passes after it then improve.
+  fComplete = new QPushButton(this);
+  row->addWidget(fComplete);
   fImprove = new QPushButton(this);
   row->addWidget(fImprove);
   row->addWidget(new QLabel(QStringLiteral("تحسين الجدول يتم وفق شروط المدرسة (حصص متناثرة أو متلاصقة)."), this));
@@ -77,6 +83,7 @@ void RunInfoPage::Fill() {
   fQuality->setText(Q(QualityText(MeasureQuality())));
   // Lessons left stand out: they are what the person still has to see to.
   fRemaining->setText(Q(PlacedAndRemainingText()));
+  fWhy->Refresh();
   fRemaining->setStyleSheet(School().RemainPeriodCount() > 0 ? QStringLiteral("color: red; font-weight: bold;")
                                                              : QStringLiteral("font-weight: bold;"));
   if (remembered || !fExpanded.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 // The schedules window's first page: how many lessons are placed and how many remain, the
-// statistics of the timetable, how compact it is, and the buttons of the passes over it.
+// statistics of the timetable, how compact it is, why lessons are left, and the buttons of the
+// passes over it.
 #include <QWidget>
 #include <vector>
 
@@ -9,6 +10,8 @@ class QPushButton;
 class QTreeWidget;
 
 namespace vantorel {
+
+class WhyReportView;
 
 class RunInfoPage : public QWidget {
   Q_OBJECT
@@ -22,11 +25,15 @@ class RunInfoPage : public QWidget {
   QString RemainingText() const;
   QPushButton& ImproveButton() const { return *fImprove; }
   QPushButton& CompactButton() const { return *fCompact; }
+  QPushButton& CompleteButton() const { return *fComplete; }
+  WhyReportView& WhyView() const { return *fWhy; }
 
  private:
   QTreeWidget* fTree = nullptr;
   QPushButton* fImprove = nullptr;
   QPushButton* fCompact = nullptr;
+  QPushButton* fComplete = nullptr;
+  WhyReportView* fWhy = nullptr;  // why lessons are left
   QLabel* fQuality = nullptr;    // how compact the timetable is, beside the statistics
   QLabel* fRemaining = nullptr;  // how many lessons are placed and how many remain
   std::vector<bool> fExpanded;   // the statistics tree's first nodes, kept across refills

@@ -91,6 +91,7 @@ enum class CommandId {
   GoToTimetable,
   Improve,
   Compact,
+  Complete,
   // Assignment window (adding and deleting are AddRecord and DeleteRecord)
   ClearRow,
   SortByTeacherName,

@@ -113,6 +113,7 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   Register(C::GoToTimetable, "&جدول الشعبة", QKeySequence(Qt::Key_F11));
   Register(C::Improve, "&جدول أفضل", {}, "للحصول على توزيع عادل");
   Register(C::Compact, "جدول م&تراص", {}, "لإزالة الفراغات من جداول الشعب وتقليلها في جداول المعلمين");
+  Register(C::Complete, "أ&كمل الجدول", {}, "وضع الدروس الباقية بتحريك دروس موضوعة غير مقفولة");
   Register(C::ClearRow, "مسح &سطر", QKeySequence(Qt::CTRL | Qt::Key_R),
            "حذف توزيع هذا المعلم لهذه المادة لكافة الشعب والصفوف");
   Register(C::SortByTeacherName, "ترتيب حسب اسم الم&علم", {}, "عرض الجدول وفق ترتيب اسماء المعلمين ابجدياً");

@@ -1,0 +1,319 @@
+#include "engine/WhyReport.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/TextUtil.h"
+#include "engine/DataValidation.h"
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/SchoolData.h"
+#include "model/Section.h"
+#include "model/Subject.h"
+#include "model/Teacher.h"
+
+namespace vantorel {
+namespace {
+
+using V = TDataValidation;
+
+constexpr const char* kTeacherLoadText =
+    "المعلم %s: نصابه %d حصة، ولا يستطيع أن يدرّس إلا %d حصة مع حدوده اليومية وإشارات الانشغال في جدوله.\r\n"
+    "خفّف نصابه في نافذة توزيع المعلمين على الشُعب، أو أزل بعض إشارات الانشغال من جدوله في نافذة جداول "
+    "الحصص، أو ارفع حدوده اليومية في نافذة الشروط، صفحة شروط المعلمين.";
+constexpr const char* kSectionCellsText =
+    "الشُعبة %s: تحتاج %d حصة، وحصصها المفتوحة %d.\r\nافتح حصصاً أخرى بإزالة بعض النجوم من جدول الشُعبة "
+    "في نافذة جداول الحصص.";
+
+struct TRuleText {
+  TCellRefusal rule;
+  const char* name;  // the rule, for the lesson's reasons
+  const char* text;  // the bottleneck, with its owner's name
+};
+
+constexpr TRuleText kRuleTexts[] = {
+    {TCellRefusal::SectionClosed, "الشُعبة مغلقة",
+     "الشُعبة %s مغلقة في حصص تحتاجها دروسها الباقية.\r\nافتح بعضها بإزالة النجوم من جدول الشُعبة في نافذة "
+     "جداول الحصص."},
+    {TCellRefusal::SectionTaken, "الشُعبة عندها درس",
+     "جدول الشُعبة %s ممتلئ حيث يمكن وضع دروسها الباقية.\r\nجرّب «أكمل الجدول»، أو افتح لها حصصاً أخرى في "
+     "نافذة جداول الحصص."},
+    {TCellRefusal::TeacherBusy, "المعلم مشغول",
+     "المعلم %s مشغول في حصص تحتاجها دروسه الباقية.\r\nأزل بعض إشارات الانشغال من جدوله في نافذة جداول "
+     "الحصص."},
+    {TCellRefusal::TeacherTaken, "المعلم عنده درس",
+     "جدول المعلم %s ممتلئ حيث يمكن وضع دروسه الباقية.\r\nجرّب «أكمل الجدول»، أو خفّف نصابه في نافذة توزيع "
+     "المعلمين على الشُعب."},
+    {TCellRefusal::NoBreak, "لا فسحة بين حصتي المادة",
+     "حصتا المادة %s المتتاليتان لا تُقطعان بفسحة.\r\nغيّر ذلك في نافذة بيانات المواد."},
+    {TCellRefusal::SubjectPeriod, "حدّ المادة في الحصة",
+     "المادة %s ممنوعة أو بلغت حدّها في حصص تحتاجها دروسها الباقية.\r\nزِد تكرار المادة في هذه الحصص من "
+     "نافذة الشروط، صفحة شروط المواد."},
+    {TCellRefusal::Rooms, "القاعات مشغولة",
+     "كل قاعات المادة %s مشغولة في حصص تحتاجها دروسها الباقية.\r\nزِد عدد القاعات في نافذة بيانات المواد."},
+    {TCellRefusal::TeacherDayLimit, "حدّ المعلم اليومي",
+     "المعلم %s بلغ حدّه اليومي، أو لا يعمل في اليوم، حيث تحتاجه دروسه الباقية.\r\nارفع حدّه اليومي في "
+     "نافذة الشروط، صفحة شروط المعلمين."},
+    {TCellRefusal::TeacherPeriodLimit, "حدّ المعلم في الحصة",
+     "المعلم %s بلغ عدد أيامه في حصص تحتاجها دروسه الباقية.\r\nارفع عدد الأيام لهذه الحصص في نافذة الشروط، "
+     "صفحة شروط المعلمين."},
+    {TCellRefusal::DailyShare, "النصيب اليومي للمادة",
+     "المادة %s بلغت نصيبها اليومي في أيام تحتاجها دروسها الباقية (البرنامج يوزّع حصص المادة على أيام "
+     "الأسبوع).\r\n"
+     "«أكمل الجدول» يتجاوز هذا النصيب عند الحاجة ويذكر كل درس تجاوزه."},
+    {TCellRefusal::GroupShare, "النصيب اليومي للفئة",
+     "فئة المادة %s بلغت نصيبها اليومي في أيام تحتاجها دروسها الباقية.\r\nغيّر رقم الفئة للمادة في نافذة "
+     "بيانات المواد."},
+};
+
+const TRuleText* RuleText(TCellRefusal rule) {
+  for (const TRuleText& t : kRuleTexts) {
+    if (t.rule == rule) return &t;
+  }
+  return nullptr;
+}
+
+// The teacher of the lesson whose cell or limit refuses it; the first teacher when none shows it.
+const tTeacher* RefusingTeacher(const tHour& hour, int day, int lesson, TCellRefusal rule) {
+  const tElement& element = *hour.Element();
+  const int last = std::min(lesson + hour.SessionLen() - 1, SchoolData().DayLen());
+  for (int t = 0; t < element.UpTeacherCount(); ++t) {
+    const tTeacher* teacher = element.GetUpTeacher(t);
+    for (int p = lesson; p <= last; ++p) {
+      const tHour* held = teacher->GetSessionTbl(day, p);
+      if (rule == TCellRefusal::TeacherTaken && held != nullptr && held != &hour) return teacher;
+      if (rule == TCellRefusal::TeacherBusy && teacher->GetStateTbl(day, p) != tStateValue::spc) return teacher;
+    }
+    if (rule == TCellRefusal::TeacherDayLimit && teacher->DayOk(day) <= 0) return teacher;
+    if (rule == TCellRefusal::TeacherPeriodLimit && teacher->LessonOk(lesson, hour.SessionLen()) <= 0) return teacher;
+  }
+  return element.UpTeacherCount() > 0 ? element.GetUpTeacher(0) : nullptr;
+}
+
+// A bottleneck is a rule with what it belongs to: a section, a teacher or a subject.
+struct TKey {
+  TCellRefusal rule;
+  const void* owner;
+  auto operator<=>(const TKey&) const = default;
+};
+
+class TReportBuilder {
+ public:
+  // The counts that no timetable can meet.
+  void AddCounts() {
+    const int dayCount = SchoolData().DayCount();
+    const int dayLen = SchoolData().DayLen();
+    std::map<const void*, int> need;
+    for (const tHour* hour : SchoolData().Hours()) {
+      const tElement* element = hour->Element();
+      if (element == nullptr) continue;
+      for (const tSection* section : element->UpSections()) need[section] += hour->SessionLen();
+      for (int t = 0; t < element->UpTeacherCount(); ++t) need[element->GetUpTeacher(t)] += hour->SessionLen();
+    }
+    auto openOnDay = [&](const tTimeTable& grid, int d) {
+      int open = 0;
+      for (int p = 1; p <= dayLen; ++p) open += grid.GetStateTbl(d, p) == tStateValue::spc ? 1 : 0;
+      return open;
+    };
+    for (const tTeacher* teacher : SchoolData().Teachers()) {
+      int have = 0;
+      for (int d = 1; d <= dayCount; ++d) have += std::min(teacher->MaxOnDay(d), openOnDay(*teacher, d));
+      const int load = need[teacher];
+      if (load <= have) continue;
+      TBottleneck& b = Add({TCellRefusal::None, teacher});
+      b.teacherLoad = true;
+      b.name = teacher->name();
+      b.need = load;
+      b.have = have;
+      b.text = Format(kTeacherLoadText, b.name, load, have);
+      b.page = V::kSchedulesTeachersPage;
+      b.record = teacher->ndx();
+    }
+    for (const tSection* section : SchoolData().Sections()) {
+      int have = 0;
+      for (int d = 1; d <= dayCount; ++d) have += openOnDay(*section, d);
+      const int load = need[section];
+      if (load <= have) continue;
+      TBottleneck& b = Add({TCellRefusal::None, section});
+      b.sectionCells = true;
+      b.name = section->code();
+      b.need = load;
+      b.have = have;
+      b.text = Format(kSectionCellsText, b.name, load, have);
+      b.page = V::kSchedulesSectionsPage;
+      b.record = section->ndx();
+    }
+  }
+
+  // One remaining lesson: the rule refusing each cell of its week.
+  void AddLesson(const tHour& hour) {
+    TLessonWhy why;
+    why.hour = &hour;
+    std::vector<size_t> mine;
+    auto tie = [&](size_t index) {
+      if (std::find(mine.begin(), mine.end(), index) == mine.end()) mine.push_back(index);
+    };
+    // The counts that concern the lesson hold it back whatever its cells say.
+    const tElement& element = *hour.Element();
+    for (size_t i = 0; i < fKeys.size(); ++i) {
+      const TBottleneck& b = fReport.bottlenecks[i];
+      bool ours = false;
+      if (b.sectionCells) {
+        for (const tSection* section : element.UpSections()) ours = ours || section == fKeys[i].owner;
+      } else if (b.teacherLoad) {
+        for (int t = 0; t < element.UpTeacherCount(); ++t) ours = ours || element.GetUpTeacher(t) == fKeys[i].owner;
+      }
+      if (ours) tie(i);
+    }
+    std::map<TCellRefusal, int> byRule;
+    const int dayCount = SchoolData().DayCount();
+    const int lastStart = SchoolData().DayLen() - hour.SessionLen() + 1;
+    for (int d = 1; d <= dayCount; ++d) {
+      for (int p = 1; p <= lastStart; ++p) {
+        const TCellRefusal rule = SearchRefusal(hour, d, p);
+        if (rule == TCellRefusal::None) {
+          ++why.open;
+          continue;
+        }
+        if (rule == TCellRefusal::OutsideWeek) continue;
+        ++byRule[rule];
+        const size_t index = IndexOf(Owner(hour, d, p, rule), rule);
+        ++fReport.bottlenecks[index].cells;
+        tie(index);
+      }
+    }
+    for (const auto& [rule, cells] : byRule) why.refusals.emplace_back(rule, cells);
+    std::stable_sort(why.refusals.begin(), why.refusals.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (size_t index : mine) {
+      ++fReport.bottlenecks[index].lessons;
+      why.bottlenecks.push_back(static_cast<int>(index));
+    }
+    fReport.lessons.push_back(std::move(why));
+  }
+
+  // Orders the bottlenecks: the impossible counts by how far they are off, then the limits that
+  // refuse cells otherwise open, then the marks, then the full timetables; within each by the
+  // lessons they hold back.
+  TWhyReport Finish() {
+    std::vector<size_t> order(fReport.bottlenecks.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto rank = [&](const TBottleneck& b) {
+      if (b.teacherLoad || b.sectionCells) return 0;
+      switch (b.rule) {
+        case TCellRefusal::SectionClosed:
+        case TCellRefusal::TeacherBusy:
+          return 2;  // fixed marks: they matter where the counts above are tight
+        case TCellRefusal::SectionTaken:
+        case TCellRefusal::TeacherTaken:
+          return 3;  // a full timetable: moving lessons may make room
+        default:
+          return 1;  // a limit refusing a cell that is otherwise open
+      }
+    };
+    std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+      const TBottleneck& a = fReport.bottlenecks[x];
+      const TBottleneck& b = fReport.bottlenecks[y];
+      if (rank(a) != rank(b)) return rank(a) < rank(b);
+      if (rank(a) == 0) return a.need - a.have > b.need - b.have;
+      if (a.lessons != b.lessons) return a.lessons > b.lessons;
+      return a.cells > b.cells;
+    });
+    std::vector<int> newIndex(order.size());
+    TWhyReport sorted;
+    for (size_t i = 0; i < order.size(); ++i) {
+      newIndex[order[i]] = static_cast<int>(i);
+      sorted.bottlenecks.push_back(std::move(fReport.bottlenecks[order[i]]));
+    }
+    sorted.lessons = std::move(fReport.lessons);
+    for (TLessonWhy& why : sorted.lessons) {
+      for (int& index : why.bottlenecks) index = newIndex[static_cast<size_t>(index)];
+      std::sort(why.bottlenecks.begin(), why.bottlenecks.end());
+    }
+    return sorted;
+  }
+
+ private:
+  // What the refusal of the cell belongs to, with its name, text and window.
+  struct TOwner {
+    const void* key;
+    std::string name;
+    DataWindow window;
+    int page;
+    int record;
+  };
+
+  static TOwner Owner(const tHour& hour, int day, int lesson, TCellRefusal rule) {
+    const tSection& section = *hour.Section();
+    const tSubject& subject = *hour.Subject();
+    switch (rule) {
+      case TCellRefusal::TeacherBusy:
+      case TCellRefusal::TeacherTaken: {
+        const tTeacher* teacher = RefusingTeacher(hour, day, lesson, rule);
+        return {teacher, teacher->name(), DataWindow::Schedules, V::kSchedulesTeachersPage, teacher->ndx()};
+      }
+      case TCellRefusal::TeacherDayLimit:
+      case TCellRefusal::TeacherPeriodLimit: {
+        const tTeacher* teacher = RefusingTeacher(hour, day, lesson, rule);
+        return {teacher, teacher->name(), DataWindow::Conditions, V::kConditionsTeachersPage, teacher->ndx()};
+      }
+      case TCellRefusal::SubjectPeriod:
+        return {&subject, subject.name(), DataWindow::Conditions, V::kConditionsSubjectsPage, subject.ndx()};
+      case TCellRefusal::Rooms:
+      case TCellRefusal::NoBreak:
+      case TCellRefusal::GroupShare:
+        return {&subject, subject.name(), DataWindow::Subjects, kKeepPage, subject.ndx()};
+      case TCellRefusal::DailyShare:
+        return {&subject, subject.name(), DataWindow::Schedules, V::kSchedulesSectionsPage, section.ndx()};
+      default:
+        return {&section, section.code(), DataWindow::Schedules, V::kSchedulesSectionsPage, section.ndx()};
+    }
+  }
+
+  TBottleneck& Add(const TKey& key) {
+    fKeys.push_back(key);
+    fReport.bottlenecks.emplace_back();
+    fReport.bottlenecks.back().rule = key.rule;
+    return fReport.bottlenecks.back();
+  }
+
+  // The bottleneck of the owner's rule, made when first met.
+  size_t IndexOf(const TOwner& owner, TCellRefusal rule) {
+    const TKey key{rule, owner.key};
+    const auto found = fFound.find(key);
+    if (found != fFound.end()) return found->second;
+    TBottleneck& b = Add(key);
+    b.name = owner.name;
+    b.text = Format(RuleText(rule)->text, owner.name);
+    b.window = owner.window;
+    b.page = owner.page;
+    b.record = owner.record;
+    return fFound[key] = fKeys.size() - 1;
+  }
+
+  std::vector<TKey> fKeys;  // beside fReport.bottlenecks, before the order
+  std::map<TKey, size_t> fFound;
+  TWhyReport fReport;
+};
+
+}  // namespace
+
+const char* RefusalText(TCellRefusal rule) {
+  const TRuleText* t = RuleText(rule);
+  return t != nullptr ? t->name : "";
+}
+
+TWhyReport ExplainRemaining() {
+  // The group rule reads the teachers' work days.
+  SchoolData().InitAllCounters();
+  TReportBuilder builder;
+  builder.AddCounts();
+  for (const tHour* hour : SchoolData().Hours()) {
+    if (!hour->done() && hour->Section() != nullptr && hour->Element() != nullptr && hour->Subject() != nullptr) {
+      builder.AddLesson(*hour);
+    }
+  }
+  return builder.Finish();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,51 @@
+#pragma once
+// Why lessons remain: for every lesson still to place, which rule refuses each cell of its week (the
+// search's own rules, CellRules), and the few bottlenecks that explain most of them, each with what
+// to change and in which window. First come the counts that cannot work whatever the timetable: a
+// teacher whose load is above the periods he can teach under his daily maxima and busy marks, a
+// section with fewer open cells than lessons; then the rules that refuse the remaining lessons' cells,
+// by how many lessons they hold back. Toolkit-free; nothing is changed.
+#include <string>
+#include <vector>
+
+#include "base/PersonPort.h"
+#include "engine/CellRules.h"
+
+namespace vantorel {
+
+class tHour;
+
+struct TBottleneck {
+  TCellRefusal rule = TCellRefusal::None;  // None for the two counts below
+  bool teacherLoad = false;                // the teacher's load is above his usable periods
+  bool sectionCells = false;               // the section's lessons are more than its open cells
+  std::string name;                        // the teacher, section or subject
+  int need = 0;                            // the counts: periods to place, and periods there is room for
+  int have = 0;
+  int lessons = 0;  // remaining sessions it holds back
+  int cells = 0;    // cells of their weeks it refuses
+  std::string text;  // what is wrong and where it is fixed
+  DataWindow window = DataWindow::Schedules;
+  int page = kKeepPage;
+  int record = kKeepRecord;
+};
+
+struct TLessonWhy {
+  const tHour* hour = nullptr;
+  // The cells refused by each rule, most first, and how many cells the search would take now.
+  std::vector<std::pair<TCellRefusal, int>> refusals;
+  int open = 0;
+  std::vector<int> bottlenecks;  // indexes into TWhyReport::bottlenecks, in their order
+};
+
+struct TWhyReport {
+  std::vector<TBottleneck> bottlenecks;  // most telling first
+  std::vector<TLessonWhy> lessons;       // the remaining sessions, in list order
+};
+
+TWhyReport ExplainRemaining();
+
+// The rule's name as the report gives it.
+const char* RefusalText(TCellRefusal rule);
+
+}  // namespace vantorel

@@ -1,0 +1,141 @@
+// The completion pass: on the generated schools where the run leaves lessons it places every one,
+// the timetable keeps every rule (the independent checker of the compaction tests), locked lessons
+// stay, and the same school gives the same timetable again.
+#include "engine/Completion.h"
+
+#include <gtest/gtest.h>
+
+#include "generator/SchoolGenerator.h"
+#include "model/Hour.h"
+#include "model/Teacher.h"
+#include "support/EngineFixture.h"
+#include "support/SchoolBuilder.h"
+#include "support/ScriptedPort.h"
+#include "support/SessionPlaces.h"
+#include "support/SoundTimetable.h"
+
+namespace vantorel {
+namespace {
+
+class CompletionTest : public SchoolFixture {
+ protected:
+  TCompletionResult RunAndComplete(const TSchoolShape& shape) {
+    ResetSchoolData();
+    GenerateSchool(shape, TestSchool());
+    TestSchool().RunAll();
+    locked = LockedPlaces();
+    excess = LimitExcess();
+    return CompleteTimetable();
+  }
+
+  ScriptedPort port;
+  TLockedPlaces locked;
+  TLimitExcess excess;  // what the run left over a limit
+};
+
+TSchoolShape LongDays(uint64_t seed) {
+  TSchoolShape shape;
+  shape.sections = 35;
+  shape.dayCount = 6;
+  shape.dayLen = 11;
+  shape.seed = seed;
+  return shape;
+}
+
+TSchoolShape Shifts(int sections, int sectionPeriods, int loadCap) {
+  TSchoolShape shape = LongDays(1);
+  shape.sections = sections;
+  shape.maxSessionLen = 1;
+  shape.sectionPeriods = sectionPeriods;
+  if (loadCap > 0) shape.teacherLoadCap = loadCap;
+  shape.highLoadCap = 48;
+  shape.unavailablePerTeacher = 4;
+  return shape;
+}
+
+// A school made from a full timetable: every lesson has a place.
+TSchoolShape TimetableFirst(TSchoolShape shape) {
+  shape.timetableFirst = true;
+  shape.unavailablePerTeacher = 4;
+  return shape;
+}
+
+TEST_F(CompletionTest, PlacesEveryLessonTheRunLeftKeepingEveryRule) {
+  struct Case {
+    const char* name;
+    TSchoolShape shape;
+  };
+  for (const Case& c : {Case{"g35-6x11 seed 1", LongDays(1)}, Case{"g35-6x11 seed 2", LongDays(2)},
+                        Case{"shifts35", Shifts(35, 39, 0)}, Case{"shifts60", Shifts(60, 33, 12)},
+                        Case{"timetable first, g35-6x11", TimetableFirst(LongDays(1))},
+                        Case{"timetable first, shifts35", TimetableFirst(Shifts(35, 39, 0))}}) {
+    SCOPED_TRACE(c.name);
+    const TCompletionResult r = RunAndComplete(c.shape);
+    EXPECT_GT(r.remainingBefore, 0) << "the run should leave lessons here";
+    EXPECT_EQ(r.remainingAfter, 0);
+    EXPECT_EQ(TestSchool().RemainPeriodCount(), 0);
+    ASSERT_FALSE(locked.empty()) << "the generator should lock some lessons";
+    ExpectTimetableSound(locked);
+    ExpectNoNewExcess(excess, LimitExcess());
+    // The list names exactly the lessons that stand past their daily share.
+    for (tHour* hour : r.pastDailyShare) EXPECT_FALSE(WithinDailyShare(*hour)) << "session " << hour->ndx();
+    int past = 0;
+    for (tHour* hour : TestSchool().Hours()) past += hour->done() && !WithinDailyShare(*hour) ? 1 : 0;
+    EXPECT_GE(past, static_cast<int>(r.pastDailyShare.size()));
+  }
+}
+
+TEST_F(CompletionTest, RepeatsItself) {
+  const TCompletionResult first = RunAndComplete(Shifts(35, 39, 0));
+  const TPlaces places = SessionPlaces();
+  const TCompletionResult second = RunAndComplete(Shifts(35, 39, 0));
+  EXPECT_EQ(SessionPlaces(), places) << "the same school gave another timetable";
+  EXPECT_EQ(second.tests, first.tests);
+}
+
+TEST_F(CompletionTest, KeepsTheDailyShareWhenAskedTo) {
+  ResetSchoolData();
+  GenerateSchool(LongDays(1), TestSchool());
+  TestSchool().RunAll();
+  TCompletionOptions options;
+  options.passDailyShare = false;
+  const TCompletionResult r = CompleteTimetable(options);
+  EXPECT_EQ(r.placedPastShare, 0);
+  EXPECT_GT(r.remainingAfter, 0) << "within the share some lessons cannot be placed on this school";
+  EXPECT_EQ(r.remainingAfter, TestSchool().RemainPeriodCount());
+  ExpectTimetableSound(LockedPlaces());
+}
+
+// One day of three periods. The only cell music can take holds art; art could go to the free third
+// period, so the pass moves it there, unless art is locked.
+TEST_F(CompletionTest, MovesLessonsOutOfTheWayButNeverALockedOne) {
+  for (const bool lock : {true, false}) {
+    SCOPED_TRACE(lock ? "art locked" : "art unlocked");
+    ResetSchoolData();
+    SchoolBuilder b;
+    b.Days(1, 3).Grade("g", 1).Subject("art").Subject("math").Subject("music");
+    b.Teacher("amal").Teacher("zaid").Teacher("huda");
+    tSection* s1 = b.Section("g", 1);
+    tElement* art = b.Assign("amal", "art", s1, 1);
+    tElement* math = b.Assign("zaid", "math", s1, 1);
+    b.Assign("huda", "music", s1, 1);
+    b.TeacherNamed("huda")->SetState(1, 2, tStateValue::TeacherBusy);
+    b.TeacherNamed("huda")->SetState(1, 3, tStateValue::TeacherBusy);
+    const tHour* artLesson = b.Place(art, 1, 1, lock);
+    b.Place(math, 1, 2);
+    const TLockedPlaces lockedBefore = LockedPlaces();
+    const TCompletionResult r = CompleteTimetable();
+    ExpectTimetableSound(lockedBefore);
+    if (lock) {
+      EXPECT_EQ(r.remainingAfter, 1);
+      EXPECT_EQ(artLesson->Lesson(), 1);
+    } else {
+      EXPECT_EQ(r.remainingAfter, 0);
+      EXPECT_EQ(r.placedWithinShare, 1);
+      EXPECT_EQ(artLesson->Lesson(), 3);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantorel

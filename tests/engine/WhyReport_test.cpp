@@ -1,0 +1,112 @@
+// The report of why lessons remain, on a school made impossible on purpose: one teacher with fewer
+// usable periods than his load, one section with fewer open cells than its lessons. Those two come
+// first, the teacher (three periods short) before the section (two), and every remaining lesson of
+// theirs points to them.
+#include "engine/WhyReport.h"
+
+#include <gtest/gtest.h>
+
+#include "generator/SchoolGenerator.h"
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/Section.h"
+#include "model/Teacher.h"
+#include "support/EngineFixture.h"
+#include "support/ScriptedPort.h"
+
+namespace vantorel {
+namespace {
+
+class WhyReportTest : public SchoolFixture {
+ protected:
+  ScriptedPort port;
+};
+
+int Load(const tTimeTable& owner) {
+  int periods = 0;
+  for (const tHour* hour : SchoolData().Hours()) {
+    const tElement& element = *hour->Element();
+    bool ours = hour->Section() == &owner;
+    for (int t = 0; t < element.UpTeacherCount(); ++t) ours = ours || element.GetUpTeacher(t) == &owner;
+    if (ours) periods += hour->SessionLen();
+  }
+  return periods;
+}
+
+// Marks open cells of the grid with `state`, the week from its end, until `open` remain.
+void CloseUntil(tTimeTable& grid, tStateValue state, int open) {
+  int count = 0;
+  for (int d = 1; d <= SchoolData().DayCount(); ++d) {
+    for (int p = 1; p <= SchoolData().DayLen(); ++p) count += grid.GetStateTbl(d, p) == tStateValue::spc ? 1 : 0;
+  }
+  for (int d = SchoolData().DayCount(); d >= 1 && count > open; --d) {
+    for (int p = SchoolData().DayLen(); p >= 1 && count > open; --p) {
+      if (grid.GetStateTbl(d, p) != tStateValue::spc) continue;
+      grid.SetState(d, p, state);
+      --count;
+    }
+  }
+}
+
+TEST_F(WhyReportTest, NamesTheOverloadedTeacherAndTheShortSectionFirst) {
+  TSchoolShape shape;
+  shape.sections = 8;
+  GenerateSchool(shape, TestSchool());
+  tTeacher* teacher = TestSchool().Teachers()[2];
+  tSection* section = TestSchool().Sections()[5];
+  ASSERT_FALSE(section->Grade() == nullptr);
+  // His daily limits out of the way, so that his open cells alone fall short.
+  for (int d = 1; d <= TestSchool().DayCount(); ++d) teacher->SetMaxOnDay(d, TestSchool().DayLen());
+  CloseUntil(*teacher, tStateValue::TeacherBusy, Load(*teacher) - 3);
+  CloseUntil(*section, tStateValue::SectionClosed, Load(*section) - 2);
+  TestSchool().RunAll();
+  ASSERT_GT(TestSchool().RemainPeriodCount(), 0);
+
+  const TWhyReport report = ExplainRemaining();
+  ASSERT_GE(report.bottlenecks.size(), 2u);
+  const TBottleneck& first = report.bottlenecks[0];
+  const TBottleneck& second = report.bottlenecks[1];
+  EXPECT_TRUE(first.teacherLoad);
+  EXPECT_EQ(first.name, teacher->name());
+  EXPECT_EQ(first.need - first.have, 3);
+  EXPECT_EQ(first.record, teacher->ndx());
+  EXPECT_TRUE(second.sectionCells);
+  EXPECT_EQ(second.name, section->code());
+  EXPECT_EQ(second.need - second.have, 2);
+  EXPECT_EQ(second.window, DataWindow::Schedules);
+  for (size_t i = 2; i < report.bottlenecks.size(); ++i) {
+    EXPECT_FALSE(report.bottlenecks[i].teacherLoad || report.bottlenecks[i].sectionCells) << "bottleneck " << i;
+  }
+  // Every remaining lesson is in the report; those of the teacher and the section point to theirs.
+  int remaining = 0;
+  for (const tHour* hour : TestSchool().Hours()) remaining += hour->done() ? 0 : 1;
+  ASSERT_EQ(static_cast<int>(report.lessons.size()), remaining);
+  for (const TLessonWhy& why : report.lessons) {
+    const bool teachers = why.hour->IsTeacher(teacher);
+    const bool sections = why.hour->Section() == section;
+    auto has = [&](int index) {
+      return std::find(why.bottlenecks.begin(), why.bottlenecks.end(), index) != why.bottlenecks.end();
+    };
+    EXPECT_EQ(has(0), teachers) << "session " << why.hour->ndx();
+    EXPECT_EQ(has(1), sections) << "session " << why.hour->ndx();
+    int cells = why.open;
+    for (const auto& [rule, count] : why.refusals) cells += count;
+    EXPECT_GT(cells, 0);
+  }
+  EXPECT_GT(first.lessons, 0);
+  EXPECT_GT(second.lessons, 0);
+}
+
+TEST_F(WhyReportTest, AFullTimetableHasNothingToExplain) {
+  TSchoolShape shape;
+  shape.sections = 4;
+  GenerateSchool(shape, TestSchool());
+  TestSchool().RunAll();
+  ASSERT_EQ(TestSchool().RemainPeriodCount(), 0);
+  const TWhyReport report = ExplainRemaining();
+  EXPECT_TRUE(report.lessons.empty());
+  EXPECT_TRUE(report.bottlenecks.empty());
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,80 @@
+// "أكمل الجدول" on the information page, and the report of why lessons are left beside it.
+#include <QPushButton>
+
+#include "RunFormFixture.h"
+#include "UiTestSupport.h"
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/Teacher.h"
+#include "support/SchoolBuilder.h"
+#include "support/ScriptedPort.h"
+#include "ui/run/RunInfoPage.h"
+#include "ui/run/WhyReportView.h"
+
+namespace vantorel {
+namespace {
+
+class RunFormCompleteTest : public RunFormTest {
+ protected:
+  // One day of three periods. Music's teacher is busy at the second and third periods; its only
+  // cell holds art, which could go to the free third period. Math stands at the second.
+  void Build(bool lockArt) {
+    b.Days(1, 3).Grade("g", 1).Subject("art").Subject("math").Subject("music");
+    b.Teacher("amal").Teacher("zaid").Teacher("huda");
+    tSection* s1 = b.Section("g", 1);
+    tElement* art = b.Assign("amal", "art", s1, 1);
+    tElement* math = b.Assign("zaid", "math", s1, 1);
+    b.Assign("huda", "music", s1, 1);
+    b.TeacherNamed("huda")->SetState(1, 2, tStateValue::TeacherBusy);
+    b.TeacherNamed("huda")->SetState(1, 3, tStateValue::TeacherBusy);
+    artLesson = b.Place(art, 1, 1, lockArt);
+    b.Place(math, 1, 2);
+  }
+
+  SchoolBuilder b;
+  tHour* artLesson = nullptr;
+};
+
+TEST_F(RunFormCompleteTest, PlacesWhatIsLeftAsOneUndoableStep) {
+  ScriptedPort port;
+  Build(false);
+  Open(TRunFrm::InfoPage);
+  Activate();
+  EXPECT_FALSE(Form().Info().WhyView().isHidden()) << "a lesson is left: the report says why";
+  QTest::mouseClick(&Form().Info().CompleteButton(), Qt::LeftButton);
+  EXPECT_EQ(School().RemainPeriodCount(), 0);
+  EXPECT_EQ(artLesson->Lesson(), 3) << "art made room for music";
+  EXPECT_TRUE(Form().Info().WhyView().isHidden()) << "nothing left to explain";
+  ExpectPicture(Form(), "run-complete-done");
+  // Undo puts the data set back from its image: the lessons are new records.
+  const int art = artLesson->ndx();
+  QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(School().RemainPeriodCount(), 1);
+  EXPECT_EQ(School().GetHour(art)->Lesson(), 1);
+}
+
+TEST_F(RunFormCompleteTest, TellsWhyALessonStaysAndWhereToChangeIt) {
+  ScriptedPort port;
+  Build(true);
+  Open(TRunFrm::InfoPage);
+  QTest::mouseClick(&Form().Info().CompleteButton(), Qt::LeftButton);
+  EXPECT_EQ(School().RemainPeriodCount(), 1) << "art is locked";
+  WhyReportView& why = Form().Info().WhyView();
+  ASSERT_FALSE(why.isHidden());
+  ASSERT_GT(why.topLevelItemCount(), 0);
+  // The first bottleneck is music's teacher: her one period without a busy mark holds locked art.
+  QTreeWidgetItem& first = *why.topLevelItem(0);
+  EXPECT_TRUE(first.text(0).contains(QStringLiteral("huda"))) << first.text(0).toStdString();
+  EXPECT_EQ(first.text(1), QStringLiteral("1")) << "the lessons it holds back";
+  // Beneath it: the three ways of changing it (her load, her busy marks, her daily limits), then
+  // the lesson it holds back.
+  ASSERT_EQ(first.childCount(), 4);
+  EXPECT_TRUE(first.child(0)->text(0).contains(QStringLiteral("نافذة توزيع المعلمين")));
+  EXPECT_TRUE(first.child(1)->text(0).contains(QStringLiteral("نافذة جداول الحصص")));
+  EXPECT_TRUE(first.child(2)->text(0).contains(QStringLiteral("نافذة الشروط")));
+  EXPECT_TRUE(first.child(3)->text(0).contains(QStringLiteral("music")));
+  ExpectPicture(Form(), "run-complete-why");
+}
+
+}  // namespace
+}  // namespace vantorel
