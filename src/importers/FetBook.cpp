@@ -78,6 +78,7 @@ class FetReader {
     MakeGrades();
     MakeRecords();
     ReadTimeConstraints();
+    LeaveOutTeachersWithoutLessons();
     CountOthers();
     fOut.dropped = fReport.Kinds();
     fOut.book.lessonsWhereTheyFit = true;  // a fixed time that does not fit is counted, not fatal
@@ -324,6 +325,26 @@ class FetReader {
         fReport.Add(kind, "قيد " + kind);
       }
     }
+  }
+
+  // FET lists teachers who teach nothing (or nothing taken over here); here every teacher needs a
+  // subject, so the data check would stop the whole school on them. They are left out with their
+  // marks, and counted.
+  void LeaveOutTeachersWithoutLessons() {
+    std::set<std::string> teaching;
+    for (const TBookAssignment& assignment : fOut.book.assignments) teaching.insert(assignment.teacher);
+    const auto idle = [&teaching](const std::string& name) { return teaching.count(name) == 0; };
+    std::vector<TBookTeacher>& teachers = fOut.book.teachers;
+    const auto left =
+        std::count_if(teachers.begin(), teachers.end(), [&](const TBookTeacher& t) { return idle(t.name); });
+    if (left == 0) return;
+    teachers.erase(std::remove_if(teachers.begin(), teachers.end(), [&](const TBookTeacher& t) { return idle(t.name); }),
+                   teachers.end());
+    std::vector<TBookCell>& busy = fOut.book.busy;
+    busy.erase(std::remove_if(busy.begin(), busy.end(), [&](const TBookCell& cell) { return idle(cell.owner); }),
+               busy.end());
+    fReport.Add("teachers without a lesson taken over (left out)", "معلمون بلا حصص مستوردة (لم يُستوردوا)", 0,
+                static_cast<int>(left));
   }
 
   void Cells(pugi::xml_node constraint, const std::string& owner, std::vector<TBookCell>& into,

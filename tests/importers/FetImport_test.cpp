@@ -50,7 +50,7 @@ const std::string kSchool =
     "<Subjects_List><Subject><Name>رياضيات</Name></Subject><Subject><Name>رياضة</Name></Subject>"
     "<Subject><Name>علوم</Name></Subject></Subjects_List>"
     "<Teachers_List><Teacher><Name>أحمد</Name></Teacher><Teacher><Name>سعاد</Name></Teacher>"
-    "<Teacher><Name>كريم</Name></Teacher></Teachers_List>"
+    "<Teacher><Name>كريم</Name></Teacher><Teacher><Name>ليلى</Name></Teacher></Teachers_List>"
     "<Students_List>"
     "<Year><Name>7</Name><Group><Name>7A</Name></Group><Group><Name>7B</Name></Group></Year>"
     "<Year><Name>8</Name><Group><Name>8A</Name></Group><Group><Name>8B</Name>"
@@ -75,6 +75,10 @@ const std::string kSchool =
     "<ConstraintTeacherNotAvailableTimes><Weight_Percentage>100</Weight_Percentage><Teacher>سعاد</Teacher>"
     "<Not_Available_Time><Day>الأحد1</Day><Hour>1</Hour></Not_Available_Time>"
     "<Not_Available_Time><Day>الأحد1</Day><Hour>2</Hour></Not_Available_Time><Active>true</Active>"
+    "</ConstraintTeacherNotAvailableTimes>"
+    // A teacher with no activity, and her marks: left out, not a stop of the data check.
+    "<ConstraintTeacherNotAvailableTimes><Weight_Percentage>100</Weight_Percentage><Teacher>ليلى</Teacher>"
+    "<Not_Available_Time><Day>الأحد2</Day><Hour>1</Hour></Not_Available_Time><Active>true</Active>"
     "</ConstraintTeacherNotAvailableTimes>"
     "<ConstraintStudentsSetNotAvailableTimes><Weight_Percentage>100</Weight_Percentage><Students>7</Students>"
     "<Not_Available_Time><Day>الأحد5</Day><Hour>6</Hour></Not_Available_Time><Active>true</Active>"
@@ -136,6 +140,8 @@ TEST_F(FetImport, TakesOverTheSchoolAndCountsWhatItCannot) {
   EXPECT_EQ(school.GetSection(1)->GetStateTbl(5, 6), tStateValue::SectionClosed);
   EXPECT_EQ(school.GetSection(2)->GetStateTbl(5, 6), tStateValue::spc);
   EXPECT_EQ(teacher("أحمد")->MaxOnDay(3), 4);
+  EXPECT_EQ(teacher("ليلى"), nullptr);
+  EXPECT_EQ(school.TeacherCount(), 3);
 
   // Activity 3 (the single period of 7A's mathematics) stands locked on day 2 at period 4.
   int locked = 0;
@@ -161,6 +167,7 @@ TEST_F(FetImport, TakesOverTheSchoolAndCountsWhatItCannot) {
       {"activities of a subject a class has already with other teachers", 1, 2},
       {"activities whose block length differs from their subject's (their periods are kept)", 3, 0},
       {"ConstraintTeacherMinHoursDaily", 2, 0},
+      {"teachers without a lesson taken over (left out)", 1, 0},
       {"ConstraintActivityPreferredRoom", 1, 0},
       {"rooms", 1, 0},
       {"subgroups (classes here are not divided)", 2, 0},
