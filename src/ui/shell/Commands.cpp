@@ -126,11 +126,16 @@ int CommandRegistry::HelpTopicOf(const QAction* action) {
 }
 
 void CommandRegistry::ShowOwnHints(const std::map<CommandId, QString>& own) {
-  for (const auto& [id, hint] : fReplacedHints) Action(id)->setStatusTip(hint);
+  // The tool bar's tip says what the status bar says, as when the command was registered.
+  const auto show = [](QAction* action, const QString& hint) {
+    action->setStatusTip(hint);
+    action->setToolTip(hint.isEmpty() ? action->text().remove(QLatin1Char('&')) : hint);
+  };
+  for (const auto& [id, hint] : fReplacedHints) show(Action(id), hint);
   fReplacedHints.clear();
   for (const auto& [id, hint] : own) {
     fReplacedHints[id] = Action(id)->statusTip();
-    Action(id)->setStatusTip(hint);
+    show(Action(id), hint);
   }
 }
 

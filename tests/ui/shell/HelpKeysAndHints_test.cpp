@@ -69,6 +69,19 @@ TEST_F(HelpKeysAndHintsTest, AWindowsOwnHintsShowOnlyWhileItIsActive) {
   Activate(*fShell->Window(WindowId::Teacher));
   EXPECT_EQ(next->statusTip(), sharedNext);
   EXPECT_EQ(check->statusTip(), sharedCheck);
+
+  // Adding in the assignment window joins a teacher and a section: its own hint, on the tool bar too.
+  QAction* add = fShell->Commands().Action(CommandId::AddRecord);
+  const QString sharedAdd = add->statusTip();
+  fShell->Open(WindowId::JoinTeacherSection);
+  Activate(*fShell->Window(WindowId::JoinTeacherSection));
+  const QString joining = QStringLiteral("لتعريف البرنامج بأن هذا المعلم سيعطي هذه الشعبة");
+  EXPECT_EQ(add->statusTip(), joining);
+  EXPECT_EQ(add->toolTip(), joining);
+  fShell->Open(WindowId::Teacher);
+  Activate(*fShell->Window(WindowId::Teacher));
+  EXPECT_EQ(add->statusTip(), sharedAdd);
+  EXPECT_EQ(add->toolTip(), sharedAdd);
 }
 
 }  // namespace
