@@ -11,6 +11,7 @@
 namespace vantorel {
 
 class TDataManipulation;
+class TGrade;
 class tSection;
 class tSubject;
 
@@ -58,6 +59,14 @@ void CloseShift(tSection& section, const TSchoolShape& shape, int total, int gra
 // Sets the school's week and makes the catalogue's subjects; answers them and the weekly periods of
 // every section.
 std::vector<tSubject*> StartSchool(const TSchoolShape& shape, TDataManipulation& school, int& total);
+// Grade `g` of `count` sections, and its subjects' weekly periods (one per subject) drawn by
+// GradePeriods.
+struct TMadeGrade {
+  TGrade* grade;
+  std::vector<int> periods;
+};
+TMadeGrade MakeGrade(const TSchoolShape& shape, TDataManipulation& school, const std::vector<tSubject*>& subjects,
+                     int g, int count, int total, TSeededRandom& random);
 
 // The timetable-first way (TSchoolShape::timetableFirst).
 void GenerateFromTimetable(const TSchoolShape& shape, TDataManipulation& school, TSeededRandom& random);

@@ -77,6 +77,18 @@ std::vector<tSubject*> StartSchool(const TSchoolShape& shape, TDataManipulation&
   return subjects;
 }
 
+TMadeGrade MakeGrade(const TSchoolShape& shape, TDataManipulation& school, const std::vector<tSubject*>& subjects,
+                     int g, int count, int total, TSeededRandom& random) {
+  TGrade* grade = school.CreateGrade();
+  grade->SetName("الصف " + std::to_string(g));
+  grade->SetCode(std::to_string(g));
+  grade->SetTotalHours(total);
+  grade->SetMySectionCount(count);
+  std::vector<int> periods = GradePeriods(total, shape, random);
+  for (size_t s = 0; s < subjects.size(); ++s) school.CreateGradeSubject(grade, subjects[s], periods[s]);
+  return {grade, std::move(periods)};
+}
+
 namespace {
 
 // Teachers of one subject, filled one after the other up to the load cap; with a high load cap, the
@@ -225,13 +237,7 @@ void GenerateSchool(const TSchoolShape& shape, TDataManipulation& school) {
   const int perGrade = std::max(1, shape.sectionsPerGrade);
   for (int made = 0, g = 1; made < shape.sections; ++g) {
     const int count = std::min(perGrade, shape.sections - made);
-    TGrade* grade = school.CreateGrade();
-    grade->SetName("الصف " + std::to_string(g));
-    grade->SetCode(std::to_string(g));
-    grade->SetTotalHours(total);
-    grade->SetMySectionCount(count);
-    const std::vector<int> periods = GradePeriods(total, shape, random);
-    for (size_t s = 0; s < subjects.size(); ++s) school.CreateGradeSubject(grade, subjects[s], periods[s]);
+    const auto [grade, periods] = MakeGrade(shape, school, subjects, g, count, total, random);
     for (tSection* section : school.Sections()) {
       if (section->Grade() != grade) continue;
       for (size_t s = 0; s < subjects.size(); ++s) staff[s].Assign(section, periods[s]);

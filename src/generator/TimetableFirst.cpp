@@ -233,13 +233,7 @@ void GenerateFromTimetable(const TSchoolShape& shape, TDataManipulation& school,
   const int perGrade = std::max(1, shape.sectionsPerGrade);
   for (int made = 0, g = 1; made < shape.sections; ++g) {
     const int count = std::min(perGrade, shape.sections - made);
-    TGrade* grade = school.CreateGrade();
-    grade->SetName("الصف " + std::to_string(g));
-    grade->SetCode(std::to_string(g));
-    grade->SetTotalHours(total);
-    grade->SetMySectionCount(count);
-    const std::vector<int> periods = GradePeriods(total, shape, random);
-    for (size_t s = 0; s < subjects.size(); ++s) school.CreateGradeSubject(grade, subjects[s], periods[s]);
+    const auto [grade, periods] = MakeGrade(shape, school, subjects, g, count, total, random);
     for (tSection* section : school.Sections()) {
       if (section->Grade() != grade) continue;
       CloseShift(*section, shape, total, g);
