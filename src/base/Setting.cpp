@@ -15,14 +15,26 @@ namespace {
 // The file holds one pair; anything far larger is not a settings file.
 constexpr std::uintmax_t kLargestSettingFile = 64 * 1024;
 
+std::string Pair(const char* key, bool value) {
+  return std::string("\"") + key + "\": " + (value ? "true" : "false");
+}
+
 // Lines end in a lone carriage return, as the file has always been written.
-std::string SettingFileText(bool showExplanation) {
-  return std::string("{\r\"") + kShowExplanationKey + "\": " + (showExplanation ? "true" : "false") + "\r}";
+std::string SettingFileText() {
+  std::string text = "{\r" + Pair(kShowExplanationKey, ShowExplanation);
+  if (CompleteAfterRun) text += ",\r" + Pair(kCompleteAfterRunKey, true);
+  return text + "\r}";
+}
+
+void TakeBoolean(const nlohmann::json& root, const char* key, bool& into) {
+  const auto value = root.find(key);
+  if (value != root.end() && value->is_boolean()) into = value->get<bool>();
 }
 
 }  // namespace
 
 bool ShowExplanation = true;
+bool CompleteAfterRun = false;
 
 std::filesystem::path TSetting::FilePath() { return TAppFolders::GetSettingsFolder() / kSettingFileName; }
 
@@ -46,13 +58,13 @@ void TSetting::LoadFromJson() {
   // Without exceptions a text that is not JSON parses to a discarded value.
   const nlohmann::json root = nlohmann::json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
   if (!root.is_object()) return;
-  const auto value = root.find(kShowExplanationKey);
-  if (value != root.end() && value->is_boolean()) ShowExplanation = value->get<bool>();
+  TakeBoolean(root, kShowExplanationKey, ShowExplanation);
+  TakeBoolean(root, kCompleteAfterRunKey, CompleteAfterRun);
 }
 
 bool TSetting::SaveToJson() {
   const std::filesystem::path path = FilePath();
-  if (WriteFileAtomically(path, SettingFileText(ShowExplanation))) return true;
+  if (WriteFileAtomically(path, SettingFileText())) return true;
   ShowInfo(PathText(path) + " Can not be saved!");
   return false;
 }

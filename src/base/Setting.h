@@ -1,5 +1,5 @@
 #pragma once
-// The program's one setting and its file "VantorelSetting.json" in the settings folder.
+// The program's settings and their file "VantorelSetting.json" in the settings folder.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,10 +8,16 @@ namespace vantorel {
 
 inline constexpr const char* kSettingFileName = "VantorelSetting.json";
 inline constexpr const char* kShowExplanationKey = "show_explanation";
+inline constexpr const char* kCompleteAfterRunKey = "complete_after_run";
 
 // Whether windows show their explanation dialog when they open. True at start-up, before
 // the settings file is read.
 extern bool ShowExplanation;
+
+// Whether the schedules window completes the timetable right after a run of every timetable that
+// left lessons. Off unless the person turns it on; the file names it only then, so a file of a
+// person who never did keeps its one pair.
+extern bool CompleteAfterRun;
 
 class TSetting {
  public:
@@ -23,8 +29,9 @@ class TSetting {
   // Caption of the menu command that toggles ShowExplanation.
   static std::string_view ShowExplanationStr();
 
-  // Takes ShowExplanation from the settings file. A missing or unreadable file, one that is
-  // not JSON, not an object, or has no boolean at "show_explanation" keeps the current value.
+  // Takes ShowExplanation and CompleteAfterRun from the settings file. A missing or unreadable
+  // file, one that is not JSON or not an object keeps the current values; so does a key that
+  // holds no boolean, for its own value.
   // Only a regular file of a few kilobytes is read; anything else standing there (a pipe, a
   // device, a folder, a huge file) is told to the person and keeps the current value.
   static void LoadFromJson();

@@ -26,6 +26,7 @@ class SettingTest : public ::testing::Test {
     fs::create_directories(fDir);
     ::setenv(kConfigDirVariable, fDir.c_str(), 1);
     ShowExplanation = true;
+    CompleteAfterRun = false;
   }
   ~SettingTest() override {
     if (fPreviousConfigDir)
@@ -33,6 +34,7 @@ class SettingTest : public ::testing::Test {
     else
       ::unsetenv(kConfigDirVariable);
     ShowExplanation = true;
+    CompleteAfterRun = false;
     fs::remove_all(fDir);
   }
 
@@ -69,6 +71,34 @@ TEST_F(SettingTest, ASavedSettingIsReadBack) {
     TSetting::LoadFromJson();
     EXPECT_EQ(ShowExplanation, value);
   }
+}
+
+// Completing after a run is named in the file only when it is on, so the file of a person who never
+// turned it on keeps its one pair; each key is read on its own.
+TEST_F(SettingTest, CompletingAfterARunIsWrittenOnlyWhenOnAndReadOnItsOwn) {
+  CompleteAfterRun = true;
+  ShowExplanation = false;
+  ASSERT_TRUE(TSetting::SaveToJson());
+  EXPECT_EQ(ReadSettingFile(), "{\r\"show_explanation\": false,\r\"complete_after_run\": true\r}");
+  CompleteAfterRun = false;
+  ShowExplanation = true;
+  TSetting::LoadFromJson();
+  EXPECT_TRUE(CompleteAfterRun);
+  EXPECT_FALSE(ShowExplanation);
+
+  WriteSettingFile("{\"show_explanation\": 1, \"complete_after_run\": true}");
+  CompleteAfterRun = false;
+  ShowExplanation = true;
+  TSetting::LoadFromJson();
+  EXPECT_TRUE(CompleteAfterRun) << "a wrong value of the other key does not hold this one back";
+  EXPECT_TRUE(ShowExplanation);
+
+  WriteSettingFile("{\"complete_after_run\": \"yes\"}");
+  TSetting::LoadFromJson();
+  EXPECT_TRUE(CompleteAfterRun) << "no boolean: the value stays";
+  CompleteAfterRun = false;
+  ASSERT_TRUE(TSetting::SaveToJson());
+  EXPECT_EQ(ReadSettingFile(), "{\r\"show_explanation\": true\r}");
 }
 
 TEST_F(SettingTest, ReadingTakesOnlyABooleanAtTheKeyOfATopLevelObject) {

@@ -113,7 +113,7 @@ class TRunFrm : public TGeneralInputForm {
   void RunCommand(const QString& name, const std::function<void()>& run, const std::function<tElement*()>& firstLeft,
                   int day = 0, bool checkMatch = true);
   // A pass over the whole timetable as one undoable step, with its command off while it runs.
-  void RunPass(CommandId command, const QString& name, void (*pass)());
+  void RunPass(CommandId command, const QString& name, const std::function<void()>& pass);
   void GoToTimetable();
 
   QTabWidget* fPages = nullptr;

@@ -3,6 +3,7 @@
 #include <QStatusBar>
 
 #include "base/PersonPort.h"
+#include "base/Setting.h"
 #include "base/Utils.h"
 #include "engine/Compaction.h"
 #include "engine/Completion.h"
@@ -53,6 +54,9 @@ void TRunFrm::BindCommands() {
     RunCommand(
         QStringLiteral("توزيع كل الجداول"), [] { School().RunAll(); },
         [] { return FirstLeft([](const tElement&) { return true; }); });
+    // A step of its own, so that undo takes back the completion and leaves the run.
+    if (CompleteAfterRun && School().DataOk() && School().RemainPeriodCount() > 0)
+      shell().Commands().Action(C::Complete)->trigger();
   });
   c.Bind(C::RunCurrent, this, [this] {
     if (const tTeacher* teacher = ComboTeacher()) {
@@ -87,7 +91,13 @@ void TRunFrm::BindCommands() {
   c.Bind(C::GoToTimetable, this, [this] { GoToTimetable(); });
   c.Bind(C::Improve, this, [this] { RunPass(C::Improve, QStringLiteral("جدول أفضل"), [] { ImproveTimetable(); }); });
   c.Bind(C::Compact, this, [this] { RunPass(C::Compact, QStringLiteral("جدول متراص"), [] { CompactTimetable(); }); });
-  c.Bind(C::Complete, this, [this] { RunPass(C::Complete, QStringLiteral("أكمل الجدول"), [] { CompleteTimetable(); }); });
+  c.Bind(C::Complete, this, [this] {
+    // Named while the pass's lessons are the live records.
+    std::string pastShare;
+    RunPass(C::Complete, QStringLiteral("أكمل الجدول"),
+            [&pastShare] { pastShare = PastDailyShareText(CompleteTimetable().pastDailyShare); });
+    if (!pastShare.empty()) ShowInfo(pastShare);
+  });
 }
 
 void TRunFrm::RunCommand(const QString& name, const std::function<void()>& run,
@@ -111,7 +121,7 @@ void TRunFrm::RunCommand(const QString& name, const std::function<void()>& run,
   if (!why.empty()) ShowInfo(why, kWarningCaption);
 }
 
-void TRunFrm::RunPass(CommandId command, const QString& name, void (*pass)()) {
+void TRunFrm::RunPass(CommandId command, const QString& name, const std::function<void()>& pass) {
   // The command (and its button) comes back even when the pass fails.
   QAction* action = shell().Commands().Action(command);
   action->setEnabled(false);
@@ -122,7 +132,7 @@ void TRunFrm::RunPass(CommandId command, const QString& name, void (*pass)()) {
   const TQuality before = MeasureQuality();
   {
     WaitCursor wait;
-    shell().Document().Edit(name, [pass] { pass(); });
+    shell().Document().Edit(name, pass);
   }
   rInitPage(fShownPage);
   ShowOutcome(Q(PassOutcomeText(before, MeasureQuality())));

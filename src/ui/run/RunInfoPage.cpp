@@ -1,11 +1,13 @@
 #include "ui/run/RunInfoPage.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/Setting.h"
 #include "engine/Quality.h"
 #include "reports/Statistics.h"
 #include "school/School.h"
@@ -59,13 +61,21 @@ RunInfoPage::RunInfoPage(QWidget* parent) : QWidget(parent) {
   // First: it places what the run left, which the two passes after it then improve.
   fComplete = new QPushButton(this);
   row->addWidget(fComplete);
+  fCompleteAfterRun = new QCheckBox(QStringLiteral("بعد كل توزيع"), this);
+  fCompleteAfterRun->setToolTip(
+      QStringLiteral("أكمل الجدول تلقائياً بعد «توزيع كل الجداول» إذا بقيت دروس لم توضع"));
+  fCompleteAfterRun->setChecked(CompleteAfterRun);
+  connect(fCompleteAfterRun, &QCheckBox::toggled, this, [](bool on) { CompleteAfterRun = on; });
+  row->addWidget(fCompleteAfterRun);
   fImprove = new QPushButton(this);
   row->addWidget(fImprove);
-  row->addWidget(new QLabel(QStringLiteral("تحسين الجدول يتم وفق شروط المدرسة (حصص متناثرة أو متلاصقة)."), this));
+  // The note gives way to the buttons on a narrow window: it wraps rather than hide the setting.
+  auto* note = new QLabel(QStringLiteral("تحسين الجدول يتم وفق شروط المدرسة (حصص متناثرة أو متلاصقة)."), this);
+  note->setWordWrap(true);
+  row->addWidget(note, 1);
   // After the improvement and its note: it closes the gaps the improvement's spreading leaves.
   fCompact = new QPushButton(this);
   row->addWidget(fCompact);
-  row->addStretch();
   layout->addLayout(row);
 }
 

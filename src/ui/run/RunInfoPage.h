@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -26,6 +27,8 @@ class RunInfoPage : public QWidget {
   QPushButton& ImproveButton() const { return *fImprove; }
   QPushButton& CompactButton() const { return *fCompact; }
   QPushButton& CompleteButton() const { return *fComplete; }
+  // Whether a run of every timetable that leaves lessons is followed by the completion.
+  QCheckBox& CompleteAfterRunBox() const { return *fCompleteAfterRun; }
   WhyReportView& WhyView() const { return *fWhy; }
 
  private:
@@ -33,6 +36,7 @@ class RunInfoPage : public QWidget {
   QPushButton* fImprove = nullptr;
   QPushButton* fCompact = nullptr;
   QPushButton* fComplete = nullptr;
+  QCheckBox* fCompleteAfterRun = nullptr;
   WhyReportView* fWhy = nullptr;  // why lessons are left
   QLabel* fQuality = nullptr;    // how compact the timetable is, beside the statistics
   QLabel* fRemaining = nullptr;  // how many lessons are placed and how many remain

@@ -8,6 +8,7 @@
 #include "engine/Quality.h"
 #include "engine/WhyNotHere.h"
 #include "model/Element.h"
+#include "model/Hour.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Subject.h"
@@ -18,6 +19,8 @@ namespace {
 
 // Cells named one by one under a reason; the rest are counted.
 constexpr int kCellsNamed = 4;
+// Lessons past their daily share named one by one; the rest are counted.
+constexpr int kPastShareNamed = 12;
 
 // "الأحد الحصة 1، الإثنين الحصة 3 وغيرها (5)"; without the days when the cells are of one day.
 std::string CellsText(const std::vector<std::pair<int, int>>& cells, bool oneDay) {
@@ -72,6 +75,20 @@ std::string PassOutcomeText(const TQuality& before, const TQuality& after) {
   return PlacedAndRemainingText() + "؛ فراغات الشُعب من " + std::to_string(before.sectionGaps) + " إلى " +
          std::to_string(after.sectionGaps) + "، وفراغات المعلمين من " + std::to_string(before.teacherGaps) + " إلى " +
          std::to_string(after.teacherGaps);
+}
+
+std::string PastDailyShareText(const std::vector<tHour*>& lessons) {
+  if (lessons.empty()) return {};
+  std::string text = "أكمل الجدول فوضع " + LessonCountText(static_cast<int>(lessons.size())) +
+                     " فوق النصيب اليومي لمادتها:\r\n";
+  for (size_t i = 0; i < lessons.size() && i < kPastShareNamed; ++i) {
+    const tHour& lesson = *lessons[i];
+    text += LessonText(*lesson.Element()) + ": " + WeekdayName(lesson.Day(), School().SchoolRec().FirstDay()) +
+            " الحصة " + std::to_string(lesson.Lesson()) + "\r\n";
+  }
+  if (lessons.size() > kPastShareNamed)
+    text += "وغيرها (" + std::to_string(lessons.size() - kPastShareNamed) + ")\r\n";
+  return text + "اضغط «جدول متراص» ليوزّع منها ما يمكن توزيعه.";
 }
 
 std::string UnplacedLessonText(const tElement& element, int day) {

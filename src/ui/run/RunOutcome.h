@@ -3,10 +3,12 @@
 // many remain, and, when a run placed nothing, why the first lesson it could not place finds no
 // cell and what the person can do about it. Plain texts, so that they read the same wherever shown.
 #include <string>
+#include <vector>
 
 namespace vantorel {
 
 class tElement;
+class tHour;
 struct TQuality;
 
 // A number of lessons as Arabic counts them: "حصة واحدة", "حصتان", "5 حصص", "12 حصة".
@@ -19,6 +21,10 @@ std::string PlacedAndRemainingText();
 // After an improvement or compaction pass: the lessons as above, and how the gaps of the sections'
 // and the teachers' days went from `before` to `after`.
 std::string PassOutcomeText(const TQuality& before, const TQuality& after);
+
+// After the completion: the lessons it left past their element's daily share, each with its cell
+// (the first few named, the rest counted), and what spreads them again. Empty when none is.
+std::string PastDailyShareText(const std::vector<tHour*>& lessons);
 
 // Why the element's next lesson is still to place, for a run that placed nothing: the lesson named
 // by subject, section and teacher; then either the cells of the week (of `day` alone when it is

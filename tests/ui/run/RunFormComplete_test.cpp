@@ -1,7 +1,11 @@
 // "أكمل الجدول" on the information page, and the report of why lessons are left beside it.
+#include <QCheckBox>
 #include <QPushButton>
+#include <QUndoStack>
 
 #include "RunFormFixture.h"
+#include "base/Setting.h"
+#include "generator/SchoolGenerator.h"
 #include "UiTestSupport.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -34,6 +38,38 @@ class RunFormCompleteTest : public RunFormTest {
   SchoolBuilder b;
   tHour* artLesson = nullptr;
 };
+
+// The setting beside the button: a run of every timetable that leaves lessons is followed by the
+// completion, as a step of its own, so undo gives back what the run alone left.
+TEST_F(RunFormCompleteTest, AfterARunThatLeftLessonsTheSettingCompletesTheTimetable) {
+  ScriptedPort port;
+  // A generated school of two sections whose run leaves lessons that the completion places.
+  TSchoolShape shape;
+  shape.sections = 2;
+  shape.dayCount = 6;
+  shape.dayLen = 11;
+  shape.seed = 1;
+  GenerateSchool(shape, School());
+  Open(TRunFrm::InfoPage);
+  QCheckBox& box = Form().Info().CompleteAfterRunBox();
+  EXPECT_FALSE(box.isChecked()) << "off until the person turns it on";
+  box.setChecked(true);
+  EXPECT_TRUE(CompleteAfterRun);
+  Command(CommandId::RunAll)->trigger();
+  QUndoStack& steps = fShell->Document().UndoStack();
+  EXPECT_EQ(School().RemainPeriodCount(), 0);
+  EXPECT_EQ(steps.undoText(), QStringLiteral("أكمل الجدول"));
+  // Here the lessons could only go past their daily share: the person is told which and where.
+  ASSERT_EQ(port.Messages().size(), 1u);
+  EXPECT_TRUE(port.LastText().starts_with("أكمل الجدول فوضع ")) << port.LastText();
+  EXPECT_NE(port.LastText().find("فوق النصيب اليومي"), std::string::npos);
+  EXPECT_NE(port.LastText().find("الحصة "), std::string::npos);
+  steps.undo();
+  EXPECT_GT(School().RemainPeriodCount(), 0) << "the run alone left lessons";
+  EXPECT_EQ(steps.undoText(), QStringLiteral("توزيع كل الجداول"));
+  box.setChecked(false);
+  EXPECT_FALSE(CompleteAfterRun);
+}
 
 TEST_F(RunFormCompleteTest, PlacesWhatIsLeftAsOneUndoableStep) {
   ScriptedPort port;
