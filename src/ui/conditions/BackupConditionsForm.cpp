@@ -145,9 +145,7 @@ void TBackupConditionsForm::StoreConditions() {
   std::vector<std::optional<int>> typed;
   for (int row = 0; row < fGrid->rowCount(); ++row) typed.push_back(CellNumber(fGrid->item(row, kBackupsColumn)));
   const int required = fRequired->value();
-  shell().Document().Edit(QStringLiteral("شروط الإحتياط"), [&] { ApplyBackupConditions(required, typed); });
-  Fill();
-  SetEditing(false);
+  shell().Document().Edit(*this, QStringLiteral("شروط الإحتياط"), [&] { ApplyBackupConditions(required, typed); });
 }
 
 void TBackupConditionsForm::CancelEditing() {

@@ -138,19 +138,17 @@ void TSubjectConditionsPage::StoreRepetition() {
   // A cell without a number sets no limit: the number of school days.
   for (int period = 1; period < fRepetition->columnCount(); ++period)
     limits.push_back(CellNumber(fRepetition->item(kLimitRow, period)).value_or(School().DayCount()));
-  fDocument.Edit(QStringLiteral("شروط المادة"), [&] {
+  fDocument.Edit(*this, QStringLiteral("شروط المادة"), [&] {
     tSubject* s = School().GetSubject(subject);
     for (size_t i = 0; i < limits.size(); ++i) s->SetMaxAtPeriod(static_cast<int>(i) + 1, limits[i]);
   });
-  Build();
 }
 
 void TSubjectConditionsPage::CalculateSuitableValues() {
   {
     const WaitCursor wait;
-    fDocument.Edit(QStringLiteral("احسب القيم المناسبة"), [] { School().DoSubjectsCalculation(); });
+    fDocument.Edit(*this, QStringLiteral("احسب القيم المناسبة"), [] { School().DoSubjectsCalculation(); });
   }
-  Build();
 }
 
 }  // namespace vantorel

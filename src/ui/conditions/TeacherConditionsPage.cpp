@@ -304,7 +304,7 @@ void TTeacherConditionsPage::StoreLimits() {
     periods.push_back(CellNumber(fPeriods->item(kLimitRow, period)));
   SetEditing(false);
   const int teacher = CurrentIndex().Teacher();
-  fDocument.Edit(QStringLiteral("شروط المعلم"), [&] {
+  fDocument.Edit(*this, QStringLiteral("شروط المعلم"), [&] {
     tTeacher* t = School().GetTeacher(teacher);
     // A cell without a number keeps the teacher's value.
     for (size_t i = 0; i < days.size(); ++i)
@@ -313,7 +313,6 @@ void TTeacherConditionsPage::StoreLimits() {
       if (periods[i]) t->SetMaxAtPeriod(static_cast<int>(i) + 1, *periods[i]);
     School().CheckMatch();
   });
-  ShowLimits();
 }
 
 void TTeacherConditionsPage::CancelEditing() {
@@ -324,9 +323,8 @@ void TTeacherConditionsPage::CancelEditing() {
 void TTeacherConditionsPage::CalculateSuitableValues() {
   {
     const WaitCursor wait;
-    fDocument.Edit(QStringLiteral("احسب القيم المناسبة"), [] { CalculateSuitableTeacherLimits(School()); });
+    fDocument.Edit(*this, QStringLiteral("احسب القيم المناسبة"), [] { CalculateSuitableTeacherLimits(School()); });
   }
-  Build();
   ShowInfo("تم حساب القيم المناسبة لشروط المعلمين", "");
 }
 
@@ -344,13 +342,12 @@ void TTeacherConditionsPage::BoundAllTeachers(QTableWidget* grid, bool upper) {
   }
   if (!value) return;
   const bool days = grid == fDays;
-  fDocument.Edit(upper ? QStringLiteral("حد أعلى لكل المدرسين") : QStringLiteral("حد أدنى لكل المدرسين"), [&] {
+  fDocument.Edit(*this, upper ? QStringLiteral("حد أعلى لكل المدرسين") : QStringLiteral("حد أدنى لكل المدرسين"), [&] {
     if (days)
       upper ? School().CeilMaxOnDay(place, *value) : School().FloorMaxOnDay(place, *value);
     else
       upper ? School().CeilMaxAtPeriod(place, *value) : School().FloorMaxAtPeriod(place, *value);
   });
-  ShowLimits();
 }
 
 }  // namespace vantorel

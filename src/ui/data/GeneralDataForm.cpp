@@ -170,21 +170,21 @@ void TGeneralDataForm::DeleteRecord() {
   if (risk.removed > 0) question += "\n" + LessonsOutOfDeletion(risk);
   if (AskOkCancel(question, kConfirmCaption) == Button::Cancel) return;
   Change(QStringLiteral("حذف"), [this, record] { delete Record(record); });
-  FillForm(fCurrentRow);
 }
 
 void TGeneralDataForm::MoveRecordUp() {
   const int record = CurrentObjectNdx();
   if (!fHasNewRow || record <= 0) return;
+  // The moved record stays the chosen one when the window shows the change.
+  fCurrentRow = record - 1;
   Change(QStringLiteral("رفع"), [this, record] { Record(record)->MoveUp(); });
-  FillForm(record - 1);
 }
 
 void TGeneralDataForm::MoveRecordDown() {
   const int record = CurrentObjectNdx();
   if (!fHasNewRow || record < 0 || record >= RecordCount() - 1) return;
+  fCurrentRow = record + 1;
   Change(QStringLiteral("خفض"), [this, record] { Record(record)->MoveDown(); });
-  FillForm(record + 1);
 }
 
 void TGeneralDataForm::Correct() {
@@ -217,7 +217,7 @@ bool TGeneralDataForm::ConfirmLessonsOut(const std::function<void()>& change, QW
 }
 
 bool TGeneralDataForm::Change(const QString& text, const std::function<void()>& change) {
-  return shell().Document().Edit(text, change);
+  return shell().Document().Edit(*this, text, change);
 }
 
 void TGeneralDataForm::Refuse(QWidget* field, std::string_view text) {

@@ -81,7 +81,7 @@ class TGeneralDataForm : public TGeneralInputForm {
   // The panel's form, where windows put their fields.
   QFormLayout* Fields() const { return fFields; }
   QWidget* PnlFields() const { return fPanel; }
-  // One undoable step on the data set.
+  // One undoable step on the data set; the window shows the data again as it ends.
   bool Change(const QString& text, const std::function<void()>& change);
   // When `change` would take placed lessons out of the timetables, asks first with their count;
   // "No" leaves the data as they are and the fields as typed, with the focus on `field`. Answers

@@ -172,7 +172,6 @@ void TGradeForm::UpdateRecord() {
     if (cause != nullptr && !ConfirmLessonsOut(apply, cause)) return;
   }
   Change(QStringLiteral("بيانات الصف"), apply);
-  FillForm(CurrentRow());
 }
 
 }  // namespace vantorel

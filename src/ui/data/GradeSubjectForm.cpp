@@ -162,10 +162,10 @@ void TGradeSubjectForm::UpdateCell() {
       return;
     }
   }
-  shell().Document().Edit(QStringLiteral("عدد الحصص"), apply);
-  fModel->Refresh();
-  SelectCell(grade, subject);
-  ShowCell();
+  // The cell typed in stays the chosen one when the window shows the change.
+  fGrade = grade;
+  fSubject = subject;
+  shell().Document().Edit(*this, QStringLiteral("عدد الحصص"), apply);
 }
 
 void TGradeSubjectForm::Reread() {

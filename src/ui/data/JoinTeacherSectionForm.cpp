@@ -128,8 +128,7 @@ void TJoinTeacherSectionForm::SelectRange(int fromLink, int fromSection, int toL
 }
 
 void TJoinTeacherSectionForm::Change(const QString& text, const std::function<void()>& change) {
-  shell().Document().Edit(text, change);
-  Rebuild();
+  shell().Document().Edit(*this, text, change);
 }
 
 bool TJoinTeacherSectionForm::ConfirmLessonsOut(const std::function<void()>& change, bool deletion) {

@@ -81,7 +81,6 @@ int TSectionCodeForm::InitialRow() const { return CurrentIndex().Section(); }
 
 void TSectionCodeForm::KindChosen(int kind) {
   Change(QStringLiteral("نوع ترميز الشعب"), [kind] { School().SchoolRec().SetSectionCode(kind); });
-  FillForm(CurrentIndex().Section());
 }
 
 void TSectionCodeForm::ShowFields() {
@@ -105,7 +104,6 @@ void TSectionCodeForm::UpdateRecord() {
   // Typed as it is: a custom code may keep its spaces.
   const std::string code = fCode->text().toStdString();
   Change(QStringLiteral("رمز الشعبة"), [record, code] { School().GetSection(record)->SetCode(code); });
-  FillForm(CurrentRow());
 }
 
 }  // namespace vantorel

@@ -206,7 +206,6 @@ void TSubjectForm::UpdateRecord() {
     if (cause != nullptr && !ConfirmLessonsOut(apply, cause)) return;
   }
   Change(QStringLiteral("بيانات المادة"), apply);
-  FillForm(CurrentRow());
 }
 
 }  // namespace vantorel

@@ -159,7 +159,6 @@ void TTeacherForm::UpdateRecord() {
     if (cause != nullptr && !ConfirmLessonsOut(apply, cause)) return;
   }
   Change(QStringLiteral("بيانات المعلم"), apply);
-  FillForm(CurrentRow());
 }
 
 }  // namespace vantorel

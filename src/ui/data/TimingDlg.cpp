@@ -251,13 +251,14 @@ bool TTimingDlg::ApplyFields() {
 void TTimingDlg::SaveAndClose() {
   if (!ApplyFields()) return;
   int saved = fCurrentTiming;
-  fDocument.Edit(QStringLiteral("ضبط التوقيت"), [this, &saved] {
+  fDocument.Edit(*this, QStringLiteral("ضبط التوقيت"), [this, &saved] {
     TTiming* timing = saved >= 0 ? School().GetTiming(saved) : School().CreateTiming();
     timing->CopyTiming(*temp);
     saved = timing->ndx();
+    // Chosen before the window that opened the dialog shows the change.
+    CurrentIndex().SetTiming(saved);
   });
   fCurrentTiming = saved;
-  CurrentIndex().SetTiming(saved);
   accept();
 }
 

@@ -103,13 +103,11 @@ void TTimingForm::DeleteTiming() {
     }
     return;
   }
-  shell().Document().Edit(QStringLiteral("حذف توقيت"), [timing] { delete School().GetTiming(timing); });
-  FillTimings();
+  shell().Document().Edit(*this, QStringLiteral("حذف توقيت"), [timing] { delete School().GetTiming(timing); });
 }
 
 void TTimingForm::EditTiming() {
   fEditor->Execute(TimingOfRow(fTimings->currentRow()));
-  FillTimings();
 }
 
 void TTimingForm::Reread() {

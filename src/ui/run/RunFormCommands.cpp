@@ -106,13 +106,12 @@ void TRunFrm::RunCommand(const QString& name, const std::function<void()>& run,
   const int remainingBefore = School().RemainPeriodCount();
   {
     WaitCursor wait;
-    shell().Document().Edit(name, [&] {
+    shell().Document().Edit(*this, name, [&] {
       run();
       if (checkMatch) School().CheckMatch();
     });
   }
-  rInitPage(fShownPage);
-  // After the page, whose rebuild writes the current cell's hint.
+  // After the page shows the change, since its rebuild writes the current cell's hint.
   ShowOutcome(Q(PlacedAndRemainingText()));
   if (School().RemainPeriodCount() < remainingBefore) return;
   // Nothing placed: the person learns why, and what would let the lesson in.
@@ -132,9 +131,8 @@ void TRunFrm::RunPass(CommandId command, const QString& name, const std::functio
   const TQuality before = MeasureQuality();
   {
     WaitCursor wait;
-    shell().Document().Edit(name, pass);
+    shell().Document().Edit(*this, name, pass);
   }
-  rInitPage(fShownPage);
   ShowOutcome(Q(PassOutcomeText(before, MeasureQuality())));
 }
 

@@ -42,9 +42,7 @@ tTeacher* CurrentTeacher() {
 }  // namespace
 
 bool TRunFrm::EditStep(const QString& name, const std::function<void()>& change, DesktopDocument::StepKind kind) {
-  const bool changed = shell().Document().Edit(name, change, kind);
-  rInitPage(fShownPage);
-  return changed;
+  return shell().Document().Edit(*this, name, change, kind);
 }
 
 tTeacher* TRunFrm::ComboTeacher() const {

@@ -1,6 +1,7 @@
 #include "ui/shell/DesktopDocument.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QUndoCommand>
 #include <algorithm>
 #include <set>
@@ -126,6 +127,22 @@ bool DesktopDocument::Edit(const QString& text, const std::function<void()>& cha
   if (recordsReplaced) emit Replaced(true);
   emit Changed();
   return true;
+}
+
+bool DesktopDocument::Edit(QObject& from, const QString& text, const std::function<void()>& change, StepKind kind) {
+  const QPointer<QObject> source(&from);
+  fSource = &from;
+  bool changed = false;
+  try {
+    changed = Edit(text, change, kind);
+  } catch (...) {
+    fSource = nullptr;
+    throw;
+  }
+  fSource = nullptr;
+  // The change may have closed the window it came from.
+  if (source) emit EditEnded(source);
+  return changed;
 }
 
 void DesktopDocument::Enter(const std::shared_ptr<const State>& state) {

@@ -40,6 +40,13 @@ class DesktopDocument : public QObject {
   // as it was leaves no step. Answers whether something changed. A change that replaced every record
   // (new, import) is told to the windows as a new data set.
   bool Edit(const QString& text, const std::function<void()>& change, StepKind kind = StepKind::Single);
+  // A change made in a window, one of its pages or one of its dialogs (`from`): as above, and then
+  // EditEnded(from), changed or not, so that the window shows the data again at once; the other
+  // windows learn of it from Changed, while `EditSource()` names where it came from.
+  bool Edit(QObject& from, const QString& text, const std::function<void()>& change,
+            StepKind kind = StepKind::Single);
+  // Where the change under way came from, when it came through the overload above.
+  QObject* EditSource() const { return fSource; }
 
   // The data set was replaced from outside the stack (loaded, restored): the steps before it no
   // longer apply, and this state is the clean one.
@@ -68,6 +75,8 @@ class DesktopDocument : public QObject {
   // The data set changed (a step done, undone or redone, or another data set came in; after
   // Replaced when that was emitted too): windows show it again.
   void Changed();
+  // A change from `from` is over (whether it changed anything or not): `from` shows the data again.
+  void EditEnded(QObject* from);
 
  public:
   // A state of the data set as kept by the stack: its image, compressed.
@@ -82,6 +91,7 @@ class DesktopDocument : public QObject {
   // The state the data set is in, as last seen by a step or a replacement; shared by the steps that
   // end and begin there.
   std::shared_ptr<const State> fCurrent;
+  QObject* fSource = nullptr;  // during Edit(from, ...) only
 };
 
 // The image of the data set as the data file writer makes it.

@@ -19,6 +19,16 @@
 #include "ui/shell/Navigation.h"
 
 namespace vantorel {
+namespace {
+
+// The window that `from` (a window, one of its pages or widgets, or a dialog it owns) belongs to.
+TGeneralInputForm* FormOf(QObject* from) {
+  for (QObject* object = from; object != nullptr; object = object->parent())
+    if (auto* window = qobject_cast<TGeneralInputForm*>(object)) return window;
+  return nullptr;
+}
+
+}  // namespace
 
 Shell::Shell(bool installed, QObject* parent) : QObject(parent), fChooser(&ChooseFileWithDialog) {
   RegisterWindow(WindowId::Main, [installed](Shell& shell) { return new TMainForm(shell, installed); });
@@ -27,6 +37,10 @@ Shell::Shell(bool installed, QObject* parent) : QObject(parent), fChooser(&Choos
   BindHelpCommands();
   connect(&fDocument, &DesktopDocument::Replaced, this, [this](bool newDataSet) { AfterDataReplaced(newDataSet); });
   connect(&fDocument, &DesktopDocument::Changed, this, [this] { AfterDataChanged(); });
+  // The window a change was made in shows it at once, as the command that made it ends.
+  connect(&fDocument, &DesktopDocument::EditEnded, this, [](QObject* from) {
+    if (TGeneralInputForm* window = FormOf(from)) window->Reread();
+  });
   connect(&fDocument.UndoStack(), &QUndoStack::canUndoChanged, this, [this] { UpdateActions(); });
   connect(&fDocument.UndoStack(), &QUndoStack::canRedoChanged, this, [this] { UpdateActions(); });
   qApp->installEventFilter(this);
@@ -185,9 +199,10 @@ void Shell::AfterDataReplaced(bool newDataSet) {
 void Shell::AfterDataChanged() {
   UpdateActions();
   if (std::exchange(fWindowsReread, false)) return;
-  // The window the change was made in shows it already; the others (the main window's summary
-  // among them) read the data again once the command is over, not in the middle of it.
-  fChangedIn = ActiveForm();
+  // The window the change was made in shows it as the change ends (EditEnded); the others (the
+  // main window's summary among them) read the data again once the command is over, not in the
+  // middle of it.
+  fChangedIn = fDocument.EditSource() != nullptr ? FormOf(fDocument.EditSource()) : ActiveForm();
   if (fRefreshPending) return;
   fRefreshPending = true;
   QTimer::singleShot(0, this, [this] {

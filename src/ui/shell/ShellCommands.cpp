@@ -160,10 +160,13 @@ void Shell::BindHelpCommands() {
   using C = CommandId;
   fCommands.Bind(C::CheckData, [this] {
     // The check brings derived marks up to date as it goes: that is a change like any other.
-    fDocument.Edit(QStringLiteral("اختبار"), [] { School().CheckAllData(); });
-    if (TGeneralInputForm* subjects = fWindows.count(WindowId::Subject) ? fWindows[WindowId::Subject].get() : nullptr;
-        subjects != nullptr && subjects->isActiveWindow())
-      subjects->Reread();
+    // The subjects window, when the check is made there, shows what it corrected at once.
+    TGeneralInputForm* subjects = fWindows.count(WindowId::Subject) ? fWindows[WindowId::Subject].get() : nullptr;
+    const auto check = [] { School().CheckAllData(); };
+    if (subjects != nullptr && subjects->isActiveWindow())
+      fDocument.Edit(*subjects, QStringLiteral("اختبار"), check);
+    else
+      fDocument.Edit(QStringLiteral("اختبار"), check);
   });
   fCommands.Bind(C::ShowExplanation, [this] {
     ShowExplanation = !ShowExplanation;

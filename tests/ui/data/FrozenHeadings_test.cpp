@@ -14,6 +14,16 @@
 namespace vantorel {
 namespace {
 
+// Composed again from the data, as the assignment window's model is after every change.
+class ComposedModel : public QStandardItemModel {
+ public:
+  using QStandardItemModel::QStandardItemModel;
+  void Compose() {
+    beginResetModel();
+    endResetModel();
+  }
+};
+
 constexpr int kHeadingRows = 2;
 constexpr int kHeadingColumns = 3;
 
@@ -69,7 +79,7 @@ TEST(FrozenHeadingsTest, KeyMovesKeepTheCurrentCellOutFromUnderTheHeadings) {
 // The frozen headings show the rows and columns of the cells beside them, wherever the grid was
 // scrolled to (by its bars, by keys, after its model was composed again).
 TEST(FrozenHeadingsTest, TheHeadingsShowTheRowsAndColumnsOfTheCellsBesideThem) {
-  QStandardItemModel model(60, 40);
+  ComposedModel model(60, 40);
   QTableView grid;
   grid.setLayoutDirection(Qt::RightToLeft);
   grid.setModel(&model);
@@ -85,11 +95,16 @@ TEST(FrozenHeadingsTest, TheHeadingsShowTheRowsAndColumnsOfTheCellsBesideThem) {
   QTableView* top = overlays[0];
   QTableView* side = overlays[1];
   const QRect port = grid.viewport()->geometry();
-  for (const int scrolled : {0, 7, 25, 58, 3}) {
+  for (const int scrolled : {0, 7, 25, 58, 3, 30}) {
     SCOPED_TRACE(scrolled);
     grid.verticalScrollBar()->setValue(scrolled);
     grid.horizontalScrollBar()->setValue(scrolled / 2);
-    if (scrolled == 25) model.setRowCount(61);  // composed again, as after a change
+    if (scrolled == 25) model.setRowCount(61);  // a row more, as after a change
+    if (scrolled == 30) {
+      model.Compose();  // composed again while scrolled: the grid comes back to where it was
+      grid.verticalScrollBar()->setValue(scrolled);
+      grid.horizontalScrollBar()->setValue(scrolled / 2);
+    }
     QApplication::processEvents();
     for (int y = grid.rowHeight(0) * kHeadingRows + 3; y < port.height(); y += 40) {
       ASSERT_EQ(side->rowAt(y), grid.rowAt(y)) << "side heading beside the cells at y " << y;
