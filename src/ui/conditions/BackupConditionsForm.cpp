@@ -84,6 +84,7 @@ TBackupConditionsForm::TBackupConditionsForm(Shell& shell) : TGeneralInputForm(W
 
   connect(fEdit, &QPushButton::clicked, this, [this] { RunGuarded([this] { StartEditing(); }); });
   connect(fCorrect, &QPushButton::clicked, this, [this] { RunGuarded([this] { StoreConditions(); }); });
+  shell.Commands().Bind(CommandId::Correct, this, [this] { StoreConditions(); });
   connect(fCancel, &QPushButton::clicked, this, [this] { RunGuarded([this] { CancelEditing(); }); });
   setTabOrder(fRequired, fGrid);
   setTabOrder(fGrid, fEdit);

@@ -31,6 +31,11 @@ TRestrictionsForm::TRestrictionsForm(Shell& shell) : TGeneralInputForm(WindowId:
     if (!fChangingPage) RunGuarded([this, page] { TabChosen(page); });
   });
   resize(1120, 640);
+  // "تصحيح" of the page shown; the school page stores as it is chosen and has none.
+  shell.Commands().Bind(CommandId::Correct, this, [this] {
+    if (fShownPage == TeachersPage) fTeachers->StoreLimits();
+    if (fShownPage == SubjectsPage) fSubjects->StoreRepetition();
+  });
 }
 
 bool TRestrictionsForm::BuildPage(int page) {

@@ -44,6 +44,7 @@ TGeneralDataForm::TGeneralDataForm(WindowId id, Shell& shell, std::vector<Column
   commands.Bind(C::DeleteRecord, this, [this] { DeleteRecord(); });
   commands.Bind(C::MoveRecordUp, this, [this] { MoveRecordUp(); });
   commands.Bind(C::MoveRecordDown, this, [this] { MoveRecordDown(); });
+  commands.Bind(C::Correct, this, [this] { Correct(); });
   if (fHasNewRow) {
     for (C command : {C::AddRecord, C::DeleteRecord}) {
       EditMenu()->addAction(commands.Action(command));

@@ -88,6 +88,7 @@ TGradeSubjectForm::TGradeSubjectForm(Shell& shell) : TGeneralInputForm(WindowId:
     RunGuarded([this] { ShowCell(); });
   });
   connect(fCorrect, &QPushButton::clicked, this, [this] { RunGuarded([this] { UpdateCell(); }); });
+  shell.Commands().Bind(CommandId::Correct, this, [this] { UpdateCell(); });
   resize(900, 520);
 }
 

@@ -33,6 +33,8 @@ enum class CommandId {
   DeleteRecord,
   MoveRecordUp,
   MoveRecordDown,
+  // The window's "تصحيح": what was typed into its panel goes into the data.
+  Correct,
   // Windows
   SchoolInfo,
   Timing,

@@ -44,6 +44,7 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   // Move down has no key of its own: Ctrl+D belongs to Delete.
   Register(C::MoveRecordUp, "رفع", QKeySequence(Qt::CTRL | Qt::Key_U), "لتحريك السطر المختار نحو الأعلى");
   Register(C::MoveRecordDown, "خفض", {}, "لتحريك السطر المختار نحو الأسفل");
+  Register(C::Correct, "تصحيح", {}, "لحفظ التعديلات");
   Register(C::SchoolInfo, "بيانات ال&مدرسة");
   Register(C::Timing, "الأزمنة وموقع ال&فسحة");
   Register(C::Grades, "ال&صفوف والشعب");

@@ -1,6 +1,8 @@
 // The document is the only door to the data: whatever a window or command does, the data set is
 // the "after" image of the step on top of the stack, undo gives that step's "before" image back
 // byte for byte, and the modified mark says exactly "the stack is not at its clean state".
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <set>
@@ -68,6 +70,10 @@ class DocumentDoorTest : public ShellFixture {
     Activate(window);
     CheckDoor(name + " opened", Document().UndoStack().index());
     for (int page = 0; page < window.PageCount(); ++page) {
+      // The panels first, while the first record is the chosen one (Add would leave the new row).
+      window.ShowPage(page);
+      PressPanelButtons(window, name + " page " + std::to_string(page));
+      if (HasFatalFailure()) return;
       for (int command = 0; command <= static_cast<int>(C::SortByTeacherList); ++command) {
         const auto id = static_cast<C>(command);
         if (kLeaveTheWindow.count(id) != 0) continue;
@@ -89,8 +95,32 @@ class DocumentDoorTest : public ShellFixture {
     }
   }
 
+  // The buttons of a window's own panels ("تصحيح", "رفع", "خفض", the conditions' calculations): each
+  // is the window's, with the window's state, not a command of the program; pressed as they stand.
+  void PressPanelButtons(TGeneralInputForm& window, const std::string& where) {
+    std::set<QString> commandTexts;
+    for (int command = 0; command <= static_cast<int>(C::SortByTeacherList); ++command)
+      commandTexts.insert(fShell->Commands().Action(static_cast<C>(command))->text());
+    QList<QPointer<QPushButton>> buttons;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) buttons.append(button);
+    for (const QPointer<QPushButton>& button : buttons) {
+      // Buttons that stand for a command were walked with it.
+      if (button.isNull() || !button->isVisible() || !button->isEnabled() || commandTexts.count(button->text()) != 0)
+        continue;
+      const std::string text = button->text().toStdString();
+      const int stepsBefore = Document().UndoStack().index();
+      fCountBefore = Document().UndoStack().count();
+      button->click();
+      QApplication::processEvents();
+      CheckDoor(where + " button " + text, stepsBefore);
+      if (HasFatalFailure()) return;
+      ++fButtonsPressed;
+    }
+  }
+
   std::string fLoaded;
   int fCountBefore = 0;
+  int fButtonsPressed = 0;
   QTimer fCloser;
 };
 
@@ -107,6 +137,7 @@ TEST_F(DocumentDoorTest, EveryCommandOfEveryWindowGoesThroughTheDocument) {
     if (HasFatalFailure()) return;
   }
   EXPECT_GT(Document().UndoStack().count(), 10) << "the walk changed too little to show anything";
+  EXPECT_GE(fButtonsPressed, 8) << "the panels' buttons were not reached";
 }
 
 // A change made in one window shows in the others at once, the main window's summary among them,
