@@ -33,6 +33,12 @@ int Whole(pugi::xml_node node, const char* child, int fallback) {
   return value && *value >= 0 && *value < 100000 ? static_cast<int>(*value) : fallback;
 }
 
+// FET writes weights with decimals ("99.5"); a missing one is 100.
+double WeightPercentage(pugi::xml_node constraint) {
+  const pugi::xml_node weight = constraint.child("Weight_Percentage");
+  return weight ? weight.text().as_double(100.0) : 100.0;
+}
+
 std::vector<std::string> Names(pugi::xml_node list, const char* item) {
   std::vector<std::string> names;
   std::set<std::string> seen;
@@ -78,6 +84,7 @@ class FetReader {
     MakeGrades();
     MakeRecords();
     ReadTimeConstraints();
+    NoDailyLimitWhereFetHasNone();
     LeaveOutTeachersWithoutLessons();
     CountOthers();
     fOut.dropped = fReport.Kinds();
@@ -316,6 +323,11 @@ class FetReader {
           if (fSectionOf.count(unit) != 0) Cells(constraint, fSectionOf[unit], fOut.book.closed, kind);
       } else if (kind == "ConstraintBreakTimes") {
         for (const auto& [unit, section] : fSectionOf) Cells(constraint, section, fOut.book.closed, kind);
+      } else if ((kind == "ConstraintTeacherMaxHoursDaily" || kind == "ConstraintTeachersMaxHoursDaily") &&
+                 WeightPercentage(constraint) < 100.0) {
+        // FET weighs a limit under 100 % against the others; here a limit always holds, which would
+        // be stricter than the school.
+        fReport.Add(kind + " (under 100 %, a preference)", "قيد " + kind + " (أقل من 100%، تفضيل)");
       } else if (kind == "ConstraintTeacherMaxHoursDaily" || kind == "ConstraintTeachersMaxHoursDaily") {
         MaxDaily(constraint, kind == "ConstraintTeacherMaxHoursDaily" ? Name(constraint, "Teacher_Name") : "");
       } else if (kind == "ConstraintActivityPreferredStartingTime" &&
@@ -325,6 +337,14 @@ class FetReader {
         fReport.Add(kind, "قيد " + kind);
       }
     }
+  }
+
+  // Without a daily limit in FET a teacher may teach the whole day. Here a teacher's load alone
+  // would set his limit to the load spread evenly over the week, which a busy mark or a shorter
+  // day then makes too tight for the school FET schedules.
+  void NoDailyLimitWhereFetHasNone() {
+    for (TBookTeacher& teacher : fOut.book.teachers)
+      if (!teacher.maxOnDay) teacher.maxOnDay = std::vector<int>{*fOut.book.school.dayLen};
   }
 
   // FET lists teachers who teach nothing (or nothing taken over here); here every teacher needs a

@@ -92,6 +92,8 @@ const std::string kSchool =
     "<Minimum_Hours_Daily>2</Minimum_Hours_Daily><Active>true</Active></ConstraintTeacherMinHoursDaily>"
     "<ConstraintTeacherMinHoursDaily><Weight_Percentage>100</Weight_Percentage><Teacher_Name>أحمد</Teacher_Name>"
     "<Minimum_Hours_Daily>2</Minimum_Hours_Daily><Active>true</Active></ConstraintTeacherMinHoursDaily>"
+    "<ConstraintTeacherMaxHoursDaily><Weight_Percentage>95</Weight_Percentage><Teacher_Name>كريم</Teacher_Name>"
+    "<Maximum_Hours_Daily>1</Maximum_Hours_Daily><Active>true</Active></ConstraintTeacherMaxHoursDaily>"
     "</Time_Constraints_List><Space_Constraints_List>"
     "<ConstraintBasicCompulsorySpace><Weight_Percentage>100</Weight_Percentage><Active>true</Active>"
     "</ConstraintBasicCompulsorySpace>"
@@ -140,6 +142,10 @@ TEST_F(FetImport, TakesOverTheSchoolAndCountsWhatItCannot) {
   EXPECT_EQ(school.GetSection(1)->GetStateTbl(5, 6), tStateValue::SectionClosed);
   EXPECT_EQ(school.GetSection(2)->GetStateTbl(5, 6), tStateValue::spc);
   EXPECT_EQ(teacher("أحمد")->MaxOnDay(3), 4);
+  // No limit in FET (Suad), or one FET only prefers (Karim): the whole day, not the load spread
+  // evenly over the week.
+  for (const char* name : {"سعاد", "كريم"})
+    for (int day = 1; day <= 5; ++day) EXPECT_EQ(teacher(name)->MaxOnDay(day), 6) << name << " day " << day;
   EXPECT_EQ(teacher("ليلى"), nullptr);
   EXPECT_EQ(school.TeacherCount(), 3);
 
@@ -167,6 +173,7 @@ TEST_F(FetImport, TakesOverTheSchoolAndCountsWhatItCannot) {
       {"activities of a subject a class has already with other teachers", 1, 2},
       {"activities whose block length differs from their subject's (their periods are kept)", 3, 0},
       {"ConstraintTeacherMinHoursDaily", 2, 0},
+      {"ConstraintTeacherMaxHoursDaily (under 100 %, a preference)", 1, 0},
       {"teachers without a lesson taken over (left out)", 1, 0},
       {"ConstraintActivityPreferredRoom", 1, 0},
       {"rooms", 1, 0},
