@@ -7,15 +7,23 @@
 #include "model/Teacher.h"
 
 namespace vantorel {
+namespace {
+
+// The days a change marks: the day named, or every day when none is.
+uint32_t DayBits(int day, int dayCount) {
+  if (day >= 1 && day <= dayCount) return 1u << day;
+  return ((1u << (dayCount + 1)) - 1) & ~1u;
+}
+
+}  // namespace
 
 TGridMeasures::TGridMeasures(int type) : fDistributed(type == 0) {}
 
 void TGridMeasures::CountAll() {
   const TDataManipulation& data = SchoolData();
+  fDayCount = std::clamp(data.DayCount(), 0, kMaxDays);
   fTeachers.assign(static_cast<size_t>(data.Teachers().Count()), {});
-  fSections.assign(static_cast<size_t>(data.Sections().Count()), 0);
-  fTeacherChanged.assign(fTeachers.size(), 0);
-  fSectionChanged.assign(fSections.size(), 0);
+  fSections.assign(static_cast<size_t>(data.Sections().Count()), {});
   fChangedTeachers.clear();
   fChangedSections.clear();
   fChangedTeachers.reserve(fTeachers.size());
@@ -24,29 +32,34 @@ void TGridMeasures::CountAll() {
   fBlocks.fill(0);
   fLongestWindow.fill(0);
   fWindows.fill(0);
+  // Nothing was counted before: every day of every grid is, and added without taking anything away.
+  const uint32_t everyDay = DayBits(0, fDayCount);
   for (int i = 0; i < static_cast<int>(fSections.size()); ++i) {
-    const int32_t n = data.Sections()[i]->CountConsecutivePeriods();
-    fSections[static_cast<size_t>(i)] = n;
-    AddToCounters(fConsecutivePeriods, n, 1);
+    TSectionGrid& grid = fSections[static_cast<size_t>(i)];
+    grid.changedDays = everyDay;
+    RecountDays(grid, i);
+    grid.week = Week(grid);
+    AddToCounters(fConsecutivePeriods, grid.week, 1);
   }
   for (int i = 0; i < static_cast<int>(fTeachers.size()); ++i) {
-    fTeachers[static_cast<size_t>(i)] = Measure(*data.Teachers()[i]);
-    Contribute(fTeachers[static_cast<size_t>(i)], 1);
+    TTeacherGrid& grid = fTeachers[static_cast<size_t>(i)];
+    grid.changedDays = everyDay;
+    RecountDays(grid, i);
+    grid.week = Week(grid);
+    Contribute(grid.week, 1);
   }
 }
 
-void TGridMeasures::Changed(const tTeacher& teacher) {
-  const auto i = static_cast<size_t>(teacher.ndx());
-  if (fTeacherChanged[i] != 0) return;
-  fTeacherChanged[i] = 1;
-  fChangedTeachers.push_back(static_cast<int>(i));
+void TGridMeasures::Changed(const tTeacher& teacher, int day) {
+  TTeacherGrid& grid = fTeachers[static_cast<size_t>(teacher.ndx())];
+  if (grid.changedDays == 0) fChangedTeachers.push_back(teacher.ndx());
+  grid.changedDays |= DayBits(day, fDayCount);
 }
 
-void TGridMeasures::Changed(const tSection& section) {
-  const auto i = static_cast<size_t>(section.ndx());
-  if (fSectionChanged[i] != 0) return;
-  fSectionChanged[i] = 1;
-  fChangedSections.push_back(static_cast<int>(i));
+void TGridMeasures::Changed(const tSection& section, int day) {
+  TSectionGrid& grid = fSections[static_cast<size_t>(section.ndx())];
+  if (grid.changedDays == 0) fChangedSections.push_back(section.ndx());
+  grid.changedDays |= DayBits(day, fDayCount);
 }
 
 void TGridMeasures::Update() {
@@ -58,38 +71,70 @@ void TGridMeasures::Update() {
 
 void TGridMeasures::Contribute(const TTeacherMeasure& m, int sign) {
   if (fDistributed) {
-    AddToCounters(fBlocks, m.blockLen, sign * m.blockCount);
-    AddToCounters(fLongestWindow, m.windowLen, sign * m.windowCount);
+    AddToCounters(fBlocks, m.block.length, sign * m.block.count);
+    AddToCounters(fLongestWindow, m.window.length, sign * m.window.count);
   } else {
     AddToCounters(fWindows, m.windows, sign);
   }
 }
 
-TGridMeasures::TTeacherMeasure TGridMeasures::Measure(const tTeacher& teacher) const {
-  TTeacherMeasure m;
+TGridMeasures::TDay TGridMeasures::MeasureDay(const tTeacher& teacher, int day) const {
+  TDay measure;
   if (fDistributed) {
-    m.blockLen = teacher.MaxBlockLen(m.blockCount);
-    m.windowLen = teacher.MaxWindowLen(m.windowCount);
+    measure.block = teacher.DayLongestBlock(day);
+    measure.window = teacher.DayLongestWindow(day);
   } else {
-    m.windows = teacher.CountWindows();
+    measure.windows = teacher.DayWindows(day);
   }
-  return m;
+  return measure;
+}
+
+TGridMeasures::TTeacherMeasure TGridMeasures::Week(const TTeacherGrid& grid) const {
+  TTeacherMeasure week;
+  for (int day = 1; day <= fDayCount; ++day) {
+    const TDay& measure = grid.days[static_cast<size_t>(day)];
+    week.block.Add(measure.block);
+    week.window.Add(measure.window);
+    week.windows += measure.windows;
+  }
+  return week;
+}
+
+void TGridMeasures::RecountDays(TTeacherGrid& grid, int teacher) const {
+  const tTeacher& record = *SchoolData().Teachers()[teacher];
+  for (int day = 1; day <= fDayCount; ++day)
+    if ((grid.changedDays & (1u << day)) != 0) grid.days[static_cast<size_t>(day)] = MeasureDay(record, day);
+  grid.changedDays = 0;
+}
+
+void TGridMeasures::RecountDays(TSectionGrid& grid, int section) const {
+  const tSection& record = *SchoolData().Sections()[section];
+  for (int day = 1; day <= fDayCount; ++day)
+    if ((grid.changedDays & (1u << day)) != 0)
+      grid.days[static_cast<size_t>(day)] = record.DayConsecutivePeriods(day);
+  grid.changedDays = 0;
+}
+
+int32_t TGridMeasures::Week(const TSectionGrid& grid) const {
+  int32_t week = 0;
+  for (int day = 1; day <= fDayCount; ++day) week += grid.days[static_cast<size_t>(day)];
+  return week;
 }
 
 void TGridMeasures::Recount(int teacher) {
-  const auto i = static_cast<size_t>(teacher);
-  fTeacherChanged[i] = 0;
-  Contribute(fTeachers[i], -1);
-  fTeachers[i] = Measure(*SchoolData().Teachers()[teacher]);
-  Contribute(fTeachers[i], 1);
+  TTeacherGrid& grid = fTeachers[static_cast<size_t>(teacher)];
+  RecountDays(grid, teacher);
+  Contribute(grid.week, -1);
+  grid.week = Week(grid);
+  Contribute(grid.week, 1);
 }
 
 void TGridMeasures::RecountSection(int section) {
-  const auto i = static_cast<size_t>(section);
-  fSectionChanged[i] = 0;
-  AddToCounters(fConsecutivePeriods, fSections[i], -1);
-  fSections[i] = SchoolData().Sections()[section]->CountConsecutivePeriods();
-  AddToCounters(fConsecutivePeriods, fSections[i], 1);
+  TSectionGrid& grid = fSections[static_cast<size_t>(section)];
+  RecountDays(grid, section);
+  AddToCounters(fConsecutivePeriods, grid.week, -1);
+  grid.week = Week(grid);
+  AddToCounters(fConsecutivePeriods, grid.week, 1);
 }
 
 }  // namespace vantorel

@@ -35,17 +35,17 @@ TMoveLog::TMoveLog(TGridMeasures& measures) : fMeasures(measures) {
   fSections.reserve(fSectionMarked.size());
 }
 
-void TMoveLog::Moved(tHour& hour) {
+void TMoveLog::Moved(tHour& hour, int day) {
   Mark(&hour, fHours, fHourMarked);
   const tElement* element = hour.Element();
   for (const tSpecial* special : element->UpSpecials()) {
     if (tTeacher* teacher = special->Teacher()) {
-      fMeasures.Changed(*teacher);
+      fMeasures.Changed(*teacher, day);
       Mark(teacher, fTeachers, fTeacherMarked);
     }
   }
   for (tSection* section : element->UpSections()) {
-    fMeasures.Changed(*section);
+    fMeasures.Changed(*section, day);
     Mark(section, fSections, fSectionMarked);
   }
 }

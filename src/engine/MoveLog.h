@@ -18,8 +18,8 @@ class TMoveLog {
   // `measures` is told of every grid a move changes.
   explicit TMoveLog(TGridMeasures& measures);
 
-  // The session has just been placed or unplaced.
-  void Moved(tHour& hour);
+  // The session has just been placed on `day` or taken off it.
+  void Moved(tHour& hour, int day);
   // The match repair that ends a search: the whole school the first time, afterwards only what
   // moved since the last repair. A repair that corrects anything has changed grids behind the log's
   // back, so the measures are counted again.

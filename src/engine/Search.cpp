@@ -54,13 +54,18 @@ std::vector<tHour*> CreateHallsList(int theDay, int theLesson, const tSubject* t
 void SchoolCheckMatch() { SchoolDataAs<TDataValidation>().CheckMatch(); }
 
 void PlaceSession(tHour& hour, int day, int lesson) {
+  // A placed session moves: the day it leaves changes too.
+  const int left = hour.done() ? hour.Day() : 0;
   hour.SetHour(day, lesson);
-  if (MoveLog != nullptr) MoveLog->Moved(hour);
+  if (MoveLog == nullptr) return;
+  MoveLog->Moved(hour, day);
+  if (left != 0 && left != day) MoveLog->Moved(hour, left);
 }
 
 void UnplaceSession(tHour& hour) {
   hour.Delete();
-  if (MoveLog != nullptr) MoveLog->Moved(hour);
+  // The session keeps the day it was taken off.
+  if (MoveLog != nullptr) MoveLog->Moved(hour, hour.Day());
 }
 
 void InstallSessionReplacer() {

@@ -25,6 +25,31 @@ struct TDayPeriod {
   bool operator==(const TDayPeriod&) const = default;
 };
 
+// The longest run of something (booked periods, empty periods between lessons) and how many runs
+// have that length. Runs of several days combine into the longest of them all.
+struct TLongestRun {
+  int length = 0;
+  int count = 0;
+  void Add(int run) {
+    if (run <= 0) return;
+    if (run > length) {
+      length = run;
+      count = 1;
+    } else if (run == length) {
+      ++count;
+    }
+  }
+  void Add(const TLongestRun& other) {
+    if (other.length <= 0) return;
+    if (other.length > length) {
+      *this = other;
+    } else if (other.length == length) {
+      count += other.count;
+    }
+  }
+  bool operator==(const TLongestRun&) const = default;
+};
+
 // 32-bit counters indexed 0..11 (by period or by day; entry 0 has no meaning).
 using tArrayCounter = std::array<int32_t, 12>;
 // Stored states, day-major (the order of the data file): [day - 1][period - 1].
@@ -81,6 +106,11 @@ class tTimeTable : public tSerialNo {
   // Also marks every session that directly follows a window (fGabBound).
   int MaxWindowLen(int& MaxGabCount) const;
   int CountWindows() const;
+  // The same counts for one day; the whole week's are these added over the days.
+  int DayConsecutivePeriods(int day) const;
+  TLongestRun DayLongestBlock(int day) const;
+  TLongestRun DayLongestWindow(int day) const;  // marks the sessions after a window, as above
+  int DayWindows(int day) const;
   void CountWorkDaysAndPeriods();
 
   int WorkDayCount() const { return _fWorkDayCount; }

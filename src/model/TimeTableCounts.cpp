@@ -9,21 +9,6 @@ namespace vantorel {
 
 namespace {
 
-// Keeps the longest run length seen and how many runs have it.
-struct TLongestRun {
-  int length = 0;
-  int count = 0;
-  void Add(int run) {
-    if (run <= 0) return;
-    if (run > length) {
-      length = run;
-      count = 1;
-    } else if (run == length) {
-      ++count;
-    }
-  }
-};
-
 bool CountsAsAvailable(tStateValue s) {
   return AvailableStates.Contains(s) || s == tStateValue::noTeacherAtPeriod || s == tStateValue::noTeacherOnDay;
 }
@@ -56,78 +41,89 @@ int tTimeTable::MaxDaysOnLesson(int theLesson) const {
   return n;
 }
 
-int tTimeTable::CountConsecutivePeriods() const {
-  const int usedDays = UsedDays();
+int tTimeTable::DayConsecutivePeriods(int day) const {
   const int usedPeriods = UsedPeriods();
   int n = 0;
-  for (int d = 1; d <= usedDays; ++d)
-    for (int p = 1; p < usedPeriods; ++p) {
-      const tHour* a = GetSessionTbl(d, p);
-      const tHour* b = GetSessionTbl(d, p + 1);
-      if (a != nullptr && b != nullptr && a != b && a->Element() == b->Element()) ++n;
+  for (int p = 1; p < usedPeriods; ++p) {
+    const tHour* a = GetSessionTbl(day, p);
+    const tHour* b = GetSessionTbl(day, p + 1);
+    if (a != nullptr && b != nullptr && a != b && a->Element() == b->Element()) ++n;
+  }
+  return n;
+}
+
+TLongestRun tTimeTable::DayLongestBlock(int day) const {
+  const int usedPeriods = UsedPeriods();
+  TLongestRun longest;
+  int run = 0;
+  for (int p = 1; p <= usedPeriods; ++p) {
+    if (GetSessionTbl(day, p) != nullptr) {
+      ++run;
+    } else {
+      longest.Add(run);
+      run = 0;
     }
+  }
+  longest.Add(run);
+  return longest;
+}
+
+TLongestRun tTimeTable::DayLongestWindow(int day) const {
+  const int usedPeriods = UsedPeriods();
+  TLongestRun longest;
+  bool seenSession = false;
+  int window = 0;
+  for (int p = 1; p <= usedPeriods; ++p) {
+    tHour* hour = GetSessionTbl(day, p);
+    if (hour == nullptr) {
+      if (seenSession) ++window;
+      continue;
+    }
+    if (window > 0) {
+      longest.Add(window);
+      hour->SetGabBound(true);
+    }
+    window = 0;
+    seenSession = true;
+  }
+  return longest;
+}
+
+int tTimeTable::DayWindows(int day) const {
+  const int usedPeriods = UsedPeriods();
+  int first = 0, last = 0, booked = 0;
+  for (int p = 1; p <= usedPeriods; ++p) {
+    if (GetSessionTbl(day, p) == nullptr) continue;
+    if (first == 0) first = p;
+    last = p;
+    ++booked;
+  }
+  return first > 0 ? last - first + 1 - booked : 0;
+}
+
+int tTimeTable::CountConsecutivePeriods() const {
+  int n = 0;
+  for (int d = 1; d <= UsedDays(); ++d) n += DayConsecutivePeriods(d);
   return n;
 }
 
 int tTimeTable::MaxBlockLen(int& MaxBlockCount) const {
-  const int usedDays = UsedDays();
-  const int usedPeriods = UsedPeriods();
   TLongestRun longest;
-  for (int d = 1; d <= usedDays; ++d) {
-    int run = 0;
-    for (int p = 1; p <= usedPeriods; ++p) {
-      if (GetSessionTbl(d, p) != nullptr) {
-        ++run;
-      } else {
-        longest.Add(run);
-        run = 0;
-      }
-    }
-    longest.Add(run);
-  }
+  for (int d = 1; d <= UsedDays(); ++d) longest.Add(DayLongestBlock(d));
   MaxBlockCount = longest.count;
   return longest.length;
 }
 
 int tTimeTable::MaxWindowLen(int& MaxGabCount) const {
-  const int usedDays = UsedDays();
-  const int usedPeriods = UsedPeriods();
   TLongestRun longest;
-  for (int d = 1; d <= usedDays; ++d) {
-    bool seenSession = false;
-    int window = 0;
-    for (int p = 1; p <= usedPeriods; ++p) {
-      tHour* hour = GetSessionTbl(d, p);
-      if (hour == nullptr) {
-        if (seenSession) ++window;
-        continue;
-      }
-      if (window > 0) {
-        longest.Add(window);
-        hour->SetGabBound(true);
-      }
-      window = 0;
-      seenSession = true;
-    }
-  }
+  for (int d = 1; d <= UsedDays(); ++d) longest.Add(DayLongestWindow(d));
   MaxGabCount = longest.count;
   return longest.length;
 }
 
 int tTimeTable::CountWindows() const {
-  const int usedDays = UsedDays();
-  const int usedPeriods = UsedPeriods();
   int windows = 0;
-  for (int d = 1; d <= usedDays; ++d) {
-    int first = 0, last = 0, booked = 0;
-    for (int p = 1; p <= usedPeriods; ++p) {
-      if (GetSessionTbl(d, p) == nullptr) continue;
-      if (first == 0) first = p;
-      last = p;
-      ++booked;
-    }
-    if (first > 0) windows += last - first + 1 - booked;
-  }
+  for (int d = 1; d <= UsedDays(); ++d) windows += DayWindows(d);
   return windows;
 }
 
