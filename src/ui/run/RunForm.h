@@ -109,8 +109,8 @@ class TRunFrm : public TGeneralInputForm {
   void Dropped(ScheduleGridModel& model, const QModelIndex& from, const QModelIndex& to);
   // Data check, the run as one undoable step with the wait cursor, the match check, the rebuild,
   // and what it came to; when it placed nothing, why `firstLeft`'s next lesson (on `day` when above
-  // 0) found no cell.
-  void RunCommand(const QString& name, const std::function<void()>& run, const std::function<tElement*()>& firstLeft,
+  // 0) found no cell. Answers whether the data check let the run go.
+  bool RunCommand(const QString& name, const std::function<void()>& run, const std::function<tElement*()>& firstLeft,
                   int day = 0, bool checkMatch = true);
   // A pass over the whole timetable as one undoable step, with its command off while it runs.
   void RunPass(CommandId command, const QString& name, const std::function<void()>& pass);

@@ -51,12 +51,11 @@ void TRunFrm::BindCommands() {
   CommandRegistry& c = shell().Commands();
   // Each run names the lesson it explains when it places nothing: its first one still to place.
   c.Bind(C::RunAll, this, [this] {
-    RunCommand(
+    const bool ran = RunCommand(
         QStringLiteral("توزيع كل الجداول"), [] { School().RunAll(); },
         [] { return FirstLeft([](const tElement&) { return true; }); });
     // A step of its own, so that undo takes back the completion and leaves the run.
-    if (CompleteAfterRun && School().DataOk() && School().RemainPeriodCount() > 0)
-      shell().Commands().Action(C::Complete)->trigger();
+    if (ran && CompleteAfterRun && School().RemainPeriodCount() > 0) shell().Commands().Action(C::Complete)->trigger();
   });
   c.Bind(C::RunCurrent, this, [this] {
     if (const tTeacher* teacher = ComboTeacher()) {
@@ -100,9 +99,9 @@ void TRunFrm::BindCommands() {
   });
 }
 
-void TRunFrm::RunCommand(const QString& name, const std::function<void()>& run,
+bool TRunFrm::RunCommand(const QString& name, const std::function<void()>& run,
                          const std::function<tElement*()>& firstLeft, int day, bool checkMatch) {
-  if (!School().DataOk()) return;
+  if (!School().DataOk()) return false;
   const int remainingBefore = School().RemainPeriodCount();
   {
     WaitCursor wait;
@@ -113,11 +112,12 @@ void TRunFrm::RunCommand(const QString& name, const std::function<void()>& run,
   }
   // After the page shows the change, since its rebuild writes the current cell's hint.
   ShowOutcome(Q(PlacedAndRemainingText()));
-  if (School().RemainPeriodCount() < remainingBefore) return;
+  if (School().RemainPeriodCount() < remainingBefore) return true;
   // Nothing placed: the person learns why, and what would let the lesson in.
   const tElement* left = firstLeft();
   const std::string why = left != nullptr ? UnplacedLessonText(*left, day) : std::string();
   if (!why.empty()) ShowInfo(why, kWarningCaption);
+  return true;
 }
 
 void TRunFrm::RunPass(CommandId command, const QString& name, const std::function<void()>& pass) {

@@ -35,6 +35,16 @@ class RunFormCompleteTest : public RunFormTest {
     b.Place(math, 1, 2);
   }
 
+  // A generated school of two sections whose run leaves lessons that the completion places.
+  static void GenerateRunLeavesLessons() {
+    TSchoolShape shape;
+    shape.sections = 2;
+    shape.dayCount = 6;
+    shape.dayLen = 11;
+    shape.seed = 1;
+    GenerateSchool(shape, School());
+  }
+
   SchoolBuilder b;
   tHour* artLesson = nullptr;
 };
@@ -43,13 +53,7 @@ class RunFormCompleteTest : public RunFormTest {
 // completion, as a step of its own, so undo gives back what the run alone left.
 TEST_F(RunFormCompleteTest, AfterARunThatLeftLessonsTheSettingCompletesTheTimetable) {
   ScriptedPort port;
-  // A generated school of two sections whose run leaves lessons that the completion places.
-  TSchoolShape shape;
-  shape.sections = 2;
-  shape.dayCount = 6;
-  shape.dayLen = 11;
-  shape.seed = 1;
-  GenerateSchool(shape, School());
+  GenerateRunLeavesLessons();
   Open(TRunFrm::InfoPage);
   QCheckBox& box = Form().Info().CompleteAfterRunBox();
   EXPECT_FALSE(box.isChecked()) << "off until the person turns it on";
@@ -69,6 +73,24 @@ TEST_F(RunFormCompleteTest, AfterARunThatLeftLessonsTheSettingCompletesTheTimeta
   EXPECT_EQ(steps.undoText(), QStringLiteral("توزيع كل الجداول"));
   box.setChecked(false);
   EXPECT_FALSE(CompleteAfterRun);
+}
+
+// A run the data check stops leaves nothing to complete, and the person is asked once.
+TEST_F(RunFormCompleteTest, ARunTheDataCheckStoppedIsNotCompletedNorCheckedAgain) {
+  ScriptedPort port;
+  GenerateRunLeavesLessons();
+  // One teacher's daily limits below his load: the check asks whether to go on.
+  for (int day = 1; day <= School().DayCount(); ++day) School().GetTeacher(0)->SetMaxOnDay(day, 1);
+  port.Answer(kStop);
+  Open(TRunFrm::InfoPage);
+  Form().Info().CompleteAfterRunBox().setChecked(true);
+  const int remaining = School().RemainPeriodCount();
+  Command(CommandId::RunAll)->trigger();
+  EXPECT_EQ(port.Messages().size(), 1u) << "the data check's one question";
+  EXPECT_EQ(port.Messages().front().kind, MessageKind::NextOrStop);
+  EXPECT_FALSE(fShell->Document().UndoStack().canUndo()) << "neither a run nor a completion";
+  EXPECT_EQ(School().RemainPeriodCount(), remaining);
+  Form().Info().CompleteAfterRunBox().setChecked(false);
 }
 
 TEST_F(RunFormCompleteTest, PlacesWhatIsLeftAsOneUndoableStep) {
