@@ -94,6 +94,8 @@ void RunInfoPage::Fill() {
   // Lessons left stand out: they are what the person still has to see to.
   fRemaining->setText(Q(PlacedAndRemainingText()));
   fWhy->Refresh();
+  // The setting may have been read after the page was made.
+  fCompleteAfterRun->setChecked(CompleteAfterRun);
   fRemaining->setStyleSheet(School().RemainPeriodCount() > 0 ? QStringLiteral("color: red; font-weight: bold;")
                                                              : QStringLiteral("font-weight: bold;"));
   if (remembered || !fExpanded.empty()) {
