@@ -12,7 +12,7 @@
 namespace vantorel {
 namespace {
 
-// The file holds one pair; anything far larger is not a settings file.
+// The file holds a pair or two; anything far larger is not a settings file.
 constexpr std::uintmax_t kLargestSettingFile = 64 * 1024;
 
 std::string Pair(const char* key, bool value) {
