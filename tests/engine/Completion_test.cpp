@@ -8,6 +8,7 @@
 #include "generator/SchoolGenerator.h"
 #include "model/Hour.h"
 #include "model/Teacher.h"
+#include "support/ArtInMusicsWay.h"
 #include "support/EngineFixture.h"
 #include "support/SchoolBuilder.h"
 #include "support/ScriptedPort.h"
@@ -106,23 +107,14 @@ TEST_F(CompletionTest, KeepsTheDailyShareWhenAskedTo) {
   ExpectTimetableSound(LockedPlaces());
 }
 
-// One day of three periods. The only cell music can take holds art; art could go to the free third
-// period, so the pass moves it there, unless art is locked.
+// The only cell music can take holds art, which could go to the free third period: the pass moves
+// it there, unless art is locked.
 TEST_F(CompletionTest, MovesLessonsOutOfTheWayButNeverALockedOne) {
   for (const bool lock : {true, false}) {
     SCOPED_TRACE(lock ? "art locked" : "art unlocked");
     ResetSchoolData();
     SchoolBuilder b;
-    b.Days(1, 3).Grade("g", 1).Subject("art").Subject("math").Subject("music");
-    b.Teacher("amal").Teacher("zaid").Teacher("huda");
-    tSection* s1 = b.Section("g", 1);
-    tElement* art = b.Assign("amal", "art", s1, 1);
-    tElement* math = b.Assign("zaid", "math", s1, 1);
-    b.Assign("huda", "music", s1, 1);
-    b.TeacherNamed("huda")->SetState(1, 2, tStateValue::TeacherBusy);
-    b.TeacherNamed("huda")->SetState(1, 3, tStateValue::TeacherBusy);
-    const tHour* artLesson = b.Place(art, 1, 1, lock);
-    b.Place(math, 1, 2);
+    const tHour* artLesson = BuildArtInMusicsWay(b, lock);
     const TLockedPlaces lockedBefore = LockedPlaces();
     const TCompletionResult r = CompleteTimetable();
     ExpectTimetableSound(lockedBefore);

@@ -10,6 +10,7 @@
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/Teacher.h"
+#include "support/ArtInMusicsWay.h"
 #include "support/SchoolBuilder.h"
 #include "support/ScriptedPort.h"
 #include "ui/run/RunInfoPage.h"
@@ -20,20 +21,7 @@ namespace {
 
 class RunFormCompleteTest : public RunFormTest {
  protected:
-  // One day of three periods. Music's teacher is busy at the second and third periods; its only
-  // cell holds art, which could go to the free third period. Math stands at the second.
-  void Build(bool lockArt) {
-    b.Days(1, 3).Grade("g", 1).Subject("art").Subject("math").Subject("music");
-    b.Teacher("amal").Teacher("zaid").Teacher("huda");
-    tSection* s1 = b.Section("g", 1);
-    tElement* art = b.Assign("amal", "art", s1, 1);
-    tElement* math = b.Assign("zaid", "math", s1, 1);
-    b.Assign("huda", "music", s1, 1);
-    b.TeacherNamed("huda")->SetState(1, 2, tStateValue::TeacherBusy);
-    b.TeacherNamed("huda")->SetState(1, 3, tStateValue::TeacherBusy);
-    artLesson = b.Place(art, 1, 1, lockArt);
-    b.Place(math, 1, 2);
-  }
+  void Build(bool lockArt) { artLesson = BuildArtInMusicsWay(b, lockArt); }
 
   // A generated school of two sections whose run leaves lessons that the completion places.
   static void GenerateRunLeavesLessons() {
