@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <ctime>
 
 #include "base/AtomicFile.h"
+#include "base/Clock.h"
 #include "base/PersonPort.h"
 
 namespace vantorel {
@@ -20,13 +20,7 @@ std::string& CollectedText() {
 std::string DateTimeLine() {
   static constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
+  const std::tm local = LocalNow();
   return fmt::format("{:02}-{}-{:04} {:02}:{:02}", local.tm_mday, kMonths.at(local.tm_mon), local.tm_year + 1900,
                      local.tm_hour, local.tm_min);
 }

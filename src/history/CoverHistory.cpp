@@ -1,21 +1,13 @@
 #include "history/CoverHistory.h"
 
-#include <ctime>
-
+#include "base/Clock.h"
 #include "history/HistorySchema.h"
 #include "history/SqliteStatement.h"
 
 namespace vantorel {
 namespace {
 
-std::string NowText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return buffer;
-}
+std::string NowText() { return TimeText(UtcNow(), "%Y-%m-%dT%H:%M:%SZ"); }
 
 // Open sides of a range read as the whole calendar.
 std::string From(const std::string& from) { return from.empty() ? "0000-00-00" : from; }

@@ -1,9 +1,6 @@
 #include "publish/PublishSite.h"
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
-
+#include "base/Clock.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "publish/SiteAssets.h"
@@ -15,20 +12,11 @@
 namespace vantorel {
 
 TDate TodayDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = LocalNow();
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-std::string UtcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
+std::string UtcStamp() { return TimeText(UtcNow(), "%Y%m%dT%H%M%SZ"); }
 
 std::string TermProblem(const TTerm& term) {
   if (DateBefore(term.end, term.start)) return "نهاية الفصل قبل بدايته؛ صحّح التاريخين.";
