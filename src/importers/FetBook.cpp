@@ -323,13 +323,13 @@ class FetReader {
           if (fSectionOf.count(unit) != 0) Cells(constraint, fSectionOf[unit], fOut.book.closed, kind);
       } else if (kind == "ConstraintBreakTimes") {
         for (const auto& [unit, section] : fSectionOf) Cells(constraint, section, fOut.book.closed, kind);
-      } else if ((kind == "ConstraintTeacherMaxHoursDaily" || kind == "ConstraintTeachersMaxHoursDaily") &&
-                 WeightPercentage(constraint) < 100.0) {
+      } else if (kind == "ConstraintTeacherMaxHoursDaily" || kind == "ConstraintTeachersMaxHoursDaily") {
         // FET weighs a limit under 100 % against the others; here a limit always holds, which would
         // be stricter than the school.
-        fReport.Add(kind + " (under 100 %, a preference)", "قيد " + kind + " (أقل من 100%، تفضيل)");
-      } else if (kind == "ConstraintTeacherMaxHoursDaily" || kind == "ConstraintTeachersMaxHoursDaily") {
-        MaxDaily(constraint, kind == "ConstraintTeacherMaxHoursDaily" ? Name(constraint, "Teacher_Name") : "");
+        if (WeightPercentage(constraint) < 100.0)
+          fReport.Add(kind + " (under 100 %, a preference)", "قيد " + kind + " (أقل من 100%، تفضيل)");
+        else
+          MaxDaily(constraint, kind == "ConstraintTeacherMaxHoursDaily" ? Name(constraint, "Teacher_Name") : "");
       } else if (kind == "ConstraintActivityPreferredStartingTime" &&
                  Whole(constraint, "Weight_Percentage", 0) == 100) {
         Fixed(constraint);
