@@ -60,4 +60,12 @@ inline void MakeSchool(const TBenchSchool& school) {
   GenerateSchool(school.shape, School());
 }
 
+// The school made, checked and scheduled by the run: where the passes, the windows and the outputs
+// that follow a run start from.
+inline void MakeScheduledSchool(const TSchoolShape& shape) {
+  MakeSchool({"", shape});
+  School().DataOk();
+  School().RunAll();
+}
+
 }  // namespace vantorel::bench

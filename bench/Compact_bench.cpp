@@ -14,7 +14,7 @@ namespace vantorel {
 namespace {
 
 using bench::kSchools;
-using bench::MakeSchool;
+using bench::MakeScheduledSchool;
 using bench::TBenchSchool;
 
 void Report(benchmark::State& state, const std::string& stage, const TQuality& q) {
@@ -30,9 +30,7 @@ void BM_CompactTimetable(benchmark::State& state) {
   state.SetLabel(school.name);
   for (auto _ : state) {
     state.PauseTiming();
-    MakeSchool(school);
-    School().DataOk();
-    School().RunAll();
+    MakeScheduledSchool(school.shape);
     Report(state, "run", MeasureQuality());
     ImproveTimetable();
     Report(state, "improved", MeasureQuality());

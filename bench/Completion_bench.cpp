@@ -38,9 +38,7 @@ void BM_CompleteTimetable(benchmark::State& state) {
   state.SetLabel(school.name);
   for (auto _ : state) {
     state.PauseTiming();
-    bench::MakeSchool(school);
-    School().DataOk();
-    School().RunAll();
+    bench::MakeScheduledSchool(school.shape);
     state.ResumeTiming();
     const TCompletionResult r = CompleteTimetable();
     state.PauseTiming();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSchools.h"
 #include "cover/BackupsRecursion.h"
 #include "cover/DailyCover.h"
 #include "generator/SchoolGenerator.h"
@@ -23,12 +24,7 @@ struct TMorning {
 };
 
 TMorning ScheduledSchoolWithAbsences(int sections, int absent) {
-  TSchoolShape shape;
-  shape.sections = sections;
-  ResetSchool();
-  GenerateSchool(shape, School());
-  School().DataOk();
-  School().RunAll();
+  bench::MakeScheduledSchool(bench::Sections(sections));
   std::string message;
   AssignAllBackups(message);
   TMorning morning;

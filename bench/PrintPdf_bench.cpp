@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "BenchSchools.h"
 #include "generator/SchoolGenerator.h"
 #include "model/Subject.h"
 #include "reports/print/PrintJob.h"
@@ -18,10 +19,7 @@ void BM_PrintPdf(benchmark::State& state) {
   const auto kind = static_cast<TPrintKind>(state.range(0));
   TSchoolShape shape;
   shape.sections = 66;
-  ResetSchool();
-  GenerateSchool(shape, School());
-  School().DataOk();
-  School().RunAll();
+  bench::MakeScheduledSchool(shape);
   TGuiSession gui;
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantorel-print-bench.pdf";
   int pages = 0;

@@ -14,9 +14,7 @@ namespace vantorel::bench {
 namespace {
 
 void ScheduledSchool(int row) {
-  MakeSchool(kSchools[static_cast<size_t>(row)]);
-  School().DataOk();
-  School().RunAll();
+  MakeScheduledSchool(kSchools[static_cast<size_t>(row)].shape);
   School().SchoolRec().SetRequiredBackups(2);
   std::string message;
   AssignAllBackups(message);

@@ -12,6 +12,7 @@ namespace vantorel {
 namespace {
 
 using bench::kSchools;
+using bench::MakeScheduledSchool;
 using bench::MakeSchool;
 using bench::TBenchSchool;
 
@@ -45,9 +46,7 @@ void BM_ImproveTimetable(benchmark::State& state) {
   bool better = false;
   for (auto _ : state) {
     state.PauseTiming();
-    MakeSchool(school);
-    School().DataOk();
-    School().RunAll();
+    MakeScheduledSchool(school.shape);
     auto before = CreateEvaluation(School().SchoolRec().Destribution());
     before->Count();
     state.ResumeTiming();

@@ -2,6 +2,7 @@
 // before/after images of the data set that make a run undoable.
 #include <benchmark/benchmark.h>
 
+#include "BenchSchools.h"
 #include "generator/SchoolGenerator.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
@@ -12,14 +13,7 @@
 namespace vantorel {
 namespace {
 
-void RunGeneratedSchool(int sections) {
-  TSchoolShape shape;
-  shape.sections = sections;
-  ResetSchool();
-  GenerateSchool(shape, School());
-  School().DataOk();
-  School().RunAll();
-}
+void RunGeneratedSchool(int sections) { bench::MakeScheduledSchool(bench::Sections(sections)); }
 
 // The whole-school page: every teacher's row over the week.
 void BM_SchoolGrid(benchmark::State& state) {

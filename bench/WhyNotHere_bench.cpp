@@ -3,6 +3,7 @@
 // run, with one section's timetable cleared so that its lessons are to place among everyone else's.
 #include <benchmark/benchmark.h>
 
+#include "BenchSchools.h"
 #include "engine/WhyNotHere.h"
 #include "generator/SchoolGenerator.h"
 #include "model/Element.h"
@@ -29,10 +30,7 @@ TSchoolShape Shape(bool shifts) {
 void BM_WhyNotHere(benchmark::State& state) {
   const bool shifts = state.range(0) == 1;
   state.SetLabel(shifts ? "shifts60" : "g60");
-  ResetSchool();
-  GenerateSchool(Shape(shifts), School());
-  School().DataOk();
-  School().RunAll();
+  bench::MakeScheduledSchool(Shape(shifts));
   tSection* section = School().GetSection(0);
   section->ClearAll();
   School().CleanBackups();
