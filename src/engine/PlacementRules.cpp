@@ -1,5 +1,8 @@
 #include "engine/PlacementRules.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "base/Utils.h"
 #include "model/Element.h"
 #include "model/GradeSubject.h"
@@ -7,7 +10,9 @@
 #include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
+#include "model/Special.h"
 #include "model/Subject.h"
+#include "model/Teacher.h"
 
 namespace vantorel {
 namespace {
@@ -98,6 +103,31 @@ int AvailableRoomCount(int theDay, int theLesson, const tElement& theElement) {
     if (held != nullptr && held->Subject() == subject) ++inUse;
   }
   return subject->MaxHalls() - inUse;
+}
+
+int TeachersDayRoomFreeing(const tHour& hour, int theDay, const tHour& freed) {
+  int smallest = std::numeric_limits<int>::max();
+  if (hour.Element() == nullptr) return smallest;
+  const bool onDay = freed.done() && freed.Day() == theDay;
+  for (const tSpecial* special : hour.Element()->UpSpecials()) {
+    const tTeacher* teacher = special->Teacher();
+    if (teacher == nullptr) continue;
+    const int given = onDay && freed.IsTeacher(teacher) ? freed.SessionLen() : 0;
+    smallest = std::min(smallest, teacher->DayOk(theDay) + given);
+  }
+  return smallest;
+}
+
+int TeachersPeriodRoomFreeing(const tHour& hour, int theLesson, const tHour& freed) {
+  int smallest = std::numeric_limits<int>::max();
+  if (hour.Element() == nullptr) return smallest;
+  for (const tSpecial* special : hour.Element()->UpSpecials()) {
+    const tTeacher* teacher = special->Teacher();
+    if (teacher == nullptr) continue;
+    const int given = freed.done() && freed.IsTeacher(teacher) ? 1 : 0;
+    smallest = std::min(smallest, teacher->LessonOk(theLesson, hour.SessionLen()) + given);
+  }
+  return smallest;
 }
 
 }  // namespace vantorel

@@ -27,5 +27,10 @@ int wGroupDayOk(const tSection& section, int theDay, const tElement& element, in
 int LessonOk(const tSection& section, int theLesson, const tElement& element);
 // Rooms of the element's subject still free at the cell; 1 when the subject's rooms are not limited.
 int AvailableRoomCount(int theDay, int theLesson, const tElement& theElement);
+// The session's teachers' daily maximum (teacherDayOk) and per-period maxima (teacherLessonOk) when
+// `freed`, a placed session in the way, is moved off theDay: its periods go back only to the teachers
+// who teach it. A teacher of a shared lesson who does not teach `freed` must have room of his own.
+int TeachersDayRoomFreeing(const tHour& hour, int theDay, const tHour& freed);
+int TeachersPeriodRoomFreeing(const tHour& hour, int theLesson, const tHour& freed);
 
 }  // namespace vantorel

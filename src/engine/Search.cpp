@@ -263,8 +263,13 @@ bool tHour::found(int CurDeep) {
           if (Movable(hS, element, CurDeep) && Displace(cell, hS)) return true;
         }
       } else if (e == tStateValue::single) {
-        // hT's period will be freed, so a reached limit (0) is still enough.
+        // hT's period will be freed, so a reached limit (0) is still enough for the teachers who
+        // teach hT; a teacher of a shared lesson who does not must still have room of his own.
         if (rc < 0 || teachersLessonOk(p) < 0) continue;
+        if (element->UpTeacherCount() > 1 &&
+            (TeachersDayRoomFreeing(*this, d, *hT) <= 0 || TeachersPeriodRoomFreeing(*this, p, *hT) <= 0)) {
+          continue;
+        }
         if (f == tStateValue::spc && b > 0 && canGoDeeper && Movable(hT, element, CurDeep) && Displace(cell, hT)) {
           return true;
         }

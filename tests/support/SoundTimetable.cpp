@@ -67,9 +67,11 @@ TLimitExcess LimitExcess() {
   for (const tHour* hour : SchoolData().Hours()) {
     if (!hour->done()) continue;
     const tElement* element = hour->Element();
+    // The subject's per-period maximum and the rooms are tested at a session's first period only:
+    // a block's later periods are not held to them.
     ++roomsInUse[{hour->Subject(), hour->Day(), hour->Lesson()}];
+    elementPeriodDays[{element, hour->Lesson()}].insert(hour->Day());
     for (int period = hour->Lesson(); period < hour->Lesson() + hour->SessionLen(); ++period) {
-      elementPeriodDays[{element, period}].insert(hour->Day());
       for (int t = 0; t < element->UpTeacherCount(); ++t) {
         ++teacherDay[{element->GetUpTeacher(t), hour->Day()}];
         teacherPeriodDays[{element->GetUpTeacher(t), period}].insert(hour->Day());

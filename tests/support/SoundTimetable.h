@@ -18,7 +18,9 @@ void ExpectTimetableSound(const TLockedPlaces& lockedBefore);
 
 // The limits a timetable passes, each named, with by how much: the teachers' daily and per-period
 // maxima, the subjects' per-period maxima in a section, the rooms. The run itself may pass a
-// teacher's daily maximum where the search moves a one-period lesson for a block.
+// teacher's daily maximum where the search moves a one-period lesson for a block. The subject's
+// maximum and the rooms are the engine's tests at a session's first period, so a block that reaches
+// a later period is counted at its first one only.
 using TLimitExcess = std::map<std::string, int>;
 TLimitExcess LimitExcess();
 // Every limit passed in `after` was passed in `before`, by as much or more.

@@ -203,7 +203,7 @@ int RunGenerate(const CliArgs& args) {
   shape.unavailablePerTeacher = args.Number("--unavailable").value_or(shape.unavailablePerTeacher);
   shape.distribution = args.Number("--distribution").value_or(shape.distribution);
   shape.timetableFirst = args.Flag("--timetable-first");
-  if (shape.sections < 1 || shape.sections > 200) throw CliUsageError("--sections takes 1 to 200");
+  if (shape.sections < 1 || shape.sections > 1000) throw CliUsageError("--sections takes 1 to 1000");
   if (shape.dayCount < 1 || shape.dayCount > 6) throw CliUsageError("--days takes 1 to 6");
   if (shape.dayLen < 1 || shape.dayLen > 11) throw CliUsageError("--periods takes 1 to 11");
   if (shape.maxSessionLen < 1 && args.Number("--max-session-len"))
