@@ -7,6 +7,8 @@
 
 #include "engine/CellRules.h"
 #include "engine/CompactionMove.h"
+#include "engine/CompletionMoves.h"
+#include "engine/CompletionWalk.h"
 #include "engine/PlacementRules.h"
 #include "engine/Search.h"
 #include "model/Element.h"
@@ -28,19 +30,15 @@ constexpr int kMaxDisplaced = 3;
 // stage gets less.
 constexpr int64_t kTestsWithinShare = 20000;
 constexpr int64_t kTestsPastShare = 120000;
-// The whole pass ends after this many tests (about a second of a Release build): a school whose
-// lessons cannot be placed, where every lesson would use its whole budget, is given up in time. The
-// generated schools of docs/performance.md need a sixth of it.
+// The chains end after this many tests per lesson left when the pass begins (at least
+// kTestsPerPass): a school whose lessons cannot be placed, where every lesson would use its whole
+// budget, is given up in a time that grows with what is left, not with the whole school.
 constexpr int64_t kTestsPerPass = 3000000;
+constexpr int64_t kTestsPerLessonLeft = 40000;
+// The walk that follows the chains, for what they left: this many tests per lesson it starts with.
+constexpr int64_t kWalkTestsPerLesson = 200000;
 // The stages of the daily share: first kept, then passed by one period, and at last ignored.
 constexpr int kShareAllowances[] = {0, 1, kMaxPeriods};
-
-struct TStep {
-  tHour* hour;
-  int day;
-  int lesson;
-  bool placed;  // placed at (day, lesson) by the step, else taken from there
-};
 
 struct TCandidate {
   int displaced;
@@ -50,8 +48,8 @@ struct TCandidate {
 
 class TEjectionChains {
  public:
-  TEjectionChains(int shareAllowance, int64_t budgetPerLesson)
-      : fAllowance(shareAllowance), fBudgetPerLesson(budgetPerLesson) {}
+  TEjectionChains(int shareAllowance, int64_t budgetPerLesson, int64_t passBudget)
+      : fMoves(shareAllowance), fBudgetPerLesson(budgetPerLesson), fPassBudget(passBudget) {}
 
   // Places `hour` (unplaced) at a free cell, or at depth > 0 at a cell that a Kempe chain frees, or
   // by displacing lessons that are then placed again the same way one level deeper. On failure
@@ -67,7 +65,7 @@ class TEjectionChains {
         }
       }
     }
-    if (depth == 0 || fTests >= fBudget) return false;
+    if (depth == 0 || fMoves.Tests() >= fBudget) return false;
     if (KempeInsert(hour)) return true;
     // Cells that need the fewest lessons moved first; equal ones in the week's order.
     std::vector<TCandidate> candidates;
@@ -82,9 +80,9 @@ class TEjectionChains {
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const TCandidate& a, const TCandidate& b) { return a.displaced < b.displaced; });
     for (const TCandidate& c : candidates) {
-      if (fTests >= fBudget) return false;
+      if (fMoves.Tests() >= fBudget) return false;
       Displaced(hour, c.day, c.lesson, displaced);
-      const size_t mark = fJournal.size();
+      const size_t mark = fMoves.Journal().size();
       for (tHour* other : displaced) Unplace(*other);
       if (Test(hour, c.day, c.lesson)) {
         Place(hour, c.day, c.lesson);
@@ -107,88 +105,30 @@ class TEjectionChains {
 
   // One remaining lesson, at growing depths within its budget; true when it was placed.
   bool Complete(tHour& hour) {
-    fBudget = std::min(fTests + fBudgetPerLesson, kTestsPerPass);
-    if (fTests >= fBudget) return false;
+    fBudget = std::min(fMoves.Tests() + fBudgetPerLesson, fPassBudget);
+    if (fMoves.Tests() >= fBudget) return false;
     fChain.assign(1, &hour);
     bool placed = false;
-    for (int depth = 0; !placed && depth <= kMaxDepth && fTests < fBudget; ++depth) placed = Insert(hour, depth);
+    for (int depth = 0; !placed && depth <= kMaxDepth && fMoves.Tests() < fBudget; ++depth) placed = Insert(hour, depth);
     if (placed) {
-      for (const TStep& step : fJournal) fTouched.push_back(step.hour);
-      fJournal.clear();
+      for (const TCompletionStep& step : fMoves.Journal()) fTouched.push_back(step.hour);
+      fMoves.Keep();
     }
     return placed;
   }
 
-  int64_t Tests() const { return fTests; }
-  void AddTests(int64_t tests) { fTests += tests; }
+  int64_t Tests() const { return fMoves.Tests(); }
+  void AddTests(int64_t tests) { fMoves.AddTests(tests); }
   const std::vector<tHour*>& Touched() const { return fTouched; }
 
  private:
-  bool Test(const tHour& hour, int day, int lesson) {
-    ++fTests;
-    return SearchWouldPlace(hour, day, lesson, fAllowance) && BlockKeepsMaxima(hour, day, lesson);
-  }
-
-  // The search lets a block take a teacher's last period of a day, and tests the subject's
-  // per-period maximum and rooms at its first period only; the pass passes no maximum at all.
-  static bool BlockKeepsMaxima(const tHour& hour, int day, int lesson) {
-    const int len = hour.SessionLen();
-    if (len == 1) return true;
-    if (hour.teacherDayOk(day) < len) return false;
-    for (int p = lesson + 1; p < lesson + len; ++p) {
-      if (LessonOk(*hour.Section(), p, *hour.Element()) <= 0 || AvailableRoomCount(day, p, *hour.Element()) <= 0) {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  // The lessons that stand in the cells `hour` would take at (day, lesson), in its section's and
-  // teachers' grids; false when a cell is closed or busy, or a lesson there may not be moved.
+  bool Test(const tHour& hour, int day, int lesson) { return fMoves.Test(hour, day, lesson); }
   bool Displaced(const tHour& hour, int day, int lesson, std::vector<tHour*>& out) const {
-    out.clear();
-    const tElement& element = *hour.Element();
-    auto grid = [&](const tTimeTable& table) {
-      for (int p = lesson; p < lesson + hour.SessionLen(); ++p) {
-        if (table.GetStateTbl(day, p) != tStateValue::spc) return false;
-        tHour* held = table.GetSessionTbl(day, p);
-        if (held == nullptr || std::find(out.begin(), out.end(), held) != out.end()) continue;
-        if (!CompactionMayMove(*held) || std::find(fChain.begin(), fChain.end(), held) != fChain.end()) {
-          return false;
-        }
-        out.push_back(held);
-        if (static_cast<int>(out.size()) > kMaxDisplaced) return false;
-      }
-      return true;
-    };
-    for (const tSection* section : element.UpSections()) {
-      if (!grid(*section)) return false;
-    }
-    for (int t = 0; t < element.UpTeacherCount(); ++t) {
-      if (!grid(*element.GetUpTeacher(t))) return false;
-    }
-    return true;
+    return TCompletionMoves::Displaced(hour, day, lesson, fChain, kMaxDisplaced, out);
   }
-
-  void Place(tHour& hour, int day, int lesson) {
-    PlaceSession(hour, day, lesson);
-    fJournal.push_back({&hour, day, lesson, true});
-  }
-  void Unplace(tHour& hour) {
-    fJournal.push_back({&hour, hour.Day(), hour.Lesson(), false});
-    UnplaceSession(hour);
-  }
-  void RollBack(size_t mark) {
-    while (fJournal.size() > mark) {
-      const TStep step = fJournal.back();
-      fJournal.pop_back();
-      if (step.placed) {
-        UnplaceSession(*step.hour);
-      } else {
-        PlaceSession(*step.hour, step.day, step.lesson);
-      }
-    }
-  }
+  void Place(tHour& hour, int day, int lesson) { fMoves.Place(hour, day, lesson); }
+  void Unplace(tHour& hour) { fMoves.Unplace(hour); }
+  void RollBack(size_t mark) { fMoves.RollBack(mark); }
 
   // Frees a cell for `hour` where one movable one-period lesson stands in its way: that lesson goes
   // to another period together with its Kempe chain (the lessons of its grids that meet it there
@@ -208,13 +148,13 @@ class TEjectionChains {
         tHour& other = *displaced.front();
         for (int d2 = 1; d2 <= dayCount; ++d2) {
           for (int p2 = 1; p2 <= dayLen; ++p2) {
-            if (fTests >= fBudget) return false;
+            if (fMoves.Tests() >= fBudget) return false;
             if (!fMove.Build(other, d2, p2)) continue;
-            const size_t mark = fJournal.size();
+            const size_t mark = fMoves.Journal().size();
             for (const TMovedLesson& m : fMove.Lessons()) Unplace(*m.hour);
             for (const TMovedLesson& m : fMove.Lessons()) Place(*m.hour, m.toDay, m.toLesson);
-            fTests += static_cast<int64_t>(fMove.Lessons().size());
-            if (fMove.KeepsRules(fAllowance) && Test(hour, d, p)) {
+            fMoves.AddTests(static_cast<int64_t>(fMove.Lessons().size()));
+            if (fMove.KeepsRules(fMoves.Allowance()) && Test(hour, d, p)) {
               Place(hour, d, p);
               return true;
             }
@@ -226,12 +166,11 @@ class TEjectionChains {
     return false;
   }
 
-  int fAllowance;
+  TCompletionMoves fMoves;
   int64_t fBudgetPerLesson;
+  int64_t fPassBudget;
   TCompactionMove fMove;
-  int64_t fTests = 0;
   int64_t fBudget = 0;
-  std::vector<TStep> fJournal;
   std::vector<tHour*> fChain;    // the lessons of the chain being built: none is displaced again
   std::vector<tHour*> fTouched;  // every lesson the kept chains placed or moved
 };
@@ -272,10 +211,12 @@ TCompletionResult CompleteTimetable(const TCompletionOptions& options) {
   // The group rule reads the teachers' work days.
   SchoolData().InitAllCounters();
   result.remainingBefore = SchoolData().RemainPeriodCount();
+  const int64_t passBudget =
+      std::max(kTestsPerPass, kTestsPerLessonLeft * static_cast<int64_t>(Remaining().size()));
   std::vector<tHour*> touched;
   for (const int allowance : kShareAllowances) {
     if (allowance > 0 && !options.passDailyShare) break;
-    TEjectionChains chains(allowance, allowance == 0 ? kTestsWithinShare : kTestsPastShare);
+    TEjectionChains chains(allowance, allowance == 0 ? kTestsWithinShare : kTestsPastShare, passBudget);
     chains.AddTests(result.tests);
     // Sweeps until one places nothing: a lesson placed late may make room for one tried earlier.
     for (bool progress = true; progress;) {
@@ -295,8 +236,19 @@ TCompletionResult CompleteTimetable(const TCompletionOptions& options) {
       }
     }
     result.tests = chains.Tests();
-    result.cutShort = result.cutShort || result.tests >= kTestsPerPass;
+    result.cutShort = result.cutShort || result.tests >= passBudget;
     touched.insert(touched.end(), chains.Touched().begin(), chains.Touched().end());
+  }
+  if (const std::vector<tHour*> left = Remaining(); !left.empty()) {
+    const int allowance = options.passDailyShare ? kMaxPeriods : 0;
+    TCompletionMoves moves(allowance);
+    moves.AddTests(result.tests);
+    const std::vector<tHour*> walked =
+        WalkToPlace(left, moves, kWalkTestsPerLesson * static_cast<int64_t>(left.size()));
+    const int placed = static_cast<int>(left.size() - Remaining().size());
+    (allowance == 0 ? result.placedWithinShare : result.placedPastShare) += std::max(placed, 0);
+    result.tests = moves.Tests();
+    touched.insert(touched.end(), walked.begin(), walked.end());
   }
   std::sort(touched.begin(), touched.end(), [](const tHour* a, const tHour* b) { return a->ndx() < b->ndx(); });
   touched.erase(std::unique(touched.begin(), touched.end()), touched.end());

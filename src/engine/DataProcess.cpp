@@ -2,6 +2,7 @@
 
 #include "base/PersonPort.h"
 #include "engine/Search.h"
+#include "engine/SearchBatch.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/Section.h"
@@ -31,6 +32,7 @@ void TDataProcess::Sweep(Take take) {
 }
 
 void TDataProcess::RunAll() {
+  const TSearchBatch batch;
   InitAllCounters();
   SortElements();
   Sweep([](const tElement& element) { return element.RemainPeriodCount() > 0; });
@@ -53,23 +55,27 @@ void TDataProcess::RunSectionBySection() {
 }
 
 void TDataProcess::RunSection(tSection* theSection) {
+  const TSearchBatch batch;
   InitAllCounters();
   SortElements();
   Sweep([theSection](const tElement& element) { return element.section() == theSection; });
 }
 
 void TDataProcess::RunTeacher(const tTeacher* theTeacher) {
+  const TSearchBatch batch;
   InitAllCounters();
   SortElements();
   Sweep([theTeacher](const tElement& element) { return element.IsTeacher(theTeacher); });
 }
 
 void TDataProcess::RunElement(tElement* theElement) {
+  const TSearchBatch batch;
   InitAllCounters();
   theElement->runAll();
 }
 
 bool TDataProcess::RunHourOnDay(tElement* theElement, int theDay) {
+  const TSearchBatch batch;
   InitAllCounters();
   return theElement->RunOnDay(theDay);
 }

@@ -7,6 +7,7 @@
 #include "engine/GridMeasures.h"
 #include "engine/MoveLog.h"
 #include "engine/Search.h"
+#include "engine/SearchBatch.h"
 #include "model/Hour.h"
 #include "model/SchoolData.h"
 #include "model/SchoolRec.h"
@@ -82,6 +83,7 @@ bool tHour::better() const {
 void ImproveTimetable() {
   {
     TImprovingScope scope;
+    const TSearchBatch batch;
     const int count = SchoolData().Hours().Count();
     int index = 0;
     for (tHour* hour : SchoolData().Hours()) {

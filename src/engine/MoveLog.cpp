@@ -25,7 +25,9 @@ void Mark(T* record, std::vector<T*>& list, std::vector<uint8_t>& marked) {
 
 }  // namespace
 
-TMoveLog::TMoveLog(TGridMeasures& measures) : fMeasures(measures) {
+TMoveLog::TMoveLog(TGridMeasures& measures) : TMoveLog() { fMeasures = &measures; }
+
+TMoveLog::TMoveLog() : fMeasures(nullptr) {
   const TDataManipulation& data = SchoolData();
   fHourMarked.assign(static_cast<size_t>(data.Hours().Count()), 0);
   fTeacherMarked.assign(static_cast<size_t>(data.Teachers().Count()), 0);
@@ -40,12 +42,12 @@ void TMoveLog::Moved(tHour& hour, int day) {
   const tElement* element = hour.Element();
   for (const tSpecial* special : element->UpSpecials()) {
     if (tTeacher* teacher = special->Teacher()) {
-      fMeasures.Changed(*teacher, day);
+      if (fMeasures != nullptr) fMeasures->Changed(*teacher, day);
       Mark(teacher, fTeachers, fTeacherMarked);
     }
   }
   for (tSection* section : element->UpSections()) {
-    fMeasures.Changed(*section, day);
+    if (fMeasures != nullptr) fMeasures->Changed(*section, day);
     Mark(section, fSections, fSectionMarked);
   }
 }
@@ -55,7 +57,7 @@ void TMoveLog::CheckMatch() {
   const int corrections = fMatchHeld ? school.CheckMatch(fHours, fTeachers, fSections) : school.CheckMatch();
   Forget();
   fMatchHeld = true;
-  if (corrections > 0) fMeasures.CountAll();
+  if (corrections > 0 && fMeasures != nullptr) fMeasures->CountAll();
 }
 
 void TMoveLog::Forget() {

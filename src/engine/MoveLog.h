@@ -1,6 +1,6 @@
 #pragma once
-// What the searches of one improvement pass move. The grids a moved session is booked in have to be
-// measured again, and the match repair that ends each search needs to look only at the sessions and
+// What the searches of one improvement pass or run move. The grids a moved session is booked in have
+// to be measured again (in the improvement pass), and the match repair that ends each search needs to look only at the sessions and
 // grids moved since the last repair: after a repair, sessions and grids agree, and placing and
 // unplacing keep them agreeing, so nothing else can have come apart.
 #include <cstdint>
@@ -17,6 +17,8 @@ class TMoveLog {
  public:
   // `measures` is told of every grid a move changes.
   explicit TMoveLog(TGridMeasures& measures);
+  // A log for the match repair alone, with no measures to tell.
+  TMoveLog();
 
   // The session has just been placed on `day` or taken off it.
   void Moved(tHour& hour, int day);
@@ -28,7 +30,7 @@ class TMoveLog {
  private:
   void Forget();
 
-  TGridMeasures& fMeasures;
+  TGridMeasures* fMeasures;  // null: none to tell
   bool fMatchHeld = false;  // a repair has run, and only logged moves happened since
   // Sized once; a mark per record against listing it twice.
   std::vector<tHour*> fHours;
@@ -39,7 +41,7 @@ class TMoveLog {
   std::vector<uint8_t> fSectionMarked;
 };
 
-// The log of the improvement pass that runs; null otherwise.
+// The log of the improvement pass or the batch of searches that runs; null otherwise.
 extern TMoveLog* MoveLog;
 
 }  // namespace vantorel

@@ -9,6 +9,7 @@
 #include "engine/Improve.h"
 #include "engine/MoveLog.h"
 #include "engine/PlacementRules.h"
+#include "engine/SearchBatch.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/SchoolData.h"
@@ -24,6 +25,11 @@ bool NoNewDeep = true;
 bool Improving = false;
 
 void InitTree() {
+  if (DeepMarked != nullptr) {
+    for (tHour* hour : *DeepMarked) hour->InitDeep();
+    DeepMarked->clear();
+    return;
+  }
   for (tHour* hour : SchoolData().Hours()) hour->InitDeep();
 }
 
@@ -130,6 +136,7 @@ bool Movable(const tHour* x, const tElement* element, int curDeep) {
 bool tHour::found(int CurDeep) {
   constexpr int kNotAsked = std::numeric_limits<int>::min();
   if (CurDeep < fDeep) {
+    if (fDeep == kNotVisited && DeepMarked != nullptr) DeepMarked->push_back(this);
     fDeep = CurDeep;
     NoNewDeep = false;
   } else if (CurDeep > fDeep) {

@@ -21,6 +21,11 @@ constexpr const char* kTeacherLoadText =
     "المعلم %s: نصابه %d حصة، ولا يستطيع أن يدرّس إلا %d حصة مع حدوده اليومية وإشارات الانشغال في جدوله.\r\n"
     "خفّف نصابه في نافذة توزيع المعلمين على الشُعب، أو أزل بعض إشارات الانشغال من جدوله في نافذة جداول "
     "الحصص، أو ارفع حدوده اليومية في نافذة الشروط، صفحة شروط المعلمين.";
+constexpr const char* kTeacherBlocksText =
+    "المعلم %s: نصابه %d حصة، ولا يستطيع أن يدرّس إلا %d حصة، لأن حصصه المتتالية لا تجد في جدوله إلا %d "
+    "مكاناً من الحصص المتجاورة مع حدوده اليومية وإشارات الانشغال، وهي %d.\r\n"
+    "أزل بعض إشارات الانشغال من جدوله في نافذة جداول الحصص حتى تتجاور حصصه الفارغة، أو ارفع حدوده اليومية "
+    "في نافذة الشروط، صفحة شروط المعلمين، أو اجعل بعض حصصه المتتالية مفردة في نافذة بيانات المواد.";
 constexpr const char* kSectionCellsText =
     "الشُعبة %s: تحتاج %d حصة، وحصصها المفتوحة %d.\r\nافتح حصصاً أخرى بإزالة بعض النجوم من جدول الشُعبة "
     "في نافذة جداول الحصص.";
@@ -90,6 +95,56 @@ const tTeacher* RefusingTeacher(const tHour& hour, int day, int lesson, TCellRef
   return element.UpTeacherCount() > 0 ? element.GetUpTeacher(0) : nullptr;
 }
 
+// The most periods of a teacher's lessons that his week can hold: on each day no more than his
+// daily maximum and his free cells, and a block of L periods only in L free cells in a row of one
+// day. `blocks` counts his lessons by length. Blocks of one length are counted exactly; where he has
+// blocks of several lengths each length is counted as if it were alone, which can only overstate
+// what fits, so what the count says must stay out always must.
+struct TTeacherRoom {
+  int periods = 0;      // what fits
+  int blockPlaces = 0;  // places for blocks, over all lengths
+  int blocks = 0;       // blocks to place
+};
+
+TTeacherRoom TeacherRoom(const tTeacher& teacher, const std::map<int, int>& blocks) {
+  const int dayCount = SchoolData().DayCount();
+  const int dayLen = SchoolData().DayLen();
+  TTeacherRoom room;
+  int singles = 0;
+  int blockPeriods = 0;  // periods of the blocks that find a place
+  for (const auto& [len, count] : blocks) {
+    if (len <= 1) {
+      singles += count;
+      continue;
+    }
+    int places = 0;
+    for (int d = 1; d <= dayCount; ++d) {
+      int onDay = 0;
+      for (int p = 1, run = 0; p <= dayLen + 1; ++p) {
+        if (p <= dayLen && teacher.GetStateTbl(d, p) == tStateValue::spc) {
+          ++run;
+          continue;
+        }
+        onDay += run / len;
+        run = 0;
+      }
+      places += std::min(onDay, teacher.MaxOnDay(d) / len);
+    }
+    room.blockPlaces += places;
+    room.blocks += count;
+    blockPeriods += len * std::min(count, places);
+  }
+  int cells = 0;
+  for (int d = 1; d <= dayCount; ++d) {
+    int open = 0;
+    for (int p = 1; p <= dayLen; ++p) open += teacher.GetStateTbl(d, p) == tStateValue::spc ? 1 : 0;
+    cells += std::min(teacher.MaxOnDay(d), open);
+  }
+  // The one-period lessons take any cell the blocks leave.
+  room.periods = std::min(blockPeriods + singles, cells);
+  return room;
+}
+
 // A bottleneck is a rule with what it belongs to: a section, a teacher or a subject.
 struct TKey {
   TCellRefusal rule;
@@ -104,11 +159,15 @@ class TReportBuilder {
     const int dayCount = SchoolData().DayCount();
     const int dayLen = SchoolData().DayLen();
     std::map<const void*, int> need;
+    std::map<const tTeacher*, std::map<int, int>> lessonsByLength;
     for (const tHour* hour : SchoolData().Hours()) {
       const tElement* element = hour->Element();
       if (element == nullptr) continue;
       for (const tSection* section : element->UpSections()) need[section] += hour->SessionLen();
-      for (int t = 0; t < element->UpTeacherCount(); ++t) need[element->GetUpTeacher(t)] += hour->SessionLen();
+      for (int t = 0; t < element->UpTeacherCount(); ++t) {
+        need[element->GetUpTeacher(t)] += hour->SessionLen();
+        ++lessonsByLength[element->GetUpTeacher(t)][hour->SessionLen()];
+      }
     }
     auto openOnDay = [&](const tTimeTable& grid, int d) {
       int open = 0;
@@ -116,16 +175,19 @@ class TReportBuilder {
       return open;
     };
     for (const tTeacher* teacher : SchoolData().Teachers()) {
-      int have = 0;
-      for (int d = 1; d <= dayCount; ++d) have += std::min(teacher->MaxOnDay(d), openOnDay(*teacher, d));
+      int cells = 0;
+      for (int d = 1; d <= dayCount; ++d) cells += std::min(teacher->MaxOnDay(d), openOnDay(*teacher, d));
+      const TTeacherRoom room = TeacherRoom(*teacher, lessonsByLength[teacher]);
       const int load = need[teacher];
-      if (load <= have) continue;
+      if (load <= room.periods) continue;
       TBottleneck& b = Add({TCellRefusal::None, teacher});
       b.teacherLoad = true;
       b.name = teacher->name();
       b.need = load;
-      b.have = have;
-      b.text = Format(kTeacherLoadText, b.name, load, have);
+      b.have = room.periods;
+      // Either the week has too few cells, or it has enough but too few of them side by side.
+      b.text = load > cells ? Format(kTeacherLoadText, b.name, load, room.periods)
+                            : Format(kTeacherBlocksText, b.name, load, room.periods, room.blockPlaces, room.blocks);
       b.page = V::kSchedulesTeachersPage;
       b.record = teacher->ndx();
     }

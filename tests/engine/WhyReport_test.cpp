@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Completion.h"
 #include "generator/SchoolGenerator.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "support/EngineFixture.h"
+#include "support/SchoolBuilder.h"
 #include "support/ScriptedPort.h"
 
 namespace vantorel {
@@ -95,6 +97,28 @@ TEST_F(WhyReportTest, NamesTheOverloadedTeacherAndTheShortSectionFirst) {
   }
   EXPECT_GT(first.lessons, 0);
   EXPECT_GT(second.lessons, 0);
+}
+
+// huda's six free cells are enough for her six periods, but her lessons are three blocks of two and
+// her busy marks leave only two pairs of free cells side by side: two periods must stay out, and the
+// completion, which places all it can, leaves exactly those.
+TEST_F(WhyReportTest, CountsWhatATeachersBlocksCannotFitIntoHerFreeCellsSideBySide) {
+  SchoolBuilder b;
+  b.Days(2, 4).Grade("g1", 1).Subject("lab", 2).Teacher("huda");
+  b.Assign("huda", "lab", b.Section("g1"), 6);
+  tTeacher* huda = b.TeacherNamed("huda");
+  huda->SetState(1, 2, tStateValue::TeacherBusy);
+  huda->SetState(2, 3, tStateValue::TeacherBusy);
+  TestSchool().RunAll();
+  CompleteTimetable();
+  EXPECT_EQ(TestSchool().RemainPeriodCount(), 2);
+
+  const TWhyReport report = ExplainRemaining();
+  ASSERT_FALSE(report.bottlenecks.empty());
+  const TBottleneck& first = report.bottlenecks[0];
+  EXPECT_TRUE(first.teacherLoad);
+  EXPECT_EQ(first.name, "huda");
+  EXPECT_EQ(std::make_pair(first.need, first.have), std::make_pair(6, 4));
 }
 
 TEST_F(WhyReportTest, AFullTimetableHasNothingToExplain) {

@@ -1,0 +1,133 @@
+#include "engine/CompletionWalk.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+
+#include "base/SplitMix64.h"
+#include "engine/CompletionMoves.h"
+#include "engine/PlacementRules.h"
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/SchoolData.h"
+
+namespace vantorel {
+namespace {
+
+// A displaced lesson may not return to its cell for this many steps, plus a drawn few: a fixed
+// tenure lets two lessons take turns in a cycle of that length.
+constexpr int64_t kTabuSteps = 10;
+constexpr uint64_t kTabuSpread = 10;
+// A block in a busy week meets several lessons; more than this many is never worth it.
+constexpr size_t kMaxDisplaced = 4;
+
+struct TCell {
+  int periods;     // periods of the lessons displaced
+  bool pastShare;  // the element already has its adaptive daily share on that day
+  uint64_t tie;    // drawn, so that equal cells take turns
+  int day;
+  int lesson;
+};
+
+class TWalk {
+ public:
+  TWalk(TCompletionMoves& moves, int64_t budget) : fMoves(moves), fBudget(moves.Tests() + budget) {}
+
+  std::vector<tHour*> Run(const std::vector<tHour*>& left) {
+    std::deque<tHour*> queue(left.begin(), left.end());
+    int periodsLeft = 0;
+    for (const tHour* hour : left) periodsLeft += hour->SessionLen();
+    int best = periodsLeft;
+    std::vector<tHour*> touched;
+    // Steps since the last placement, against a walk where no lesson left can go anywhere: after a
+    // round of the queue and the longest tabu, nothing can change any more.
+    int64_t idle = 0;
+    auto stuck = [&] { return idle > static_cast<int64_t>(queue.size()) + kTabuSteps + static_cast<int64_t>(kTabuSpread); };
+    for (int64_t step = 0; !queue.empty() && fMoves.Tests() < fBudget && !stuck(); ++step) {
+      tHour& hour = *queue.front();
+      queue.pop_front();
+      std::vector<tHour*> displaced;
+      if (!PlaceCheapest(hour, step, displaced)) {
+        queue.push_back(&hour);
+        ++idle;
+        continue;
+      }
+      idle = 0;
+      periodsLeft -= hour.SessionLen();
+      for (tHour* other : displaced) {
+        periodsLeft += other->SessionLen();
+        queue.push_back(other);
+      }
+      if (periodsLeft < best) {
+        best = periodsLeft;
+        for (const TCompletionStep& s : fMoves.Journal()) touched.push_back(s.hour);
+        fMoves.Keep();
+      }
+    }
+    fMoves.RollBack(0);  // back to the best timetable met
+    return touched;
+  }
+
+ private:
+  static uint64_t Key(const tHour& hour, int day, int lesson) {
+    return (static_cast<uint64_t>(hour.ndx()) << 16) | (static_cast<uint64_t>(day) << 8) | static_cast<uint64_t>(lesson);
+  }
+
+  // Puts `hour` where it displaces the fewest periods and the cell test holds; `displaced` gets the
+  // lessons taken out, which may not come back to their cells for a while.
+  bool PlaceCheapest(tHour& hour, int64_t step, std::vector<tHour*>& displaced) {
+    const int dayCount = SchoolData().DayCount();
+    const int lastStart = SchoolData().DayLen() - hour.SessionLen() + 1;
+    fCells.clear();
+    const tSection& section = *hour.Section();
+    const int share = hour.Element()->DynamicSubjectFreq();
+    for (int d = 1; d <= dayCount; ++d) {
+      // Within the share first: what the pass places past it, it lists for the person to look at.
+      const bool pastShare = SubjectDayOk(section, d, hour, share) <= 0;
+      for (int p = 1; p <= lastStart; ++p) {
+        fMoves.AddTests(1);
+        const auto tabu = fTabu.find(Key(hour, d, p));
+        if (tabu != fTabu.end() && tabu->second > step) continue;
+        if (!TCompletionMoves::Displaced(hour, d, p, {}, kMaxDisplaced, displaced)) continue;
+        int periods = 0;
+        for (const tHour* other : displaced) periods += other->SessionLen();
+        fCells.push_back({periods, pastShare, fMix.Next(), d, p});
+      }
+    }
+    std::sort(fCells.begin(), fCells.end(), [](const TCell& a, const TCell& b) {
+      if (a.periods != b.periods) return a.periods < b.periods;
+      return a.pastShare != b.pastShare ? b.pastShare : a.tie < b.tie;
+    });
+    for (const TCell& cell : fCells) {
+      if (fMoves.Tests() >= fBudget) return false;
+      TCompletionMoves::Displaced(hour, cell.day, cell.lesson, {}, kMaxDisplaced, displaced);
+      const size_t mark = fMoves.Journal().size();
+      for (tHour* other : displaced) fMoves.Unplace(*other);
+      if (fMoves.Test(hour, cell.day, cell.lesson)) {
+        fMoves.Place(hour, cell.day, cell.lesson);
+        for (const tHour* other : displaced) {
+          fTabu[Key(*other, other->Day(), other->Lesson())] =
+              step + kTabuSteps + static_cast<int64_t>(fMix.Next() % kTabuSpread);
+        }
+        return true;
+      }
+      fMoves.RollBack(mark);
+    }
+    displaced.clear();
+    return false;
+  }
+
+  TCompletionMoves& fMoves;
+  int64_t fBudget;
+  TSplitMix64 fMix{0xC0DE5EEDFA11ull};
+  std::unordered_map<uint64_t, int64_t> fTabu;  // (lesson, day, period) -> first step it is allowed again
+  std::vector<TCell> fCells;
+};
+
+}  // namespace
+
+std::vector<tHour*> WalkToPlace(const std::vector<tHour*>& left, TCompletionMoves& moves, int64_t budget) {
+  return TWalk(moves, budget).Run(left);
+}
+
+}  // namespace vantorel
