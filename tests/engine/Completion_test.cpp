@@ -54,6 +54,17 @@ TSchoolShape Shifts(int sections, int sectionPeriods, int loadCap) {
   return shape;
 }
 
+// Most teachers at 90 % or more of their open periods, with many blocks: the chains alone leave
+// lessons here, the walk that follows places them.
+TSchoolShape TightTeachers(uint64_t seed) {
+  TSchoolShape shape;
+  shape.sections = 60;
+  shape.teacherLoadCap = 40;
+  shape.unavailablePerTeacher = 6;
+  shape.seed = seed;
+  return shape;
+}
+
 // A school made from a full timetable: every lesson has a place.
 TSchoolShape TimetableFirst(TSchoolShape shape) {
   shape.timetableFirst = true;
@@ -69,7 +80,8 @@ TEST_F(CompletionTest, PlacesEveryLessonTheRunLeftKeepingEveryRule) {
   for (const Case& c : {Case{"g35-6x11 seed 1", LongDays(1)}, Case{"g35-6x11 seed 2", LongDays(2)},
                         Case{"shifts35", Shifts(35, 39, 0)}, Case{"shifts60", Shifts(60, 33, 12)},
                         Case{"timetable first, g35-6x11", TimetableFirst(LongDays(1))},
-                        Case{"timetable first, shifts35", TimetableFirst(Shifts(35, 39, 0))}}) {
+                        Case{"timetable first, shifts35", TimetableFirst(Shifts(35, 39, 0))},
+                        Case{"tight teachers seed 5", TightTeachers(5)}}) {
     SCOPED_TRACE(c.name);
     const TCompletionResult r = RunAndComplete(c.shape);
     EXPECT_GT(r.remainingBefore, 0) << "the run should leave lessons here";
