@@ -7,9 +7,11 @@
 #include "base/SplitMix64.h"
 #include "engine/CompletionMoves.h"
 #include "engine/PlacementRules.h"
+#include "engine/CompactionMove.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/SchoolData.h"
+#include "model/Teacher.h"
 
 namespace vantorel {
 namespace {
@@ -103,7 +105,8 @@ class TWalk {
       TCompletionMoves::Displaced(hour, cell.day, cell.lesson, {}, kMaxDisplaced, displaced);
       const size_t mark = fMoves.Journal().size();
       for (tHour* other : displaced) fMoves.Unplace(*other);
-      if (fMoves.Test(hour, cell.day, cell.lesson)) {
+      if (fMoves.Test(hour, cell.day, cell.lesson) ||
+          (FreeTeachersDay(hour, cell.day, displaced) && fMoves.Test(hour, cell.day, cell.lesson))) {
         fMoves.Place(hour, cell.day, cell.lesson);
         for (const tHour* other : displaced) {
           fTabu[Key(*other, other->Day(), other->Lesson())] =
@@ -115,6 +118,24 @@ class TWalk {
     }
     displaced.clear();
     return false;
+  }
+
+  // A teacher of `hour` at his daily maximum on `day` makes room: his movable lessons of that day
+  // go, first to last, until the block fits; they join `displaced`. False when he cannot.
+  bool FreeTeachersDay(const tHour& hour, int day, std::vector<tHour*>& displaced) {
+    const tElement& element = *hour.Element();
+    const int dayLen = SchoolData().DayLen();
+    for (int t = 0; t < element.UpTeacherCount(); ++t) {
+      const tTeacher& teacher = *element.GetUpTeacher(t);
+      for (int p = 1; p <= dayLen && teacher.DayOk(day) < hour.SessionLen(); ++p) {
+        tHour* held = teacher.GetSessionTbl(day, p);
+        if (held == nullptr || !CompactionMayMove(*held) || displaced.size() >= kMaxDisplaced) continue;
+        displaced.push_back(held);
+        fMoves.Unplace(*held);
+      }
+      if (teacher.DayOk(day) < hour.SessionLen()) return false;
+    }
+    return true;
   }
 
   TCompletionMoves& fMoves;

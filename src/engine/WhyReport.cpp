@@ -145,6 +145,28 @@ TTeacherRoom TeacherRoom(const tTeacher& teacher, const std::map<int, int>& bloc
   return room;
 }
 
+// Periods no timetable can place, from the counts: those of teachers who share no lesson add up, and
+// so do the sections'; a teacher's lesson is also a section's, so the larger of the two sums.
+int LeastLeftOut(const std::vector<TBottleneck>& bottlenecks) {
+  std::vector<const tTeacher*> counted;
+  int teachers = 0;
+  int sections = 0;
+  for (const TBottleneck& b : bottlenecks) {
+    if (b.sectionCells) sections += b.need - b.have;
+    if (!b.teacherLoad) continue;
+    const tTeacher* teacher = SchoolData().Teachers()[b.record];
+    bool shares = false;
+    for (const tElement* element : SchoolData().Elements()) {
+      if (!element->IsTeacher(teacher)) continue;
+      for (const tTeacher* other : counted) shares = shares || element->IsTeacher(other);
+    }
+    if (shares) continue;
+    counted.push_back(teacher);
+    teachers += b.need - b.have;
+  }
+  return std::max(teachers, sections);
+}
+
 // A bottleneck is a rule with what it belongs to: a section, a teacher or a subject.
 struct TKey {
   TCellRefusal rule;
@@ -287,6 +309,7 @@ class TReportBuilder {
       newIndex[order[i]] = static_cast<int>(i);
       sorted.bottlenecks.push_back(std::move(fReport.bottlenecks[order[i]]));
     }
+    sorted.leastOut = LeastLeftOut(sorted.bottlenecks);
     sorted.lessons = std::move(fReport.lessons);
     for (TLessonWhy& why : sorted.lessons) {
       for (int& index : why.bottlenecks) index = newIndex[static_cast<size_t>(index)];

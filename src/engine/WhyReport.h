@@ -40,6 +40,7 @@ struct TLessonWhy {
 
 struct TWhyReport {
   std::vector<TBottleneck> bottlenecks;  // most telling first
+  int leastOut = 0;                        // periods that no timetable can place, by the counts
   std::vector<TLessonWhy> lessons;       // the remaining sessions, in list order
 };
 

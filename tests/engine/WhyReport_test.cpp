@@ -1,6 +1,6 @@
 // The report of why lessons remain, on a school made impossible on purpose: one teacher with fewer
 // usable periods than his load, one section with fewer open cells than its lessons. Those two come
-// first, the teacher (three periods short) before the section (two), and every remaining lesson of
+// first, the teacher (four periods short) before the section (two), and every remaining lesson of
 // theirs points to them.
 #include "engine/WhyReport.h"
 
@@ -70,7 +70,9 @@ TEST_F(WhyReportTest, NamesTheOverloadedTeacherAndTheShortSectionFirst) {
   const TBottleneck& second = report.bottlenecks[1];
   EXPECT_TRUE(first.teacherLoad);
   EXPECT_EQ(first.name, teacher->name());
-  EXPECT_EQ(first.need - first.have, 3);
+  // Three periods short of his open cells, and his lessons are all blocks of two: the one open cell
+  // of the day his marks cut takes none of them, so one more period stays out.
+  EXPECT_EQ(first.need - first.have, 4);
   EXPECT_EQ(first.record, teacher->ndx());
   EXPECT_TRUE(second.sectionCells);
   EXPECT_EQ(second.name, section->code());

@@ -79,7 +79,10 @@ nlohmann::ordered_json WhyJson(const TWhyReport& report) {
                        {"refusals", refusals},
                        {"bottlenecks", why.bottlenecks}});
   }
-  return {{"remaining", static_cast<int>(report.lessons.size())}, {"bottlenecks", bottlenecks}, {"lessons", lessons}};
+  return {{"remaining", static_cast<int>(report.lessons.size())},
+          {"least_out", report.leastOut},
+          {"bottlenecks", bottlenecks},
+          {"lessons", lessons}};
 }
 
 }  // namespace
@@ -114,6 +117,7 @@ int RunWhy(const CliArgs& args) {
     return kExitDone;
   }
   std::printf("remaining: %zu\n", report.lessons.size());
+  if (report.leastOut > 0) std::printf("least that must stay out: %d periods\n", report.leastOut);
   for (size_t i = 0; i < report.bottlenecks.size(); ++i) {
     const TBottleneck& b = report.bottlenecks[i];
     std::printf("\n%zu. %s: %s (lessons %d, cells %d)\n%s\n", i + 1, BottleneckCode(b), b.name.c_str(), b.lessons,
