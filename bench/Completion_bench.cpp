@@ -23,13 +23,28 @@ TSchoolShape TimetableFirst(TSchoolShape shape) {
   return shape;
 }
 
-const std::array<TBenchSchool, 6> kLeftSchools{{
+// Most teachers at 90 to 95 % of their open periods, many blocks of two: `generate --sections 60
+// --load-cap 40 --unavailable 6`, every lesson has a place; with a cap of 42 not every one has.
+TSchoolShape TightTeachers(int loadCap, uint64_t seed) {
+  TSchoolShape shape = bench::Sections(60);
+  shape.teacherLoadCap = loadCap;
+  shape.unavailablePerTeacher = 6;
+  shape.seed = seed;
+  return shape;
+}
+
+const std::array<TBenchSchool, 16> kLeftSchools{{
     {"g35-6x11", bench::LongDay(35)},
     {"g35-6x11 seed 2", Seed(bench::LongDay(35), 2)},
     {"shifts35", bench::Shifts(35, 39, 22)},
     {"shifts60", bench::Shifts(60, 33, 12)},
     {"timetable-first g35-6x11", TimetableFirst(bench::LongDay(35))},
     {"timetable-first shifts60", TimetableFirst(bench::Shifts(60, 33, 12))},
+    {"T40 seed 1", TightTeachers(40, 1)}, {"T40 seed 2", TightTeachers(40, 2)},
+    {"T40 seed 3", TightTeachers(40, 3)}, {"T40 seed 4", TightTeachers(40, 4)},
+    {"T40 seed 5", TightTeachers(40, 5)}, {"T42 seed 1", TightTeachers(42, 1)},
+    {"T42 seed 2", TightTeachers(42, 2)}, {"T42 seed 3", TightTeachers(42, 3)},
+    {"T42 seed 4", TightTeachers(42, 4)}, {"T42 seed 5", TightTeachers(42, 5)},
 }};
 
 // One completion pass over the timetable that RunAll left.
