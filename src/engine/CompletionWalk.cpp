@@ -22,6 +22,9 @@ constexpr int64_t kTabuSteps = 10;
 constexpr uint64_t kTabuSpread = 10;
 // A block in a busy week meets several lessons; more than this many is never worth it.
 constexpr size_t kMaxDisplaced = 4;
+// The walk gives up after this many cell tests without a timetable better than the best met: where
+// a rule (the daily share, kept on request) holds every lesson left, it would wander to its bound.
+constexpr int64_t kTestsWithoutBetter = 400000;
 
 struct TCell {
   int periods;     // periods of the lessons displaced
@@ -45,7 +48,9 @@ class TWalk {
     // round of the queue and the longest tabu, nothing can change any more.
     int64_t idle = 0;
     auto stuck = [&] { return idle > static_cast<int64_t>(queue.size()) + kTabuSteps + static_cast<int64_t>(kTabuSpread); };
-    for (int64_t step = 0; !queue.empty() && fMoves.Tests() < fBudget && !stuck(); ++step) {
+    int64_t bestAt = fMoves.Tests();
+    auto givenUp = [&] { return fMoves.Tests() >= fBudget || fMoves.Tests() - bestAt > kTestsWithoutBetter; };
+    for (int64_t step = 0; !queue.empty() && !givenUp() && !stuck(); ++step) {
       tHour& hour = *queue.front();
       queue.pop_front();
       std::vector<tHour*> displaced;
@@ -62,6 +67,7 @@ class TWalk {
       }
       if (periodsLeft < best) {
         best = periodsLeft;
+        bestAt = fMoves.Tests();
         for (const TCompletionStep& s : fMoves.Journal()) touched.push_back(s.hour);
         fMoves.Keep();
       }
