@@ -40,11 +40,16 @@ const std::array<TBenchSchool, 16> kLeftSchools{{
     {"shifts60", bench::Shifts(60, 33, 12)},
     {"timetable-first g35-6x11", TimetableFirst(bench::LongDay(35))},
     {"timetable-first shifts60", TimetableFirst(bench::Shifts(60, 33, 12))},
-    {"T40 seed 1", TightTeachers(40, 1)}, {"T40 seed 2", TightTeachers(40, 2)},
-    {"T40 seed 3", TightTeachers(40, 3)}, {"T40 seed 4", TightTeachers(40, 4)},
-    {"T40 seed 5", TightTeachers(40, 5)}, {"T42 seed 1", TightTeachers(42, 1)},
-    {"T42 seed 2", TightTeachers(42, 2)}, {"T42 seed 3", TightTeachers(42, 3)},
-    {"T42 seed 4", TightTeachers(42, 4)}, {"T42 seed 5", TightTeachers(42, 5)},
+    {"T40 seed 1", TightTeachers(40, 1)},
+    {"T40 seed 2", TightTeachers(40, 2)},
+    {"T40 seed 3", TightTeachers(40, 3)},
+    {"T40 seed 4", TightTeachers(40, 4)},
+    {"T40 seed 5", TightTeachers(40, 5)},
+    {"T42 seed 1", TightTeachers(42, 1)},
+    {"T42 seed 2", TightTeachers(42, 2)},
+    {"T42 seed 3", TightTeachers(42, 3)},
+    {"T42 seed 4", TightTeachers(42, 4)},
+    {"T42 seed 5", TightTeachers(42, 5)},
 }};
 
 // One completion pass over the timetable that RunAll left.

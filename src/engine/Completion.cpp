@@ -109,7 +109,8 @@ class TEjectionChains {
     if (fMoves.Tests() >= fBudget) return false;
     fChain.assign(1, &hour);
     bool placed = false;
-    for (int depth = 0; !placed && depth <= kMaxDepth && fMoves.Tests() < fBudget; ++depth) placed = Insert(hour, depth);
+    for (int depth = 0; !placed && depth <= kMaxDepth && fMoves.Tests() < fBudget; ++depth)
+      placed = Insert(hour, depth);
     if (placed) {
       for (const TCompletionStep& step : fMoves.Journal()) fTouched.push_back(step.hour);
       fMoves.Keep();
@@ -211,8 +212,7 @@ TCompletionResult CompleteTimetable(const TCompletionOptions& options) {
   // The group rule reads the teachers' work days.
   SchoolData().InitAllCounters();
   result.remainingBefore = SchoolData().RemainPeriodCount();
-  const int64_t passBudget =
-      std::max(kTestsPerPass, kTestsPerLessonLeft * static_cast<int64_t>(Remaining().size()));
+  const int64_t passBudget = std::max(kTestsPerPass, kTestsPerLessonLeft * static_cast<int64_t>(Remaining().size()));
   std::vector<tHour*> touched;
   for (const int allowance : kShareAllowances) {
     if (allowance > 0 && !options.passDailyShare) break;

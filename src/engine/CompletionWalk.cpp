@@ -5,9 +5,9 @@
 #include <unordered_map>
 
 #include "base/SplitMix64.h"
+#include "engine/CompactionMove.h"
 #include "engine/CompletionMoves.h"
 #include "engine/PlacementRules.h"
-#include "engine/CompactionMove.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/SchoolData.h"
@@ -47,7 +47,9 @@ class TWalk {
     // Steps since the last placement, against a walk where no lesson left can go anywhere: after a
     // round of the queue and the longest tabu, nothing can change any more.
     int64_t idle = 0;
-    auto stuck = [&] { return idle > static_cast<int64_t>(queue.size()) + kTabuSteps + static_cast<int64_t>(kTabuSpread); };
+    auto stuck = [&] {
+      return idle > static_cast<int64_t>(queue.size()) + kTabuSteps + static_cast<int64_t>(kTabuSpread);
+    };
     int64_t bestAt = fMoves.Tests();
     auto givenUp = [&] { return fMoves.Tests() >= fBudget || fMoves.Tests() - bestAt > kTestsWithoutBetter; };
     for (int64_t step = 0; !queue.empty() && !givenUp() && !stuck(); ++step) {
@@ -78,7 +80,8 @@ class TWalk {
 
  private:
   static uint64_t Key(const tHour& hour, int day, int lesson) {
-    return (static_cast<uint64_t>(hour.ndx()) << 16) | (static_cast<uint64_t>(day) << 8) | static_cast<uint64_t>(lesson);
+    return (static_cast<uint64_t>(hour.ndx()) << 16) | (static_cast<uint64_t>(day) << 8) |
+           static_cast<uint64_t>(lesson);
   }
 
   // Puts `hour` where it displaces the fewest periods and the cell test holds; `displaced` gets the

@@ -1,8 +1,8 @@
 #pragma once
 // What the searches of one improvement pass or run move. The grids a moved session is booked in have
-// to be measured again (in the improvement pass), and the match repair that ends each search needs to look only at the sessions and
-// grids moved since the last repair: after a repair, sessions and grids agree, and placing and
-// unplacing keep them agreeing, so nothing else can have come apart.
+// to be measured again (in the improvement pass), and the match repair that ends each search needs
+// to look only at the sessions and grids moved since the last repair: after a repair, sessions and
+// grids agree, and placing and unplacing keep them agreeing, so nothing else can have come apart.
 #include <cstdint>
 #include <vector>
 
@@ -31,7 +31,7 @@ class TMoveLog {
   void Forget();
 
   TGridMeasures* fMeasures;  // null: none to tell
-  bool fMatchHeld = false;  // a repair has run, and only logged moves happened since
+  bool fMatchHeld = false;   // a repair has run, and only logged moves happened since
   // Sized once; a mark per record against listing it twice.
   std::vector<tHour*> fHours;
   std::vector<tTeacher*> fTeachers;
