@@ -1,11 +1,16 @@
 #include "history/CoverHistory.h"
 
+#include <system_error>
+
 #include "base/Clock.h"
 #include "history/HistorySchema.h"
 #include "history/SqliteStatement.h"
 
 namespace vantorel {
 namespace {
+
+constexpr const char* kSchoolNameKey = "school_name";
+constexpr const char* kSchoolCityKey = "school_city";
 
 std::string NowText() { return TimeText(UtcNow(), "%Y-%m-%dT%H:%M:%SZ"); }
 
@@ -47,8 +52,8 @@ std::filesystem::path TCoverHistory::BesideDataFile(const std::filesystem::path&
 }
 
 std::unique_ptr<TCoverHistory> TCoverHistory::Open(const std::filesystem::path& file, std::string& error,
-                                                   int busyMilliseconds) {
-  sqlite3* db = OpenHistoryDatabase(file, kSchemaVersion, busyMilliseconds, error);
+                                                   int busyMilliseconds, THistoryAccess access) {
+  sqlite3* db = OpenHistoryDatabase(file, kSchemaVersion, busyMilliseconds, access, error);
   if (db == nullptr) return nullptr;
   return std::unique_ptr<TCoverHistory>(new TCoverHistory(db, file));
 }
@@ -138,6 +143,46 @@ bool TCoverHistory::SetSetting(const std::string& key, const std::string& value,
   if (upsert.Bind(1, key).Bind(2, value).Run()) return true;
   error = "تعذّر حفظ إعداد الاحتياط: " + std::string(sqlite3_errmsg(fDb));
   return false;
+}
+
+std::string OtherSchoolText(const std::filesystem::path& file, const THistorySchool& kept, const THistorySchool& now) {
+  return "سجل الاحتياط " + file.string() + " صُنع لمدرسة «" + kept.name + "»، وملف البيانات الآن لمدرسة «" + now.name +
+         "». لا تُخلط أيام مدرستين في سجل واحد: ابدأ سجلاً جديداً لهذه المدرسة (يبقى السجل القديم محفوظاً باسم آخر).";
+}
+
+std::optional<THistorySchool> TCoverHistory::School() const {
+  const std::string name = Setting(kSchoolNameKey, "");
+  if (name.empty()) return std::nullopt;
+  return THistorySchool{name, Setting(kSchoolCityKey, "")};
+}
+
+bool TCoverHistory::Serves(const THistorySchool& school) const {
+  const auto kept = School();
+  return !kept || *kept == school;
+}
+
+bool TCoverHistory::KeepFor(const THistorySchool& school, std::string& error) {
+  // An unnamed school is recorded by an empty name, which reads back as "none yet".
+  return SetSetting(kSchoolNameKey, school.name, error) && SetSetting(kSchoolCityKey, school.city, error);
+}
+
+std::filesystem::path TCoverHistory::SetAside(const std::filesystem::path& file, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path kept;
+  for (int n = 1;; ++n) {
+    kept = file.string() + "." + std::to_string(n) + ".old";
+    if (!fs::exists(fs::symlink_status(kept, ec))) break;
+  }
+  fs::rename(file, kept, ec);
+  if (ec) {
+    error = "تعذّر حفظ سجل الاحتياط القديم باسم " + kept.string() + ": " + ec.message();
+    return {};
+  }
+  // A journal left by a killed program belongs to the kept file.
+  for (const char* side : {"-wal", "-shm"})
+    if (fs::exists(file.string() + side, ec)) fs::rename(file.string() + side, kept.string() + side, ec);
+  return kept;
 }
 
 }  // namespace vantorel

@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "history/HistoryAccess.h"
 
 struct sqlite3;
 
@@ -41,6 +44,17 @@ struct THistoryDay {
   std::vector<THistoryCover> covers;
 };
 
+// The school a history is kept for. The data file carries no identity of its own (its bytes are
+// fixed), so the school is known by its name and city as the history first saw them.
+struct THistorySchool {
+  std::string name;
+  std::string city;
+  bool operator==(const THistorySchool&) const = default;
+};
+
+// The person's words when the history was made for another school than the data file's.
+std::string OtherSchoolText(const std::filesystem::path& file, const THistorySchool& kept, const THistorySchool& now);
+
 // What a stretch of days amounted to, by teacher name.
 struct THistoryReport {
   std::map<std::string, int> covers;    // lessons each teacher covered
@@ -59,7 +73,11 @@ class TCoverHistory {
   // date after copying the file beside it. Null, with error set to what the person should know,
   // when the file cannot serve. busyMilliseconds: how long a save waits for another program.
   static std::unique_ptr<TCoverHistory> Open(const std::filesystem::path& file, std::string& error,
-                                             int busyMilliseconds = 5000);
+                                             int busyMilliseconds = 5000,
+                                             THistoryAccess access = THistoryAccess::Write);
+  // Renames the history (with its journal) to a name no file has, so that a new one can start;
+  // the kept file's path, or empty with error set.
+  static std::filesystem::path SetAside(const std::filesystem::path& file, std::string& error);
   ~TCoverHistory();
   TCoverHistory(const TCoverHistory&) = delete;
   TCoverHistory& operator=(const TCoverHistory&) = delete;
@@ -81,6 +99,14 @@ class TCoverHistory {
   // The school's own settings of the daily cover ("daily_max", "term_start"); fallback when unset.
   std::string Setting(const std::string& key, const std::string& fallback) const;
   bool SetSetting(const std::string& key, const std::string& value, std::string& error);
+
+  // The school the history was made for; nullopt when it has not recorded one (a new history, or
+  // one older than the record).
+  std::optional<THistorySchool> School() const;
+  // True when the history serves this school: made for it, or for none yet.
+  bool Serves(const THistorySchool& school) const;
+  // Records the school, so that the history is not mixed with another's later.
+  bool KeepFor(const THistorySchool& school, std::string& error);
 
  private:
   TCoverHistory(sqlite3* db, std::filesystem::path file) : fDb(db), fFile(std::move(file)) {}

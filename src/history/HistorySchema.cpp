@@ -1,6 +1,7 @@
 #include "history/HistorySchema.h"
 
 #include <system_error>
+#include <vector>
 
 #include "history/SqliteStatement.h"
 
@@ -26,6 +27,40 @@ constexpr int kKnownVersion = static_cast<int>(sizeof kMigrations / sizeof kMigr
 
 std::string PathText(const std::filesystem::path& file) { return file.string(); }
 
+bool Busy(sqlite3* db) {
+  const int code = sqlite3_errcode(db);
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+std::string BusyText(const std::string& name) {
+  return "سجل الاحتياط " + name + " مشغول ببرنامج آخر الآن؛ أعد المحاولة بعد قليل.";
+}
+
+// Every table and index of a history made by this program's migrations up to `version`: a file
+// whose schema differs (a planted trigger or view, a changed table) is not used.
+std::vector<std::string> ExpectedSchema(int version) {
+  sqlite3* db = nullptr;
+  sqlite3_open(":memory:", &db);
+  std::string ignored;
+  for (int v = 0; v < version && v < kKnownVersion; ++v) ExecuteSql(db, kMigrations[v], ignored);
+  std::vector<std::string> schema;
+  ReadSchema(db, schema);
+  sqlite3_close(db);
+  return schema;
+}
+
+}  // namespace
+
+bool ReadSchema(sqlite3* db, std::vector<std::string>& schema) {
+  TSqliteStatement query(db, "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_master ORDER BY type, name");
+  int code = SQLITE_ROW;
+  while ((code = query.Step()) == SQLITE_ROW)
+    schema.push_back(query.Text(0) + "|" + query.Text(1) + "|" + query.Text(2) + "|" + query.Text(3));
+  return query.Prepared() && code == SQLITE_DONE;
+}
+
+namespace {
+
 struct THeader {
   int applicationId = 0;
   int version = 0;
@@ -50,6 +85,15 @@ bool ReadHeader(sqlite3* db, THeader& header, std::string& error) {
 bool QuickCheck(sqlite3* db) {
   TSqliteStatement check(db, "PRAGMA quick_check");
   return check.Prepared() && check.Step() == SQLITE_ROW && check.Text(0) == "ok";
+}
+
+// What a planted file could make run on reading: nothing of its own schema is trusted, and
+// triggers and views (the history has none) do not run at all.
+void Defend(sqlite3* db) {
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
 }
 
 // A copy of the whole history beside it, under a name no file has yet.
@@ -91,12 +135,13 @@ bool Migrate(sqlite3* db, int to, std::string& error) {
 }
 
 // Everything short of the migration; false with error set, the file untouched.
-bool CheckAndPrepare(sqlite3* db, const std::filesystem::path& file, int version, int busyMilliseconds,
+bool CheckAndPrepare(sqlite3* db, const std::filesystem::path& file, int version, THistoryAccess access,
                      THeader& header, std::string& error) {
   const std::string name = PathText(file);
   std::string detail;
   if (!ReadHeader(db, header, detail)) {
-    error = "الملف " + name + " تالف أو ليس سجل احتياط (" + detail + "). لم يُكتب فيه شيء؛ انقله أو أعد تسميته.";
+    error = Busy(db) ? BusyText(name)
+                     : "الملف " + name + " تالف أو ليس سجل احتياط (" + detail + "). لم يُكتب فيه شيء؛ انقله أو أعد تسميته.";
     return false;
   }
   const bool empty = header.applicationId == 0 && header.version == 0 && header.objects == 0;
@@ -108,15 +153,24 @@ bool CheckAndPrepare(sqlite3* db, const std::filesystem::path& file, int version
     error = "سجل الاحتياط " + name + " من إصدار أحدث من البرنامج؛ حدّث البرنامج لفتحه.";
     return false;
   }
-  if (!empty && !QuickCheck(db)) {
-    error = "سجل الاحتياط " + name + " تالف. لم يُكتب فيه شيء؛ استرجع نسخة سابقة منه.";
+  std::vector<std::string> schema;
+  if (!ReadSchema(db, schema)) {
+    error = Busy(db) ? BusyText(name) : "سجل الاحتياط " + name + " تالف. لم يُكتب فيه شيء؛ استرجع نسخة سابقة منه.";
     return false;
   }
-  sqlite3_busy_timeout(db, busyMilliseconds);
+  if (schema != ExpectedSchema(header.version)) {
+    error = "الملف " + name + " ليس سجل احتياط كتبه هذا البرنامج (جداوله غير المعتادة). لم يُكتب فيه شيء؛ انقله أو أعد تسميته.";
+    return false;
+  }
+  if (!empty && !QuickCheck(db)) {
+    error = Busy(db) ? BusyText(name) : "سجل الاحتياط " + name + " تالف. لم يُكتب فيه شيء؛ استرجع نسخة سابقة منه.";
+    return false;
+  }
+  if (access == THistoryAccess::Read) return true;
   // WAL: readers never block the one writer, and a killed writer's half transaction is dropped.
   // FULL: a committed day survives a power cut too.
   if (!ExecuteSql(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", detail)) {
-    error = "تعذّر فتح سجل الاحتياط " + name + ": " + detail;
+    error = Busy(db) ? BusyText(name) : "تعذّر فتح سجل الاحتياط " + name + ": " + detail;
     return false;
   }
   return true;
@@ -133,23 +187,33 @@ bool ExecuteSql(sqlite3* db, const char* sql, std::string& error) {
 }
 
 sqlite3* OpenHistoryDatabase(const std::filesystem::path& file, int version, int busyMilliseconds,
-                             std::string& error) {
+                             THistoryAccess access, std::string& error) {
   std::error_code ec;
+  const auto link = std::filesystem::symlink_status(file, ec);
   const bool exists = std::filesystem::exists(file, ec);
+  // A link to nowhere would have SQLite create its target, wherever it points.
+  if (std::filesystem::is_symlink(link) && !exists) {
+    error = PathText(file) + " رابط إلى ملف غير موجود؛ لا يمكن حفظ سجل الاحتياط فيه.";
+    return nullptr;
+  }
   if (exists && !std::filesystem::is_regular_file(file, ec)) {
     error = PathText(file) + " ليس ملفاً؛ لا يمكن حفظ سجل الاحتياط فيه.";
     return nullptr;
   }
   sqlite3* db = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
+  const int flags = access == THistoryAccess::Read ? SQLITE_OPEN_READONLY
+                                                   : SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
   if (sqlite3_open_v2(PathText(file).c_str(), &db, flags, nullptr) != SQLITE_OK) {
     error = "تعذّر فتح سجل الاحتياط " + PathText(file) + ": " + sqlite3_errmsg(db);
     sqlite3_close(db);
     return nullptr;
   }
+  // Before the first read: a second program waits for the first instead of finding it "damaged".
+  sqlite3_busy_timeout(db, busyMilliseconds);
+  Defend(db);
   THeader header;
-  bool ready = CheckAndPrepare(db, file, version, busyMilliseconds, header, error);
-  if (ready && header.version < version) {
+  bool ready = CheckAndPrepare(db, file, version, access, header, error);
+  if (ready && access == THistoryAccess::Write && header.version < version) {
     if (header.version > 0) ready = CopyBeforeMigration(db, file, header.version, error);
     std::string detail;
     if (ready && !Migrate(db, version, detail)) {

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "history/HistoryAccess.h"
 
 namespace vantorel {
 
@@ -14,7 +17,10 @@ constexpr int kCoverHistoryApplicationId = 0x56544356;
 // Opens (or creates) the file, checks it and migrates it to `version`. Null with error set when
 // the file cannot serve; the file is then left exactly as it was.
 sqlite3* OpenHistoryDatabase(const std::filesystem::path& file, int version, int busyMilliseconds,
-                             std::string& error);
+                             THistoryAccess access, std::string& error);
+
+// Every object of the database as one text each ("type|name|table|sql"), in a fixed order.
+bool ReadSchema(sqlite3* db, std::vector<std::string>& schema);
 
 // Runs SQL that returns no rows; false with error set to SQLite's own words.
 bool ExecuteSql(sqlite3* db, const char* sql, std::string& error);

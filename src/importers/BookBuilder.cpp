@@ -10,6 +10,7 @@
 #include "model/Interval.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
+#include "model/SectionCode.h"
 #include "model/Special.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
@@ -57,6 +58,27 @@ void CheckListLength(const TCellPlace& place, const std::vector<int>& values, in
 int At(const std::vector<int>& values, int index) { return values.size() == 1 ? values[0] : values[index - 1]; }
 
 }  // namespace
+
+void TBookBuilder::IndexRecords() {
+  fSpecials.clear();
+  fElements.clear();
+  fGradeSubjects.clear();
+  for (tSpecial* special : School().Specials()) fSpecials.emplace(std::pair(special->Teacher(), special->Subject()), special);
+  for (tElement* element : School().Elements())
+    fElements.emplace(std::pair(element->section(), element->subject()), element);
+  for (tGradeSubject* gs : School().GradeSubjects()) fGradeSubjects.emplace(std::pair(gs->grade(), gs->subject()), gs);
+}
+
+tSpecial* TBookBuilder::SpecialOf(tTeacher* teacher, tSubject* subject) {
+  tSpecial*& special = fSpecials[{teacher, subject}];
+  if (special == nullptr) special = School().CreateSpecial(teacher, subject);
+  return special;
+}
+
+tElement* TBookBuilder::ElementOf(const tSection* section, const tSubject* subject) const {
+  const auto found = fElements.find({section, subject});
+  return found != fElements.end() ? found->second : nullptr;
+}
 
 void TBookBuilder::Build() {
   BuildWeek();
@@ -149,6 +171,9 @@ void TBookBuilder::BuildSubjects() {
 void TBookBuilder::BuildGrades() {
   NamesSeen seen(kGradeSheet, kGradeName);
   NamesSeen codes(kGradeSheet, kGradeCode);
+  std::map<std::string, int> totals;
+  for (const TBookGradeSubject& gs : fBook.gradeSubjects) totals[gs.grade] += gs.periods;
+  std::vector<const TBookGrade*> withCodes;
   for (const TBookGrade& in : fBook.grades) {
     seen.Add(in.row, in.name);
     codes.Add(in.row, in.code);
@@ -167,10 +192,7 @@ void TBookBuilder::BuildGrades() {
                fmt::format("لا يوجد توقيت باسم «{}» في ورقة «{}»", *in.timing, kTimingSheet));
       grade->SetTiming(timing->second);
     }
-    int total = 0;
-    for (const TBookGradeSubject& gs : fBook.gradeSubjects)
-      if (gs.grade == in.name) total += gs.periods;
-    const int weekly = in.totalHours.value_or(total);
+    const int weekly = in.totalHours.value_or(std::min(totals[in.name], kMaxCount + 1));
     if (weekly > kMaxCount)
       FailAt({kGradeSheet, in.row, kWeekly},
              fmt::format("the grade's periods add up to {} a week, more than {}", weekly, kMaxCount),
@@ -178,28 +200,32 @@ void TBookBuilder::BuildGrades() {
     grade->SetTotalHours(weekly);
     if (in.dayLen) grade->SetGradeDayLen(*in.dayLen);
     grade->SetMySectionCount(in.sections.value_or(std::max(1, grade->MySectionCount())));
-    if (in.sectionCodes) {
-      std::vector<tSection*> sections;
-      for (tSection* section : School().Sections())
-        if (section->Grade() == grade) sections.push_back(section);
-      if (in.sectionCodes->size() != sections.size())
-        FailAt({kGradeSheet, in.row, kSectionCodes},
-               fmt::format("the grade has {} sections: write {} codes", sections.size(), sections.size()),
-               fmt::format("للصف {} شعب: اكتب {} رموز", sections.size(), sections.size()));
-      for (size_t i = 0; i < sections.size(); ++i) sections[i]->SetCode((*in.sectionCodes)[i]);
-    }
+    if (in.sectionCodes) withCodes.push_back(&in);
+  }
+  // The sections of every grade in one walk, once all grades have theirs.
+  std::map<const TGrade*, std::vector<tSection*>> sectionsOf;
+  for (tSection* section : School().Sections()) sectionsOf[section->Grade()].push_back(section);
+  for (const TBookGrade* in : withCodes) {
+    const std::vector<tSection*>& sections = sectionsOf[fGrades[in->name]];
+    if (in->sectionCodes->size() != sections.size())
+      FailAt({kGradeSheet, in->row, kSectionCodes},
+             fmt::format("the grade has {} sections: write {} codes", sections.size(), sections.size()),
+             fmt::format("للصف {} شعب: اكتب {} رموز", sections.size(), sections.size()));
+    for (size_t i = 0; i < sections.size(); ++i) sections[i]->SetCode((*in->sectionCodes)[i]);
   }
   // A section is named by its code in the other sheets: two of one code would be taken for one.
   std::map<const TGrade*, int> rows;
   for (const TBookGrade& in : fBook.grades) rows[fGrades[in.name]] = in.row;
+  const std::vector<std::string> sectionCodes = AllSectionCodes(School());
   for (tSection* section : School().Sections())
-    if (!fSections.emplace(section->code(), section).second)
+    if (!fSections.emplace(sectionCodes[static_cast<size_t>(section->ndx())], section).second)
       FailAt({kGradeSheet, rows[section->Grade()], kSectionCodes},
              fmt::format("two sections have the code \"{}\": give each section a code of its own", section->code()),
              fmt::format("لشعبتين الرمز «{}»: اجعل لكل شعبة رمزاً خاصاً بها", section->code()));
 }
 
 void TBookBuilder::BuildGradeSubjects() {
+  IndexRecords();
   std::map<std::pair<std::string, std::string>, int> seen;
   for (const TBookGradeSubject& in : fBook.gradeSubjects) {
     const auto grade = fGrades.find(in.grade);
@@ -212,15 +238,17 @@ void TBookBuilder::BuildGradeSubjects() {
       FailAt({kGradeSubjectSheet, in.row, kSubject},
              fmt::format("\"{}\" of \"{}\" is given twice (also in row {})", in.subject, in.grade, found->second),
              fmt::format("«{}» للصف «{}» مكررة (وهي أيضاً في السطر {})", in.subject, in.grade, found->second));
-    if (tGradeSubject* existing = School().FindGradeSubject(grade->second, subject)) {
+    tGradeSubject*& existing = fGradeSubjects[{grade->second, subject}];
+    if (existing != nullptr) {
       existing->SetPeriodCount(in.periods);
     } else if (in.periods > 0) {
-      School().CreateGradeSubject(grade->second, subject, in.periods);
+      existing = School().CreateGradeSubject(grade->second, subject, in.periods);
     }
   }
 }
 
 void TBookBuilder::BuildTeachers() {
+  IndexRecords();
   NamesSeen seen(kTeacherSheet, kTeacherName);
   for (const TBookTeacher& in : fBook.teachers) {
     seen.Add(in.row, in.name);
@@ -228,27 +256,27 @@ void TBookBuilder::BuildTeachers() {
     if (teacher == nullptr) teacher = School().CreateTeacher();
     teacher->SetName(in.name);
     for (const std::string& name : in.subjects) {
-      tSubject* subject = Subject({kTeacherSheet, in.row, kSpecialty}, name);
-      if (School().FindSpecial(teacher, subject) == nullptr) School().CreateSpecial(teacher, subject);
+      SpecialOf(teacher, Subject({kTeacherSheet, in.row, kSpecialty}, name));
     }
   }
 }
 
 void TBookBuilder::BuildAssignments() {
+  IndexRecords();
   for (const TBookAssignment& in : fBook.assignments) {
     tTeacher* teacher = Teacher({kAssignmentSheet, in.row, kTeacher}, in.teacher);
     tSubject* subject = Subject({kAssignmentSheet, in.row, kSubject}, in.subject);
     tSection* section = Section({kAssignmentSheet, in.row, kSection}, in.section);
-    const tGradeSubject* gradeSubject = School().FindGradeSubject(section->Grade(), subject);
+    const auto indexed = fGradeSubjects.find({section->Grade(), subject});
+    const tGradeSubject* gradeSubject = indexed != fGradeSubjects.end() ? indexed->second : nullptr;
     if (gradeSubject == nullptr || gradeSubject->PeriodCount() <= 0)
       FailAt({kAssignmentSheet, in.row, kSubject},
              fmt::format("the grade of {} has no periods of \"{}\": give them in sheet \"{}\"", in.section, in.subject,
                          kGradeSubjectSheet),
              fmt::format("صف الشعبة {} ليس له حصص من «{}»: اكتبها في ورقة «{}»", in.section, in.subject,
                          kGradeSubjectSheet));
-    tSpecial* special = School().FindSpecial(teacher, subject);
-    if (special == nullptr) special = School().CreateSpecial(teacher, subject);
-    tElement* element = School().FindElement(section, subject);
+    tSpecial* special = SpecialOf(teacher, subject);
+    tElement* element = ElementOf(section, subject);
     const auto& teachers = element != nullptr ? element->UpSpecials() : std::vector<tSpecial*>{};
     if (element != nullptr && std::find(teachers.begin(), teachers.end(), special) != teachers.end()) continue;
     if (element != nullptr && !subject->shared())
@@ -259,7 +287,7 @@ void TBookBuilder::BuildAssignments() {
     if (element != nullptr) {
       element->addUpSpecial(special);
     } else {
-      School().CreateElement(special, section, gradeSubject->PeriodCount());
+      fElements[{section, subject}] = School().CreateElement(special, section, gradeSubject->PeriodCount());
     }
   }
 }
@@ -271,14 +299,16 @@ void TBookBuilder::BuildTeacherLimits() {
   if (school.requiredBackups) School().SchoolRec().SetRequiredBackups(*school.requiredBackups);
   const int dayCount = School().DayCount();
   const int dayLen = School().DayLen();
+  // Without a load, a teacher takes his assignments in the data set (this import's and earlier
+  // ones), summed in one walk for all.
+  std::map<const tTeacher*, long> assigned;
+  for (const tElement* element : School().Elements())
+    for (const tSpecial* special : element->UpSpecials()) assigned[special->Teacher()] += element->PeriodCount();
   for (const TBookTeacher& in : fBook.teachers) {
     tTeacher* teacher = fTeachers[in.name];
-    // Without a load, the teacher's assignments in the data set (this import's and earlier ones).
     int load = in.load.value_or(0);
     if (!in.load) {
-      for (const tElement* element : School().Elements())
-        for (const tSpecial* special : element->UpSpecials())
-          if (special->Teacher() == teacher) load += element->PeriodCount();
+      load = static_cast<int>(std::min<long>(assigned[teacher], kMaxCount + 1L));
       if (load > kMaxCount)
         FailAt({kTeacherSheet, in.row, kLoad},
                fmt::format("the teacher is assigned {} periods a week, more than {}", load, kMaxCount),

@@ -11,7 +11,10 @@
 namespace vantorel {
 
 class TGrade;
+class tElement;
+class tGradeSubject;
 class tSection;
+class tSpecial;
 class tSubject;
 class tTeacher;
 class TTiming;
@@ -41,6 +44,12 @@ class TBookBuilder {
   tSection* Section(const TCellPlace& place, const std::string& code) const;
   int Day(const TCellPlace& place, const std::string& text) const;
   int Period(const TCellPlace& place, int period, int dayLen) const;
+  // The links, assignments and periods of the data set by their keys, so that every row is found
+  // at once rather than by a walk of the whole list. Taken afresh by each step that uses them (an
+  // earlier step may have deleted records), and kept as the step adds to them.
+  void IndexRecords();
+  tSpecial* SpecialOf(tTeacher* teacher, tSubject* subject);
+  tElement* ElementOf(const tSection* section, const tSubject* subject) const;
 
   const TSchoolBook& fBook;
   std::map<std::string, TTiming*> fTimings;
@@ -48,6 +57,9 @@ class TBookBuilder {
   std::map<std::string, TGrade*> fGrades;
   std::map<std::string, tTeacher*> fTeachers;
   std::map<std::string, tSection*> fSections;
+  std::map<std::pair<const tTeacher*, const tSubject*>, tSpecial*> fSpecials;
+  std::map<std::pair<const tSection*, const tSubject*>, tElement*> fElements;
+  std::map<std::pair<const TGrade*, const tSubject*>, tGradeSubject*> fGradeSubjects;
   int fUnplaced = 0;
 };
 

@@ -58,9 +58,11 @@ void TBookBuilder::BuildClosed() {
     const int period = Period({kClosedSheet, in.row, kPeriod}, in.period, section->DayLen());
     closed[section].emplace(day, period);
   }
+  // Closing a cell takes out a lesson placed there, as the window does: a lesson left on a closed
+  // cell would be counted now and dropped by the next read of the file.
   if (!fBook.closedComplete) {
     for (const auto& [section, cells] : closed)
-      for (const auto& [day, period] : cells) section->SetState(day, period, tStateValue::SectionClosed);
+      for (const auto& [day, period] : cells) section->CloseCell(day, period);
     return;
   }
   for (tSection* section : School().Sections()) {
@@ -69,16 +71,17 @@ void TBookBuilder::BuildClosed() {
       for (int period = 1; period <= section->DayLen(); ++period) {
         const bool close = cells.count({day, period}) != 0;
         const tStateValue state = section->GetStateTbl(day, period);
-        if (close && state != tStateValue::SectionClosed) section->SetState(day, period, tStateValue::SectionClosed);
+        if (close && state != tStateValue::SectionClosed) section->CloseCell(day, period);
         if (!close && state == tStateValue::SectionClosed) section->SetState(day, period, tStateValue::spc);
       }
   }
 }
 
 void TBookBuilder::BuildLessons() {
+  IndexRecords();
   for (const TBookLesson& in : fBook.lessons) {
     tSection* section = Section({kLessonSheet, in.row, kSection}, in.section);
-    tElement* element = School().FindElement(section, Subject({kLessonSheet, in.row, kSubject}, in.subject));
+    tElement* element = ElementOf(section, Subject({kLessonSheet, in.row, kSubject}, in.subject));
     if (element == nullptr)
       FailAt({kLessonSheet, in.row, kSubject},
              fmt::format("{} has no assignment of \"{}\" (sheet \"{}\")", in.section, in.subject, kAssignmentSheet),

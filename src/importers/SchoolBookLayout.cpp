@@ -9,6 +9,7 @@
 #include "importers/SchoolBookNames.h"
 #include "model/TimeTable.h"
 #include "model/ValueRanges.h"
+#include "platform/XlsxSpreadsheetXml.h"
 
 namespace vantorel {
 namespace {
@@ -112,6 +113,32 @@ TBookSchool ReadSchoolSheet(const TSheetTable& table) {
   return school;
 }
 
+// Malformed UTF-8 turns into U+FFFD on the way through UTF-16: two different byte strings would
+// then be saved as one name.
+bool IsWellFormedUtf8(const std::string& text) { return Utf16ToUtf8(Utf8ToUtf16(text)) == text; }
+
+// Rows of one sheet: several times the lessons of the largest school (100 sections, 6 days of 11
+// periods make 6,600 cells of the week).
+constexpr size_t kMostRowsPerSheet = 50'000;
+
+void RefuseUnreadableSheets(const TSheetTables& tables) {
+  for (const TSheetTable& table : tables) {
+    if (table.rows.size() > kMostRowsPerSheet + 1)
+      FailAt({table.name, 0, {}},
+             fmt::format("the sheet has more than {} rows; no school's workbook has so many", kMostRowsPerSheet),
+             fmt::format("في الورقة أكثر من {} سطر، ولا يبلغ ذلك ملف أي مدرسة", kMostRowsPerSheet));
+    if (!IsWellFormedUtf8(table.name))
+      FailAt({table.name, 0, {}}, "the sheet's name is not UTF-8 text: save the workbook as UTF-8",
+             "اسم الورقة ليس نصاً بترميز UTF-8: احفظ الملف بترميز UTF-8");
+    for (size_t r = 0; r < table.rows.size(); ++r)
+      for (size_t c = 0; c < table.rows[r].size(); ++c)
+        if (!IsWellFormedUtf8(table.rows[r][c]))
+          FailAt({table.name, static_cast<int>(r) + 1, ColumnName(static_cast<long>(c) + 1)},
+                 "this cell's text is not UTF-8: save the workbook as UTF-8",
+                 "نص هذه الخلية ليس بترميز UTF-8: احفظ الملف بترميز UTF-8");
+  }
+}
+
 }  // namespace
 
 const std::vector<TSheetSpec>& SchoolBookSheets() {
@@ -200,6 +227,7 @@ TSheetTables SchoolBookTemplate() {
 }
 
 TSchoolBook ReadSchoolBook(const TSheetTables& tables) {
+  RefuseUnreadableSheets(tables);
   TSchoolBook book;
   for (const TSheetTable& table : tables) {
     bool known = false;

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <set>
 #include <memory>
 #include <pugixml.hpp>
 
@@ -75,7 +77,13 @@ void Parse(const std::string& name, const std::string& text, pugi::xml_document&
   if (HasDocumentType(text))
     Unreadable(fmt::format("the part \"{}\" declares a document type, which spreadsheets never write", name),
                fmt::format("الجزء «{}» يحوي تعريف نوع مستند لا تكتبه برامج الجداول", name));
-  const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), pugi::parse_default);
+  // UTF-8 has no zero byte and no byte-order mark of UTF-16; spreadsheet programs write their
+  // parts in UTF-8, and the parser is told so rather than left to guess.
+  if (text.find('\0') != std::string::npos || text.rfind("\xFE\xFF", 0) == 0 || text.rfind("\xFF\xFE", 0) == 0)
+    Unreadable(fmt::format("the part \"{}\" is not written in UTF-8, which spreadsheets always use", name),
+               fmt::format("الجزء «{}» ليس بترميز UTF-8 الذي تكتب به برامج الجداول", name));
+  const pugi::xml_parse_result result =
+      document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result)
     Unreadable(fmt::format("the part \"{}\" is not well-formed XML ({} at byte {})", name, result.description(),
                            result.offset),
@@ -110,6 +118,17 @@ std::string NumberText(const std::string& raw) {
   return fmt::format("{}", *value);
 }
 
+// A row number or a shared-string index: decimal digits only ("0x10" and "0.9" are no index).
+std::optional<long> DecimalIndex(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
 // "BC12" -> column 55; 0 when the reference has no letters.
 int ColumnOf(std::string_view reference) {
   int column = 0;
@@ -141,12 +160,18 @@ class Reader {
     pugi::xml_document workbook;
     Parse("xl/workbook.xml", fZip.Read("xl/workbook.xml"), workbook);
     TSheetTables tables;
+    std::set<std::string> partsRead;
     for (pugi::xml_node sheet : Children(ChildNamed(workbook.document_element(), "sheets"), "sheet")) {
       const std::string id = AttributeNamed(sheet, "id").value();
       const auto target = targets.find(id);
       if (target == targets.end())
         Unreadable(fmt::format("the sheet \"{}\" has no part", sheet.attribute("name").value()),
                    fmt::format("الورقة «{}» بلا محتوى", sheet.attribute("name").value()));
+      // Spreadsheets give every sheet a part of its own; one part read for many sheets would
+      // multiply what a small file costs.
+      if (!partsRead.insert(target->second).second)
+        Unreadable(fmt::format("two sheets name the part \"{}\"", target->second),
+                   fmt::format("ورقتان تشيران إلى الجزء «{}» نفسه", target->second));
       tables.push_back({sheet.attribute("name").value(), ReadSheet(target->second)});
     }
     return tables;
@@ -158,15 +183,18 @@ class Reader {
     if (!fZip.Has(name)) return;
     pugi::xml_document document;
     Parse(name, fZip.Read(name), document);
-    for (pugi::xml_node item : Children(document.document_element(), "si")) fShared.push_back(StringItemText(item));
+    for (pugi::xml_node item : Children(document.document_element(), "si")) {
+      TakeSlots(1);
+      fShared.push_back(StringItemText(item));
+    }
   }
 
   std::string CellText(pugi::xml_node cell) {
     const std::string_view type = cell.attribute("t").value();
     const std::string value = ChildNamed(cell, "v").text().get();
     if (type == "s") {
-      const auto index = ParseNumber(value);
-      if (!index || *index < 0 || *index >= static_cast<double>(fShared.size()))
+      const auto index = DecimalIndex(value);
+      if (!index || static_cast<size_t>(*index) >= fShared.size())
         Unreadable(fmt::format("a cell names shared string {} of {}", value, fShared.size()),
                    fmt::format("خلية تشير إلى نص مشترك غير موجود ({})", value));
       return fShared[static_cast<size_t>(*index)];
@@ -177,15 +205,34 @@ class Reader {
     return value.empty() ? value : NumberText(value);
   }
 
+  void TakeSlots(size_t slots) {
+    if (!fSlots.Take(slots))
+      Unreadable(fmt::format("it holds more than {} rows, cells and shared texts, empty ones between them included",
+                             fSlots.Most()),
+                 fmt::format("فيه أكثر من {} سطر وخلية ونص مشترك، مع الفارغة بينها", fSlots.Most()));
+  }
+
+  // The row's number: its "r" when given (decimal, from 1, after the rows before it), else the next.
+  size_t RowNumber(pugi::xml_node row, size_t rowsSoFar, const std::string& part) {
+    const pugi::xml_attribute r = row.attribute("r");
+    if (!r) return rowsSoFar + 1;
+    const auto number = DecimalIndex(r.value());
+    if (!number || *number < 1 || *number > 1'048'576)
+      Unreadable(fmt::format("a row of \"{}\" is numbered \"{}\"; rows are numbered from 1 to 1048576", part, r.value()),
+                 fmt::format("سطر في «{}» رقمه «{}»، والأسطر مرقمة من 1 إلى 1048576", part, r.value()));
+    if (static_cast<size_t>(*number) <= rowsSoFar)
+      Unreadable(fmt::format("the rows of \"{}\" are out of order", part), fmt::format("أسطر «{}» غير مرتبة", part));
+    return static_cast<size_t>(*number);
+  }
+
   std::vector<std::vector<std::string>> ReadSheet(const std::string& part) {
     pugi::xml_document document;
     Parse(part, fZip.Read(part), document);
     std::vector<std::vector<std::string>> rows;
     for (pugi::xml_node row : Children(ChildNamed(document.document_element(), "sheetData"), "row")) {
-      const long number = row.attribute("r").as_llong(static_cast<long long>(rows.size()) + 1);
-      if (number < static_cast<long>(rows.size()) + 1 || number > 1'048'576)
-        Unreadable(fmt::format("the rows of \"{}\" are out of order", part), fmt::format("أسطر «{}» غير مرتبة", part));
-      rows.resize(static_cast<size_t>(number));
+      const size_t number = RowNumber(row, rows.size(), part);
+      TakeSlots(number - rows.size());
+      rows.resize(number);
       std::vector<std::string>& cells = rows.back();
       for (pugi::xml_node cell : Children(row, "c")) {
         const char* reference = cell.attribute("r").value();
@@ -195,10 +242,10 @@ class Reader {
                      fmt::format("توجد خلية بعد العمود {}", fLimits.lastColumn));
         std::string text = CellText(cell);
         if (text.empty()) continue;
-        if (++fCells > fLimits.mostCells)
-          Unreadable(fmt::format("it has more than {} cells", fLimits.mostCells),
-                     fmt::format("فيه أكثر من {} خلية", fLimits.mostCells));
-        if (cells.size() < static_cast<size_t>(column)) cells.resize(static_cast<size_t>(column));
+        if (cells.size() < static_cast<size_t>(column)) {
+          TakeSlots(static_cast<size_t>(column) - cells.size());
+          cells.resize(static_cast<size_t>(column));
+        }
         cells[static_cast<size_t>(column) - 1] = std::move(text);
       }
     }
@@ -208,12 +255,21 @@ class Reader {
   ZipParts& fZip;
   const TXlsxLimits& fLimits;
   std::vector<std::string> fShared;
-  size_t fCells = 0;
+  TSlotBudget fSlots{fLimits.mostSlots};
 };
 
 }  // namespace
 
-bool HasDocumentType(std::string_view xml) { return xml.find("<!DOCTYPE") != std::string_view::npos; }
+bool HasDocumentType(std::string_view xml) {
+  if (xml.find("<!DOCTYPE") != std::string_view::npos) return true;
+  if (xml.find('\0') == std::string_view::npos) return false;
+  // UTF-16 or UTF-32: the declaration's letters are ASCII, each with zero bytes beside it.
+  std::string narrow;
+  narrow.reserve(xml.size() / 2);
+  for (char c : xml)
+    if (c != '\0') narrow += c;
+  return narrow.find("<!DOCTYPE") != std::string::npos;
+}
 
 bool ReadXlsxTables(const std::string& bytes, TSheetTables& tables, TImportProblem& problem,
                     const TXlsxLimits& limits) {

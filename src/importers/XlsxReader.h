@@ -5,21 +5,24 @@
 // else of the file are left aside.
 //
 // The file is untrusted: its size, every part's unpacked size (however the zip declares it) and the
-// cells are capped, so that a small file that unpacks to gigabytes is refused, and XML with a
-// document type declaration (where entity tricks live) is refused before it is parsed.
+// slots it fills (rows, cells and shared strings, empty ones included) are capped, so that a small
+// file that unpacks or spreads to gigabytes is refused; XML with a document type declaration (where
+// entity tricks live), or in another encoding than UTF-8, is refused before it is parsed. A parsed
+// part takes many times its size in memory, so the part caps stay far below the file's.
 #include <string>
 #include <string_view>
 
 #include "importers/ImportProblem.h"
 #include "importers/SheetTables.h"
+#include "importers/SlotBudget.h"
 
 namespace vantorel {
 
 struct TXlsxLimits {
   size_t largestFile = 64u << 20;       // the .xlsx itself
-  size_t largestPart = 128u << 20;      // one XML part, unpacked
-  size_t largestUnpacked = 256u << 20;  // all parts read, unpacked
-  size_t mostCells = 4'000'000;
+  size_t largestPart = 16u << 20;      // one XML part, unpacked
+  size_t largestUnpacked = 48u << 20;  // all parts read, unpacked
+  size_t mostSlots = kMostSheetSlots;
   int lastColumn = 1024;
 };
 
@@ -28,7 +31,7 @@ bool ReadXlsxTables(const std::string& bytes, TSheetTables& tables, TImportProbl
                     const TXlsxLimits& limits = {});
 
 // The same XML guard for other untrusted XML (FET files): true when the text declares a
-// document type.
+// document type, in UTF-8 or in UTF-16 or UTF-32 (where its letters come with zero bytes).
 bool HasDocumentType(std::string_view xml);
 
 }  // namespace vantorel

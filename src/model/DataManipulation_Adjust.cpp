@@ -1,4 +1,5 @@
 // Bringing the teachers' derived cell states into line with their limits and their sections.
+#include <map>
 #include <vector>
 
 #include "model/DataManipulation.h"
@@ -34,7 +35,10 @@ void TDataManipulation::AdjustTeacherSchedules() {
   }
   for (tTeacher* teacher : fTeachers) AdjustTeacherPeriods(teacher);
   for (tTeacher* teacher : fTeachers) AdjustTeacherDays(teacher);
-  for (tTeacher* teacher : fTeachers) AdjustTeacherSubjectPeriods(teacher);
+  std::map<const tTeacher*, std::vector<const tSubject*>> subjects;
+  for (const tSpecial* special : fSpecials)
+    if (special->Subject() != nullptr) subjects[special->Teacher()].push_back(special->Subject());
+  for (tTeacher* teacher : fTeachers) AdjustTeacherSubjectPeriods(teacher, subjects[teacher]);
 }
 
 void TDataManipulation::Adjust_AllLockedAndNoSection(int day, int period) {
@@ -103,6 +107,10 @@ void TDataManipulation::AdjustTeacherSubjectPeriods(tTeacher* teacher) {
   for (const tSpecial* special : fSpecials) {
     if (special->Teacher() == teacher && special->Subject() != nullptr) subjects.push_back(special->Subject());
   }
+  AdjustTeacherSubjectPeriods(teacher, subjects);
+}
+
+void TDataManipulation::AdjustTeacherSubjectPeriods(tTeacher* teacher, const std::vector<const tSubject*>& subjects) {
   for (int p = 1; p <= DayLen(); ++p) {
     bool open = false;
     for (const tSubject* subject : subjects) open = open || subject->MaxCounter(p) > 0;

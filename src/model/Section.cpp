@@ -38,10 +38,8 @@ void tSection::Setgrade_id(int value) {
 }
 
 std::string tSection::code() const {
-  const int codeType = SchoolData().SchoolRec().SectionCode();
-  if (codeType == scCustom && !fCode.empty()) return fCode;
-  const int k = SectionPositionInGrade(this, "p_error: section not found in TSection.getCode.");
-  return GeneratedSectionCode(codeType, fGrade != nullptr ? fGrade->code() : std::string(), k);
+  if (SchoolData().SchoolRec().SectionCode() == scCustom && !fCode.empty()) return fCode;
+  return SectionCodeAt(*this, SectionPositionInGrade(this, "p_error: section not found in TSection.getCode."));
 }
 
 void tSection::SetCode(const std::string& value) {

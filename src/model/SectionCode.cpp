@@ -1,5 +1,7 @@
 #include "model/SectionCode.h"
 
+#include <map>
+
 #include "base/InternalError.h"
 #include "base/TextUtil.h"
 #include "model/DataList.h"
@@ -42,6 +44,20 @@ std::string GeneratedSectionCode(int codeType, const std::string& gradeCode, int
     case scCustom: return "[" + gradeCode + std::to_string(k) + "]";
     default: return gradeCode + std::to_string(k);
   }
+}
+
+std::string SectionCodeAt(const tSection& section, int k) {
+  const int codeType = SchoolData().SchoolRec().SectionCode();
+  if (codeType == scCustom && !section.customCode().empty()) return section.customCode();
+  return GeneratedSectionCode(codeType, section.Grade() != nullptr ? section.Grade()->code() : std::string(), k);
+}
+
+std::vector<std::string> AllSectionCodes(const TDataList& data) {
+  std::map<const TGrade*, int> seen;
+  std::vector<std::string> codes;
+  codes.reserve(data.Sections().size());
+  for (const tSection* section : data.Sections()) codes.push_back(SectionCodeAt(*section, ++seen[section->Grade()]));
+  return codes;
 }
 
 void TDataList::GenerateSectionCode(tSection* section) {

@@ -1,29 +1,21 @@
 #include "publish/SiteFolder.h"
 
-#include <fcntl.h>
-
-#include <cstdio>
 #include <fstream>
+#include <optional>
+#include <regex>
+#include <set>
 #include <system_error>
 
 #include "base/AppFolders.h"
+#include "base/FileBytes.h"
+#include "base/FolderSwap.h"
 #include "publish/SiteFiles.h"
 
 namespace vantorel {
 namespace fs = std::filesystem;
 namespace {
 
-// A new, empty folder beside the target whose name starts with `prefix`.
-fs::path NewSibling(const fs::path& target, const std::string& kind, std::error_code& error) {
-  for (int n = 1; n < 1000; ++n) {
-    const fs::path candidate = target.parent_path() / ("." + target.filename().string() + "." + kind + "-" +
-                                                      std::to_string(n));
-    if (!fs::exists(candidate, error) && fs::create_directory(candidate, error)) return candidate;
-    if (error) return {};
-  }
-  error = std::make_error_code(std::errc::file_exists);
-  return {};
-}
+constexpr const char* kMarkerHeading = "Vantorel published timetables";
 
 bool WriteFile(const fs::path& path, const std::string& content) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -32,26 +24,72 @@ bool WriteFile(const fs::path& path, const std::string& content) {
   return static_cast<bool>(out);
 }
 
-// Swaps the new folder with the old site in one step where the system can; elsewhere moves the old
-// site aside first, so that the target is missing only between two renames.
-void ReplaceSite(const fs::path& fresh, const fs::path& target, std::error_code& error) {
-  if (std::rename(fresh.c_str(), target.c_str()) == 0) return;  // no old site, or an empty folder
-#ifdef RENAME_EXCHANGE
-  if (renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-    fs::remove_all(fresh, error);
-    return;
+// The marker names every file the site wrote, one a line after its heading.
+std::string MarkerText(const std::vector<TSiteFile>& files) {
+  std::string text = std::string(kMarkerHeading) + "\n";
+  for (const TSiteFile& file : files) text += file.name + "\n";
+  return text;
+}
+
+// What a site folder's marker says the site wrote. A marker of an earlier version lists nothing:
+// the site's files are then known by their names.
+class TSiteWritten {
+ public:
+  explicit TSiteWritten(const fs::path& folder) {
+    const TFileBytes marker = ReadWholeFile(folder / kMarkerFile, 1u << 20);
+    fMarked = marker.ok();
+    size_t start = marker.bytes.find('\n');
+    while (start != std::string::npos && start + 1 < marker.bytes.size()) {
+      const size_t end = marker.bytes.find('\n', start + 1);
+      fNames.insert(marker.bytes.substr(start + 1, end == std::string::npos ? end : end - start - 1));
+      start = end;
+    }
+    fListed = !fNames.empty();
   }
-#endif
-  const fs::path old = NewSibling(target, "old", error);
-  if (error) return;
-  fs::remove(old, error);
-  if (!error) fs::rename(target, old, error);
-  if (!error) fs::rename(fresh, target, error);
-  if (!error) fs::remove_all(old, error);
+  bool Marked() const { return fMarked; }
+  bool Wrote(const std::string& name) const {
+    if (name == kMarkerFile) return true;
+    if (fListed) return fNames.count(name) != 0;
+    static const std::regex kSiteName(R"((index|school)\.html|style\.css|site\.js|(section|teacher)-[0-9]+\.(html|ics))");
+    return std::regex_match(name, kSiteName);
+  }
+
+ private:
+  bool fMarked = false;
+  bool fListed = false;
+  std::set<std::string> fNames;
+};
+
+// What the person put in the site's folder, by name.
+std::vector<std::string> PersonsEntries(const fs::path& folder, const TSiteWritten& written) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+    if (!written.Wrote(entry.path().filename().string())) names.push_back(entry.path().filename().string());
+  return names;
 }
 
 std::string Refusal(const fs::path& target, const std::string& why) {
   return "تعذر نشر الجداول في " + IsolatedPathText(target) + ": " + why;
+}
+
+// Empty when the target may be replaced; else why not. A folder publish did not write must be
+// empty; the person's own files in a site folder must not bear a name the new site uses.
+std::string CheckTarget(const fs::path& target, const std::vector<TSiteFile>& files) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(target, error))) return {};
+  if (!fs::is_directory(target, error)) return "يوجد ملف بهذا الاسم؛ اختر مجلدًا.";
+  const TSiteWritten written(target);
+  if (!written.Marked())
+    return fs::is_empty(target, error)
+               ? std::string()
+               : "المجلد فيه ملفات لم يكتبها نشر الجداول، فلن يُكتب فوقها. اختر مجلدًا جديدًا أو فارغًا.";
+  std::set<std::string> siteNames;
+  for (const TSiteFile& file : files) siteNames.insert(file.name);
+  for (const std::string& name : PersonsEntries(target, written))
+    if (siteNames.count(name) != 0)
+      return "في المجلد ملف «" + name + "» لم يكتبه النشر، واسمه من أسماء صفحات الموقع؛ انقله أو أعد تسميته ثم انشر.";
+  return {};
 }
 
 }  // namespace
@@ -60,25 +98,29 @@ std::string WriteSiteFolder(const fs::path& requested, const std::vector<TSiteFi
   std::error_code error;
   const fs::path target = fs::weakly_canonical(fs::absolute(requested), error);
   if (error || target.filename().empty()) return Refusal(requested, "اسم المجلد غير صالح.");
-  if (fs::exists(target, error)) {
-    if (!fs::is_directory(target, error)) return Refusal(target, "يوجد ملف بهذا الاسم؛ اختر مجلدًا.");
-    if (!fs::is_empty(target, error) && !fs::exists(target / kMarkerFile, error))
-      return Refusal(target, "المجلد فيه ملفات لم يكتبها نشر الجداول، فلن يُكتب فوقها. اختر مجلدًا جديدًا أو فارغًا.");
-  }
+  if (const std::string problem = CheckTarget(target, files); !problem.empty()) return Refusal(target, problem);
   fs::create_directories(target.parent_path(), error);
   if (error) return Refusal(target, error.message());
-  const fs::path fresh = NewSibling(target, "publishing", error);
+  RemoveAbandonedBeside(target, "publishing");
+  TFolderBeside fresh(target, "publishing", error);
   if (error) return Refusal(target, error.message());
 
-  bool written = WriteFile(fresh / kMarkerFile, "Vantorel published timetables\n");
-  for (const TSiteFile& file : files) written = written && WriteFile(fresh / file.name, file.content);
-  if (written) ReplaceSite(fresh, target, error);
-  if (!written || error) {
-    const std::string why = written ? error.message() : std::string("تعذرت كتابة الملفات (هل القرص ممتلئ؟).");
+  bool written = true;
+  for (const TSiteFile& file : files) written = written && WriteFile(fresh.path() / file.name, file.content);
+  written = written && WriteFile(fresh.path() / kMarkerFile, MarkerText(files));
+  if (!written) return Refusal(target, "تعذرت كتابة الملفات (هل القرص ممتلئ؟).");
+
+  // Checked again on the folder swapped out: only a site, or an empty folder, is replaced; what
+  // the person added to the site moves into the new one.
+  std::optional<TSiteWritten> old;
+  TSwapRules rules;
+  rules.stillChecked = [&](const fs::path& swapped) {
+    old.emplace(swapped);
     std::error_code ignored;
-    fs::remove_all(fresh, ignored);
-    return Refusal(target, why);
-  }
+    return old->Marked() || fs::is_empty(swapped, ignored);
+  };
+  rules.keep = [&](const std::string& name) { return !old->Wrote(name); };
+  if (const std::string why = SwapFolderIn(fresh, target, rules); !why.empty()) return Refusal(target, why);
   return {};
 }
 

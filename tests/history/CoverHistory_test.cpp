@@ -259,5 +259,134 @@ TEST_F(CoverHistoryTest, ASaveThatCannotGetTheFileInTimeSaysSoAndChangesNothing)
   EXPECT_EQ(history->LoadDay("2026-11-02").covers.size(), 9U);
 }
 
+
+// Runs SQL on the file with SQLite's plain defaults, as another program (or an attacker) would.
+void Sql(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+TEST_F(CoverHistoryTest, AnotherProgramHoldingTheFileIsWaitedForAndCalledBusyNeverDamaged) {
+  // The window of a second program starting while the first makes the history: the file is
+  // locked before the second has read its header. Made in the rollback journal, as a new file is.
+  Sql(file, "PRAGMA journal_mode = DELETE; CREATE TABLE x(y)");
+  sqlite3* first = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &first), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(first, "BEGIN EXCLUSIVE; INSERT INTO x VALUES(1)", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  std::string error;
+  EXPECT_EQ(TCoverHistory::Open(file, error, 200), nullptr);
+  EXPECT_NE(error.find("مشغول"), std::string::npos) << error;
+  EXPECT_EQ(error.find("تالف"), std::string::npos) << error;
+
+  // Released within the wait: the second program opens as if it had come a moment later. The file
+  // is then still another program's database, which is what it must say.
+  std::thread release([first] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(first, "ROLLBACK", nullptr, nullptr, nullptr);
+  });
+  EXPECT_EQ(TCoverHistory::Open(file, error, 5000), nullptr);
+  release.join();
+  sqlite3_close(first);
+  EXPECT_NE(error.find("لبرنامج آخر"), std::string::npos) << error;
+}
+
+TEST_F(CoverHistoryTest, ReadingWritesNothingSoAReadOnlyHistoryCanBeRead) {
+  {
+    std::string error;
+    ASSERT_TRUE(OpenOrFail()->SaveDay(Day("2026-11-02", 5), error)) << error;
+  }
+  // Back to the rollback journal, as a copy from another machine may be: reading must not switch it.
+  Sql(file, "PRAGMA journal_mode = DELETE");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string before = Bytes(file);
+  std::string error;
+  auto history = TCoverHistory::Open(file, error, 5000, THistoryAccess::Read);
+  ASSERT_NE(history, nullptr) << error;
+  EXPECT_EQ(history->LoadDay("2026-11-02").covers.size(), 5U);
+  EXPECT_EQ(history->Report("", "").uncovered.size(), 2U);
+  history.reset();
+  EXPECT_EQ(Bytes(file), before);
+  EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+  fs::permissions(file, fs::perms::owner_all);
+}
+
+TEST_F(CoverHistoryTest, APlantedFileWithObjectsOfItsOwnIsRefusedBeforeAnyOfThemRuns) {
+  {
+    std::string error;
+    ASSERT_TRUE(OpenOrFail()->SaveDay(Day("2026-11-02", 5), error)) << error;
+  }
+  const std::string good = Bytes(file);
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"a trigger that rewrites covers",
+       "CREATE TRIGGER t AFTER INSERT ON covers BEGIN UPDATE covers SET covering_teacher = 'x'; END"},
+      {"a view that never ends",
+       "CREATE VIEW v AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT n FROM r"},
+      {"a table of its own", "CREATE TABLE extra(a)"},
+      {"an index of its own", "CREATE INDEX by_teacher ON covers(covering_teacher)"},
+      {"a table changed", "ALTER TABLE covers ADD COLUMN note TEXT"},
+  };
+  for (const auto& [name, sql] : cases) {
+    SCOPED_TRACE(name);
+    WriteBytes(file, good);
+    fs::remove(file.string() + "-wal");
+    fs::remove(file.string() + "-shm");
+    Sql(file, sql);
+    const std::string before = Bytes(file);
+    for (THistoryAccess access : {THistoryAccess::Write, THistoryAccess::Read}) {
+      std::string error;
+      EXPECT_EQ(TCoverHistory::Open(file, error, 5000, access), nullptr);
+      EXPECT_NE(error.find("ليس سجل احتياط"), std::string::npos) << error;
+    }
+    EXPECT_EQ(Bytes(file), before);
+  }
+}
+
+TEST_F(CoverHistoryTest, ALinkToNowhereIsRefusedAndItsTargetNotMade) {
+  const fs::path target = folder / "elsewhere" / "planted.db";
+  fs::create_directories(target.parent_path());
+  fs::create_symlink(target, file);
+  for (THistoryAccess access : {THistoryAccess::Write, THistoryAccess::Read}) {
+    std::string error;
+    EXPECT_EQ(TCoverHistory::Open(file, error, 5000, access), nullptr);
+    EXPECT_NE(error.find("رابط"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(target));
+  }
+}
+
+TEST_F(CoverHistoryTest, AHistoryServesTheSchoolItWasMadeForAndIsKeptWhenAnotherStarts) {
+  const THistorySchool a{"مدرسة الأمل", "جدة"};
+  const THistorySchool b{"مدرسة النور", "جدة"};
+  {
+    auto history = OpenOrFail();
+    EXPECT_TRUE(history->Serves(b)) << "a new history serves any school";
+    std::string error;
+    ASSERT_TRUE(history->KeepFor(a, error)) << error;
+    ASSERT_TRUE(history->SaveDay(Day("2026-11-02", 4), error)) << error;
+    EXPECT_TRUE(history->Serves(a));
+    EXPECT_FALSE(history->Serves(b));
+    EXPECT_FALSE(history->Serves({a.name, "مكة"}));
+  }
+  std::string error;
+  const fs::path kept = TCoverHistory::SetAside(file, error);
+  ASSERT_FALSE(kept.empty()) << error;
+  EXPECT_FALSE(fs::exists(file));
+  {
+    auto fresh = OpenOrFail();
+    EXPECT_TRUE(fresh->Dates().empty()) << "school B's history starts empty";
+    EXPECT_FALSE(fresh->School().has_value());
+  }
+  auto old = TCoverHistory::Open(kept, error, 5000, THistoryAccess::Read);
+  ASSERT_NE(old, nullptr) << error;
+  EXPECT_EQ(old->School(), a);
+  EXPECT_EQ(old->LoadDay("2026-11-02").covers.size(), 4U);
+  // A second setting-aside never overwrites the first.
+  EXPECT_NE(TCoverHistory::SetAside(file, error), kept);
+}
+
 }  // namespace
 }  // namespace vantorel

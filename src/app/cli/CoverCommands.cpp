@@ -12,6 +12,8 @@
 #include "base/Utils.h"
 #include "history/DailyCoverRecord.h"
 #include "model/SchoolRec.h"
+#include "model/Special.h"
+#include "model/Subject.h"
 #include "model/Teacher.h"
 #include "reports/print/CoverSheetPrintout.h"
 #include "school/School.h"
@@ -54,7 +56,18 @@ void ReadPeriods(const CliArgs& args, TAbsence& absence) {
     throw CliUsageError("--periods " + *text + " is not FIRST-LAST within 1-" + std::to_string(School().DayLen()));
 }
 
-// The named teachers as absences; false after naming the unknown ones on stderr.
+// "list position 4 (subject1، subject2)" for a teacher among others of the same name.
+std::string Candidate(const tTeacher& teacher) {
+  std::string subjects;
+  for (int n = 0; n < School().SpecialCountOf(&teacher); ++n) {
+    const tSubject* subject = School().SpecialsOf(&teacher, n)->Subject();
+    if (subject != nullptr) subjects += (subjects.empty() ? "" : "، ") + subject->name();
+  }
+  return "list position " + std::to_string(teacher.ndx() + 1) + " (" + (subjects.empty() ? "no subject" : subjects) +
+         ")";
+}
+
+// The named teachers as absences; false after naming the unknown and the ambiguous ones on stderr.
 bool ReadAbsences(const CliArgs& args, std::vector<TAbsence>& absences) {
   TAbsence pattern;
   ReadPeriods(args, pattern);
@@ -64,19 +77,70 @@ bool ReadAbsences(const CliArgs& args, std::vector<TAbsence>& absences) {
   for (size_t start = 0, comma; (comma = names.find(',', start)) != std::string::npos; start = comma + 1) {
     const std::string name = Trimmed(names.substr(start, comma - start));
     if (name.empty()) continue;
-    const tTeacher* found = nullptr;
+    std::vector<const tTeacher*> found;
     for (const tTeacher* teacher : School().Teachers()) {
-      if (teacher->name() == name) found = teacher;
+      if (teacher->name() == name) found.push_back(teacher);
     }
-    if (found == nullptr) {
+    if (found.empty()) {
       std::fprintf(stderr, "vantorel-cli: no teacher is named \"%s\" in the data file\n", name.c_str());
       known = false;
       continue;
     }
-    pattern.teacher = found;
+    if (found.size() > 1) {
+      // Taking one of them would leave the other's lessons neither covered nor listed.
+      std::string candidates;
+      for (const tTeacher* teacher : found) candidates += "\n  " + Candidate(*teacher);
+      std::fprintf(stderr, "vantorel-cli: %zu teachers are named \"%s\"; give each a name of its own:%s\n", found.size(),
+                   name.c_str(), candidates.c_str());
+      known = false;
+      continue;
+    }
+    pattern.teacher = found.front();
     absences.push_back(pattern);
   }
   return known;
+}
+
+THistorySchool SchoolOfDataFile() { return {School().SchoolRec().name(), School().SchoolRec().City()}; }
+
+// The history beside the data file when it serves the data file's school; with --new-history the
+// other school's history is set aside first. Null after saying why on stderr.
+std::unique_ptr<TCoverHistory> OpenSchoolHistory(const CliArgs& args, const fs::path& historyFile,
+                                                 THistoryAccess access) {
+  std::string error;
+  auto history = TCoverHistory::Open(historyFile, error, 5000, access);
+  if (history == nullptr) {
+    std::fprintf(stderr, "vantorel-cli: %s\n", error.c_str());
+    return nullptr;
+  }
+  const THistorySchool school = SchoolOfDataFile();
+  if (!history->Serves(school)) {
+    const THistorySchool kept = *history->School();
+    history.reset();
+    if (!args.Flag("--new-history")) {
+      std::fprintf(stderr, "vantorel-cli: %s\n(give --new-history to start one)\n",
+                   OtherSchoolText(historyFile, kept, school).c_str());
+      return nullptr;
+    }
+    const fs::path old = TCoverHistory::SetAside(historyFile, error);
+    if (old.empty()) {
+      std::fprintf(stderr, "vantorel-cli: %s\n", error.c_str());
+      return nullptr;
+    }
+    std::printf("the history of \"%s\" is kept as %s\n", kept.name.c_str(), PathText(old).c_str());
+    // A new history starts empty: a proposal alone reads no days.
+    if (access == THistoryAccess::Read) return nullptr;
+    history = TCoverHistory::Open(historyFile, error, 5000, access);
+    if (history == nullptr) {
+      std::fprintf(stderr, "vantorel-cli: %s\n", error.c_str());
+      return nullptr;
+    }
+  }
+  if (access == THistoryAccess::Write && !history->School() && !history->KeepFor(school, error)) {
+    std::fprintf(stderr, "vantorel-cli: %s\n", error.c_str());
+    return nullptr;
+  }
+  return history;
 }
 
 std::string DecidedBy(const CliArgs& args) {
@@ -115,12 +179,10 @@ int RunCover(const CliArgs& args) {
   const fs::path historyFile = TCoverHistory::BesideDataFile(args.Positional().at(0));
   std::unique_ptr<TCoverHistory> history;
   std::string error;
-  if (args.Flag("--confirm") || fs::exists(historyFile)) {
-    history = TCoverHistory::Open(historyFile, error);
-    if (history == nullptr) {
-      std::fprintf(stderr, "vantorel-cli: %s\n", error.c_str());
-      return kExitFile;
-    }
+  const bool confirm = args.Flag("--confirm");
+  if (confirm || fs::exists(fs::symlink_status(historyFile))) {
+    history = OpenSchoolHistory(args, historyFile, confirm ? THistoryAccess::Write : THistoryAccess::Read);
+    if (history == nullptr && (confirm || fs::exists(historyFile))) return kExitFile;
   }
   const std::optional<int> dailyMax = args.Number("--daily-max");
   if (dailyMax && *dailyMax < 0) throw CliUsageError("--daily-max takes 0 or more");
@@ -157,12 +219,9 @@ int RunCoverReport(const CliArgs& args) {
                  PathText(dataFile).c_str(), PathText(historyFile).c_str());
     return kExitFile;
   }
-  std::string error;
-  const auto history = TCoverHistory::Open(historyFile, error);
-  if (history == nullptr) {
-    std::fprintf(stderr, "vantorel-cli: %s\n", error.c_str());
-    return kExitFile;
-  }
+  if (!LoadSchoolFile(args)) return kExitFile;
+  const auto history = OpenSchoolHistory(args, historyFile, THistoryAccess::Read);
+  if (history == nullptr) return kExitFile;
   const THistoryReport report = history->Report(from, to);
   if (args.Flag("--json")) {
     nlohmann::ordered_json json = {{"from", from}, {"to", to}, {"covers", report.covers}, {"absences", report.absences}};
@@ -171,7 +230,8 @@ int RunCoverReport(const CliArgs& args) {
       json["uncovered"].push_back({{"date", date}, {"period", lesson.period}, {"section", lesson.section},
                                    {"subject", lesson.subject}, {"absent", lesson.absentTeacher}});
     }
-    std::printf("%s\n", json.dump(2).c_str());
+    // Names are the history's as stored; a byte that is not UTF-8 is shown as U+FFFD, not refused.
+    std::printf("%s\n", json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
     return kExitDone;
   }
   std::printf("cover report %s .. %s\ncovers per teacher:\n", from.empty() ? "start" : from.c_str(),

@@ -149,7 +149,7 @@ void TCoverReportDialog::SetRange(TCoverDate from, TCoverDate to) {
 
 void TCoverReportDialog::Fill() {
   std::string error;
-  const auto history = TCoverHistory::Open(fHistoryFile, error);
+  const auto history = TCoverHistory::Open(fHistoryFile, error, 5000, THistoryAccess::Read);
   if (history == nullptr) {
     ShowInfo(error, kErrorCaption);
     return;

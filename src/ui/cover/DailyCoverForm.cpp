@@ -289,8 +289,33 @@ std::unique_ptr<TCoverHistory> TDailyCoverForm::OpenHistory(bool create) {
   std::error_code ec;
   if (!create && !std::filesystem::exists(file, ec)) return nullptr;
   std::string error;
-  auto history = TCoverHistory::Open(file, error);
-  if (history == nullptr) ShowInfo(error, kErrorCaption);
+  const THistoryAccess access = create ? THistoryAccess::Write : THistoryAccess::Read;
+  auto history = TCoverHistory::Open(file, error, 5000, access);
+  if (history == nullptr) {
+    ShowInfo(error, kErrorCaption);
+    return nullptr;
+  }
+  const THistorySchool school{School().SchoolRec().name(), School().SchoolRec().City()};
+  if (!history->Serves(school)) {
+    const std::string text = OtherSchoolText(file, *history->School(), school);
+    history.reset();
+    if (!create) {
+      // Said once, not at every reread of the window.
+      if (fToldOtherSchool != school.name) ShowInfo(text, kWarningCaption);
+      fToldOtherSchool = school.name;
+      return nullptr;
+    }
+    if (AskYesNo(text + "\n\nهل أبدأ سجلاً جديداً لهذه المدرسة؟", kConfirmCaption) != Button::Yes) return nullptr;
+    if (TCoverHistory::SetAside(file, error).empty() ||
+        (history = TCoverHistory::Open(file, error, 5000, access)) == nullptr) {
+      ShowInfo(error, kErrorCaption);
+      return nullptr;
+    }
+  }
+  if (create && !history->School() && !history->KeepFor(school, error)) {
+    ShowInfo(error, kErrorCaption);
+    return nullptr;
+  }
   return history;
 }
 

@@ -68,6 +68,8 @@ class TDailyCoverForm : public TGeneralInputForm {
   // Proposes afresh from the ticks, the date and the daily maximum.
   void Propose();
   void FillLines();
+  // The history when it serves this school. A history of another school is not read; confirming
+  // a day offers to set it aside and start a new one.
   std::unique_ptr<TCoverHistory> OpenHistory(bool create);
 
   QDateEdit* fDate = nullptr;
@@ -83,6 +85,7 @@ class TDailyCoverForm : public TGeneralInputForm {
   std::unique_ptr<TDailyCover> fCover;
   TFileChooser fChooseFile;
   bool fFilling = false;  // the tables are being filled: their signals are not the person's
+  std::string fToldOtherSchool;  // the school the person was last told the history is not for
 };
 
 }  // namespace vantorel
