@@ -137,8 +137,6 @@ class TDataManipulation : public TDataList {
   void AdjustTeacherPeriods(tTeacher* teacher);
   void AdjustTeacherDays(tTeacher* teacher);
   void AdjustTeacherSubjectPeriods(tTeacher* teacher);
-  // The same with the teacher's subjects known (all teachers' found in one walk of the links).
-  void AdjustTeacherSubjectPeriods(tTeacher* teacher, const std::vector<const tSubject*>& subjects);
 
   bool fMustCheckData = false;
   static int sTearingDown;

@@ -26,6 +26,21 @@ void FreeCellMarkedWith(tTeacher* teacher, int day, int period, tStateValue mark
   if (teacher->GetState(day, period) == mark) teacher->SetState(day, period, tStateValue::spc);
 }
 
+// A period is open to the teacher when one of his subjects may be taught in it.
+void AdjustSubjectPeriods(const TDataManipulation& data, tTeacher* teacher, const std::vector<const tSubject*>& subjects) {
+  for (int p = 1; p <= data.DayLen(); ++p) {
+    bool open = false;
+    for (const tSubject* subject : subjects) open = open || subject->MaxCounter(p) > 0;
+    for (int d = 1; d <= data.DayCount(); ++d) {
+      if (open) {
+        FreeCellMarkedWith(teacher, d, p, tStateValue::noSubjectAtPeriod);
+      } else {
+        BlockCell(teacher, d, p, tStateValue::noSubjectAtPeriod);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void TDataManipulation::AdjustTeacherSchedules() {
@@ -38,7 +53,8 @@ void TDataManipulation::AdjustTeacherSchedules() {
   std::map<const tTeacher*, std::vector<const tSubject*>> subjects;
   for (const tSpecial* special : fSpecials)
     if (special->Subject() != nullptr) subjects[special->Teacher()].push_back(special->Subject());
-  for (tTeacher* teacher : fTeachers) AdjustTeacherSubjectPeriods(teacher, subjects[teacher]);
+  // Every teacher's subjects in one walk of the links, not one walk per teacher.
+  for (tTeacher* teacher : fTeachers) AdjustSubjectPeriods(*this, teacher, subjects[teacher]);
 }
 
 void TDataManipulation::Adjust_AllLockedAndNoSection(int day, int period) {
@@ -107,21 +123,7 @@ void TDataManipulation::AdjustTeacherSubjectPeriods(tTeacher* teacher) {
   for (const tSpecial* special : fSpecials) {
     if (special->Teacher() == teacher && special->Subject() != nullptr) subjects.push_back(special->Subject());
   }
-  AdjustTeacherSubjectPeriods(teacher, subjects);
-}
-
-void TDataManipulation::AdjustTeacherSubjectPeriods(tTeacher* teacher, const std::vector<const tSubject*>& subjects) {
-  for (int p = 1; p <= DayLen(); ++p) {
-    bool open = false;
-    for (const tSubject* subject : subjects) open = open || subject->MaxCounter(p) > 0;
-    for (int d = 1; d <= DayCount(); ++d) {
-      if (open) {
-        FreeCellMarkedWith(teacher, d, p, tStateValue::noSubjectAtPeriod);
-      } else {
-        BlockCell(teacher, d, p, tStateValue::noSubjectAtPeriod);
-      }
-    }
-  }
+  AdjustSubjectPeriods(*this, teacher, subjects);
 }
 
 }  // namespace vantorel
