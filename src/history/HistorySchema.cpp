@@ -1,5 +1,6 @@
 #include "history/HistorySchema.h"
 
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
@@ -36,8 +37,7 @@ std::string BusyText(const std::string& name) {
   return "سجل الاحتياط " + name + " مشغول ببرنامج آخر الآن؛ أعد المحاولة بعد قليل.";
 }
 
-// Every table and index of a history made by this program's migrations up to `version`: a file
-// whose schema differs (a planted trigger or view, a changed table) is not used.
+// Every table and index of a history made by this program's migrations up to `version`.
 std::vector<std::string> ExpectedSchema(int version) {
   sqlite3* db = nullptr;
   sqlite3_open(":memory:", &db);
@@ -47,6 +47,17 @@ std::vector<std::string> ExpectedSchema(int version) {
   ReadSchema(db, schema);
   sqlite3_close(db);
   return schema;
+}
+
+// A file whose objects are not all the migrations' (a planted trigger or view, a changed or added
+// table) is not used; an index left out only slows the queries.
+bool SchemaAsMade(const std::vector<std::string>& schema, int version) {
+  const std::vector<std::string> expected = ExpectedSchema(version);
+  for (const std::string& object : schema)
+    if (std::find(expected.begin(), expected.end(), object) == expected.end()) return false;
+  for (const std::string& object : expected)
+    if (object.rfind("table|", 0) == 0 && std::find(schema.begin(), schema.end(), object) == schema.end()) return false;
+  return true;
 }
 
 }  // namespace
@@ -158,7 +169,7 @@ bool CheckAndPrepare(sqlite3* db, const std::filesystem::path& file, int version
     error = Busy(db) ? BusyText(name) : "سجل الاحتياط " + name + " تالف. لم يُكتب فيه شيء؛ استرجع نسخة سابقة منه.";
     return false;
   }
-  if (schema != ExpectedSchema(header.version)) {
+  if (!SchemaAsMade(schema, header.version)) {
     error = "الملف " + name + " ليس سجل احتياط كتبه هذا البرنامج (جداوله غير المعتادة). لم يُكتب فيه شيء؛ انقله أو أعد تسميته.";
     return false;
   }

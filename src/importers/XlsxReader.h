@@ -20,8 +20,8 @@ namespace vantorel {
 
 struct TXlsxLimits {
   size_t largestFile = 64u << 20;       // the .xlsx itself
-  size_t largestPart = 16u << 20;      // one XML part, unpacked
-  size_t largestUnpacked = 48u << 20;  // all parts read, unpacked
+  size_t largestPart = 8u << 20;      // one XML part, unpacked
+  size_t largestUnpacked = 32u << 20;  // all parts read, unpacked
   size_t mostSlots = kMostSheetSlots;
   int lastColumn = 1024;
 };

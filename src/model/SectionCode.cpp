@@ -55,7 +55,7 @@ std::string SectionCodeAt(const tSection& section, int k) {
 std::vector<std::string> AllSectionCodes(const TDataList& data) {
   std::map<const TGrade*, int> seen;
   std::vector<std::string> codes;
-  codes.reserve(data.Sections().size());
+  codes.reserve(static_cast<size_t>(data.Sections().Count()));
   for (const tSection* section : data.Sections()) codes.push_back(SectionCodeAt(*section, ++seen[section->Grade()]));
   return codes;
 }

@@ -106,6 +106,17 @@ TEST_F(SchoolBookProblems, EveryFaultNamesItsPlaceAndLeavesTheDataSetAsItWas) {
        "section a code of its own",
        "الورقة «بيانات الصفوف والشُعب»، السطر 4، العمود «رموز الشعب»: لشعبتين الرمز «أ»: اجعل لكل شعبة رمزاً خاصاً "
        "بها"},
+      {"a name that is not UTF-8 (it would merge with another on saving)",
+       [](TSheetTables& t) { Row(t, kTeacherSheet, 2)[0] = "\xD8\xA3\xFF"; },
+       "sheet \"بيانات المعلمين\", row 2, column \"A\": this cell's text is not UTF-8: save the workbook as UTF-8",
+       "الورقة «بيانات المعلمين»، السطر 2، العمود «A»: نص هذه الخلية ليس بترميز UTF-8: احفظ الملف بترميز UTF-8"},
+      {"more rows than any school has",
+       [](TSheetTables& t) {
+         for (TSheetTable& table : t)
+           if (table.name == kBusySheet) table.rows.resize(50'002, table.rows.back());
+       },
+       "sheet \"انشغال المعلمين\": the sheet has more than 50000 rows; no school's workbook has so many",
+       "الورقة «انشغال المعلمين»: في الورقة أكثر من 50000 سطر، ولا يبلغ ذلك ملف أي مدرسة"},
       {"a missing name", [](TSheetTables& t) { Row(t, kSubjectSheet, 3)[0] = " "; },
        "sheet \"بيانات المواد\", row 3, column \"اسم المادة\": this cell must not be empty",
        "الورقة «بيانات المواد»، السطر 3، العمود «اسم المادة»: هذه الخلية يجب ألا تكون فارغة"},

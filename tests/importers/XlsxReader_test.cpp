@@ -141,5 +141,67 @@ TEST(XlsxReader, RefusesWhatIsNoWorkbookOrIsBuiltToHarm) {
   }
 }
 
+
+// A UTF-16 text of ASCII, as a little-endian file with its byte-order mark.
+std::string Utf16(const std::string& ascii) {
+  std::string out = "\xFF\xFE";
+  for (char c : ascii) out += std::string{c, '\0'};
+  return out;
+}
+
+TEST(XlsxReader, RefusesWhatTheCapsOnFilledCellsAloneWouldLetThrough) {
+  const std::string plain = Sheet(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>x</t></is></c></row>)");
+  // One cell far to the left on each of many rows: few cells, a thousand slots a row.
+  std::string wide;
+  for (int r = 1; r <= 40; ++r) wide += "<row r=\"" + std::to_string(r) + "\"><c r=\"AMJ" + std::to_string(r) + "\"><v>1</v></c></row>";
+  std::string emptyShared = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
+  for (int i = 0; i < 20'000; ++i) emptyShared += "<si/>";
+  emptyShared += "</sst>";
+  Parts onePartTwice = Workbook(plain, plain, "");
+  onePartTwice[1].second = R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/>)"
+                           R"(<Relationship Id="rId2" Target="/xl/worksheets/sheet1.xml"/></Relationships>)";
+  TXlsxLimits budget;
+  budget.mostSlots = 10'000;
+  const std::string prefix = "the workbook cannot be read: ";
+  const std::string slots = prefix + "it holds more than 10000 rows, cells and shared texts, empty ones between them included";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    TXlsxLimits limits;
+    std::string english;
+  };
+  const Case cases[] = {
+      {"the last row of a sheet", Zip(Workbook(Sheet(R"(<row r="1048576"><c><v>1</v></c></row>)"), plain, "")), {},
+       prefix + "it holds more than 1000000 rows, cells and shared texts, empty ones between them included"},
+      {"a far column on every row", Zip(Workbook(Sheet(wide), plain, "")), budget, slots},
+      {"empty shared strings", Zip(Workbook(plain, plain, emptyShared)), budget, slots},
+      {"one part for two sheets", Zip(onePartTwice), {},
+       prefix + "two sheets name the part \"xl/worksheets/sheet1.xml\""},
+      {"row zero", Zip(Workbook(Sheet(R"(<row r="0"><c><v>1</v></c></row>)"), plain, "")), {},
+       prefix + "a row of \"xl/worksheets/sheet1.xml\" is numbered \"0\"; rows are numbered from 1 to 1048576"},
+      {"a row in hexadecimal", Zip(Workbook(Sheet(R"(<row r="0x10"><c><v>1</v></c></row>)"), plain, "")), {},
+       prefix + "a row of \"xl/worksheets/sheet1.xml\" is numbered \"0x10\"; rows are numbered from 1 to 1048576"},
+      {"a shared string index with a fraction",
+       Zip(Workbook(Sheet(R"(<row><c t="s"><v>0.9</v></c></row>)"), plain,
+                    R"(<sst><si><t>a</t></si></sst>)")),
+       {}, prefix + "a cell names shared string 0.9 of 1"},
+      {"a document type in UTF-16",
+       Zip(Workbook(Utf16(R"(<?xml version="1.0" encoding="UTF-16"?><!DOCTYPE x [<!ENTITY a "b">]>)") + Utf16(plain),
+                    plain, "")),
+       {},
+       prefix + "the part \"xl/worksheets/sheet1.xml\" declares a document type, which spreadsheets never write"},
+      {"a part in UTF-16", Zip(Workbook(Utf16(plain), plain, "")), {},
+       prefix + "the part \"xl/worksheets/sheet1.xml\" is not written in UTF-8, which spreadsheets always use"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TSheetTables tables;
+    TImportProblem problem;
+    EXPECT_FALSE(ReadXlsxTables(c.bytes, tables, problem, c.limits));
+    EXPECT_EQ(problem.english, c.english);
+  }
+  EXPECT_TRUE(HasDocumentType(Utf16("<!DOCTYPE x>"))) << "the guard FET files share";
+}
+
 }  // namespace
 }  // namespace vantorel

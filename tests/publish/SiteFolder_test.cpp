@@ -2,6 +2,7 @@
 // nothing is left beside it either way.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "publish/SiteFiles.h"
@@ -62,6 +63,40 @@ TEST(SiteFolder, ReplacesOnlyItsOwnSiteOrNothing) {
     EXPECT_EQ(entries, 1);
     fs::remove_all(root);
   }
+}
+
+
+TEST(SiteFolder, WhatThePersonAddedToTheSiteStaysAndWhatTheSiteWroteIsReplaced) {
+  const fs::path root = UniqueTestFolder();
+  fs::create_directories(root);
+  const fs::path target = root / "site";
+  ASSERT_EQ(WriteSiteFolder(target, {{"index.html", "first"}, {"teacher-9.html", "a teacher who left"}}), "");
+  WriteFileBytes(target / "notes.txt", "mine");
+  fs::create_directories(target / "photos");
+  WriteFileBytes(target / "photos" / "a.jpg", "jpg");
+  // A publish killed long ago left its folder beside the site.
+  const fs::path killed = root / ".site.publishing-4";
+  fs::create_directories(killed);
+  fs::last_write_time(killed, fs::file_time_type::clock::now() - std::chrono::hours(2));
+
+  ASSERT_EQ(WriteSiteFolder(target, {{"index.html", "second"}, {"style.css", "css"}}), "");
+  EXPECT_EQ(ReadFileBytes(target / "index.html"), "second");
+  EXPECT_EQ(ReadFileBytes(target / "notes.txt"), "mine");
+  EXPECT_EQ(ReadFileBytes(target / "photos" / "a.jpg"), "jpg");
+  EXPECT_FALSE(fs::exists(target / "teacher-9.html"));
+  EXPECT_NE(ReadFileBytes(target / kMarkerFile).find("\nstyle.css\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(killed));
+
+  // A file of the person's bearing a name the site now writes is named, and nothing is replaced.
+  WriteFileBytes(target / "teacher-3.html", "the person's own page");
+  const std::string problem = WriteSiteFolder(target, {{"index.html", "third"}, {"teacher-3.html", "page"}});
+  EXPECT_NE(problem.find("teacher-3.html"), std::string::npos) << problem;
+  EXPECT_EQ(ReadFileBytes(target / "index.html"), "second");
+  EXPECT_EQ(ReadFileBytes(target / "teacher-3.html"), "the person's own page");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root)) ++entries;
+  EXPECT_EQ(entries, 1);
+  fs::remove_all(root);
 }
 
 }  // namespace
