@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <set>
 #include <system_error>
 
@@ -31,6 +30,23 @@ std::string MarkerText(const std::vector<TSiteFile>& files) {
   return text;
 }
 
+// The names the site gives its files (SiteFiles.h), for a marker that lists none.
+bool IsSiteFileName(const std::string& name) {
+  for (const char* fixed : {kIndexFile, kSchoolFile, kStyleFile, kScriptFile})
+    if (name == fixed) return true;
+  for (const char* kind : {"section-", "teacher-"}) {
+    const std::string prefix = kind;
+    if (name.rfind(prefix, 0) != 0) continue;
+    const size_t dot = name.find('.', prefix.size());
+    if (dot == std::string::npos || dot == prefix.size()) return false;
+    for (size_t i = prefix.size(); i < dot; ++i)
+      if (name[i] < '0' || name[i] > '9') return false;
+    const std::string extension = name.substr(dot);
+    return extension == ".html" || extension == ".ics";
+  }
+  return false;
+}
+
 // What a site folder's marker says the site wrote. A marker of an earlier version lists nothing:
 // the site's files are then known by their names.
 class TSiteWritten {
@@ -50,8 +66,7 @@ class TSiteWritten {
   bool Wrote(const std::string& name) const {
     if (name == kMarkerFile) return true;
     if (fListed) return fNames.count(name) != 0;
-    static const std::regex kSiteName(R"((index|school)\.html|style\.css|site\.js|(section|teacher)-[0-9]+\.(html|ics))");
-    return std::regex_match(name, kSiteName);
+    return IsSiteFileName(name);
   }
 
  private:
