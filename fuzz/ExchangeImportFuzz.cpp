@@ -1,15 +1,13 @@
 // libFuzzer target for the exchange document import. Any text must be imported, stopped or refused
-// with a message: never a crash, a hang, a leak or an out-of-bounds read (the sanitizers watch). What
-// an import leaves behind must be a data set the data file can hold: saved, read back, and from then
-// on unchanged by further round trips. (The first reading may add what reading always adds, such as
-// the substitute duties of each period, so the first file is not compared with the second.)
+// with a message: never a crash, a hang, a leak or an out-of-bounds read (the sanitizers watch), and
+// what it leaves behind must survive the data file's round trips (ImportedRoundTrip.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "SeededSave.h"
+#include "ImportedRoundTrip.h"
 #include "exchange/ExchangeImport.h"
 #include "school/School.h"
 
@@ -17,10 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vantorel;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   if (ImportExchangeText(text).outcome == TImportOutcome::Refused) return 0;
-  tSchool& school = School();
-  if (school.LoadFromBytes(SeededSave(school)) != TLoadResult::Loaded) std::abort();  // an unreadable file
-  const std::string second = SeededSave(school);
-  if (school.LoadFromBytes(second) != TLoadResult::Loaded) std::abort();
-  if (SeededSave(school) != second) std::abort();  // a round trip changed the data
+  CheckImportedRoundTrip();
   return 0;
 }
