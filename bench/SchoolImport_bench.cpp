@@ -1,7 +1,12 @@
 // How long bringing a school in takes: the school workbook of a generated 60-section school (read
-// from .xlsx and built into a new data set), and the largest of FET's example files that imports
-// (read, mapped and built), where Debian's fet-data is installed.
+// from .xlsx and built into a new data set) and the memory it takes, a workbook of very many
+// teachers, and the largest of FET's example files that imports (read, mapped and built), where
+// Debian's fet-data is installed.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -44,6 +49,70 @@ void BM_SheetImport(benchmark::State& state) {
   fs::remove(file);
 }
 BENCHMARK(BM_SheetImport)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond);
+
+// The most the import of the 60-section workbook holds: the largest resident size of a child
+// process that reads and builds it once, less what the benchmark held before it forked.
+void BM_SheetImportMemory(benchmark::State& state) {
+  TSchoolShape shape;
+  shape.sections = 60;
+  ResetSchool();
+  GenerateSchool(shape, School());
+  const fs::path file = fs::temp_directory_path() / "vantorel-bench-memory.xlsx";
+  std::string error;
+  if (!WriteSheetTables(SchoolBookTables(SchoolBookOfDataSet()), file, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  ResetSchool();
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  long peakKiB = 0;
+  for (auto _ : state) {
+    const pid_t child = fork();
+    if (child == 0) {
+      TSchoolBook book;
+      TImportProblem problem;
+      _exit(ReadSchoolBookFile(file, book, problem) && ApplySchoolBook(book, TBookTarget::NewDataSet).applied ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the workbook did not import");
+      break;
+    }
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    peakKiB = children.ru_maxrss;
+  }
+  state.counters["peak_MB"] = static_cast<double>(peakKiB) / 1024;
+  state.counters["held_before_MB"] = static_cast<double>(before.ru_maxrss) / 1024;
+  fs::remove(file);
+}
+BENCHMARK(BM_SheetImportMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Many teachers, each with a subject and no load of his own: the work must grow with the rows, not
+// with their square (each teacher once walked every link and every assignment).
+void BM_SheetImportTeachers(benchmark::State& state) {
+  TSheetTables tables = SchoolBookTemplate();
+  for (TSheetTable& table : tables) {
+    if (table.name != "بيانات المعلمين") continue;
+    std::vector<std::string> row = table.rows.at(1);
+    row.at(1).clear();  // no load: the teacher takes his assignments'
+    for (long n = 1; n < state.range(0); ++n) {
+      row.at(0) = "معلم " + std::to_string(n);
+      table.rows.push_back(row);
+    }
+  }
+  for (auto _ : state) {
+    ResetSchool();
+    if (!ApplySchoolBook(ReadSchoolBook(tables), TBookTarget::NewDataSet).applied) {
+      state.SkipWithError("the workbook did not import");
+      break;
+    }
+  }
+  state.counters["teachers"] = School().TeacherCount();
+}
+BENCHMARK(BM_SheetImportTeachers)->Arg(8000)->Arg(16000)->Arg(32000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The largest example file that imports (larger ones are refused for their week at once).
 std::string LargestImportingFetExample() {

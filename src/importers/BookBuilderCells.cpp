@@ -17,6 +17,17 @@ namespace vantorel {
 
 using namespace book_names;
 
+namespace {
+
+// Closing a cell takes out a lesson placed there, as the window does; the teachers' marks follow
+// when the build brings their schedules up to date.
+void TakeOutAndClose(tSection& section, int day, int period) {
+  if (tHour* hour = section.GetSessionTbl(day, period)) hour->Delete();
+  section.SetState(day, period, tStateValue::SectionClosed);
+}
+
+}  // namespace
+
 tSection* TBookBuilder::Section(const TCellPlace& place, const std::string& code) const {
   const auto found = fSections.find(code);
   if (found == fSections.end())
@@ -58,11 +69,10 @@ void TBookBuilder::BuildClosed() {
     const int period = Period({kClosedSheet, in.row, kPeriod}, in.period, section->DayLen());
     closed[section].emplace(day, period);
   }
-  // Closing a cell takes out a lesson placed there, as the window does: a lesson left on a closed
-  // cell would be counted now and dropped by the next read of the file.
+  // A lesson left on a closed cell would be counted now and dropped by the next read of the file.
   if (!fBook.closedComplete) {
     for (const auto& [section, cells] : closed)
-      for (const auto& [day, period] : cells) section->CloseCell(day, period);
+      for (const auto& [day, period] : cells) TakeOutAndClose(*section, day, period);
     return;
   }
   for (tSection* section : School().Sections()) {
@@ -71,7 +81,7 @@ void TBookBuilder::BuildClosed() {
       for (int period = 1; period <= section->DayLen(); ++period) {
         const bool close = cells.count({day, period}) != 0;
         const tStateValue state = section->GetStateTbl(day, period);
-        if (close && state != tStateValue::SectionClosed) section->CloseCell(day, period);
+        if (close && state != tStateValue::SectionClosed) TakeOutAndClose(*section, day, period);
         if (!close && state == tStateValue::SectionClosed) section->SetState(day, period, tStateValue::spc);
       }
   }

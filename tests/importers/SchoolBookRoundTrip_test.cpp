@@ -115,5 +115,24 @@ TEST_F(SchoolBookRoundTrip, GeneratedSchoolOfSixtySectionsComesBackTheSame) {
   ExpectRoundTrip(/*sessionsAsSet=*/false);
 }
 
+// A workbook brought into the current data set that closes a cell where a lesson stands takes the
+// lesson out, as closing it in the window does: what the import counts is what the file holds.
+TEST_F(SchoolBookRoundTrip, ClosingACellOfAPlacedLessonTakesTheLessonOut) {
+  ASSERT_EQ(School().LoadFromFile(kSample), TLoadResult::Loaded);
+  TSchoolBook book = SchoolBookOfDataSet();
+  ASSERT_FALSE(book.lessons.empty());
+  const TBookLesson lesson = book.lessons.front();
+  book.lessons.clear();  // the workbook places nothing: the lessons stay where the data set has them
+  book.closed.push_back({0, lesson.section, lesson.day, lesson.period});
+  const int placedBefore = School().DonePeriodCount();
+  const TBookApplyResult result = ApplySchoolBook(book, TBookTarget::CurrentDataSet);
+  ASSERT_TRUE(result.applied) << result.problem.english;
+  const int placed = School().DonePeriodCount();
+  EXPECT_LT(placed, placedBefore);
+  tSchool& school = School();
+  ASSERT_EQ(school.LoadFromBytes(WriteDataFileBytes(school, school.Header)), TLoadResult::Loaded);
+  EXPECT_EQ(School().DonePeriodCount(), placed) << "a lesson counted on a closed cell is dropped by the next read";
+}
+
 }  // namespace
 }  // namespace vantorel
