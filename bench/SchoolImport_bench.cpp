@@ -25,17 +25,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void BM_SheetImport(benchmark::State& state) {
+// The school workbook of a generated school of that many sections, as an .xlsx file; empty (the
+// benchmark told) when it cannot be written.
+fs::path GeneratedWorkbook(int sections, benchmark::State& state) {
   TSchoolShape shape;
-  shape.sections = static_cast<int>(state.range(0));
+  shape.sections = sections;
   ResetSchool();
   GenerateSchool(shape, School());
-  const fs::path file = fs::temp_directory_path() / "vantorel-bench-school.xlsx";
+  const fs::path file = fs::temp_directory_path() / ("vantorel-bench-school-" + std::to_string(sections) + ".xlsx");
   std::string error;
-  if (!WriteSheetTables(SchoolBookTables(SchoolBookOfDataSet()), file, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (WriteSheetTables(SchoolBookTables(SchoolBookOfDataSet()), file, error)) return file;
+  state.SkipWithError(error.c_str());
+  return {};
+}
+
+void BM_SheetImport(benchmark::State& state) {
+  const fs::path file = GeneratedWorkbook(static_cast<int>(state.range(0)), state);
+  if (file.empty()) return;
   for (auto _ : state) {
     TSchoolBook book;
     TImportProblem problem;
@@ -53,16 +59,8 @@ BENCHMARK(BM_SheetImport)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond);
 // The most the import of the 60-section workbook holds: the largest resident size of a child
 // process that reads and builds it once, less what the benchmark held before it forked.
 void BM_SheetImportMemory(benchmark::State& state) {
-  TSchoolShape shape;
-  shape.sections = 60;
-  ResetSchool();
-  GenerateSchool(shape, School());
-  const fs::path file = fs::temp_directory_path() / "vantorel-bench-memory.xlsx";
-  std::string error;
-  if (!WriteSheetTables(SchoolBookTables(SchoolBookOfDataSet()), file, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  const fs::path file = GeneratedWorkbook(60, state);
+  if (file.empty()) return;
   ResetSchool();
   rusage before{};
   getrusage(RUSAGE_SELF, &before);

@@ -84,6 +84,14 @@ TEST(XlsxReader, ReadsTheCellKindsSpreadsheetsWrite) {
   EXPECT_EQ(tables[1].rows, (std::vector<std::vector<std::string>>{{"7", "ب"}}));
 }
 
+// A UTF-16 text of ASCII, as a little-endian file with its byte-order mark.
+std::string Utf16(const std::string& ascii) {
+  std::string out = "\xFF\xFE";
+  for (char c : ascii) out += std::string{c, '\0'};
+  return out;
+}
+
+// Every kind of refusal; a small budget shows where a file would need far more to pass the real one.
 TEST(XlsxReader, RefusesWhatIsNoWorkbookOrIsBuiltToHarm) {
   const std::string plain = Sheet(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>x</t></is></c></row>)");
   const std::string laughs =
@@ -97,6 +105,19 @@ TEST(XlsxReader, RefusesWhatIsNoWorkbookOrIsBuiltToHarm) {
   small.largestPart = 1 << 20;
   TXlsxLimits tiny;
   tiny.largestFile = 1000;
+  // One cell far to the left on each of many rows: few cells, a thousand slots a row.
+  std::string wide;
+  for (int r = 1; r <= 40; ++r) wide += "<row r=\"" + std::to_string(r) + "\"><c r=\"AMJ" + std::to_string(r) + "\"><v>1</v></c></row>";
+  std::string emptyShared = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
+  for (int i = 0; i < 20'000; ++i) emptyShared += "<si/>";
+  emptyShared += "</sst>";
+  Parts onePartTwice = Workbook(plain, plain, "");
+  onePartTwice[1].second = R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/>)"
+                           R"(<Relationship Id="rId2" Target="/xl/worksheets/sheet1.xml"/></Relationships>)";
+  TXlsxLimits budget;
+  budget.mostSlots = 10'000;
+  const std::string prefix = "the workbook cannot be read: ";
+  const std::string slots = prefix + "it holds more than 10000 rows, cells and shared texts, empty ones between them included";
   struct Case {
     const char* what;
     std::string bytes;
@@ -130,47 +151,6 @@ TEST(XlsxReader, RefusesWhatIsNoWorkbookOrIsBuiltToHarm) {
        {},
        "the workbook cannot be read: the part \"xl/worksheets/sheet1.xml\" is not well-formed XML (Start-end tags "
        "mismatch at byte 21)"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TSheetTables tables;
-    TImportProblem problem;
-    EXPECT_FALSE(ReadXlsxTables(c.bytes, tables, problem, c.limits));
-    EXPECT_EQ(problem.english, c.english);
-    EXPECT_EQ(problem.arabic.rfind("لا يمكن قراءة ملف إكسل: ", 0), 0u) << problem.arabic;
-  }
-}
-
-
-// A UTF-16 text of ASCII, as a little-endian file with its byte-order mark.
-std::string Utf16(const std::string& ascii) {
-  std::string out = "\xFF\xFE";
-  for (char c : ascii) out += std::string{c, '\0'};
-  return out;
-}
-
-TEST(XlsxReader, RefusesWhatTheCapsOnFilledCellsAloneWouldLetThrough) {
-  const std::string plain = Sheet(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>x</t></is></c></row>)");
-  // One cell far to the left on each of many rows: few cells, a thousand slots a row.
-  std::string wide;
-  for (int r = 1; r <= 40; ++r) wide += "<row r=\"" + std::to_string(r) + "\"><c r=\"AMJ" + std::to_string(r) + "\"><v>1</v></c></row>";
-  std::string emptyShared = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
-  for (int i = 0; i < 20'000; ++i) emptyShared += "<si/>";
-  emptyShared += "</sst>";
-  Parts onePartTwice = Workbook(plain, plain, "");
-  onePartTwice[1].second = R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/>)"
-                           R"(<Relationship Id="rId2" Target="/xl/worksheets/sheet1.xml"/></Relationships>)";
-  TXlsxLimits budget;
-  budget.mostSlots = 10'000;
-  const std::string prefix = "the workbook cannot be read: ";
-  const std::string slots = prefix + "it holds more than 10000 rows, cells and shared texts, empty ones between them included";
-  struct Case {
-    const char* what;
-    std::string bytes;
-    TXlsxLimits limits;
-    std::string english;
-  };
-  const Case cases[] = {
       {"the last row of a sheet", Zip(Workbook(Sheet(R"(<row r="1048576"><c><v>1</v></c></row>)"), plain, "")), {},
        prefix + "it holds more than 1000000 rows, cells and shared texts, empty ones between them included"},
       {"a far column on every row", Zip(Workbook(Sheet(wide), plain, "")), budget, slots},
@@ -199,6 +179,7 @@ TEST(XlsxReader, RefusesWhatTheCapsOnFilledCellsAloneWouldLetThrough) {
     TImportProblem problem;
     EXPECT_FALSE(ReadXlsxTables(c.bytes, tables, problem, c.limits));
     EXPECT_EQ(problem.english, c.english);
+    EXPECT_EQ(problem.arabic.rfind("لا يمكن قراءة ملف إكسل: ", 0), 0u) << problem.arabic;
   }
   EXPECT_TRUE(HasDocumentType(Utf16("<!DOCTYPE x>"))) << "the guard FET files share";
 }

@@ -14,7 +14,9 @@
 #include "UiTestSupport.h"
 #include "cover/BackupsRecursion.h"
 #include "history/CoverHistory.h"
+#include "model/SchoolRec.h"
 #include "model/Teacher.h"
+#include "support/TempFolder.h"
 #include "support/ScriptedPort.h"
 #include "ui/cover/CoverReportDialog.h"
 
@@ -131,6 +133,44 @@ TEST_F(DailyCoverFormTest, ADayWithoutSchoolOrWithoutAbsencesIsExplained) {
   EXPECT_TRUE(form.DayLabel()->text().contains(QStringLiteral("ليس من أيام الدوام")));
   EXPECT_EQ(form.Lines()->rowCount(), 0);
   EXPECT_FALSE(form.ConfirmButton()->isEnabled());
+}
+
+TEST_F(DailyCoverFormTest, AHistoryOfAnotherSchoolIsNotMixedInAndANewOneIsOffered) {
+  ScheduledSample();
+  ScriptedPort port;
+  auto& form = OpenOnSunday();
+  form.SetAbsent(0, true);
+  form.ConfirmButton()->click();
+  ASSERT_TRUE(port.Texts().empty()) << port.Texts().front();
+  const std::string schoolA = School().SchoolRec().name();
+  const std::filesystem::path file = TDailyCoverForm::HistoryFile();
+  const std::string historyOfA = ReadFileBytes(file);
+
+  // The working file now holds another school: the window says so once, and proposes without
+  // the other school's covers.
+  School().SchoolRec().SetName("مدرسة أخرى");
+  fShell->Document().DataSetReplaced();
+  ASSERT_EQ(port.Texts().size(), 1U);
+  EXPECT_NE(port.Texts()[0].find(schoolA), std::string::npos) << port.Texts()[0];
+  fShell->Document().DataSetReplaced();
+  EXPECT_EQ(port.Texts().size(), 1U) << "said once, not at every reread";
+
+  // Confirming offers a new history; "no" leaves the old one as it was.
+  form.SetAbsent(2, true);
+  port.Answer(Button::No);
+  form.ConfirmButton()->click();
+  EXPECT_EQ(ReadFileBytes(file), historyOfA);
+  port.Answer(Button::Yes);
+  form.ConfirmButton()->click();
+  std::string error;
+  const auto kept = TCoverHistory::Open(file.string() + ".1.old", error, 5000, THistoryAccess::Read);
+  ASSERT_NE(kept, nullptr) << error;
+  EXPECT_EQ(kept->School()->name, schoolA);
+  EXPECT_EQ(kept->LoadDay("2026-12-13").absences.size(), 1U);
+  const auto fresh = TCoverHistory::Open(file, error, 5000, THistoryAccess::Read);
+  ASSERT_NE(fresh, nullptr) << error;
+  EXPECT_EQ(fresh->School()->name, "مدرسة أخرى");
+  EXPECT_EQ(fresh->LoadDay("2026-12-13").absences.size(), 2U);
 }
 
 }  // namespace
