@@ -104,5 +104,18 @@ TEST_F(CoverCommand, AHistoryMadeForSchoolAIsNotUsedWithSchoolBAndIsKept) {
   EXPECT_EQ(fresh->LoadDay(kSunday).absences.at(0).teacher, "سالم الثاني");
 }
 
+TEST_F(CoverCommand, AReportOfNamesThatAreNotUtf8IsStillWritten) {
+  Save();
+  {
+    std::string error;
+    auto history = TCoverHistory::Open(fHistory, error);
+    ASSERT_NE(history, nullptr) << error;
+    ASSERT_TRUE(history->SaveDay({kSunday, "\xFF", {{"\xC3(", 0, 0, ""}}, {{1, "g1", "\xE2\x82", "\xC3(", "", "none"}}},
+                                 error))
+        << error;
+  }
+  EXPECT_EQ(Run(RunCoverReport, {"--json"}).exit, kExitDone);
+}
+
 }  // namespace
 }  // namespace vantorel::cli

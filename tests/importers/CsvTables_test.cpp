@@ -115,7 +115,9 @@ TEST(CsvTables, AFolderIsReadOnlyFromItsOwnFilesAndWithinOneCap) {
       EXPECT_EQ(tables[0].name, c.sheets);
     } else {
       EXPECT_FALSE(problem.empty());
-      if (!c.sheets.empty()) EXPECT_EQ(problem.english.find(c.sheets), std::string::npos) << problem.english;
+      if (!c.sheets.empty()) {
+        EXPECT_EQ(problem.english.find(c.sheets), std::string::npos) << problem.english;
+      }
     }
   }
   fs::remove_all(folder);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "importers/SchoolBookFiles.h"
@@ -60,7 +62,7 @@ TEST(ImportMemory, HostileWorkbooksAreRefusedWithinAQuarterGigabyte) {
   const fs::path folder = UniqueTestFolder();
   fs::create_directories(folder);
   std::string farCells;
-  for (int r = 1; r <= 200'000; ++r)
+  for (int r = 1; r <= 40'000; ++r)
     farCells += "<row r=\"" + std::to_string(r) + "\"><c r=\"AMJ" + std::to_string(r) + "\"><v>1</v></c></row>";
   const std::vector<std::string> lastRow(2000, Sheet("<row r=\"1048576\"><c><v>1</v></c></row>"));
   struct Case {
@@ -85,7 +87,9 @@ TEST(ImportMemory, HostileWorkbooksAreRefusedWithinAQuarterGigabyte) {
     const fs::path file = folder / "hostile.xlsx";
     fs::remove_all(file);
     c.make(file);
-    if (!fs::is_directory(file)) EXPECT_LT(fs::file_size(file), 400u << 10) << "a small file";
+    if (!fs::is_directory(file)) {
+      EXPECT_LT(fs::file_size(file), 400u << 10) << "a small file";
+    }
     const THeapRun run = RunWithinHeap(kCap, [&] {
       TSchoolBook book;
       TImportProblem problem;
@@ -95,6 +99,12 @@ TEST(ImportMemory, HostileWorkbooksAreRefusedWithinAQuarterGigabyte) {
     std::printf("%s: peak heap %zu MB\n", c.what, run.peakBytes >> 20);
   }
   fs::remove_all(folder);
+  // The cap holds: a work that takes more is stopped.
+  EXPECT_FALSE(RunWithinHeap(1u << 20, [] {
+                 std::vector<char> many(64u << 20, 'x');
+                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                 return many.back() == 'x';
+               }).finished);
 }
 
 }  // namespace

@@ -119,6 +119,8 @@ TEST_F(SchoolBookRoundTrip, GeneratedSchoolOfSixtySectionsComesBackTheSame) {
 // lesson out, as closing it in the window does: what the import counts is what the file holds.
 TEST_F(SchoolBookRoundTrip, ClosingACellOfAPlacedLessonTakesTheLessonOut) {
   ASSERT_EQ(School().LoadFromFile(kSample), TLoadResult::Loaded);
+  ASSERT_TRUE(School().DataOk());
+  School().RunAll();
   TSchoolBook book = SchoolBookOfDataSet();
   ASSERT_FALSE(book.lessons.empty());
   const TBookLesson lesson = book.lessons.front();

@@ -5,31 +5,55 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
+#include <chrono>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's own interface (GCC ships no header for it).
-extern "C" {
-size_t __sanitizer_get_current_allocated_bytes();
-int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
-                                               void (*free_hook)(const volatile void*));
-}
-#define VANTOREL_HEAP_HOOKS 1
+// The sanitizer runtime's own count of the heap (GCC ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#define VANTOREL_HEAP_COUNT 1
 #endif
 
 namespace vantorel {
 namespace {
 
 constexpr int kOverCap = 99;
-size_t gCap = 0;
-std::atomic<size_t> gPeak{0};
 
-#ifdef VANTOREL_HEAP_HOOKS
-void OnMalloc(const volatile void*, size_t) {
-  const size_t now = __sanitizer_get_current_allocated_bytes();
-  if (now > gPeak.load()) gPeak = now;
-  if (now > gCap) _exit(kOverCap);
-}
+#ifdef VANTOREL_HEAP_COUNT
+// Watches the heap from beside the work, every half millisecond: the child leaves the moment it
+// holds more than the cap. (GCC's sanitizer runtime calls no allocation hooks.)
+class THeapWatch {
+ public:
+  explicit THeapWatch(size_t capBytes)
+      : fBase(__sanitizer_get_current_allocated_bytes()), fCap(capBytes), fThread([this] { Watch(); }) {}
+  ~THeapWatch() {
+    fDone = true;
+    fThread.join();
+  }
+  size_t Peak() {
+    Sample();
+    return fPeak;
+  }
+
+ private:
+  void Sample() {
+    const size_t now = __sanitizer_get_current_allocated_bytes();
+    const size_t used = now > fBase ? now - fBase : 0;
+    if (used > fPeak) fPeak = used;
+    if (used > fCap) _exit(kOverCap);
+  }
+  void Watch() {
+    while (!fDone) {
+      Sample();
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+  }
+  const size_t fBase;
+  const size_t fCap;
+  std::atomic<size_t> fPeak{0};
+  std::atomic<bool> fDone{false};
+  std::thread fThread;
+};
 #endif
 
 }  // namespace
@@ -40,25 +64,24 @@ THeapRun RunWithinHeap(size_t capBytes, const std::function<bool()>& work) {
   const pid_t child = fork();
   if (child == 0) {
     close(pipeEnds[0]);
-#ifdef VANTOREL_HEAP_HOOKS
-    // Counted from what the process already holds, so the cap is the work's own.
-    gCap = __sanitizer_get_current_allocated_bytes() + capBytes;
-    __sanitizer_install_malloc_and_free_hooks(OnMalloc, nullptr);
-#else
-    const rlimit limit{capBytes + (64u << 20), capBytes + (64u << 20)};
-    setrlimit(RLIMIT_AS, &limit);
-#endif
     bool answer = false;
-    try {
-      answer = work();
-    } catch (...) {
-      _exit(kOverCap);
-    }
-#ifdef VANTOREL_HEAP_HOOKS
-    const size_t peak = gPeak.load() - (gCap - capBytes);
+    size_t peak = 0;
+    {
+#ifdef VANTOREL_HEAP_COUNT
+      THeapWatch watch(capBytes);
 #else
-    const size_t peak = 0;
+      const rlimit limit{capBytes + (64u << 20), capBytes + (64u << 20)};
+      setrlimit(RLIMIT_AS, &limit);
 #endif
+      try {
+        answer = work();
+      } catch (...) {
+        _exit(kOverCap);
+      }
+#ifdef VANTOREL_HEAP_COUNT
+      peak = watch.Peak();
+#endif
+    }
     [[maybe_unused]] const auto written = write(pipeEnds[1], &peak, sizeof peak);
     _exit(answer ? 0 : 1);
   }

@@ -2,7 +2,8 @@
 // Runs work in a child process whose heap may not pass a cap: the answer says whether the work
 // finished within it, and the most the heap held. Under AddressSanitizer (which reserves address
 // space far beyond what it uses, so no rlimit applies) the heap is counted by the sanitizer's
-// allocator; elsewhere the address space is capped with setrlimit.
+// allocator, watched from a thread beside the work; elsewhere the address space is capped with
+// setrlimit.
 #include <cstddef>
 #include <functional>
 
