@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -12,7 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "generator/SchoolGenerator.h"
+#include "importers/SchoolBookApply.h"
+#include "importers/SchoolBookExport.h"
 #include "importers/SchoolBookFiles.h"
+#include "importers/SchoolBookLayout.h"
+#include "school/School.h"
 #include "support/HeapCap.h"
 #include "support/TempFolder.h"
 
@@ -105,6 +111,29 @@ TEST(ImportMemory, HostileWorkbooksAreRefusedWithinAQuarterGigabyte) {
                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
                  return many.back() == 'x';
                }).finished);
+}
+
+// A real school's workbook, by contrast, goes in within 64 MB.
+TEST(ImportMemory, TheWorkbookOfASixtySectionSchoolImportsWithin64MB) {
+  ResetSchool();
+  TSchoolShape shape;
+  shape.sections = 60;
+  GenerateSchool(shape, School());
+  const fs::path folder = UniqueTestFolder();
+  fs::create_directories(folder);
+  const fs::path file = folder / "school.xlsx";
+  std::string error;
+  ASSERT_TRUE(WriteSheetTables(SchoolBookTables(SchoolBookOfDataSet()), file, error)) << error;
+  ResetSchool();
+  const THeapRun run = RunWithinHeap(64u << 20, [&] {
+    TSchoolBook book;
+    TImportProblem problem;
+    return ReadSchoolBookFile(file, book, problem) && ApplySchoolBook(book, TBookTarget::NewDataSet).applied;
+  });
+  EXPECT_TRUE(run.finished);
+  std::printf("60 sections (%ju kB): peak heap %zu MB\n", static_cast<uintmax_t>(fs::file_size(file) >> 10),
+              run.peakBytes >> 20);
+  fs::remove_all(folder);
 }
 
 }  // namespace
