@@ -102,7 +102,7 @@ TEST(ImportMemory, HostileWorkbooksAreRefusedWithinAQuarterGigabyte) {
       return !ReadSchoolBookFile(file, book, problem) && !problem.empty();
     });
     EXPECT_TRUE(run.finished) << "over " << (kCap >> 20) << " MB, or not refused";
-    std::printf("%s: peak heap %zu MB\n", c.what, run.peakBytes >> 20);
+    std::printf("%s: peak heap %.1f MB\n", c.what, static_cast<double>(run.peakBytes) / (1 << 20));
   }
   fs::remove_all(folder);
   // The cap holds: a work that takes more is stopped.
@@ -131,8 +131,8 @@ TEST(ImportMemory, TheWorkbookOfASixtySectionSchoolImportsWithin64MB) {
     return ReadSchoolBookFile(file, book, problem) && ApplySchoolBook(book, TBookTarget::NewDataSet).applied;
   });
   EXPECT_TRUE(run.finished);
-  std::printf("60 sections (%ju kB): peak heap %zu MB\n", static_cast<uintmax_t>(fs::file_size(file) >> 10),
-              run.peakBytes >> 20);
+  std::printf("60 sections (%ju kB): peak heap %.1f MB\n", static_cast<uintmax_t>(fs::file_size(file) >> 10),
+              static_cast<double>(run.peakBytes) / (1 << 20));
   fs::remove_all(folder);
 }
 
