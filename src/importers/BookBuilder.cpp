@@ -192,7 +192,7 @@ void TBookBuilder::BuildGrades() {
                fmt::format("لا يوجد توقيت باسم «{}» في ورقة «{}»", *in.timing, kTimingSheet));
       grade->SetTiming(timing->second);
     }
-    const int weekly = in.totalHours.value_or(std::min(totals[in.name], kMaxCount + 1));
+    const int weekly = in.totalHours.value_or(totals[in.name]);
     if (weekly > kMaxCount)
       FailAt({kGradeSheet, in.row, kWeekly},
              fmt::format("the grade's periods add up to {} a week, more than {}", weekly, kMaxCount),
@@ -301,14 +301,14 @@ void TBookBuilder::BuildTeacherLimits() {
   const int dayLen = School().DayLen();
   // Without a load, a teacher takes his assignments in the data set (this import's and earlier
   // ones), summed in one walk for all.
-  std::map<const tTeacher*, long> assigned;
+  std::map<const tTeacher*, int> assigned;  // at most 50,000 rows of a few dozen periods
   for (const tElement* element : School().Elements())
     for (const tSpecial* special : element->UpSpecials()) assigned[special->Teacher()] += element->PeriodCount();
   for (const TBookTeacher& in : fBook.teachers) {
     tTeacher* teacher = fTeachers[in.name];
     int load = in.load.value_or(0);
     if (!in.load) {
-      load = static_cast<int>(std::min<long>(assigned[teacher], kMaxCount + 1L));
+      load = assigned[teacher];
       if (load > kMaxCount)
         FailAt({kTeacherSheet, in.row, kLoad},
                fmt::format("the teacher is assigned {} periods a week, more than {}", load, kMaxCount),

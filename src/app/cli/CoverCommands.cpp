@@ -182,7 +182,9 @@ int RunCover(const CliArgs& args) {
   const bool confirm = args.Flag("--confirm");
   if (confirm || fs::exists(fs::symlink_status(historyFile))) {
     history = OpenSchoolHistory(args, historyFile, confirm ? THistoryAccess::Write : THistoryAccess::Read);
-    if (history == nullptr && (confirm || fs::exists(historyFile))) return kExitFile;
+    // Without a history only when another school's was just set aside: a proposal then reads none.
+    const bool setAside = args.Flag("--new-history") && !fs::exists(fs::symlink_status(historyFile));
+    if (history == nullptr && !(setAside && !confirm)) return kExitFile;
   }
   const std::optional<int> dailyMax = args.Number("--daily-max");
   if (dailyMax && *dailyMax < 0) throw CliUsageError("--daily-max takes 0 or more");
