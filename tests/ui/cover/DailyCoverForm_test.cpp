@@ -170,7 +170,10 @@ TEST_F(DailyCoverFormTest, AHistoryOfAnotherSchoolIsNotMixedInAndANewOneIsOffere
   const auto fresh = TCoverHistory::Open(file, error, 5000, THistoryAccess::Read);
   ASSERT_NE(fresh, nullptr) << error;
   EXPECT_EQ(fresh->School()->name, "مدرسة أخرى");
-  EXPECT_EQ(fresh->LoadDay("2026-12-13").absences.size(), 2U);
+  // The window was filled afresh for the other school: only the absence ticked since is this day's.
+  const THistoryDay day = fresh->LoadDay("2026-12-13");
+  ASSERT_EQ(day.absences.size(), 1U);
+  EXPECT_EQ(day.absences[0].teacher, School().GetTeacher(2)->name());
 }
 
 }  // namespace
