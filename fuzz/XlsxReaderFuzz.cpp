@@ -30,6 +30,7 @@ std::string Zipped(const std::vector<std::string>& parts) {
   }
   static const char* const kNames[] = {"xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/sharedStrings.xml"};
   for (size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].empty()) continue;  // a part left out (a workbook without shared strings)
     const std::string name = i < 3 ? kNames[i] : "xl/worksheets/sheet" + std::to_string(i - 2) + ".xml";
     zip_source_t* part = zip_source_buffer(archive, parts[i].data(), parts[i].size(), 0);
     zip_file_add(archive, name.c_str(), part, ZIP_FL_OVERWRITE);
