@@ -9,7 +9,8 @@ inline constexpr const char* kIndexFile = "index.html";
 inline constexpr const char* kSchoolFile = "school.html";
 inline constexpr const char* kStyleFile = "style.css";
 inline constexpr const char* kScriptFile = "site.js";
-// Left in every folder that publish wrote: only such a folder is replaced by the next publish.
+// Left in every folder that publish wrote, listing the files it wrote: only such a folder is
+// replaced by the next publish, and what else is in it is the person's and stays.
 inline constexpr const char* kMarkerFile = ".vantorel-site";
 
 // "section-3.html", "teacher-12.ics": `number` is the record's 1-based place in its list.
