@@ -132,12 +132,12 @@ class TRoomPlacer {
   bool Needs(const tHour& hour) const { return NeedOf(hour).kind != TRoomNeedKind::None || hour.Room() != nullptr; }
 
   // Hand-set rooms first, in session order; then, when the present rooms are kept, the rooms the
-  // lessons are in where those are still rooms they belong in. Every other room is let go.
+  // lessons are in where those are still rooms they may take. Every other room is let go.
   void TakeOverCurrentRooms() {
     for (tHour* hour : fData.Hours()) {
       if (hour->RoomByHand()) continue;
       const bool keep = fMode == TRoomPlacementMode::KeepCurrent && hour->done() && hour->Room() != nullptr &&
-                        Contains(NeedOf(*hour).rooms, hour->Room());
+                        (Contains(NeedOf(*hour).rooms, hour->Room()) || Contains(NeedOf(*hour).fallback, hour->Room()));
       if (!keep) hour->SetRoom(nullptr, false);
     }
     for (tHour* hour : fData.Hours()) {
@@ -249,8 +249,8 @@ class TRoomPlacer {
   TRoomNeeds fNeeds;
   TRoomBook fBook;
   TRoomPlacementMode fMode;
-  std::vector<bool> fIsHome;        // by the room's position
-  std::vector<TRoomNeed> fNeed;     // by the session's position; placed sessions only
+  std::vector<bool> fIsHome;     // by the room's position
+  std::vector<TRoomNeed> fNeed;  // by the session's position; placed sessions only
   TRoomPlacementResult fResult;
 };
 

@@ -24,7 +24,8 @@ std::string Source(const std::string& rooms) {
     "grades": [{"name": "g", "code": "7/", "sections": 2, "periods": {"math": 4, "science": 2}}],
     "teachers": [{"name": "t", "teaches": [{"subject": "math", "sections": ["7/1", "7/2"]},
                                           {"subject": "science", "sections": ["7/1"]}]}],
-    "rooms": )" + rooms + "}";
+    "rooms": )" +
+         rooms + "}";
 }
 
 TEST_F(RoomSourceTest, RoomsGoFromTheSourceIntoTheDumpAndBack) {
@@ -69,7 +70,8 @@ TEST_F(RoomSourceTest, RoomsTheDataCannotHoldStopTheBuild) {
   const Case cases[] = {
       {"two rooms of one name", R"([{"name": "a"}, {"name": "a"}])", "two rooms are named \"a\""},
       {"a section with two home rooms", R"([{"name": "a", "home_sections": ["7/1"]}, {"name": "b",
-          "home_sections": ["7/1"]}])", "is given two home rooms"},
+          "home_sections": ["7/1"]}])",
+       "is given two home rooms"},
       {"an unknown subject", R"([{"name": "a", "subjects": ["art"]}])", "no subject named \"art\""},
       {"a period past the day", R"([{"name": "a", "unavailable": [[1, 7]]}])", "the period of an \"unavailable\""},
       {"too many seats", R"([{"name": "a", "capacity": 10000}])", "\"capacity\" of room \"a\""},

@@ -49,6 +49,11 @@ const char* const kRoomsSource = R"({
             {"name": "r1", "home_sections": ["7/1", "7/2"]}, {"name": "r3", "home_sections": ["7/3"]}]
 })";
 
+void BuildAndRunWithRooms() {
+  cli::BuildSchoolFromSource(kRoomsSource);
+  School().RunAll();
+}
+
 class WrittenFilesReadBackTest : public SchoolFixture {
  protected:
   void SetUp() override {
@@ -107,14 +112,9 @@ TEST_F(WrittenFilesReadBackTest, EveryProducerWritesWhatTheReaderTakesBack) {
       {"build at the largest values", [] { cli::BuildSchoolFromSource(kLargestSource); }, Save},
       {"save-old of that", [] { cli::BuildSchoolFromSource(kLargestSource); },
        [](const fs::path& file) { return School().SaveOldVersionToFile(file); }},
-      {"build with rooms, run", [] {
-         cli::BuildSchoolFromSource(kRoomsSource);
-         School().RunAll();
-       }, Save},
-      {"save-old of that", [] {
-         cli::BuildSchoolFromSource(kRoomsSource);
-         School().RunAll();
-       }, [](const fs::path& file) { return School().SaveOldVersionToFile(file); }},
+      {"build with rooms, run", BuildAndRunWithRooms, Save},
+      {"save-old of that", BuildAndRunWithRooms,
+       [](const fs::path& file) { return School().SaveOldVersionToFile(file); }},
       {"import of an export",
        [] {
          TSchoolShape shape;

@@ -62,7 +62,8 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"home rooms", TRoomPlacementMode::Fresh,
+    {"home rooms",
+     TRoomPlacementMode::Fresh,
      [](TRoomSchool& s) {
        s.s71->SetHomeRoom(s.Room("r7a"));
        s.s72->SetHomeRoom(s.Room("r7b"));
@@ -70,8 +71,11 @@ const Case kCases[] = {
                                             {"7/2", s.Lesson("sami", "math", s.s72, 1, 1)},
                                             {"8/1 without a home room", s.Lesson("amal", "math", s.s81, 1, 1)}};
      },
-     {{"7/1", "r7a"}, {"7/2", "r7b"}, {"8/1 without a home room", "-"}}, 2, 2},
-    {"a lab shared by two grades", TRoomPlacementMode::Fresh,
+     {{"7/1", "r7a"}, {"7/2", "r7b"}, {"8/1 without a home room", "-"}},
+     2,
+     2},
+    {"a lab shared by two grades",
+     TRoomPlacementMode::Fresh,
      [](TRoomSchool& s) {
        s.s71->SetHomeRoom(s.Room("r7a"));
        s.Room("lab", {"science"});
@@ -79,31 +83,43 @@ const Case kCases[] = {
                                             {"8/1 science", s.Lesson("huda", "science", s.s81, 2, 2)},
                                             {"7/1 math", s.Lesson("zaid", "math", s.s71, 1, 3)}};
      },
-     {{"7/1 science", "lab"}, {"8/1 science", "lab"}, {"7/1 math", "r7a"}}, 3, 3},
-    {"a room unavailable at a period", TRoomPlacementMode::Fresh,
+     {{"7/1 science", "lab"}, {"8/1 science", "lab"}, {"7/1 math", "r7a"}},
+     3,
+     3},
+    {"a room unavailable at a period",
+     TRoomPlacementMode::Fresh,
      [](TRoomSchool& s) {
        s.Room("lab1", {"science"})->SetUnavailable(1, 3, true);
        s.Room("lab2", {"science"});
        return std::map<std::string, tHour*>{{"day 1", s.Lesson("huda", "science", s.s71, 1, 3)},
                                             {"day 2", s.Lesson("sami", "science", s.s72, 2, 3)}};
      },
-     {{"day 1", "lab2"}, {"day 2", "lab1"}}, 2, 2},
-    {"a block kept in one room", TRoomPlacementMode::Fresh,
+     {{"day 1", "lab2"}, {"day 2", "lab1"}},
+     2,
+     2},
+    {"a block kept in one room",
+     TRoomPlacementMode::Fresh,
      [](TRoomSchool& s) {
        s.Room("lab1", {"lab"})->SetUnavailable(1, 2, true);
        s.Room("lab2", {"lab"});
        return std::map<std::string, tHour*>{{"block", s.Lesson("huda", "lab", s.s71, 1, 1)}};
      },
-     {{"block", "lab2"}}, 1, 1},
-    {"a teacher stays in one lab", TRoomPlacementMode::Fresh,
+     {{"block", "lab2"}},
+     1,
+     1},
+    {"a teacher stays in one lab",
+     TRoomPlacementMode::Fresh,
      [](TRoomSchool& s) {
        s.Room("lab1", {"science"})->SetUnavailable(1, 1, true);
        s.Room("lab2", {"science"});
        return std::map<std::string, tHour*>{{"first", s.Lesson("huda", "science", s.s71, 1, 1)},
                                             {"next", s.Lesson("huda", "science", s.s72, 1, 2)}};
      },
-     {{"first", "lab2"}, {"next", "lab2"}}, 2, 2},
-    {"a lesson of two sections", TRoomPlacementMode::Fresh,
+     {{"first", "lab2"}, {"next", "lab2"}},
+     2,
+     2},
+    {"a lesson of two sections",
+     TRoomPlacementMode::Fresh,
      [](TRoomSchool& s) {
        s.s71->SetHomeRoom(s.Room("r7a"));
        s.s72->SetHomeRoom(s.Room("r7b"));
@@ -111,8 +127,11 @@ const Case kCases[] = {
        joint->addUpSection(s.s72);
        return std::map<std::string, tHour*>{{"together", s.b.Place(joint, 2, 4)}};
      },
-     {{"together", "r7a"}}, 1, 1},
-    {"a hand-set room kept", TRoomPlacementMode::Fresh,
+     {{"together", "r7a"}},
+     1,
+     1},
+    {"a hand-set room kept",
+     TRoomPlacementMode::Fresh,
      [](TRoomSchool& s) {
        s.s71->SetHomeRoom(s.Room("r7a"));
        tRoom* hall = s.Room("hall");
@@ -120,15 +139,21 @@ const Case kCases[] = {
        math->SetRoom(hall, true);
        return std::map<std::string, tHour*>{{"by hand", math}, {"other", s.Lesson("zaid", "math", s.s71, 3, 2)}};
      },
-     {{"by hand", "hall"}, {"other", "r7a"}}, 2, 2},
-    {"too few labs", TRoomPlacementMode::Fresh,
+     {{"by hand", "hall"}, {"other", "r7a"}},
+     2,
+     2},
+    {"too few labs",
+     TRoomPlacementMode::Fresh,
      [](TRoomSchool& s) {
        s.Room("lab", {"science"});
        return std::map<std::string, tHour*>{{"7/1", s.Lesson("huda", "science", s.s71, 1, 3)},
                                             {"7/2", s.Lesson("sami", "science", s.s72, 1, 3)}};
      },
-     {{"7/1", "lab"}, {"7/2", "-"}}, 2, 1},
-    {"a lesson moves to free the only room another can take", TRoomPlacementMode::KeepCurrent,
+     {{"7/1", "lab"}, {"7/2", "-"}},
+     2,
+     1},
+    {"a lesson moves to free the only room another can take",
+     TRoomPlacementMode::KeepCurrent,
      [](TRoomSchool& s) {
        tRoom* both = s.Room("lab1", {"physics", "chem"});
        s.Room("lab2", {"physics"});
@@ -136,8 +161,11 @@ const Case kCases[] = {
        physics->SetRoom(both, false);
        return std::map<std::string, tHour*>{{"physics", physics}, {"chem", s.Lesson("omar", "chem", s.s72, 1, 4)}};
      },
-     {{"physics", "lab2"}, {"chem", "lab1"}}, 2, 2},
-    {"a shared home room overflows into a spare room", TRoomPlacementMode::Fresh,
+     {{"physics", "lab2"}, {"chem", "lab1"}},
+     2,
+     2},
+    {"a shared home room overflows into a spare room",
+     TRoomPlacementMode::Fresh,
      [](TRoomSchool& s) {
        tRoom* shared = s.Room("r7");
        s.s71->SetHomeRoom(shared);
@@ -146,7 +174,9 @@ const Case kCases[] = {
        return std::map<std::string, tHour*>{{"7/1", s.Lesson("zaid", "math", s.s71, 2, 2)},
                                             {"7/2", s.Lesson("sami", "math", s.s72, 2, 2)}};
      },
-     {{"7/1", "r7"}, {"7/2", "spare"}}, 2, 2},
+     {{"7/1", "r7"}, {"7/2", "spare"}},
+     2,
+     2},
 };
 
 TEST_F(RoomPlacementTest, PlacesEachSmallSchoolsRooms) {
@@ -204,7 +234,8 @@ TEST_F(RoomPlacementTest, AHandSetRoomThatIsTakenIsLetGoAndSaidSo) {
   ASSERT_EQ(r.handRoomsReleased.size(), 1u);
   EXPECT_EQ(r.handRoomsReleased[0].hour, second);
   EXPECT_FALSE(second->RoomByHand());
-  EXPECT_EQ(RoomOf(second), "-");  // its home room is the one taken, and there is no spare room
+  // Its home room is the one taken; the other section's home room is free, as that section is elsewhere.
+  EXPECT_EQ(RoomOf(second), "r7a");
   ExpectRoomsSound();
 }
 

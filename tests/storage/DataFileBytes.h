@@ -127,11 +127,19 @@ class DataFileBytes {
   DataFileBytes& Room(int32_t ndx, std::string_view name, std::string_view code, int32_t capacity, int32_t subject,
                       int day, int period, int32_t homeSection) {
     Record(tDataType::dtRoom, ndx).Text(name).Text(code).Int(capacity);
-    if (subject >= 0) Int(1).Int(subject); else Int(0);
+    if (subject >= 0) {
+      Int(1).Int(subject);
+    } else {
+      Int(0);
+    }
     for (int d = 1; d <= 6; ++d) {
       for (int p = 1; p <= 11; ++p) Byte(d == day && p == period ? 1 : 0);
     }
-    if (homeSection >= 0) Int(1).Int(homeSection); else Int(0);
+    if (homeSection >= 0) {
+      Int(1).Int(homeSection);
+    } else {
+      Int(0);
+    }
     return *this;
   }
   DataFileBytes& Duty(int32_t ndx, int32_t day, int32_t period, int32_t teacher) {

@@ -41,7 +41,8 @@ class DataFileRoomsTest : public SchoolFixture {
     return ReadFileBytes(fDir / "saved.VTR");
   }
   static int32_t VersionOf(const std::string& bytes) {
-    TByteReader in(bytes.substr(12, 4));
+    TByteReader in(bytes);
+    in.ReadBytes(12);
     return in.ReadInt32();
   }
 
@@ -103,8 +104,10 @@ TEST_F(DataFileRoomsTest, ASchoolWithRoomsRoundTripsInTheRoomsVersion) {
   EXPECT_EQ(second->Room(), hall);
   EXPECT_TRUE(second->RoomByHand());
   EXPECT_EQ(science->Room(), lab);
-  // Written again, byte for byte.
-  EXPECT_EQ(SaveBytes(), saved);
+  // Written and read again, byte for byte (the first read adds the substitute duty slots).
+  const std::string again = SaveBytes();
+  ASSERT_EQ(school().LoadFromBytes(again), TLoadResult::Loaded) << school().LastReadError();
+  EXPECT_EQ(SaveBytes(), again);
 }
 
 TEST_F(DataFileRoomsTest, ASchoolWhoseRoomsAreAllGoneIsWrittenInTheVersionBeforeRooms) {

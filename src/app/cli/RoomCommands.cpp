@@ -62,9 +62,12 @@ Json RoomJson(const tRoom& room) {
   for (const tSubject* subject : room.Subjects()) subjects.push_back(subject->name());
   Json homes = Json::array();
   for (const tSection* section : room.HomeSections()) homes.push_back(section->code());
-  return {{"name", room.name()},         {"code", room.code()},
-          {"capacity", room.Capacity()}, {"subjects", subjects},
-          {"home_sections", homes},      {"open_periods", OpenPeriods(room)},
+  return {{"name", room.name()},
+          {"code", room.code()},
+          {"capacity", room.Capacity()},
+          {"subjects", subjects},
+          {"home_sections", homes},
+          {"open_periods", OpenPeriods(room)},
           {"used_periods", UsedPeriods(room)}};
 }
 
@@ -86,7 +89,8 @@ void PrintRoomTotals(const TRoomPlacementResult& r) {
   if (!School().HasRooms()) return;
   std::printf("lessons needing a room: %d\nin a room: %d\nwithout a room: %d\n", r.needing, r.placed,
               static_cast<int>(r.without.size()));
-  for (const TRoomlessLesson& lesson : r.handRoomsReleased) std::printf("hand-set room not kept: %s\n", lesson.why.c_str());
+  for (const TRoomlessLesson& lesson : r.handRoomsReleased)
+    std::printf("hand-set room not kept: %s\n", lesson.why.c_str());
   for (const TRoomlessLesson& lesson : r.without) std::printf("no room: %s\n", lesson.why.c_str());
 }
 
