@@ -47,10 +47,14 @@ TEST_F(RoomSourceTest, RoomsGoFromTheSourceIntoTheDumpAndBack) {
     EXPECT_EQ(dump["sessions"][hour->ndx()]["room"], hour->Room()->ndx());
   }
 
-  // The file keeps what the dump shows.
+  // The file keeps what the dump shows (reading it adds the substitute duty slots, as for any file).
   const std::string bytes = WriteDataFileBytes(School(), School().Header);
   ASSERT_EQ(School().LoadFromBytes(bytes), TLoadResult::Loaded) << School().LastReadError();
-  EXPECT_EQ(cli::DumpSchool(School()).dump(), dump.dump());
+  nlohmann::ordered_json read = cli::DumpSchool(School());
+  nlohmann::ordered_json written = dump;
+  read.erase("backups");
+  written.erase("backups");
+  EXPECT_EQ(read.dump(), written.dump());
 }
 
 TEST_F(RoomSourceTest, ASchoolWithoutRoomsDumpsAsBefore) {
