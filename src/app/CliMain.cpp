@@ -27,7 +27,8 @@ const std::set<std::string> kFlagOptions = {
 // "generate --sections N" takes a number; "print --sections" chooses the sections' timetables.
 // "print --school" chooses the school's timetable; "online-import --school ID" names a school.
 const CliArgs::CommandFlags kCommandFlags = {{"print", {"--sections", "--school"}},
-                                             {"cover", {"--confirm", "--slips"}}};
+                                             {"cover", {"--confirm", "--slips"}},
+                                             {"rooms", {"--place"}}};
 
 void PrintUsage(FILE* out) {
   std::fprintf(out, "usage: vantorel-cli COMMAND [ARGS] [--answer next|stop] [--yes|--no]\ncommands:\n");

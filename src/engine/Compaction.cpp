@@ -10,6 +10,7 @@
 #include "base/PersonPort.h"
 #include "base/SplitMix64.h"
 #include "engine/CompactionMove.h"
+#include "engine/RoomPlacement.h"
 #include "engine/Search.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -156,6 +157,7 @@ constexpr int64_t kLeastPatience = 50000;
 }  // namespace
 
 TCompactionResult CompactTimetable(const TCompactionOptions& options) {
+  const TRoomsAfterChange rooms(TRoomPlacementMode::Fresh);
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };

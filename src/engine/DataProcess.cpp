@@ -1,6 +1,7 @@
 #include "engine/DataProcess.h"
 
 #include "base/PersonPort.h"
+#include "engine/RoomPlacement.h"
 #include "engine/Search.h"
 #include "engine/SearchBatch.h"
 #include "model/Element.h"
@@ -32,6 +33,8 @@ void TDataProcess::Sweep(Take take) {
 }
 
 void TDataProcess::RunAll() {
+  // Declared first, so that the rooms are placed after the batch has ended.
+  const TRoomsAfterChange rooms(TRoomPlacementMode::Fresh);
   const TSearchBatch batch;
   InitAllCounters();
   SortElements();
@@ -55,6 +58,7 @@ void TDataProcess::RunSectionBySection() {
 }
 
 void TDataProcess::RunSection(tSection* theSection) {
+  const TRoomsAfterChange rooms(TRoomPlacementMode::Fresh);
   const TSearchBatch batch;
   InitAllCounters();
   SortElements();
@@ -62,6 +66,7 @@ void TDataProcess::RunSection(tSection* theSection) {
 }
 
 void TDataProcess::RunTeacher(const tTeacher* theTeacher) {
+  const TRoomsAfterChange rooms(TRoomPlacementMode::Fresh);
   const TSearchBatch batch;
   InitAllCounters();
   SortElements();
@@ -69,12 +74,14 @@ void TDataProcess::RunTeacher(const tTeacher* theTeacher) {
 }
 
 void TDataProcess::RunElement(tElement* theElement) {
+  const TRoomsAfterChange rooms(TRoomPlacementMode::Fresh);
   const TSearchBatch batch;
   InitAllCounters();
   theElement->runAll();
 }
 
 bool TDataProcess::RunHourOnDay(tElement* theElement, int theDay) {
+  const TRoomsAfterChange rooms(TRoomPlacementMode::Fresh);
   const TSearchBatch batch;
   InitAllCounters();
   return theElement->RunOnDay(theDay);

@@ -6,6 +6,7 @@
 #include "engine/Evaluation.h"
 #include "engine/GridMeasures.h"
 #include "engine/MoveLog.h"
+#include "engine/RoomPlacement.h"
 #include "engine/Search.h"
 #include "engine/SearchBatch.h"
 #include "model/Hour.h"
@@ -81,6 +82,7 @@ bool tHour::better() const {
 }
 
 void ImproveTimetable() {
+  const TRoomsAfterChange rooms(TRoomPlacementMode::Fresh);
   {
     TImprovingScope scope;
     const TSearchBatch batch;

@@ -1,12 +1,14 @@
 #include "engine/LessonMove.h"
 
 #include "engine/Placement.h"
+#include "engine/RoomPlacement.h"
 #include "model/Globals.h"
 #include "model/Hour.h"
 
 namespace vantorel {
 
 TMoveResult MoveLesson(tHour& lesson, int day, int period, std::string& msg) {
+  const TRoomsAfterChange rooms(TRoomPlacementMode::KeepCurrent);
   msg.clear();
   if (!lesson.done()) return TMoveResult::NotPlaced;
   if (lesson.locked()) return TMoveResult::Locked;

@@ -2,6 +2,7 @@
 #include "engine/Placement.h"
 
 #include "engine/PlacementRules.h"
+#include "engine/RoomPlacement.h"
 #include "engine/Search.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -97,6 +98,7 @@ bool CheckPlace(const tHour& hour, int theDay, int theLesson, std::string& msg) 
 }
 
 bool tHour::place(int theDay, int theLesson, std::string& msg) {
+  const TRoomsAfterChange rooms(TRoomPlacementMode::KeepCurrent);
   if (!CheckPlace(*this, theDay, theLesson, msg)) return false;
   SetHour(theDay, theLesson);
   SchoolCheckMatch();

@@ -7,6 +7,7 @@
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Special.h"
@@ -106,6 +107,12 @@ TBackupHour* TDataList::CreateBackupHour(int day, int period, tTeacher* teacher)
   return record;
 }
 
+tRoom* TDataList::CreateRoom(const std::string& name) {
+  tRoom* record = Append(fRooms);
+  record->SetName(name);
+  return record;
+}
+
 tSubject* TDataList::GetSubject(int theNdx) const { return fSubjects[theNdx]; }
 TGrade* TDataList::GetGrade(int theNdx) const { return fGrades[theNdx]; }
 tGradeSubject* TDataList::GetGradeSubject(int theNdx) const { return fGradeSubjects[theNdx]; }
@@ -115,6 +122,7 @@ tSpecial* TDataList::GetSpecial(int theNdx) const { return fSpecials[theNdx]; }
 tElement* TDataList::GetElement(int theNdx) const { return fElements[theNdx]; }
 tHour* TDataList::GetHour(int theNdx) const { return fHours[theNdx]; }
 TBackupHour* TDataList::GetBackupHour(int theNdx) const { return fBackups[theNdx]; }
+tRoom* TDataList::GetRoom(int theNdx) const { return fRooms[theNdx]; }
 
 TTiming* TDataList::GetTiming(int theNdx) {
   AddTimingToDataBeforeVer295();
@@ -145,6 +153,13 @@ int TDataList::ItemCount(int listIndex) const {
 void TDataList::SetFirstDay(int value) { fSchoolRec->SetFirstDay(value); }
 void TDataList::SetDayCount(int value) { fSchoolRec->SetDayCount(value); }
 void TDataList::SetDayLen(int value) { fSchoolRec->SetDayLen(value); }
+
+tRoom* TDataList::FindRoom(const std::string& nameOrCode) const {
+  for (tRoom* room : fRooms) {
+    if (room->name() == nameOrCode || (!room->code().empty() && room->code() == nameOrCode)) return room;
+  }
+  return nullptr;
+}
 
 tSubject* TDataList::GetSubjectById(int subjectId) const { return FindById(fSubjects, subjectId); }
 TGrade* TDataList::GetGradeById(int gradeId) const { return FindById(fGrades, gradeId); }

@@ -1,5 +1,6 @@
 #pragma once
-// The school record and the ten ordered record lists of one data set.
+// The school record and the ordered record lists of one data set: the original design's ten, then
+// the rooms.
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@ class tSpecial;
 class tElement;
 class tHour;
 class TBackupHour;
+class tRoom;
 
 class TDataList : public tSerialNo {
  public:
@@ -56,6 +58,7 @@ class TDataList : public tSerialNo {
   tHour* CreateHour(tElement* element = nullptr);
   // A duty slot at the cell, covered by the teacher when one is given.
   TBackupHour* CreateBackupHour(int day = 0, int period = 0, tTeacher* teacher = nullptr);
+  tRoom* CreateRoom(const std::string& name = {});
 
   tSubject* GetSubject(int theNdx) const;
   // Never fails: creates the default bell schedule when there is none, and answers the first one
@@ -69,6 +72,7 @@ class TDataList : public tSerialNo {
   tElement* GetElement(int theNdx) const;
   tHour* GetHour(int theNdx) const;
   TBackupHour* GetBackupHour(int theNdx) const;
+  tRoom* GetRoom(int theNdx) const;
 
   TSchoolRec& SchoolRec() const { return *fSchoolRec; }
   const TList<tSubject>& subjects() const { return fSubjects; }
@@ -81,6 +85,7 @@ class TDataList : public tSerialNo {
   const TList<tElement>& Elements() const { return fElements; }
   const TList<tHour>& Hours() const { return fHours; }
   const TList<TBackupHour>& Backups() const { return fBackups; }
+  const TList<tRoom>& Rooms() const { return fRooms; }
 
   int ItemCount(int listIndex) const;
   int SubjectCount() const { return ItemCount(kSubjects); }
@@ -93,6 +98,10 @@ class TDataList : public tSerialNo {
   int ElementCount() const { return ItemCount(kElements); }
   int HourCount() const { return ItemCount(kHours); }
   int BackupCount() const { return ItemCount(kBackups); }
+  // Named rooms of the school (not a subject's number of rooms).
+  // Not among ItemCount's lists, which are the original design's ten.
+  int RoomsCount() const { return fRooms.Count(); }
+  bool HasRooms() const { return !fRooms.Empty(); }
 
   // Inline: the engine's evaluation reads the week's shape in its innermost loops.
   int FirstDay() const { return fSchoolRec->FirstDay(); }
@@ -106,6 +115,8 @@ class TDataList : public tSerialNo {
   TGrade* GetGradeById(int gradeId) const;
   tSection* GetSectionById(int sectionId) const;
   tTeacher* GetTeacherById(int teacherId) const;
+  // The first room with exactly that name or short code, or none.
+  tRoom* FindRoom(const std::string& nameOrCode) const;
 
   bool GradeNameExists(const std::string& aGradeName, int otherThanNdx) const;
   bool GradeCodeExists(const std::string& aGradeCode, int otherThanNdx) const;
@@ -145,6 +156,8 @@ class TDataList : public tSerialNo {
   TList<tElement> fElements;
   TList<tHour> fHours;
   TList<TBackupHour> fBackups;
+  // Rooms refer to subjects, sections hold home rooms and sessions their rooms: the rooms go first.
+  TList<tRoom> fRooms;
 };
 
 }  // namespace vantorel

@@ -7,6 +7,7 @@
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/SessionReplacer.h"
@@ -53,6 +54,7 @@ void TDataManipulation::ReleaseAllRecords() {
   ++sRecordsReplaced;
   ++sTearingDown;
   // Dependents first: every cascade a destructor would run finds nothing left to do.
+  fRooms.FreeAll();
   fHours.FreeAll();
   fElements.FreeAll();
   fSpecials.FreeAll();
@@ -242,6 +244,7 @@ void TDataManipulation::InitAllCounters() {
 
 void TDataManipulation::Empty() {
   ++sRecordsReplaced;
+  FreeFirstToLast(fRooms);
   FreeFirstToLast(fGrades);
   FreeFirstToLast(fSubjects);
   FreeFirstToLast(fTeachers);

@@ -19,11 +19,14 @@ enum class tDataType : uint8_t {
   dtGradeSubject = 21,
   dtBackupHour = 24,
   dtTiming = 26,
+  // Data beyond the original design, in files of the rooms version only.
+  dtRoom = 28,
 };
 
 // Written once after the file header; carries no record.
 inline constexpr uint8_t kHeaderMarkerByte = 20;
-// The enumeration has 28 values (0..27); only the codes above are ever written.
+// The original enumeration has 28 values (0..27); only the codes above are ever written. Records
+// added later take codes past it, so that no older reader mistakes them for one it knows.
 inline constexpr uint8_t kDataTypeValueCount = 28;
 
 }  // namespace vantorel

@@ -20,6 +20,14 @@ tHour::~tHour() {
   if (fElement != nullptr) fElement->RemoveHour(this);
 }
 
+void tHour::SetRoom(tRoom* room, bool byHand) {
+  if (room == nullptr) byHand = false;
+  if (room == fRoom && byHand == fRoomByHand) return;
+  fRoom = room;
+  fRoomByHand = byHand;
+  SetModified(true);
+}
+
 void tHour::SetElement(tElement* element) {
   fElement = element;
   if (element == nullptr) return;
@@ -54,6 +62,8 @@ void tHour::Delete() {
   if (!fDone) RaiseInternal("P_error !  THour.delete  ");
   fDone = false;
   fLocked = false;
+  // A room the room placement chose belongs to the place; one the person chose goes with the lesson.
+  if (!fRoomByHand) fRoom = nullptr;
   fElement->Delete(this);
   SetModified(true);
 }

@@ -16,6 +16,7 @@ class tSection;
 class tSubject;
 class tTeacher;
 class TGrade;
+class tRoom;
 
 // Set of day numbers 0..7, bit d for day d.
 using TDaySet = uint8_t;
@@ -41,7 +42,8 @@ class tHour : public tSerialNo {
   // Places the session at (theDay, theLesson): marks it placed, unlocks it and books it through the
   // element into every teacher's and section's grid.
   void SetHour(int theDay, int theLesson);
-  // Takes a placed session out of its grids (unlocks it); refused for an unplaced session.
+  // Takes a placed session out of its grids (unlocks it, and leaves it without a room unless the
+  // room was set by hand); refused for an unplaced session.
   void Delete();
 
   bool locked() const { return fLocked; }
@@ -92,6 +94,12 @@ class tHour : public tSerialNo {
   void SetConsecutivePeriods(int32_t value) { fConsecutivePeriods = value; }
   int32_t ConsecutiveDays() const { return fConsecutiveDays; }
   void SetConsecutiveDays(int32_t value) { fConsecutiveDays = value; }
+
+  // The room the session is held in, none when it needs none or got none. A room set by hand is
+  // kept by the room placement as long as it can be (like a locked session's place).
+  tRoom* Room() const { return fRoom; }
+  bool RoomByHand() const { return fRoomByHand; }
+  void SetRoom(tRoom* room, bool byHand);
 
   // Start and end minute of the first period of a placed session from its grade's bell schedule;
   // -1 when not placed.
@@ -159,6 +167,8 @@ class tHour : public tSerialNo {
   TPeriodSet fAvailLesson = 0;
   bool wfMultiTeachers = false;
   bool fMultiSections = false;
+  tRoom* fRoom = nullptr;
+  bool fRoomByHand = false;
   int32_t fDeep = kNotVisited;
   bool fIsPrevLast = false;
   int32_t _fInBlock = 0;

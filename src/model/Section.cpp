@@ -22,6 +22,12 @@ tSection::~tSection() {
   if (!TDataManipulation::TearingDown()) SchoolData().DeleteElements(this);
 }
 
+void tSection::SetHomeRoom(tRoom* value) {
+  if (value == fHomeRoom) return;
+  fHomeRoom = value;
+  SetModified(true);
+}
+
 void tSection::SetGrade(TGrade* value) {
   fGrade = value;
   if (value != nullptr) fTotalHours = value->TotalHours();

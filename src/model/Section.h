@@ -11,6 +11,7 @@ namespace vantorel {
 
 class TGrade;
 class TTiming;
+class tRoom;
 
 class tSection : public tTimeTable {
  public:
@@ -55,6 +56,11 @@ class tSection : public tTimeTable {
   std::vector<TDayPeriod> ExtraCellsEveryDay() const;
   std::vector<TDayPeriod> ExtraCellsOnLastDay() const;
 
+  // The room where the section's lessons take place unless their subject has rooms of its own;
+  // none when the school keeps no rooms. Stored with the rooms, not with the section.
+  tRoom* HomeRoom() const { return fHomeRoom; }
+  void SetHomeRoom(tRoom* value);
+
   // Total length of the unplaced sessions of every element that includes this section.
   int RemainPeriodCount() const;
   // One line per element of the section with periods still to place.
@@ -72,6 +78,7 @@ class tSection : public tTimeTable {
   std::array<uint8_t, kFreqSize> fMaxFreq{};
   int32_t fTotalHours = 0;
   std::array<uint8_t, kFreqSize> x_xCurFreq{};
+  tRoom* fHomeRoom = nullptr;
 };
 
 }  // namespace vantorel

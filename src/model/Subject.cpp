@@ -1,8 +1,11 @@
 #include "model/Subject.h"
 
+#include <algorithm>
+
 #include "base/InternalError.h"
 #include "model/DataManipulation.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
@@ -27,6 +30,7 @@ tSubject::~tSubject() {
   if (TDataManipulation::TearingDown()) return;
   SchoolData().DeleteGradeSubjects(this);
   SchoolData().DeleteSpecials(this);
+  for (tRoom* room : SchoolData().Rooms()) room->RemoveSubject(this);
 }
 
 void tSubject::SetName(const std::string& value) {
@@ -46,7 +50,22 @@ void tSubject::SetSessionLen(int value) {
 
 void tSubject::SetMaxHalls(int value) {
   if (!InRange(value, 0, kMaxRooms) || value == fMaxHalls) return;
+  const int named = NamedRoomCount();
+  if (named > 0 && value != named) return;
   fMaxHalls = value;
+  SetModified(true);
+}
+
+int tSubject::NamedRoomCount() const {
+  int count = 0;
+  for (const tRoom* room : SchoolData().Rooms()) count += room->Serves(this) ? 1 : 0;
+  return count;
+}
+
+void tSubject::SyncRoomCount() {
+  const int named = NamedRoomCount();
+  if (named == 0 || named == fMaxHalls) return;
+  fMaxHalls = std::min(named, kMaxRooms);
   SetModified(true);
 }
 

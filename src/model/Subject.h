@@ -38,6 +38,10 @@ class tSubject : public tSerialNo {
   int MaxHalls() const { return fMaxHalls; }
   void SetMaxHalls(int value);
   int RoomCount() const { return fMaxHalls; }
+  // Named rooms that serve the subject. While there are any, the number of rooms is theirs: the
+  // setter ignores any other value and SyncRoomCount makes it so.
+  int NamedRoomCount() const;
+  void SyncRoomCount();
   int GroupNo() const { return fGroupNo; }
   void SetGroupNo(int value);
   bool HasSameGroupNo(const tSubject& other) const { return fGroupNo > 0 && fGroupNo == other.fGroupNo; }

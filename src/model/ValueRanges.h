@@ -19,6 +19,8 @@ inline constexpr int32_t kMaxRooms = 999;
 inline constexpr int32_t kMaxGroupNo = 999;
 // The evaluation kinds of the improvement pass: 0 spread over the week, 1 lessons kept together.
 inline constexpr int32_t kMaxDistribution = 1;
+// Seats of one room: above any lecture hall.
+inline constexpr int32_t kMaxRoomCapacity = 9999;
 // Sections of one grade.
 inline constexpr int32_t kMaxSectionsPerGrade = 99;
 

@@ -7,6 +7,7 @@
 #include "base/AtomicFile.h"
 #include "base/FileBytes.h"
 #include "base/PersonPort.h"
+#include "base/RestoreOnExit.h"
 #include "base/TextUtil.h"
 #include "cover/BackupsRecursion.h"
 #include "model/BackupHour.h"
@@ -14,6 +15,7 @@
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Special.h"
@@ -42,6 +44,8 @@ constexpr const char* kRestoreFailedText = "check point: خطأ أثناء ال�
 constexpr const char* kWorkingFileAtRiskText =
     "لم يُقرأ ملف البيانات بنجاح، فالبيانات الحالية ليست بيانات ملف العمل.\r\n"
     "هل تريد حفظها فوق ملف العمل؟";
+// The older program generation knows no rooms.
+constexpr const char* kRoomsLeftOutText = "لم تُحفظ القاعات في هذا الملف، فالإصدار الأقدم من البرنامج لا يعرفها.";
 constexpr const char* kVtrFilter = "Vantorel Data(*.Vtr)|*.Vtr";
 constexpr int kSaveBeeps = 4;
 
@@ -89,20 +93,6 @@ template <class T>
 void FreeLastToFirst(const TList<T>& list) {
   while (!list.Empty()) delete list.Last();
 }
-
-// Puts a global back when the scope ends, also on an exception.
-template <class T>
-class TRestoreOnExit {
- public:
-  explicit TRestoreOnExit(T& variable) : fVariable(variable), fSaved(variable) {}
-  ~TRestoreOnExit() { fVariable = fSaved; }
-  TRestoreOnExit(const TRestoreOnExit&) = delete;
-  TRestoreOnExit& operator=(const TRestoreOnExit&) = delete;
-
- private:
-  T& fVariable;
-  T fSaved;
-};
 
 }  // namespace
 
@@ -161,7 +151,7 @@ TLoadResult TDataFile::LoadFromBytes(const std::string& bytes) {
   Empty();
   try {
     const int32_t version = HeaderVersion(bytes);
-    if (version > DataVersion) {
+    if (version > kNewestDataVersion) {
       ShowInfo(kNewerFileText);
       fWorkingFileAtRisk = true;
       return TLoadResult::Refused;
@@ -205,6 +195,7 @@ void TDataFile::ApplyUpgradesAfterReading() {
 }
 
 void TDataFile::DiscardPartialData() {
+  FreeLastToFirst(fRooms);
   FreeLastToFirst(fBackups);
   FreeLastToFirst(fHours);
   FreeLastToFirst(fElements);
@@ -251,8 +242,17 @@ bool TDataFile::SaveCopy(const TFileDialogSpec& dialog, const TFileChooser& choo
     WaitCursor wait;
     saved = SaveToFile(*chosen);
   }
-  ShowInfo(saved ? kSavedText : kCopyFailedText);
+  std::string text = saved ? kSavedText : kCopyFailedText;
+  if (saved && DataVersion < kRoomsVersion) {
+    const std::string leftOut = LeftOutOfVersion(DataVersion);
+    if (!leftOut.empty()) text += "\r\n" + leftOut;
+  }
+  ShowInfo(text);
   return saved;
+}
+
+std::string TDataFile::LeftOutOfVersion(int32_t version) const {
+  return version <= kRoomsAfter && HasRooms() ? kRoomsLeftOutText : "";
 }
 
 bool TDataFile::SaveFileAs(const TFileChooser& chooseFile) { return SaveCopy(SaveAsDialog(), chooseFile); }

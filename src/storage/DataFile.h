@@ -66,6 +66,9 @@ class TDataFile : public TDataProcess {
   // what it was afterwards, also when writing fails.
   bool SaveOldVersionToFile(const std::filesystem::path& theFileName, std::string* error = nullptr);
 
+  // What a file of that version leaves out of this data set, for the person; empty when nothing.
+  std::string LeftOutOfVersion(int32_t version) const;
+
   // The save command: writes the working file, says so when it fails, and beeps four times.
   bool SaveFile();
   // A copy under another name: does not count as saving the working file. Answers whether the copy

@@ -1,11 +1,14 @@
 #include "storage/DataFileRecords.h"
 
+#include "base/RestoreOnExit.h"
+
 #include "model/BackupHour.h"
 #include "model/DataList.h"
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Special.h"
@@ -36,13 +39,21 @@ tSerialNo* CreateRecordOfType(TDataList& data, uint8_t type) {
     case tDataType::dtGradeSubject: return data.CreateGradeSubject();
     case tDataType::dtBackupHour: return data.CreateBackupHour();
     case tDataType::dtTiming: return data.CreateTiming();
+    case tDataType::dtRoom: return ReadAbove(kRoomsAfter) ? data.CreateRoom() : nullptr;
     default: return nullptr;
   }
 }
 
 }  // namespace
 
+int32_t WrittenVersion(const TDataList& data) {
+  return DataVersion == kCurrentDataVersion && data.HasRooms() ? kRoomsVersion : DataVersion;
+}
+
 std::string WriteDataFileBytes(const TDataList& data, TFileheader header) {
+  // The records test DataVersion for what they write.
+  TRestoreOnExit<int32_t> keepVersion(DataVersion);
+  DataVersion = WrittenVersion(data);
   TByteWriter out;
   header.Prepare(DataVersion);
   out.WriteBytes(std::string_view(reinterpret_cast<const char*>(header.bytes.data()), header.bytes.size()));
@@ -54,6 +65,7 @@ std::string WriteDataFileBytes(const TDataList& data, TFileheader header) {
   WriteAll(data.GradeSubjects(), out);
   WriteAll(data.Sections(), out);
   WriteAll(data.Teachers(), out);
+  if (WrittenAbove(kRoomsAfter)) WriteAll(data.Rooms(), out);
   WriteAll(data.Specials(), out);
   WriteAll(data.Elements(), out);
   WriteAll(data.Hours(), out);

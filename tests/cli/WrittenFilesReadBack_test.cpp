@@ -38,6 +38,22 @@ const char* const kLargestSource = R"({
                {"name": "u", "teaches": [{"subject": "a", "sections": ["7/99"]}]}]
 })";
 
+// A school with rooms: a laboratory, home rooms shared by sections, a room with an unavailable period.
+const char* const kRoomsSource = R"({
+  "school": {"name": "s", "day_count": 5, "day_length": 6},
+  "subjects": [{"name": "math"}, {"name": "science", "session_len": 2}],
+  "grades": [{"name": "g", "code": "7/", "sections": 3, "periods": {"math": 4, "science": 2}}],
+  "teachers": [{"name": "t", "teaches": [{"subject": "math", "sections": ["7/1", "7/2", "7/3"]}]},
+               {"name": "u", "teaches": [{"subject": "science", "sections": ["7/1", "7/2", "7/3"]}]}],
+  "rooms": [{"name": "lab", "code": "L", "capacity": 9999, "subjects": ["science"], "unavailable": [[5, 6]]},
+            {"name": "r1", "home_sections": ["7/1", "7/2"]}, {"name": "r3", "home_sections": ["7/3"]}]
+})";
+
+void BuildAndRunWithRooms() {
+  cli::BuildSchoolFromSource(kRoomsSource);
+  School().RunAll();
+}
+
 class WrittenFilesReadBackTest : public SchoolFixture {
  protected:
   void SetUp() override {
@@ -95,6 +111,9 @@ TEST_F(WrittenFilesReadBackTest, EveryProducerWritesWhatTheReaderTakesBack) {
   const Case cases[] = {
       {"build at the largest values", [] { cli::BuildSchoolFromSource(kLargestSource); }, Save},
       {"save-old of that", [] { cli::BuildSchoolFromSource(kLargestSource); },
+       [](const fs::path& file) { return School().SaveOldVersionToFile(file); }},
+      {"build with rooms, run", BuildAndRunWithRooms, Save},
+      {"save-old of that", BuildAndRunWithRooms,
        [](const fs::path& file) { return School().SaveOldVersionToFile(file); }},
       {"import of an export",
        [] {

@@ -116,9 +116,30 @@ class DataFileBytes {
     return *this;
   }
   DataFileBytes& Session(int32_t ndx, int32_t element, int32_t day, int32_t lesson, bool locked, bool done,
-                         int32_t sessionLen = 1) {
+                         int32_t sessionLen = 1, int32_t room = -1, bool roomByHand = false) {
     Record(tDataType::dtHour, ndx).Int(element).Int(day).Int(lesson).Bool(locked).Bool(done).Byte(0).Short(0);
     if (fVersion > 270) Int(sessionLen);
+    if (fVersion > 295) Int(room).Bool(roomByHand);
+    return *this;
+  }
+  // A room (rooms version): one subject or none (-1), one unavailable cell or none (day 0), one home
+  // section or none (-1).
+  DataFileBytes& Room(int32_t ndx, std::string_view name, std::string_view code, int32_t capacity, int32_t subject,
+                      int day, int period, int32_t homeSection) {
+    Record(tDataType::dtRoom, ndx).Text(name).Text(code).Int(capacity);
+    if (subject >= 0) {
+      Int(1).Int(subject);
+    } else {
+      Int(0);
+    }
+    for (int d = 1; d <= 6; ++d) {
+      for (int p = 1; p <= 11; ++p) Byte(d == day && p == period ? 1 : 0);
+    }
+    if (homeSection >= 0) {
+      Int(1).Int(homeSection);
+    } else {
+      Int(0);
+    }
     return *this;
   }
   DataFileBytes& Duty(int32_t ndx, int32_t day, int32_t period, int32_t teacher) {

@@ -482,7 +482,7 @@ TEST_F(DataFileFormatTest, ASubjectOfBlockLength0IsReadAndTheDataCheckMakesIt1) 
 }
 
 TEST_F(DataFileFormatTest, VersionsOutsideTheReadableRangeAreNotRead) {
-  ASSERT_EQ(LoadBytes(OldSchool(296)), TLoadResult::Refused);
+  ASSERT_EQ(LoadBytes(OldSchool(kNewestDataVersion + 1)), TLoadResult::Refused);
   EXPECT_EQ(fPort.LastText(), "ملف البيانات أحدث من هذا الإصدار من البرنامج");
   ExpectEmptyDataSet();
 

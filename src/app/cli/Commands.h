@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "app/cli/CliArgs.h"
 #include "reports/print/PrintJob.h"
 
 namespace vantorel {
 struct TPdfChoices;
+struct TRoomPlacementResult;
 }
 
 namespace vantorel::cli {
@@ -47,6 +50,10 @@ int WriteOutputIfAsked(const CliArgs& args);
 int PrintToPdf(const std::filesystem::path& pdfPath, const TPdfChoices& choices,
                const std::function<TPrintResult(TPrintDevice&)>& print);
 
+// For a school with rooms: how many lessons need a room, have one, have none and why.
+void PrintRoomTotals(const TRoomPlacementResult& r);
+nlohmann::ordered_json RoomTotalsJson(const TRoomPlacementResult& r);
+
 int RunInfo(const CliArgs& args);
 int RunDump(const CliArgs& args);
 int RunSave(const CliArgs& args);
@@ -71,5 +78,6 @@ int RunCoverReport(const CliArgs& args);
 int RunComplete(const CliArgs& args);
 int RunWhy(const CliArgs& args);
 int RunPublish(const CliArgs& args);
+int RunRooms(const CliArgs& args);
 
 }  // namespace vantorel::cli

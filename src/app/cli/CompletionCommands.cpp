@@ -7,6 +7,7 @@
 
 #include "app/cli/Commands.h"
 #include "engine/Completion.h"
+#include "engine/RoomPlacement.h"
 #include "engine/WhyReport.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -112,8 +113,11 @@ namespace vantorel::cli {
 int RunWhy(const CliArgs& args) {
   if (!LoadSchoolFile(args)) return kExitFile;
   const TWhyReport report = ExplainRemaining();
+  const TRoomPlacementResult rooms = RoomsAsTheyStand();
   if (args.Flag("--json")) {
-    std::cout << WhyJson(report).dump(2) << "\n";
+    nlohmann::ordered_json out = WhyJson(report);
+    if (School().HasRooms()) out["rooms"] = RoomTotalsJson(rooms);
+    std::cout << out.dump(2) << "\n";
     return kExitDone;
   }
   std::printf("remaining: %zu\n", report.lessons.size());
@@ -130,6 +134,8 @@ int RunWhy(const CliArgs& args) {
     for (int index : why.bottlenecks) std::printf(" %d", index + 1);
     std::printf("\n");
   }
+  if (School().HasRooms()) std::printf("\n");
+  PrintRoomTotals(rooms);
   return kExitDone;
 }
 

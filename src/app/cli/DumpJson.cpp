@@ -6,6 +6,7 @@
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Special.h"
@@ -13,6 +14,7 @@
 #include "model/Teacher.h"
 #include "model/Timing.h"
 #include "school/School.h"
+#include "storage/DataFileRecords.h"
 
 namespace vantorel::cli {
 namespace {
@@ -99,11 +101,35 @@ Json Element(const tElement& element) {
           {"session_len", element.SessionLen()}};
 }
 
+// The cells a room cannot be used, as [day, period] pairs.
+Json UnavailableCells(const tRoom& room) {
+  Json cells = Json::array();
+  for (int day = 1; day <= kDays; ++day) {
+    for (int period = 1; period <= kPeriods; ++period) {
+      if (room.Unavailable(day, period)) cells.push_back(Json::array({day, period}));
+    }
+  }
+  return cells;
+}
+
+Json Room(const tRoom& room) {
+  Json subjects = Json::array();
+  for (const tSubject* subject : room.Subjects()) subjects.push_back(Position(subject));
+  Json sections = Json::array();
+  for (const tSection* section : room.HomeSections()) sections.push_back(Position(section));
+  return {{"name", room.name()},
+          {"code", room.code()},
+          {"capacity", room.Capacity()},
+          {"subjects", subjects},
+          {"unavailable", UnavailableCells(room)},
+          {"home_sections", sections}};
+}
+
 }  // namespace
 
 Json DumpSchool(tSchool& school) {
   Json out;
-  out["version"] = DataVersion;
+  out["version"] = WrittenVersion(school);
   out["school"] = School(school.SchoolRec());
   out["timings"] = Json::array();
   for (TTiming* timing : school.Timings()) out["timings"].push_back(Timing(*timing));
@@ -131,6 +157,12 @@ Json DumpSchool(tSchool& school) {
   }
   out["teachers"] = Json::array();
   for (const tTeacher* teacher : school.Teachers()) out["teachers"].push_back(Teacher(*teacher));
+  // Only a school with rooms has them, so that every other school dumps as before.
+  const bool rooms = school.HasRooms();
+  if (rooms) {
+    out["rooms"] = Json::array();
+    for (const tRoom* room : school.Rooms()) out["rooms"].push_back(Room(*room));
+  }
   out["specials"] = Json::array();
   for (const tSpecial* special : school.Specials()) {
     out["specials"].push_back({{"teacher", Position(special->Teacher())}, {"subject", Position(special->Subject())}});
@@ -139,12 +171,17 @@ Json DumpSchool(tSchool& school) {
   for (const tElement* element : school.Elements()) out["elements"].push_back(Element(*element));
   out["sessions"] = Json::array();
   for (const tHour* hour : school.Hours()) {
-    out["sessions"].push_back({{"element", Position(hour->Element())},
-                               {"length", hour->SessionLen()},
-                               {"placed", hour->done()},
-                               {"locked", hour->locked()},
-                               {"day", hour->Day()},
-                               {"period", hour->Lesson()}});
+    Json session = {{"element", Position(hour->Element())},
+                    {"length", hour->SessionLen()},
+                    {"placed", hour->done()},
+                    {"locked", hour->locked()},
+                    {"day", hour->Day()},
+                    {"period", hour->Lesson()}};
+    if (rooms) {
+      session["room"] = Position(hour->Room());
+      session["room_by_hand"] = hour->RoomByHand();
+    }
+    out["sessions"].push_back(session);
   }
   out["backups"] = Json::array();
   for (const TBackupHour* backup : school.Backups()) {

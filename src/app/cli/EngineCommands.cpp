@@ -9,6 +9,7 @@
 #include "cover/BackupsRecursion.h"
 #include "engine/Completion.h"
 #include "engine/Improve.h"
+#include "engine/RoomPlacement.h"
 #include "generator/SchoolGenerator.h"
 #include "model/BackupHour.h"
 #include "model/Element.h"
@@ -35,6 +36,8 @@ T* Nth(const TList<T>& list, int n, const char* what) {
 void PrintTotals(double seconds) {
   std::printf("placed: %d\nremaining: %d\nseconds: %.2f\n", School().DonePeriodCount(), School().RemainPeriodCount(),
               seconds);
+  // The run and the passes placed the rooms as they ended.
+  PrintRoomTotals(RoomsAsTheyStand());
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {

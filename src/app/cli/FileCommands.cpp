@@ -99,6 +99,8 @@ int RunSaveOld(const CliArgs& args) {
     std::fprintf(stderr, "vantorel-cli: %s: %s\n", PathText(out).c_str(), error.c_str());
     return kExitFile;
   }
+  const std::string leftOut = School().LeftOutOfVersion(kOldGenerationVersion);
+  if (!leftOut.empty()) std::fprintf(stderr, "vantorel-cli: %s\n", leftOut.c_str());
   return kExitDone;
 }
 
@@ -177,7 +179,10 @@ const std::vector<Command>& AllCommands() {
       {"quality", "FILE [--json]", RunQuality, 1, {"--json"}, Allowed},
       {"compact", "FILE [--seconds S] -o OUT", RunCompact, 1, {"-o", "--seconds"}, Allowed},
       {"complete", "FILE [--within-share] -o OUT", RunComplete, 1, {"-o", "--within-share"}, Allowed},
-      {"why", "FILE [--json]   (why lessons remain, and what to change)", RunWhy, 1, {"--json"}, Allowed},
+      {"why", "FILE [--json]   (why lessons remain, and what to change; which lessons have no room)", RunWhy, 1,
+       {"--json"}, Allowed},
+      {"rooms", "FILE [--place] [--json] [-o OUT]   (the rooms and their use; --place: place the lessons' rooms)",
+       RunRooms, 1, {"--place", "--json", "-o"}, Allowed},
       {"workbook",
        "FILE -o OUT.xml [--xlsx OUT.xlsx] [--show-timing] [--hide-breaks] [--left-to-right] [--show-teacher]",
        RunWorkbook,

@@ -1,11 +1,13 @@
 #include "app/cli/SchoolSource.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "base/JsonDepth.h"
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
+#include "model/Room.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Special.h"
@@ -75,6 +77,13 @@ int Minutes(const std::string& clock, const std::string& of) {
     throw SchoolSourceError("\"start\" of " + of + " must be a time of day written hh:mm, not \"" + clock + "\"");
   }
   return std::stoi(hour) * 60 + std::stoi(minute);
+}
+
+// [day, period] within the school's week; `what` names the pair for the message.
+std::pair<int, int> Cell(const Json& cell, const std::string& what) {
+  if (!cell.is_array() || cell.size() != 2) throw SchoolSourceError(what + " must be written [day, period]");
+  return {Number(cell[0], "the day of " + what, 1, School().DayCount()),
+          Number(cell[1], "the period of " + what, 1, School().DayLen())};
 }
 
 void BuildSchoolRecord(const Json& school) {
@@ -217,12 +226,33 @@ void BuildTeachers(const Json& teachers) {
       for (int day = 1; day <= School().DayCount(); ++day) teacher->SetMaxOnDay(day, most);
     }
     for (const Json& cell : Member<Json>(source, "busy", Json::array())) {
-      if (!cell.is_array() || cell.size() != 2) {
-        throw SchoolSourceError("a \"busy\" mark of " + of + " must be written [day, period]");
-      }
-      const int day = Number(cell[0], "the day of a \"busy\" mark of " + of, 1, School().DayCount());
-      const int period = Number(cell[1], "the period of a \"busy\" mark of " + of, 1, School().DayLen());
+      const auto [day, period] = Cell(cell, "a \"busy\" mark of " + of);
       teacher->SetState(day, period, tStateValue::TeacherBusy);
+    }
+  }
+}
+
+void BuildRooms(const Json& rooms) {
+  for (const Json& source : rooms) {
+    const std::string name = Required(source, "name").get<std::string>();
+    if (School().FindRoom(name) != nullptr) throw SchoolSourceError("two rooms are named \"" + name + "\"");
+    tRoom* room = School().CreateRoom(name);
+    const std::string of = "room \"" + name + "\"";
+    room->SetCode(Member<std::string>(source, "code", ""));
+    room->SetCapacity(NumberMember(source, "capacity", 0, 0, kMaxRoomCapacity, of));
+    for (const Json& subject : Member<Json>(source, "subjects", Json::array())) {
+      room->AddSubject(SubjectNamed(subject.get<std::string>()));
+    }
+    for (const Json& cell : Member<Json>(source, "unavailable", Json::array())) {
+      const auto [day, period] = Cell(cell, "an \"unavailable\" period of " + of);
+      room->SetUnavailable(day, period, true);
+    }
+    for (const Json& sectionName : Member<Json>(source, "home_sections", Json::array())) {
+      tSection* section = SectionNamed(sectionName.get<std::string>());
+      if (section->HomeRoom() != nullptr && section->HomeRoom() != room) {
+        throw SchoolSourceError(section->code() + " is given two home rooms");
+      }
+      section->SetHomeRoom(room);
     }
   }
 }
@@ -241,6 +271,7 @@ void BuildSchoolFromSource(const std::string& jsonText) {
   BuildSubjects(Required(source, "subjects"));
   BuildGrades(Required(source, "grades"));
   BuildTeachers(Required(source, "teachers"));
+  BuildRooms(Member<Json>(source, "rooms", Json::array()));
   // Last, because a teacher takes the school's number of substitutes as his own weekly limit only
   // when it changes; a teacher created afterwards would keep the creation default instead.
   const Json school = Member<Json>(source, "school", Json::object());

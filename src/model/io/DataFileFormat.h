@@ -3,11 +3,13 @@
 // versions whose differences the records read and write, and the helpers every record uses for
 // its arrays, references and counts. The reader never trusts a number from the file: counts,
 // lengths and references are checked against the file and the lists before they are used.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/ByteStream.h"
 #include "model/DataType.h"
@@ -44,6 +46,12 @@ inline constexpr int32_t kAlternateNdxBefore = 277;
 inline constexpr int32_t kLimitsAfter = 288;
 // Above: bell schedules and the grades' references to them.
 inline constexpr int32_t kBellSchedulesAfter = 294;
+// Above: named rooms (with the sections whose home room each is) and the room of every session.
+// Written only for a school that has rooms; any other school is written in the version before.
+inline constexpr int32_t kRoomsAfter = 295;
+inline constexpr int32_t kRoomsVersion = 296;
+// The newest layout this program reads.
+inline constexpr int32_t kNewestDataVersion = kRoomsVersion;
 
 // Conditions of the record layouts: W > n for writing, R > n / R < n for reading.
 inline bool WrittenAbove(int32_t version) { return DataVersion > version; }
@@ -95,9 +103,26 @@ T* ReadRef(TByteReader& in, const TList<T>& list, std::string_view what) {
   return list[index];
 }
 
+// A count, then that many references.
+template <class T>
+void WriteRefs(TByteWriter& stream, const std::vector<T*>& records) {
+  stream.WriteInt32(static_cast<int32_t>(records.size()));
+  for (const T* record : records) stream.WriteInt32(RefIndex(record));
+}
+
 // A count of items that each take at least minBytesEach bytes of the rest of the file; a negative
 // count, or one the rest of the file cannot hold, is refused before anything is allocated.
 int32_t ReadCount(TByteReader& in, size_t minBytesEach, std::string_view what);
+
+// A record listed twice is kept once, as adding it twice would.
+template <class T>
+void ReadRefs(TByteReader& stream, const TList<T>& list, std::string_view what, std::vector<T*>& into) {
+  const int32_t count = ReadCount(stream, 4, what);
+  for (int32_t i = 0; i < count; ++i) {
+    T* record = ReadRef(stream, list, what);
+    if (std::find(into.begin(), into.end(), record) == into.end()) into.push_back(record);
+  }
+}
 
 // A stored value that must lie in [low, high]; otherwise the file is refused with the field named.
 int32_t CheckRange(int32_t value, int32_t low, int32_t high, std::string_view what);

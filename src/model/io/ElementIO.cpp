@@ -1,7 +1,5 @@
 // A teaching assignment in the data file: its teacher-subject links and its sections. Its period
 // count and session length are not stored; they follow its grade subject and subject.
-#include <algorithm>
-
 #include "model/Element.h"
 #include "model/GradeSubject.h"
 #include "model/SchoolData.h"
@@ -11,25 +9,6 @@
 #include "model/io/DataFileFormat.h"
 
 namespace vantorel {
-namespace {
-
-template <class T>
-void WriteRefs(TByteWriter& stream, const std::vector<T*>& records) {
-  stream.WriteInt32(static_cast<int32_t>(records.size()));
-  for (const T* record : records) stream.WriteInt32(RefIndex(record));
-}
-
-// A record listed twice is kept once, as adding it twice would.
-template <class T>
-void ReadRefs(TByteReader& stream, const TList<T>& list, std::string_view what, std::vector<T*>& into) {
-  const int32_t count = ReadCount(stream, 4, what);
-  for (int32_t i = 0; i < count; ++i) {
-    T* record = ReadRef(stream, list, what);
-    if (std::find(into.begin(), into.end(), record) == into.end()) into.push_back(record);
-  }
-}
-
-}  // namespace
 
 void tElement::save2(TByteWriter& stream) const {
   tSerialNo::save2(stream);

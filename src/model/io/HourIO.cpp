@@ -2,6 +2,7 @@
 #include "base/InternalError.h"
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/TimeTable.h"
@@ -19,6 +20,10 @@ void tHour::save2(TByteWriter& stream) const {
   stream.WriteByte(_fSpecifiedDay);
   stream.WriteInt16(static_cast<int16_t>(fAvailLesson));
   if (WrittenAbove(kSessionLenStoredAfter)) stream.WriteInt32(fSessionLen);
+  if (WrittenAbove(kRoomsAfter)) {
+    stream.WriteInt32(RefIndex(fRoom));
+    stream.WriteBool(fRoomByHand);
+  }
 }
 
 void tHour::Load2(TByteReader& stream) {
@@ -33,6 +38,15 @@ void tHour::Load2(TByteReader& stream) {
   fAvailLesson = static_cast<TPeriodSet>(stream.ReadInt16());
   if (ReadAbove(kSessionLenStoredAfter))
     fSessionLen = CheckRange(stream.ReadInt32(), 0, kMaxPeriods, "a session length of");
+  if (ReadAbove(kRoomsAfter)) {
+    const int32_t room = stream.ReadInt32();
+    const bool byHand = stream.ReadBool();
+    if (room != -1) {
+      if (room < 0 || room >= SchoolData().RoomsCount()) RaiseBadReference("room", room, SchoolData().RoomsCount());
+      fRoom = SchoolData().GetRoom(room);
+      fRoomByHand = byHand;
+    }
+  }
 
   // A session is placed only when every cell of its block lies in the school's week and is free
   // in every grid of its element; otherwise it is read as not placed (and so not locked).

@@ -1,0 +1,65 @@
+// Placing the lessons' rooms on the generated schools scheduled by the run: a home room for every
+// section, and laboratories for the two subjects with the most periods a week (one for every four
+// sections), added before the run so that the run keeps the laboratories' number.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "BenchSchools.h"
+#include "engine/RoomPlacement.h"
+#include "model/GradeSubject.h"
+#include "model/Room.h"
+#include "model/Section.h"
+#include "model/Subject.h"
+#include "school/School.h"
+
+namespace vantorel {
+namespace {
+
+using bench::TBenchSchool;
+
+const std::array<TBenchSchool, 4> kRoomSchools{{
+    {"g10", bench::Sections(10)},
+    {"g30", bench::Sections(30)},
+    {"g60", bench::Sections(60)},
+    {"shifts60", bench::Shifts(60, 33, 12)},
+}};
+
+void AddRooms() {
+  tSchool& school = School();
+  for (tSection* section : school.Sections()) section->SetHomeRoom(school.CreateRoom("home " + section->code()));
+  std::vector<int> periods(static_cast<size_t>(school.SubjectCount()), 0);
+  for (const tGradeSubject* gs : school.GradeSubjects()) {
+    periods[static_cast<size_t>(gs->subject()->ndx())] += gs->PeriodCount();
+  }
+  for (int lab = 0; lab < 2 && lab < school.SubjectCount(); ++lab) {
+    const auto most = std::max_element(periods.begin(), periods.end());
+    tSubject* subject = school.GetSubject(static_cast<int>(most - periods.begin()));
+    *most = -1;
+    for (int i = 0; i < std::max(1, school.SectionCount() / 4); ++i) {
+      school.CreateRoom(subject->name() + " lab " + std::to_string(i + 1))->AddSubject(subject);
+    }
+  }
+}
+
+void BM_PlaceRooms(benchmark::State& state) {
+  const TBenchSchool& shape = kRoomSchools[static_cast<size_t>(state.range(0))];
+  state.SetLabel(shape.name);
+  bench::MakeSchool(shape);
+  AddRooms();
+  School().DataOk();
+  School().RunAll();
+  TRoomPlacementResult r;
+  for (auto _ : state) r = PlaceRooms(TRoomPlacementMode::Fresh);
+  state.counters["rooms"] = School().RoomsCount();
+  state.counters["needing"] = r.needing;
+  state.counters["placed"] = r.placed;
+  state.counters["without"] = static_cast<double>(r.without.size());
+}
+BENCHMARK(BM_PlaceRooms)->DenseRange(0, kRoomSchools.size() - 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vantorel
