@@ -25,16 +25,13 @@ struct TCompactionResult {
   int64_t tries = 0;
   int64_t accepted = 0;
   bool timedOut = false;  // the time bound ended the pass, not its own stopping rule
+  // The bound of tries, which grows with the school's lessons, ended the pass while it was still
+  // finding better timetables; the result is the same on every machine.
+  bool triesBound = false;
   bool stopped = false;   // the person stopped the pass
   double seconds = 0.0;
 };
 
 TCompactionResult CompactTimetable(const TCompactionOptions& options = {});
-
-// The weights of the pass's measure, in its order of importance.
-inline constexpr int64_t kSectionGapWeight = 1000;
-inline constexpr int64_t kRepeatWeight = 100;
-inline constexpr int64_t kTeacherGapWeight = 10;
-inline constexpr int64_t kTeacherDayWeight = 1;
 
 }  // namespace vantorel
