@@ -13,12 +13,12 @@ class tTeacher;
 struct TQuality;
 
 // The weights of the measure, in its order of importance. A period pupils wait before their first
-// lesson is as bad as one between lessons; a day a teacher need not come in is worth three of his
+// lesson is as bad as one between lessons; a day a teacher need not come in is worth two of his
 // gaps, and a repeat of a subject on a day more than a teacher's day.
 inline constexpr int64_t kSectionGapWeight = 1000;
 inline constexpr int64_t kLateStartWeight = kSectionGapWeight;
 inline constexpr int64_t kRepeatWeight = 100;
-inline constexpr int64_t kTeacherDayWeight = 30;
+inline constexpr int64_t kTeacherDayWeight = 20;
 inline constexpr int64_t kTeacherGapWeight = 10;
 // Less for each teacher day by the square of its lessons: the pass's own lead toward emptying a
 // teacher's lightest days, not a figure it shows.

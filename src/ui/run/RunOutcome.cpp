@@ -71,6 +71,15 @@ std::string PlacedAndRemainingText() {
          LessonCountText(remaining) + " لم توزع";
 }
 
+std::string QualityFiguresText(const TQuality& q) {
+  return "الحصص الفارغة قبل أول درس " + std::to_string(q.lateStarts) + "، فراغات الشُعب " +
+         std::to_string(q.sectionGaps) + "، فراغات المعلمين " + std::to_string(q.teacherGaps) +
+         "، أيام دوام المعلمين " + std::to_string(q.teacherDays) + " (الحد الأدنى " +
+         std::to_string(q.leastTeacherDays) + ")";
+}
+
+std::string RunOutcomeText() { return PlacedAndRemainingText() + "؛ " + QualityFiguresText(MeasureQuality()); }
+
 std::string PassOutcomeText(const TQuality& before, const TQuality& after) {
   auto change = [](const char* what, int from, int to) {
     return std::string(what) + " من " + std::to_string(from) + " إلى " + std::to_string(to);
