@@ -36,7 +36,10 @@ void BM_CompactTimetable(benchmark::State& state) {
     ImproveTimetable();
     Report(state, "improved", MeasureQuality());
     state.ResumeTiming();
-    const TCompactionResult r = CompactTimetable();
+    // Ended by its own rules, not by the wall clock of a loaded machine.
+    TCompactionOptions options;
+    options.seconds = 300;
+    const TCompactionResult r = CompactTimetable(options);
     state.PauseTiming();
     Report(state, "compact", r.after);
     state.counters["least_repeats"] = r.after.leastRepeats;

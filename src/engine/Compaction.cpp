@@ -51,7 +51,7 @@ constexpr int64_t kPatiencePerLesson = 100;
 constexpr int64_t kLeastPatience = 50000;
 // Every pass ends after this many tries per movable lesson (at least kLeastTries), so that its work
 // grows with the school in proportion, whatever the patience would allow.
-constexpr int64_t kTriesPerLesson = 1000;
+constexpr int64_t kTriesPerLesson = 400;
 constexpr int64_t kLeastTries = 200000;
 
 // Where the next move goes: aimed at a section's day, a teacher's gap or a teacher's lightest day
