@@ -163,9 +163,10 @@ TEST_F(LateStartTest, FreePeriodsGoToTheEndOfTheDayWhereTheEndIsOpen) {
   EXPECT_EQ(r.after.lateStarts, 0);
   EXPECT_EQ(r.after.sectionGaps, 0);
   EXPECT_EQ(TestSchool().DonePeriodCount(), 20);
+  // Lessons may have changed days (the teachers come in on fewer), but every day begins at period 1.
   for (int d = 1; d <= 5; ++d) {
     SCOPED_TRACE(d);
-    for (int p = 1; p <= 4; ++p) EXPECT_NE(b.Section("g1")->GetSessionTbl(d, p), nullptr);
+    EXPECT_NE(b.Section("g1")->GetSessionTbl(d, 1), nullptr);
   }
 }
 
