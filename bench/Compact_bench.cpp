@@ -18,6 +18,7 @@ using bench::MakeScheduledSchool;
 using bench::TBenchSchool;
 
 void Report(benchmark::State& state, const std::string& stage, const TQuality& q) {
+  state.counters[stage + "_late_starts"] = q.lateStarts;
   state.counters[stage + "_section_gaps"] = q.sectionGaps;
   state.counters[stage + "_repeats"] = q.repeats;
   state.counters[stage + "_teacher_gaps"] = q.teacherGaps;
@@ -35,12 +36,17 @@ void BM_CompactTimetable(benchmark::State& state) {
     ImproveTimetable();
     Report(state, "improved", MeasureQuality());
     state.ResumeTiming();
-    const TCompactionResult r = CompactTimetable();
+    // Ended by its own rules, not by the wall clock of a loaded machine.
+    TCompactionOptions options;
+    options.seconds = 300;
+    const TCompactionResult r = CompactTimetable(options);
     state.PauseTiming();
     Report(state, "compact", r.after);
     state.counters["least_repeats"] = r.after.leastRepeats;
+    state.counters["least_teacher_days"] = r.after.leastTeacherDays;
     state.counters["tries"] = static_cast<double>(r.tries);
     state.counters["timed_out"] = r.timedOut ? 1 : 0;
+    state.counters["tries_bound"] = r.triesBound ? 1 : 0;
     state.ResumeTiming();
   }
 }

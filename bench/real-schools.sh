@@ -1,20 +1,25 @@
 #!/bin/bash
 # Real schools in the benchmarks: every example school of Debian's fet-data that imports is taken
-# through the run, the improvement pass and the compaction pass, and one table row is printed per
-# school with the CPU (user) time of each step. The examples are read where the package installs
-# them; none is copied into the repository.
+# through the run, the improvement pass, the compaction pass (of the run's timetable) and the
+# completion pass, and one table row is printed per school with the CPU (user) time of each step and
+# the figures a school judges its timetable by, after the run and after the compaction. A last row
+# sums the figures. The examples are read where the package installs them; none is copied into the
+# repository.
 #
 #   bench/real-schools.sh [CLI] [EXAMPLES_DIR] > table.md
 #
 # CLI defaults to build/release/src/vantorel-cli (a Release build: the figures are benchmark
 # numbers). VANTOREL_REAL_MAX_SECTIONS (default 300) skips larger schools; VANTOREL_REAL_FILTER (a
-# grep pattern on the file's path) picks some examples only.
+# grep pattern on the file's path) picks some examples only. VANTOREL_REAL_QUALITY_CLI measures the
+# figures with another build's `quality` (to measure an older build's timetables by today's figures).
 set -u
 cli=${1:-build/release/src/vantorel-cli}
 examples=${2:-/usr/share/doc/fet-data/examples}
 max_sections=${VANTOREL_REAL_MAX_SECTIONS:-300}
 filter=${VANTOREL_REAL_FILTER:-.}
+quality_cli=${VANTOREL_REAL_QUALITY_CLI:-$cli}
 [ -x "$cli" ] || { echo "no vantorel-cli at $cli" >&2; exit 2; }
+[ -x "$quality_cli" ] || { echo "no vantorel-cli at $quality_cli" >&2; exit 2; }
 [ -d "$examples" ] || { echo "no examples at $examples (install fet-data)" >&2; exit 2; }
 
 work=$(mktemp -d)
@@ -29,9 +34,21 @@ cpu() {
 }
 field() { sed -n "s/^$1: //p" "$work/out" | head -1; }
 
-echo "| school | sections | teachers | periods | placed by the run | run | improvement | compaction | completion |"
-echo "|---|---|---|---|---|---|---|---|---|"
-find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort | grep -e "$filter" |
+# The figures of a timetable, one word each: late starts, section gaps, teacher gaps, same-day
+# repeats, teacher days and their lower bound.
+figures() {
+  "$quality_cli" quality "$1" --json > "$work/quality" 2> /dev/null || { echo "- - - - - -"; return; }
+  jq -r '"\(.late_starts) \(.section_gaps) \(.teacher_gaps) \(.same_day_repeats) \(.teacher_days) \(.least_teacher_days)"' \
+    "$work/quality"
+}
+
+echo "| school | sections | teachers | periods | placed by the run | run | improvement | compaction | completion |" \
+  "late starts run → compact | section gaps run → compact | teacher gaps run → compact |" \
+  "same-day repeats run → compact | teacher days run → compact (lower bound) |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort | grep -e "$filter" | {
+  sums=(0 0 0 0 0 0 0 0 0 0 0)  # the five figures after the run, after compaction, the lower bound
+  schools=0
   while read -r fet; do
     name=${fet#"$examples"/}
     name=${name%.fet}
@@ -40,20 +57,39 @@ find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort |
     sections=$(field sections)
     teachers=$(field teachers)
     periods=$(field periods)
-    [ "${periods:-0}" -gt 0 ] && [ "$sections" -le "$max_sections" ] || continue
+    [ "$sections" -le "$max_sections" ] || continue
+    if [ "${periods:-0}" -eq 0 ]; then
+      echo "| $name | $sections | $teachers | 0 | came in empty: no lesson to place | | | | | | | | | |"
+      continue
+    fi
     if ! run=$(cpu "$cli" run "$work/in.vtr" --answer next -o "$work/run.vtr"); then
       # The data check's first error, as the person would read it.
       why=$(grep -m1 '^\[' "$work/err" | sed 's/^\[[^]]*\] *//')
-      echo "| $name | $sections | $teachers | $periods | refused by the data check: ${why:-?} | | | | |"
+      echo "| $name | $sections | $teachers | $periods | refused by the data check: ${why:-?} | | | | | | | | | |"
       continue
     fi
     placed=$(field placed)
     improve=$(cpu "$cli" improve "$work/run.vtr" -o "$work/improved.vtr") || improve="failed"
-    compact=$(cpu "$cli" compact "$work/improved.vtr" --seconds 300 -o "$work/compact.vtr") || compact="failed"
+    compact=$(cpu "$cli" compact "$work/run.vtr" --seconds 300 -o "$work/compact.vtr") || compact="failed"
     complete="—"
     if "$cli" help 2>&1 | grep -q '^ *complete '; then
       complete=$(cpu "$cli" complete "$work/run.vtr" -o "$work/complete.vtr") || complete="failed"
       complete="$complete s ($(field placed) placed)"
     fi
-    echo "| $name | $sections | $teachers | $periods | $placed | $run s | $improve s | $compact s | $complete |"
+    read -r -a ran <<< "$(figures "$work/run.vtr")"
+    read -r -a compacted <<< "$(figures "$work/compact.vtr")"
+    cells=""
+    for i in 0 1 2 3 4; do
+      cells="$cells | ${ran[$i]} → ${compacted[$i]}"
+      [[ ${ran[$i]} =~ ^[0-9]+$ && ${compacted[$i]} =~ ^[0-9]+$ ]] || continue
+      sums[$i]=$((sums[i] + ran[i]))
+      sums[$((i + 5))]=$((sums[i + 5] + compacted[i]))
+    done
+    [[ ${compacted[5]} =~ ^[0-9]+$ ]] && sums[10]=$((sums[10] + compacted[5]))
+    schools=$((schools + 1))
+    echo "| $name | $sections | $teachers | $periods | $placed | $run s | $improve s | $compact s | $complete$cells (${compacted[5]}) |"
   done
+  cells=""
+  for i in 0 1 2 3 4; do cells="$cells | ${sums[$i]} → ${sums[$((i + 5))]}"; done
+  echo "| sum over $schools schools | | | | | | | | $cells (${sums[10]}) |"
+}

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "base/PersonPort.h"
-#include "base/SplitMix64.h"
+#include "engine/CompactionAims.h"
+#include "engine/CompactionCost.h"
 #include "engine/CompactionMove.h"
 #include "engine/RoomPlacement.h"
 #include "engine/Search.h"
@@ -20,87 +21,6 @@
 
 namespace vantorel {
 namespace {
-
-// A fixed seed, so that every machine draws the same numbers and gives the same timetable.
-class TDraws {
- public:
-  int Below(int n) { return static_cast<int>((fMix.Next() >> 33) % static_cast<uint64_t>(n)); }
-
- private:
-  TSplitMix64 fMix{0x5EED0F7A4E5C0DEull};
-};
-
-// The pass's measure, kept per grid and day, so that a move recounts only the days of the grids it
-// touched.
-class TCompactionCost {
- public:
-  void CountAll() {
-    const int dayCount = SchoolData().DayCount();
-    fSection.assign(static_cast<size_t>(SchoolData().Sections().Count()) * kMaxDays, 0);
-    fTeacher.assign(static_cast<size_t>(SchoolData().Teachers().Count()) * kMaxDays, 0);
-    fTotal = 0;
-    for (const tSection* section : SchoolData().Sections()) {
-      for (int d = 1; d <= dayCount; ++d) fTotal += fSection[Slot(section->ndx(), d)] = SectionDay(*section, d);
-    }
-    for (const tTeacher* teacher : SchoolData().Teachers()) {
-      for (int d = 1; d <= dayCount; ++d) fTotal += fTeacher[Slot(teacher->ndx(), d)] = TeacherDay(*teacher, d);
-    }
-  }
-  int64_t Total() const { return fTotal; }
-
-  // The change of the measure that the applied move made; Commit keeps it.
-  int64_t Stage(const TCompactionMove& move) {
-    fStaged.clear();
-    int64_t delta = 0;
-    for (const TMovedLesson& m : move.Lessons()) {
-      const tElement& element = *m.hour->Element();
-      for (int day : {m.fromDay, m.toDay}) {
-        delta += StageGrid(false, m.hour->Section()->ndx(), day, [&] { return SectionDay(*m.hour->Section(), day); });
-        for (int t = 0; t < element.UpTeacherCount(); ++t) {
-          const tTeacher& teacher = *element.GetUpTeacher(t);
-          delta += StageGrid(true, teacher.ndx(), day, [&] { return TeacherDay(teacher, day); });
-        }
-      }
-    }
-    return delta;
-  }
-  void Commit(int64_t delta) {
-    for (const TStaged& s : fStaged) (s.teacher ? fTeacher : fSection)[s.slot] = s.cost;
-    fTotal += delta;
-  }
-
- private:
-  struct TStaged {
-    bool teacher;
-    size_t slot;
-    int64_t cost;
-  };
-
-  static size_t Slot(int index, int day) {
-    return static_cast<size_t>(index) * kMaxDays + static_cast<size_t>(day - 1);
-  }
-  static int64_t SectionDay(const tSection& section, int day) {
-    return kSectionGapWeight * SectionGapsOnDay(section, day) + kRepeatWeight * RepeatsOnDay(section, day);
-  }
-  static int64_t TeacherDay(const tTeacher& teacher, int day) {
-    return kTeacherGapWeight * TeacherGapsOnDay(teacher, day) + (HasLessonOnDay(teacher, day) ? kTeacherDayWeight : 0);
-  }
-  template <class Count>
-  int64_t StageGrid(bool teacher, int index, int day, Count count) {
-    const size_t slot = Slot(index, day);
-    for (const TStaged& s : fStaged) {
-      if (s.teacher == teacher && s.slot == slot) return 0;
-    }
-    const int64_t cost = count();
-    fStaged.push_back({teacher, slot, cost});
-    return cost - (teacher ? fTeacher : fSection)[slot];
-  }
-
-  std::vector<int64_t> fSection;
-  std::vector<int64_t> fTeacher;
-  std::vector<TStaged> fStaged;
-  int64_t fTotal = 0;
-};
 
 using TPlaces = std::vector<std::pair<int, int>>;
 
@@ -122,29 +42,6 @@ void Restore(const std::vector<tHour*>& lessons, const TPlaces& places) {
   for (size_t i : moved) PlaceSession(*lessons[i], places[i].first, places[i].second);
 }
 
-struct TProposal {
-  tHour* hour = nullptr;
-  int day = 0;
-  int lesson = 0;
-};
-
-// A move aimed at a gap of the grid's day: its first or its last lesson goes into one of the day's
-// cells without a lesson between them (a closed one is refused when the move is built). False when
-// the day has no such cell.
-bool AimAtGap(const tTimeTable& grid, int day, int dayLen, TDraws& draws, TProposal& proposal) {
-  const auto [first, last] = LessonSpanOnDay(grid, day, dayLen);
-  std::array<int, kMaxPeriods> gaps{};
-  int gapCount = 0;
-  for (int p = first + 1; p < last; ++p) {
-    if (grid.GetSessionTbl(day, p) == nullptr) gaps[static_cast<size_t>(gapCount++)] = p;
-  }
-  if (gapCount == 0) return false;
-  proposal.hour = grid.GetSessionTbl(day, draws.Below(2) == 0 ? first : last);
-  proposal.day = day;
-  proposal.lesson = gaps[static_cast<size_t>(draws.Below(gapCount))];
-  return true;
-}
-
 // How many past measures late acceptance compares with. Measured on the generated schools of
 // docs/performance.md: 1 (plain hill climbing over equal measures) already does well, 30 to 100 a
 // little better, 1,000 and more settles far too slowly for a pass of seconds.
@@ -153,6 +50,33 @@ constexpr int kHistory = 50;
 // kLeastPatience): about where the gains of a longer pass fall below a few teacher gaps.
 constexpr int64_t kPatiencePerLesson = 100;
 constexpr int64_t kLeastPatience = 50000;
+// Every pass ends after this many tries per movable lesson (at least kLeastTries), so that its work
+// grows with the school in proportion, whatever the patience would allow.
+constexpr int64_t kTriesPerLesson = 400;
+constexpr int64_t kLeastTries = 200000;
+
+// Where the next move goes: aimed at a section's day, a teacher's gap or a teacher's lightest day
+// three times in four, at random otherwise and whenever the aim finds nothing to aim at.
+TProposal Propose(const std::vector<tHour*>& lessons, TDraws& draws) {
+  const auto& sections = SchoolData().Sections();
+  const auto& teachers = SchoolData().Teachers();
+  const int dayCount = SchoolData().DayCount();
+  TProposal proposal;
+  bool aimed = false;
+  // One draw a statement: the order in which a call's arguments are worked out is the compiler's.
+  const int aim = draws.Below(4);
+  if (aim == 0 && sections.Count() > 0) {
+    const tSection& section = *sections[draws.Below(sections.Count())];
+    aimed = AimAtSectionDay(section, 1 + draws.Below(dayCount), draws, proposal);
+  } else if (aim == 1 && teachers.Count() > 0) {
+    const tTeacher& teacher = *teachers[draws.Below(teachers.Count())];
+    aimed = AimAtTeacherGap(teacher, 1 + draws.Below(dayCount), draws, proposal);
+  } else if (aim == 2 && teachers.Count() > 0) {
+    aimed = AimAtTeacherDay(*teachers[draws.Below(teachers.Count())], draws, proposal);
+  }
+  if (aimed) return proposal;
+  return RandomProposal(*lessons[static_cast<size_t>(draws.Below(static_cast<int>(lessons.size())))], draws);
+}
 
 }  // namespace
 
@@ -173,15 +97,11 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
     position[static_cast<size_t>(hour->ndx())] = static_cast<int>(lessons.size());
     lessons.push_back(hour);
   }
-  std::vector<const tTimeTable*> grids;
-  for (const tSection* section : SchoolData().Sections()) grids.push_back(section);
-  for (const tTeacher* teacher : SchoolData().Teachers()) grids.push_back(teacher);
-  const int dayCount = SchoolData().DayCount();
-  const int dayLen = SchoolData().DayLen();
   const int64_t patience =
       options.patience > 0
           ? options.patience
           : std::max<int64_t>(kLeastPatience, kPatiencePerLesson * static_cast<int64_t>(lessons.size()));
+  const int64_t maxTries = std::max<int64_t>(kLeastTries, kTriesPerLesson * static_cast<int64_t>(lessons.size()));
 
   TCompactionCost cost;
   cost.CountAll();
@@ -197,6 +117,10 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
   OfferStop();
 
   for (int64_t tries = 0; !lessons.empty() && tries - bestTry <= patience; ++tries) {
+    if (tries >= maxTries) {
+      result.triesBound = true;
+      break;
+    }
     if ((tries & 255) == 0) {
       const double now = elapsed();
       if (now >= options.seconds) {
@@ -214,15 +138,7 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
       }
     }
     result.tries = tries + 1;
-    // Half the moves are aimed at a gap of a random grid's day; the others take a random lesson to a
-    // random period, of its own day half the time (closing a gap mostly means a lesson of that day).
-    TProposal proposal;
-    if (draws.Below(2) != 0 || !AimAtGap(*grids[static_cast<size_t>(draws.Below(static_cast<int>(grids.size())))],
-                                         1 + draws.Below(dayCount), dayLen, draws, proposal)) {
-      proposal.hour = lessons[static_cast<size_t>(draws.Below(static_cast<int>(lessons.size())))];
-      proposal.day = draws.Below(2) == 0 ? proposal.hour->Day() : 1 + draws.Below(dayCount);
-      proposal.lesson = 1 + draws.Below(std::max(1, dayLen - proposal.hour->SessionLen() + 1));
-    }
+    const TProposal proposal = Propose(lessons, draws);
     const size_t slot = static_cast<size_t>(tries % kHistory);
     if (!move.Build(*proposal.hour, proposal.day, proposal.lesson)) {
       history[slot] = current;

@@ -1,7 +1,8 @@
 #pragma once
 // The compaction pass: after a run (and the improvement pass, when the person wants both) it moves
-// placed, unlocked lessons so that sections have no gaps, teachers few, and a subject seldom comes
-// twice on a day in a section, keeping every rule the search keeps. Local search with Kempe-chain
+// placed, unlocked lessons so that sections start at their first open period and have no gaps,
+// teachers have few gaps and come in on fewer days, and a subject seldom comes twice on a day in a
+// section, keeping every rule the search keeps. Local search with Kempe-chain
 // moves between two periods and late acceptance; no randomness beyond a fixed-seed generator, so the
 // same school gives the same timetable on every machine (unless the time bound cuts the pass).
 #include <cstdint>
@@ -25,16 +26,13 @@ struct TCompactionResult {
   int64_t tries = 0;
   int64_t accepted = 0;
   bool timedOut = false;  // the time bound ended the pass, not its own stopping rule
+  // The bound of tries, which grows with the school's lessons, ended the pass while it was still
+  // finding better timetables; the result is the same on every machine.
+  bool triesBound = false;
   bool stopped = false;   // the person stopped the pass
   double seconds = 0.0;
 };
 
 TCompactionResult CompactTimetable(const TCompactionOptions& options = {});
-
-// The weights of the pass's measure, in its order of importance.
-inline constexpr int64_t kSectionGapWeight = 1000;
-inline constexpr int64_t kRepeatWeight = 100;
-inline constexpr int64_t kTeacherGapWeight = 10;
-inline constexpr int64_t kTeacherDayWeight = 1;
 
 }  // namespace vantorel

@@ -1,6 +1,7 @@
 #include "engine/Quality.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -41,6 +42,28 @@ int UsableDays(const tElement& element, const tSection& section) {
   return days;
 }
 
+// Whether one of the assignments could be taught at the cell as the school's data stand: its subject
+// open at the period and none of its teachers marked there (a lesson there might move away).
+bool AnyMayTeachAt(const std::vector<const tElement*>& elements, int day, int period) {
+  return std::any_of(elements.begin(), elements.end(), [&](const tElement* element) {
+    if (element->subject() == nullptr || element->subject()->MaxCounter(period) <= 0) return false;
+    for (int t = 0; t < element->UpTeacherCount(); ++t) {
+      if (element->GetUpTeacher(t)->GetStateTbl(day, period) != tStateValue::spc) return false;
+    }
+    return true;
+  });
+}
+
+// The late starts of the section's day at which none of its assignments could be taught.
+int LateStartsNoTeacherOnDay(const tSection& section, int day, const std::vector<const tElement*>& elements) {
+  const int first = LessonSpanOnDay(section, day, section.DayLen()).first;
+  int late = 0;
+  for (int p = 1; p < first; ++p) {
+    if (section.GetStateTbl(day, p) != tStateValue::SectionClosed && !AnyMayTeachAt(elements, day, p)) ++late;
+  }
+  return late;
+}
+
 }  // namespace
 
 TLessonSpan LessonSpanOnDay(const tTimeTable& grid, int day, int dayLen) {
@@ -59,6 +82,15 @@ int TeacherGapsOnDay(const tTimeTable& grid, int day) {
 
 int SectionGapsOnDay(const tSection& section, int day) {
   return GapsOnDay(section, day, [&](int p) { return section.GetStateTbl(day, p) != tStateValue::SectionClosed; });
+}
+
+int LateStartsOnDay(const tSection& section, int day) {
+  const int first = LessonSpanOnDay(section, day, section.DayLen()).first;
+  int late = 0;
+  for (int p = 1; p < first; ++p) {
+    if (section.GetStateTbl(day, p) != tStateValue::SectionClosed) ++late;
+  }
+  return late;
 }
 
 int RepeatsOnDay(const tSection& section, int day) {
@@ -97,13 +129,17 @@ bool HasLessonOnDay(const tTimeTable& grid, int day) {
 TQuality MeasureQuality() {
   TQuality q;
   const int dayCount = SchoolData().DayCount();
+  const int dayLen = SchoolData().DayLen();
   for (const tTeacher* teacher : SchoolData().Teachers()) {
     int gaps = 0;
     int days = 0;
+    int taught = 0;
     for (int d = 1; d <= dayCount; ++d) {
       gaps += TeacherGapsOnDay(*teacher, d);
       days += HasLessonOnDay(*teacher, d) ? 1 : 0;
+      for (int p = 1; p <= dayLen; ++p) taught += teacher->GetSessionTbl(d, p) != nullptr ? 1 : 0;
     }
+    if (dayLen > 0) q.leastTeacherDays += (taught + dayLen - 1) / dayLen;
     q.teacherGaps += gaps;
     if (gaps > q.worstTeacherGaps) {
       q.worstTeacherGaps = gaps;
@@ -112,9 +148,15 @@ TQuality MeasureQuality() {
     q.teacherDays += days;
     ++q.teachersByDays[static_cast<size_t>(days)];
   }
+  std::vector<std::vector<const tElement*>> elementsOf(static_cast<size_t>(SchoolData().Sections().Count()));
+  for (const tElement* element : SchoolData().Elements()) {
+    for (const tSection* section : element->UpSections()) elementsOf[static_cast<size_t>(section->ndx())].push_back(element);
+  }
   for (const tSection* section : SchoolData().Sections()) {
     for (int d = 1; d <= dayCount; ++d) {
+      q.lateStartsNoTeacher += LateStartsNoTeacherOnDay(*section, d, elementsOf[static_cast<size_t>(section->ndx())]);
       q.sectionGaps += SectionGapsOnDay(*section, d);
+      q.lateStarts += LateStartsOnDay(*section, d);
       q.repeats += RepeatsOnDay(*section, d);
     }
   }
@@ -129,12 +171,18 @@ TQuality MeasureQuality() {
 }
 
 std::string QualityText(const TQuality& q) {
-  std::string text = "فراغات الشُعب: " + std::to_string(q.sectionGaps) + "\n";
+  std::string text = "حصص فارغة قبل أول درس للشُعب: " + std::to_string(q.lateStarts);
+  if (q.lateStartsNoTeacher > 0) {
+    text += " (منها " + std::to_string(q.lateStartsNoTeacher) + " لا يستطيع فيها أي معلم من معلمي الشعبة أن يدرّس)";
+  }
+  text += "\n";
+  text += "فراغات الشُعب: " + std::to_string(q.sectionGaps) + "\n";
   text += "فراغات المعلمين: " + std::to_string(q.teacherGaps);
   if (q.worstTeacherGaps > 0) text += " (أكثرهم " + q.worstTeacher + ": " + std::to_string(q.worstTeacherGaps) + ")";
   text += "\nتكرار المادة في اليوم نفسه: " + std::to_string(q.repeats) +
           " (أقل ما يمكن: " + std::to_string(q.leastRepeats) + ")\n";
-  text += "أيام دوام المعلمين: " + std::to_string(q.teacherDays);
+  text += "أيام دوام المعلمين: " + std::to_string(q.teacherDays) +
+          " (الحد الأدنى: " + std::to_string(q.leastTeacherDays) + ")";
   return text;
 }
 

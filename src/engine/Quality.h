@@ -1,6 +1,7 @@
 #pragma once
-// How compact a timetable is: the gaps in the sections' and teachers' days, the same-day repeats of a
-// subject in a section, and the days the teachers come in. The compaction pass minimises the same
+// How compact a timetable is: the gaps in the sections' and teachers' days, the periods pupils wait
+// before their first lesson, the same-day repeats of a subject in a section, and the days the teachers
+// come in. The compaction pass minimises the same
 // measures, day by day, through the functions below.
 #include <array>
 #include <string>
@@ -24,6 +25,10 @@ int TeacherGapsOnDay(const tTimeTable& grid, int day);
 // Open periods without a lesson between the section's first and last lesson of the day; a closed
 // period is the school's choice, not a gap.
 int SectionGapsOnDay(const tSection& section, int day);
+// Open periods of the section's day (not closed, within its grade's day) before its first lesson; 0
+// on a day without a lesson. Pupils judge a day by when they must arrive: a late start is as bad
+// as a gap.
+int LateStartsOnDay(const tSection& section, int day);
 // Whether the grid holds a lesson on the day.
 bool HasLessonOnDay(const tTimeTable& grid, int day);
 // Lessons of a subject in the section on the day beyond its first (a block counts as one lesson).
@@ -34,10 +39,18 @@ struct TQuality {
   int worstTeacherGaps = 0;
   std::string worstTeacher;  // the first teacher with the most gaps; empty when no teacher has one
   int sectionGaps = 0;
+  int lateStarts = 0;
+  // Of the late starts, those at periods where no teacher of the section can teach (every
+  // assignment of the section has a teacher marked there, or its subject is shut at the period):
+  // the data keep the pupils waiting there, not the timetable.
+  int lateStartsNoTeacher = 0;
   int repeats = 0;
   // The fewest repeats the placed lessons allow: an element's lessons beyond the days it can use.
   int leastRepeats = 0;
   int teacherDays = 0;  // days with at least one lesson, summed over the teachers
+  // The fewest teacher days the lessons allow: each teacher's taught periods over the day's length,
+  // rounded up, summed.
+  int leastTeacherDays = 0;
   // Entry k: teachers who come in on k days (entry 0: teachers without a lesson).
   std::array<int, kMaxDays + 1> teachersByDays{};
 };

@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/CompactionCost.h"
 #include "generator/SchoolGenerator.h"
 #include "model/Hour.h"
+#include "model/Section.h"
+#include "model/Teacher.h"
 #include "support/EngineFixture.h"
+#include "support/SchoolBuilder.h"
 #include "support/ScriptedPort.h"
 #include "support/SessionPlaces.h"
 #include "support/SoundTimetable.h"
@@ -14,10 +21,7 @@
 namespace vantorel {
 namespace {
 
-int64_t Measure(const TQuality& q) {
-  return kSectionGapWeight * q.sectionGaps + kRepeatWeight * q.repeats + kTeacherGapWeight * q.teacherGaps +
-         kTeacherDayWeight * q.teacherDays;
-}
+int64_t Measure(const TQuality& q) { return CompactionMeasure(q); }
 
 class CompactionTest : public SchoolFixture {
  protected:
@@ -125,6 +129,58 @@ TEST_F(CompactionTest, AnEmptyTimetableIsLeftAlone) {
   const TCompactionResult r = CompactTimetable();
   EXPECT_EQ(r.tries, 0);
   EXPECT_EQ(SessionPlaces(), before);
+}
+
+// One section of five days of six periods, four lessons a day of five subjects, each subject its own
+// teacher, placed at periods 3 to 6: the pupils wait two periods every morning.
+class LateStartTest : public SchoolFixture {
+ protected:
+  void SetUp() override {
+    SchoolFixture::SetUp();
+    b.Days(5, 6).Grade("g1", 1);
+    const char* subjects[] = {"a", "b", "c", "d", "e"};
+    for (const char* subject : subjects) {
+      b.Subject(subject).Teacher(std::string("t") + subject);
+      elements.push_back(b.Assign(std::string("t") + subject, subject, b.Section("g1"), 4));
+    }
+    for (int d = 1; d <= 5; ++d) {
+      for (int p = 3; p <= 6; ++p) b.Place(elements[static_cast<size_t>((d + p) % 5)], d, p);
+    }
+  }
+  TCompactionResult Compact() {
+    TCompactionOptions options;
+    options.seconds = 600;
+    return CompactTimetable(options);
+  }
+  SchoolBuilder b;
+  std::vector<tElement*> elements;
+  ScriptedPort port;
+};
+
+TEST_F(LateStartTest, FreePeriodsGoToTheEndOfTheDayWhereTheEndIsOpen) {
+  const TCompactionResult r = Compact();
+  EXPECT_EQ(r.before.lateStarts, 10);
+  EXPECT_EQ(r.after.lateStarts, 0);
+  EXPECT_EQ(r.after.sectionGaps, 0);
+  EXPECT_EQ(TestSchool().DonePeriodCount(), 20);
+  // Lessons may have changed days (the teachers come in on fewer), but every day begins at period 1.
+  for (int d = 1; d <= 5; ++d) {
+    SCOPED_TRACE(d);
+    EXPECT_NE(b.Section("g1")->GetSessionTbl(d, 1), nullptr);
+  }
+}
+
+TEST_F(LateStartTest, FreePeriodsStayAtTheStartWhereNoTeacherCanComeEarlier) {
+  // Every teacher of the section is busy at the first two periods of every day.
+  for (const char* teacher : {"ta", "tb", "tc", "td", "te"}) {
+    for (int d = 1; d <= 5; ++d) {
+      for (int p = 1; p <= 2; ++p) b.TeacherNamed(teacher)->SetState(d, p, tStateValue::TeacherBusy);
+    }
+  }
+  const TCompactionResult r = Compact();
+  EXPECT_EQ(r.after.lateStarts, 10);
+  EXPECT_EQ(r.after.sectionGaps, 0);
+  EXPECT_EQ(TestSchool().DonePeriodCount(), 20);
 }
 
 }  // namespace

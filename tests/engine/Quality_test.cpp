@@ -55,6 +55,8 @@ TEST_F(QualityTest, CountsGapsRepeatsAndDays) {
   EXPECT_EQ(q.repeats, 2 + 1);   // math twice more on day 1; art twice on day 2 in section 2
   EXPECT_EQ(q.leastRepeats, 0);  // five days take every element's lessons once a day
   EXPECT_EQ(q.teacherDays, 3);
+  EXPECT_EQ(q.leastTeacherDays, 2);  // zaid's five periods and huda's one fit a day each
+  EXPECT_EQ(q.lateStarts, 1);        // section 2 begins day 2 at period 2
   EXPECT_EQ(q.teachersByDays[1], 1);
   EXPECT_EQ(q.teachersByDays[2], 1);
 }
@@ -65,6 +67,11 @@ TEST_F(QualityTest, ClosedPeriodsAndBlocksAreNoGapsNorRepeats) {
   b.Place(math, 1, 1);
   b.Place(art, 1, 3);
   EXPECT_EQ(SectionGapsOnDay(s1, 1), 0);
+  // Nor is a closed period before the day's first lesson a late start; an open one is.
+  s1.SetState(2, 1, tStateValue::SectionClosed);
+  b.Place(math, 2, 3);
+  EXPECT_EQ(LateStartsOnDay(s1, 2), 1);
+  EXPECT_EQ(LateStartsOnDay(s1, 3), 0) << "a day without a lesson has no late start";
   // The teacher's day: zaid has only period 1, huda only period 3.
   EXPECT_EQ(MeasureQuality().teacherGaps, 0);
 }

@@ -64,6 +64,7 @@ TEST_F(SharedLessonDayLimitTest, SearchAndCompletionMoveTheFirstTeachersLessonOn
 // Two days of three periods. The lab (zaid and huda) stands alone on day 2; on day 1 huda teaches
 // art (locked) at period 1 and zaid math at period 3. Taking the lab to period 2 of day 1 would save
 // both teachers a day without a gap, which the compaction does only when huda's maximum allows it.
+// The lab's section is closed at period 1, so that period 2 is no late start on either day.
 TEST_F(SharedLessonDayLimitTest, CompactionKeepsTheSecondTeachersDailyMaximum) {
   for (const int hudaMax : {1, 2}) {
     SCOPED_TRACE(hudaMax);
@@ -71,6 +72,7 @@ TEST_F(SharedLessonDayLimitTest, CompactionKeepsTheSecondTeachersDailyMaximum) {
     SchoolBuilder b;
     b.Days(2, 3).Grade("g1", 3).Subject("lab").Subject("math").Subject("art").Teacher("zaid").Teacher("huda");
     b.TeacherNamed("huda")->SetMaxOnDay(1, hudaMax);
+    for (int day : {1, 2}) b.Section("g1", 1)->SetState(day, 1, tStateValue::SectionClosed);
     tHour* lab = b.Place(b.AssignJoint({"zaid", "huda"}, "lab", b.Section("g1", 1), 1), 2, 2);
     b.Place(b.Assign("huda", "art", b.Section("g1", 3), 1), 1, 1, true);
     b.Place(b.Assign("zaid", "math", b.Section("g1", 2), 1), 1, 3, true);

@@ -18,8 +18,10 @@ nlohmann::ordered_json QualityJson(const TQuality& q) {
   for (int days = 0; days <= School().DayCount(); ++days) byDays.push_back(q.teachersByDays[static_cast<size_t>(days)]);
   return {
       {"teacher_gaps", q.teacherGaps},   {"worst_teacher", {{"name", q.worstTeacher}, {"gaps", q.worstTeacherGaps}}},
-      {"section_gaps", q.sectionGaps},   {"same_day_repeats", q.repeats},
-      {"least_repeats", q.leastRepeats}, {"teacher_days", q.teacherDays},
+      {"late_starts", q.lateStarts},     {"late_starts_no_teacher", q.lateStartsNoTeacher},
+      {"section_gaps", q.sectionGaps},
+      {"same_day_repeats", q.repeats},   {"least_repeats", q.leastRepeats},
+      {"teacher_days", q.teacherDays},   {"least_teacher_days", q.leastTeacherDays},
       {"teachers_by_days", byDays},
   };
 }
@@ -28,9 +30,11 @@ void PrintQuality(const TQuality& q, const char* prefix) {
   std::printf("%steacher gaps: %d\n", prefix, q.teacherGaps);
   std::printf("%sworst teacher: %s (%d)\n", prefix, q.worstTeacher.empty() ? "-" : q.worstTeacher.c_str(),
               q.worstTeacherGaps);
+  std::printf("%slate starts: %d (%d where no teacher of the section can teach)\n", prefix, q.lateStarts,
+              q.lateStartsNoTeacher);
   std::printf("%ssection gaps: %d\n", prefix, q.sectionGaps);
   std::printf("%ssame-day repeats: %d (least possible %d)\n", prefix, q.repeats, q.leastRepeats);
-  std::printf("%steacher days: %d\n", prefix, q.teacherDays);
+  std::printf("%steacher days: %d (lower bound %d)\n", prefix, q.teacherDays, q.leastTeacherDays);
   std::printf("%steachers by days worked:", prefix);
   for (int days = 0; days <= School().DayCount(); ++days) {
     std::printf(" %d:%d", days, q.teachersByDays[static_cast<size_t>(days)]);
@@ -74,8 +78,9 @@ int RunCompact(const CliArgs& args) {
   const TCompactionResult r = CompactTimetable(options);
   PrintQuality(r.before, "before: ");
   PrintQuality(r.after, "after: ");
-  std::printf("tries: %lld\naccepted: %lld\n%sseconds: %.2f\n", static_cast<long long>(r.tries),
-              static_cast<long long>(r.accepted), r.timedOut ? "stopped by the time bound\n" : "", r.seconds);
+  std::printf("tries: %lld\naccepted: %lld\n%s%sseconds: %.2f\n", static_cast<long long>(r.tries),
+              static_cast<long long>(r.accepted), r.timedOut ? "stopped by the time bound\n" : "",
+              r.triesBound ? "stopped by the bound of tries (it grows with the lessons)\n" : "", r.seconds);
   return WriteOutputIfAsked(args);
 }
 

@@ -111,7 +111,7 @@ bool TRunFrm::RunCommand(const QString& name, const std::function<void()>& run,
     });
   }
   // After the page shows the change, since its rebuild writes the current cell's hint.
-  ShowOutcome(Q(PlacedAndRemainingText()));
+  ShowOutcome(Q(RunOutcomeText()));
   if (School().RemainPeriodCount() < remainingBefore) return true;
   // Nothing placed: the person learns why, and what would let the lesson in.
   const tElement* left = firstLeft();

@@ -71,10 +71,24 @@ std::string PlacedAndRemainingText() {
          LessonCountText(remaining) + " لم توزع";
 }
 
+std::string QualityFiguresText(const TQuality& q) {
+  return "الحصص الفارغة قبل أول درس " + std::to_string(q.lateStarts) + "، فراغات الشُعب " +
+         std::to_string(q.sectionGaps) + "، فراغات المعلمين " + std::to_string(q.teacherGaps) +
+         "، أيام دوام المعلمين " + std::to_string(q.teacherDays) + " (الحد الأدنى " +
+         std::to_string(q.leastTeacherDays) + ")";
+}
+
+std::string RunOutcomeText() { return PlacedAndRemainingText() + "؛ " + QualityFiguresText(MeasureQuality()); }
+
 std::string PassOutcomeText(const TQuality& before, const TQuality& after) {
-  return PlacedAndRemainingText() + "؛ فراغات الشُعب من " + std::to_string(before.sectionGaps) + " إلى " +
-         std::to_string(after.sectionGaps) + "، وفراغات المعلمين من " + std::to_string(before.teacherGaps) + " إلى " +
-         std::to_string(after.teacherGaps);
+  auto change = [](const char* what, int from, int to) {
+    return std::string(what) + " من " + std::to_string(from) + " إلى " + std::to_string(to);
+  };
+  return PlacedAndRemainingText() + "؛ " + change("الحصص الفارغة قبل أول درس", before.lateStarts, after.lateStarts) +
+         "، " + change("فراغات الشُعب", before.sectionGaps, after.sectionGaps) + "، " +
+         change("فراغات المعلمين", before.teacherGaps, after.teacherGaps) + "، " +
+         change("أيام دوام المعلمين", before.teacherDays, after.teacherDays) + " (الحد الأدنى " +
+         std::to_string(after.leastTeacherDays) + ")";
 }
 
 std::string PastDailyShareText(const std::vector<tHour*>& lessons) {

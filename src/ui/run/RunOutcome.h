@@ -18,8 +18,16 @@ std::string LessonCountText(int count);
 // "وُزعت 116 حصة من 120، وبقيت 4 حصص لم توزع".
 std::string PlacedAndRemainingText();
 
-// After an improvement or compaction pass: the lessons as above, and how the gaps of the sections'
-// and the teachers' days went from `before` to `after`.
+// The figures a school judges its timetable by, in one line: the periods pupils wait before their
+// first lesson, the sections' gaps, the teachers' gaps and the days the teachers come in (with its
+// lower bound).
+std::string QualityFiguresText(const TQuality& q);
+// After a run: the lessons as above, and the figures of the timetable it left.
+std::string RunOutcomeText();
+
+// After an improvement or compaction pass: the lessons as above, and how the figures a school judges
+// its timetable by went from `before` to `after`: the periods pupils wait before their first lesson,
+// the sections' gaps, the teachers' gaps and the days the teachers come in (with its lower bound).
 std::string PassOutcomeText(const TQuality& before, const TQuality& after);
 
 // After the completion: the lessons it left past their element's daily share, each with its cell

@@ -7,11 +7,13 @@
 #include "RunFormFixture.h"
 #include "UiTestSupport.h"
 #include "base/Utils.h"
+#include "engine/Quality.h"
 #include "model/Element.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "support/SchoolBuilder.h"
 #include "support/ScriptedPort.h"
+#include "ui/run/RunOutcome.h"
 
 namespace vantorel {
 namespace {
@@ -64,7 +66,9 @@ TEST_F(RunFormOutcomeTest, ARunSaysHowManyLessonsItPlacedAndLeftUntilTheDataChan
   Activate();
   Command(CommandId::RunAll)->trigger();
   // The second section's "u" went in; the first section's "s" could not.
-  const std::string expected = "وُزعت 6 حصص من 8، وبقيت حصتان لم توزع";
+  const std::string placed = "وُزعت 6 حصص من 8، وبقيت حصتان لم توزع";
+  // The line goes on with the figures of the timetable the run left.
+  const std::string expected = placed + "؛ " + QualityFiguresText(MeasureQuality());
   EXPECT_EQ(Form().Outcome().toStdString(), expected);
   EXPECT_TRUE(port.Messages().empty()) << "something was placed: the line says enough";
   QApplication::processEvents();  // the status bar lays its line out as the event loop would
@@ -76,7 +80,7 @@ TEST_F(RunFormOutcomeTest, ARunSaysHowManyLessonsItPlacedAndLeftUntilTheDataChan
   EXPECT_EQ(Form().Outcome().toStdString(), expected);
 
   Form().ShowPage(TRunFrm::InfoPage);
-  EXPECT_EQ(Form().RemainingText().toStdString(), expected);
+  EXPECT_EQ(Form().RemainingText().toStdString(), placed);
   ExpectPicture(Form(), "run-outcome-info");
 
   // Undone, the run's figures no longer hold.
@@ -93,7 +97,10 @@ TEST_F(RunFormOutcomeTest, ARunOfEveryLessonSaysSo) {
   Limits();
   Open(TRunFrm::InfoPage);
   Command(CommandId::RunAll)->trigger();
-  EXPECT_EQ(Form().Outcome().toStdString(), "وُزعت كل الحصص (4 حصص)");
+  // Two periods a day, each teacher's two lessons on two days: one day would have done.
+  EXPECT_EQ(Form().Outcome().toStdString(),
+            "وُزعت كل الحصص (4 حصص)؛ الحصص الفارغة قبل أول درس 0، فراغات الشُعب 0، فراغات المعلمين 0، "
+            "أيام دوام المعلمين 4 (الحد الأدنى 2)");
   EXPECT_EQ(Form().RemainingText().toStdString(), "وُزعت كل الحصص (4 حصص)");
   EXPECT_TRUE(port.Messages().empty());
 }
@@ -114,7 +121,8 @@ TEST_F(RunFormOutcomeTest, ARunThatPlacesNothingSaysWhyItsFirstLessonFoundNoCell
                                  Cell(2, 1) +
                                  ")\n\nحرّر لها خلية: امسح حصة من جدول الشعبة أو المعلم (بعد فك قفلها إن كانت "
                                  "مقفولة)، أو أزل المشغول، أو افتح حصة مغلقة، أو خفّف شروط المعلم والمادة.");
-  EXPECT_EQ(Form().Outcome().toStdString(), "وُزعت 4 حصص من 8، وبقيت 4 حصص لم توزع");
+  EXPECT_EQ(Form().Outcome().toStdString(),
+            "وُزعت 4 حصص من 8، وبقيت 4 حصص لم توزع؛ " + QualityFiguresText(MeasureQuality()));
 
   // The other run commands that place nothing explain in the same way; each names a lesson left.
   for (CommandId id : {CommandId::RunAll, CommandId::RunCurrent}) {

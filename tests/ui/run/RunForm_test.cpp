@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <tuple>
+
 #include "RunFormFixture.h"
 #include "UiTestSupport.h"
 #include "base/Setting.h"
@@ -159,17 +161,21 @@ TEST_F(RunFormTest, TheCompactButtonClosesGapsInOneStepThatUndoTakesBack) {
   // The information page shows the figures of the timetable as it now is.
   QLabel* figures = nullptr;
   for (QLabel* label : Form().findChildren<QLabel*>()) {
-    if (label->text().startsWith(QStringLiteral("فراغات الشُعب"))) figures = label;
+    if (label->text().startsWith(QStringLiteral("حصص فارغة قبل أول درس"))) figures = label;
   }
   ASSERT_NE(figures, nullptr);
   EXPECT_EQ(figures->text().toStdString(), QualityText(after));
   // And the status bar says what the pass came to, with the same figures.
   const std::string outcome = Form().Outcome().toStdString();
   EXPECT_EQ(outcome.rfind("وُزعت ", 0), 0u) << outcome;
-  EXPECT_NE(outcome.find("وفراغات المعلمين من " + std::to_string(before.teacherGaps) + " إلى " +
-                         std::to_string(after.teacherGaps)),
-            std::string::npos)
-      << outcome;
+  for (const auto& [what, from, to] : {std::tuple{"الحصص الفارغة قبل أول درس", before.lateStarts, after.lateStarts},
+                                      std::tuple{"فراغات الشُعب", before.sectionGaps, after.sectionGaps},
+                                      std::tuple{"فراغات المعلمين", before.teacherGaps, after.teacherGaps},
+                                      std::tuple{"أيام دوام المعلمين", before.teacherDays, after.teacherDays}}) {
+    EXPECT_NE(outcome.find(std::string(what) + " من " + std::to_string(from) + " إلى " + std::to_string(to)),
+              std::string::npos)
+        << outcome;
+  }
   QApplication::processEvents();
   ExpectPicture(Form(), "run-outcome-compact");
 

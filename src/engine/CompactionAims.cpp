@@ -1,0 +1,108 @@
+#include "engine/CompactionAims.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/Quality.h"
+#include "model/Hour.h"
+#include "model/SchoolData.h"
+#include "model/Section.h"
+#include "model/Teacher.h"
+
+namespace vantorel {
+namespace {
+
+// A short list of periods (or days), at most one day's.
+struct TPeriods {
+  std::array<int, kMaxPeriods + 2> at{};
+  int count = 0;
+  void Add(int p) { at[static_cast<size_t>(count++)] = p; }
+  int Draw(TDraws& draws) const { return at[static_cast<size_t>(draws.Below(count))]; }
+};
+
+// The lesson at one of the two ends of the day's lessons, and a period from `holes` for it.
+bool AimFromEnds(const tTimeTable& grid, int day, const TLessonSpan& span, const TPeriods& holes, TDraws& draws,
+                 TProposal& proposal) {
+  if (holes.count == 0) return false;
+  proposal.hour = grid.GetSessionTbl(day, draws.Below(2) == 0 ? span.first : span.last);
+  proposal.day = day;
+  proposal.lesson = holes.Draw(draws);
+  return true;
+}
+
+int LessonsOnDay(const tTimeTable& grid, int day, int dayLen) {
+  int lessons = 0;
+  for (int p = 1; p <= dayLen; ++p) lessons += grid.GetSessionTbl(day, p) != nullptr ? 1 : 0;
+  return lessons;
+}
+
+}  // namespace
+
+bool AimAtSectionDay(const tSection& section, int day, TDraws& draws, TProposal& proposal) {
+  const TLessonSpan span = LessonSpanOnDay(section, day, section.DayLen());
+  TPeriods holes;
+  for (int p = 1; p < span.last; ++p) {
+    if (section.GetSessionTbl(day, p) == nullptr && section.GetStateTbl(day, p) != tStateValue::SectionClosed) {
+      holes.Add(p);
+    }
+  }
+  return AimFromEnds(section, day, span, holes, draws, proposal);
+}
+
+bool AimAtTeacherGap(const tTeacher& teacher, int day, TDraws& draws, TProposal& proposal) {
+  const TLessonSpan span = LessonSpanOnDay(teacher, day, SchoolData().DayLen());
+  TPeriods holes;
+  for (int p = span.first + 1; p < span.last; ++p) {
+    if (teacher.GetSessionTbl(day, p) == nullptr) holes.Add(p);
+  }
+  return AimFromEnds(teacher, day, span, holes, draws, proposal);
+}
+
+bool AimAtTeacherDay(const tTeacher& teacher, TDraws& draws, TProposal& proposal) {
+  const int dayCount = SchoolData().DayCount();
+  const int dayLen = SchoolData().DayLen();
+  std::array<int, kMaxDays + 1> lessons{};
+  int lightest = 0;
+  int daysIn = 0;
+  for (int d = 1; d <= dayCount; ++d) {
+    const int n = lessons[static_cast<size_t>(d)] = LessonsOnDay(teacher, d, dayLen);
+    if (n == 0) continue;
+    ++daysIn;
+    if (lightest == 0 || n < lessons[static_cast<size_t>(lightest)]) lightest = d;
+  }
+  if (daysIn < 2) return false;
+  TPeriods others;  // the other days he comes in
+  for (int d = 1; d <= dayCount; ++d) {
+    if (d != lightest && lessons[static_cast<size_t>(d)] > 0) others.Add(d);
+  }
+  // Of the lightest day's lessons, one at random.
+  int pick = draws.Below(lessons[static_cast<size_t>(lightest)]);
+  for (int p = 1; p <= dayLen && proposal.hour == nullptr; ++p) {
+    if (teacher.GetSessionTbl(lightest, p) != nullptr && pick-- == 0) proposal.hour = teacher.GetSessionTbl(lightest, p);
+  }
+  const int target = others.Draw(draws);
+  // Next to the day's lessons, or into one of its gaps: where the move adds no gap of its own.
+  const int len = proposal.hour->SessionLen();
+  const TLessonSpan span = LessonSpanOnDay(teacher, target, dayLen);
+  TPeriods cells;
+  if (span.first - len >= 1) cells.Add(span.first - len);
+  if (span.last + len <= dayLen) cells.Add(span.last + 1);
+  for (int p = span.first + 1; p < span.last; ++p) {
+    if (teacher.GetSessionTbl(target, p) == nullptr) cells.Add(p);
+  }
+  if (cells.count == 0) return false;
+  proposal.day = target;
+  proposal.lesson = cells.Draw(draws);
+  return true;
+}
+
+TProposal RandomProposal(tHour& hour, TDraws& draws) {
+  const int dayLen = SchoolData().DayLen();
+  TProposal proposal;
+  proposal.hour = &hour;
+  proposal.day = draws.Below(2) == 0 ? hour.Day() : 1 + draws.Below(SchoolData().DayCount());
+  proposal.lesson = 1 + draws.Below(std::max(1, dayLen - hour.SessionLen() + 1));
+  return proposal;
+}
+
+}  // namespace vantorel
