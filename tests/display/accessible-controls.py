@@ -30,7 +30,7 @@ def find_window(pid, title, seconds=20):
                 if app.get_process_id() != pid:
                     continue
                 for window in app:
-                    if window is not None and window.name == title:
+                    if window is not None and (window.name or "").strip() == title.strip():
                         return window
             except Exception:  # an application leaving the bus while it is read
                 continue
