@@ -73,7 +73,6 @@ int main(int argc, char** argv) {
   vantorel::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vantorel"));
   QApplication::setApplicationVersion(QString::fromLatin1(vantorel::kProgramVersion));
-  QApplication::setApplicationDisplayName(QStringLiteral("جدول الحصص Vantorel"));
   vantorel::ApplyAppStyle(app);
   vantorel::UseArabicInQtDialogs(app);
   vantorel::QtPersonPort port;

@@ -23,6 +23,8 @@ std::string Pair(const char* key, bool value) {
 std::string SettingFileText() {
   std::string text = "{\r" + Pair(kShowExplanationKey, ShowExplanation);
   if (CompleteAfterRun) text += ",\r" + Pair(kCompleteAfterRunKey, true);
+  if (!SchoolWebAddress.empty())
+    text += ",\r\"" + std::string(kSchoolWebAddressKey) + "\": " + nlohmann::json(SchoolWebAddress).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return text + "\r}";
 }
 
@@ -31,10 +33,16 @@ void TakeBoolean(const nlohmann::json& root, const char* key, bool& into) {
   if (value != root.end() && value->is_boolean()) into = value->get<bool>();
 }
 
+void TakeText(const nlohmann::json& root, const char* key, std::string& into) {
+  const auto value = root.find(key);
+  if (value != root.end() && value->is_string()) into = value->get<std::string>();
+}
+
 }  // namespace
 
 bool ShowExplanation = true;
 bool CompleteAfterRun = false;
+std::string SchoolWebAddress;
 
 std::filesystem::path TSetting::FilePath() { return TAppFolders::GetSettingsFolder() / kSettingFileName; }
 
@@ -60,6 +68,7 @@ void TSetting::LoadFromJson() {
   if (!root.is_object()) return;
   TakeBoolean(root, kShowExplanationKey, ShowExplanation);
   TakeBoolean(root, kCompleteAfterRunKey, CompleteAfterRun);
+  TakeText(root, kSchoolWebAddressKey, SchoolWebAddress);
 }
 
 bool TSetting::SaveToJson() {

@@ -9,6 +9,7 @@ namespace vantorel {
 inline constexpr const char* kSettingFileName = "VantorelSetting.json";
 inline constexpr const char* kShowExplanationKey = "show_explanation";
 inline constexpr const char* kCompleteAfterRunKey = "complete_after_run";
+inline constexpr const char* kSchoolWebAddressKey = "school_web_address";
 
 // Whether windows show their explanation dialog when they open. True at start-up, before
 // the settings file is read.
@@ -18,6 +19,10 @@ extern bool ShowExplanation;
 // left lessons. Off unless the person turns it on; the file names it only then, so a file of a
 // person who never did keeps its one pair.
 extern bool CompleteAfterRun;
+
+// The school's own web address, which printed pages carry at their top; empty unless the person
+// gave one, and the file names it only then.
+extern std::string SchoolWebAddress;
 
 class TSetting {
  public:
@@ -29,9 +34,9 @@ class TSetting {
   // Caption of the menu command that toggles ShowExplanation.
   static std::string_view ShowExplanationStr();
 
-  // Takes ShowExplanation and CompleteAfterRun from the settings file. A missing or unreadable
+  // Takes ShowExplanation, CompleteAfterRun and SchoolWebAddress from the settings file. A missing or unreadable
   // file, one that is not JSON or not an object keeps the current values; so does a key that
-  // holds no boolean, for its own value.
+  // holds a value of another kind, for its own value.
   // Only a regular file of a few kilobytes is read; anything else standing there (a pipe, a
   // device, a folder, a huge file) is told to the person and keeps the current value.
   static void LoadFromJson();

@@ -21,6 +21,8 @@ class tSpecial;
 
 inline constexpr const char* kNotTaughtText = "خطأ#501: هذه المادة لا تُعطى لهذه الشعبة.";
 inline constexpr const char* kTakenText = "خطأ#502: هناك معلم آخر يعطي هذه المادة لهذه الشعبة.";
+// Clearing a row removes the link's assignments to every section at once, and their placed lessons:
+// like every destructive command it asks first, with the count, though the original cleared at once.
 inline constexpr const char* kClearRowQuestion =
     "سأحذف توزيع المعلم \"%s\" لمادة \"%s\" على جميع الشُعب، وعددها %d.\r\nهل تريد المتابعة؟";
 

@@ -126,12 +126,27 @@ void TBookBuilder::BuildWeek() {
   for (tTeacher* teacher : School().Teachers()) fTeachers[teacher->name()] = teacher;
 }
 
+TTiming* TBookBuilder::SpareTiming() {
+  if (fBook.timings.empty() || School().TimingCount() != 1) return nullptr;
+  TTiming* only = School().GetTiming(0);
+  for (const TGrade* grade : School().Grades())
+    if (grade->Timing() == only) return nullptr;
+  for (const TBookTiming& in : fBook.timings)
+    if (in.name == only->TimingName()) return nullptr;
+  return only;
+}
+
 void TBookBuilder::BuildTimings() {
   NamesSeen seen(kTimingSheet, kTimingName);
+  // The lone bell schedule no grade uses (the empty data set's «التوقيت 1») would stay beside the
+  // book's own, offered to every new grade: the book's first one takes its place.
+  TTiming* spare = SpareTiming();
+  if (spare != nullptr) fTimings.erase(spare->TimingName());
   for (const TBookTiming& in : fBook.timings) {
     seen.Add(in.row, in.name);
     TTiming*& timing = fTimings[in.name];
-    if (timing == nullptr) timing = School().CreateTiming();
+    if (timing == nullptr) timing = spare != nullptr ? spare : School().CreateTiming();
+    spare = nullptr;
     timing->SetTimingName(in.name);
     timing->IntervalCount();  // lays out the day from the school's breaks
     if (in.start) timing->SetStartTime(*in.start);

@@ -28,6 +28,8 @@ class TBookBuilder {
 
  private:
   void BuildWeek();
+  // The data set's only bell schedule when no grade uses it and the book brings others, else null.
+  TTiming* SpareTiming();
   void BuildTimings();
   void BuildSubjects();
   void BuildGrades();

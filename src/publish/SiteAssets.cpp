@@ -39,12 +39,14 @@ table.week td.free{color:#5c5c5c;font-size:.85rem}
 tr.today th[scope=row],tr.today td{background:#fff6b3}
 tr.today th[scope=row]::after{content:" (اليوم)";font-weight:normal}
 .scroll{overflow-x:auto;border:1px solid #c9d3dd}
+.turn{display:none;color:#3d3d3d;margin:.2rem 0 .6rem}
 table.wide th,table.wide td{border:1px solid #a0a0a0;padding:.15rem .3rem;text-align:center;white-space:nowrap;font-size:.85rem}
 table.wide thead th{background:#dce6f0}
 table.wide tbody th{text-align:right;background:#eef2f6}
 table.wide td.duty{background:#fdf1cf}
 @media (max-width:700px){
   main{padding:.6rem .6rem 1.5rem}
+  .turn{display:block}
   table.week,table.week tbody,table.week tr,table.week th,table.week td{display:block;width:auto}
   table.week thead{display:none}
   table.week tr{border:1px solid #8c8c8c;border-radius:10px;margin:0 0 .8rem;overflow:hidden}

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/TextUtil.h"
 #include "base/Utils.h"
 #include "model/Hour.h"
 #include "model/Timing.h"
@@ -14,6 +15,9 @@ namespace vantorel {
 namespace {
 
 constexpr const char* kBreakText = "الفسحة";
+
+// 24-hour clock text "hh:mm": a parent who does not know the school's day reads 01:05 as the night.
+std::string Clock24Text(int minutes) { return Format("%.2d:%.2d", minutes / 60 % 24, minutes % 60); }
 
 struct TColumn {
   int period = 0;  // 0 for a break
@@ -68,7 +72,7 @@ std::string RunCell(const TCellRun& run, TTiming* timing, TWeekOwner owner) {
 }  // namespace
 
 std::string ClockSpanHtml(int start, int end) {
-  return "<span class=\"t\" dir=\"ltr\">" + TimeText(start) + "–" + TimeText(end) + "</span>";
+  return "<span class=\"t\" dir=\"ltr\">" + Clock24Text(start) + "–" + Clock24Text(end) + "</span>";
 }
 
 std::string WeekTable(const TScheduleGrid& grid, TTiming* timing, TWeekOwner owner) {

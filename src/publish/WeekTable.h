@@ -13,7 +13,8 @@ class TTiming;
 enum class TWeekOwner { Teacher, Section };
 
 std::string WeekTable(const TScheduleGrid& grid, TTiming* timing, TWeekOwner owner);
-// "07:30–08:15" in the program's clock text, kept left to right inside Arabic lines.
+// "12:20–13:05" on the 24-hour clock (a parent reads 01:05 as the night), kept left to right inside
+// Arabic lines.
 std::string ClockSpanHtml(int start, int end);
 
 }  // namespace vantorel

@@ -7,6 +7,8 @@ namespace vantorel {
 inline constexpr const char* kPublisherName = "Vantorel Software";
 inline constexpr const char* kPublisherPhone = "+000 00 000 0000";
 inline constexpr const char* kPublisherWeb = "https://vantorel.example";
+// The program's title: the caption of a message box that has none of its own.
+inline constexpr const char* kProgramTitle = "جدول الحصص Vantorel";
 
 // The program's version, set once as the project's version in CMakeLists.txt.
 extern const char* const kProgramVersion;

@@ -31,6 +31,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kNotFoundText = "The file \"%s\" not found!.";
+// A data folder that has never held a working file is a first start: an English "not found" there
+// reads like a broken installation.
+constexpr const char* kWelcomeCaption = "مرحبًا بك";
+constexpr const char* kWelcomeText =
+    "مرحبًا بك في جدول الحصص Vantorel.\r\n"
+    "المدرسة الجديدة تبدأ فارغة. اضغط F6 (التالي) ليقودك البرنامج نافذةً بعد نافذة: "
+    "من بيانات المدرسة والتوقيت إلى الصفوف والمواد والمعلمين والتوزيع، ثم إلى الجداول.";
 constexpr const char* kNewerFileText = "ملف البيانات أحدث من هذا الإصدار من البرنامج";
 constexpr const char* kForeignFileText = "can not read these old data";
 constexpr const char* kNotSavedSuffix = " could not be saved!";
@@ -113,17 +120,25 @@ int32_t TDataFile::CheckHeader(const fs::path& theFileName) {
 // ---- Reading ----
 
 void TDataFile::LoadDefault() {
-  for (const TDefaultFile& file : kDefaultFiles) {
-    const fs::path path = file.inAppFolder ? AppPath(file.name) : DataPath(file.name);
-    if (!DataFileLoaded(path)) continue;
-    // A file that exists but cannot be read ends the start-up read: the names further down are
-    // older generations, and silently reading one would hide the damage.
-    if (!fLastReadError.empty()) ShowInfo(fLastReadError + "\r\n" + PathText(path), kErrorCaption);
-    return;
+  std::error_code unreadable;
+  const bool firstStart = fs::is_empty(TAppFolders::GetDataFolder(), unreadable) && !unreadable;
+  const auto loadedOne = [this] {
+    for (const TDefaultFile& file : kDefaultFiles) {
+      const fs::path path = file.inAppFolder ? AppPath(file.name) : DataPath(file.name);
+      if (!DataFileLoaded(path)) continue;
+      // A file that exists but cannot be read ends the start-up read: the names further down are
+      // older generations, and silently reading one would hide the damage.
+      if (!fLastReadError.empty()) ShowInfo(fLastReadError + "\r\n" + PathText(path), kErrorCaption);
+      return true;
+    }
+    return false;
+  };
+  if (!loadedOne()) {
+    if (!firstStart) ShowInfo(Format(kNotFoundText, DefaultFileName));
+    Empty();
+    CreateTiming();
   }
-  ShowInfo(Format(kNotFoundText, DefaultFileName));
-  Empty();
-  CreateTiming();
+  if (firstStart) ShowInfo(kWelcomeText, kWelcomeCaption);
 }
 
 bool TDataFile::DataFileLoaded(const fs::path& aFileName) {

@@ -50,7 +50,8 @@ class TDataFile : public TDataProcess {
   static int32_t CheckHeader(const std::filesystem::path& theFileName);
 
   // Start-up: reads the first file of the default names that exists; without one, says so and
-  // starts an empty data set with one bell schedule.
+  // starts an empty data set with one bell schedule. In a data folder with nothing in it yet (a
+  // first start), it welcomes the person instead of reporting a missing file.
   void LoadDefault();
   // False when the file does not exist; otherwise reads it and answers true.
   bool DataFileLoaded(const std::filesystem::path& aFileName);

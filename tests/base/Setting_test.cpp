@@ -27,6 +27,7 @@ class SettingTest : public ::testing::Test {
     ::setenv(kConfigDirVariable, fDir.c_str(), 1);
     ShowExplanation = true;
     CompleteAfterRun = false;
+    SchoolWebAddress.clear();
   }
   ~SettingTest() override {
     if (fPreviousConfigDir)
@@ -35,6 +36,7 @@ class SettingTest : public ::testing::Test {
       ::unsetenv(kConfigDirVariable);
     ShowExplanation = true;
     CompleteAfterRun = false;
+    SchoolWebAddress.clear();
     fs::remove_all(fDir);
   }
 
@@ -71,6 +73,25 @@ TEST_F(SettingTest, ASavedSettingIsReadBack) {
     TSetting::LoadFromJson();
     EXPECT_EQ(ShowExplanation, value);
   }
+}
+
+// The school's web address is written only when given, as a JSON string whatever it holds.
+TEST_F(SettingTest, TheSchoolsWebAddressIsWrittenOnlyWhenGivenAndReadBack) {
+  ASSERT_TRUE(TSetting::SaveToJson());
+  EXPECT_EQ(ReadSettingFile(), "{\r\"show_explanation\": true\r}");
+
+  SchoolWebAddress = "https://alfarouq.example/جدول?\"a\"";
+  ASSERT_TRUE(TSetting::SaveToJson());
+  EXPECT_EQ(ReadSettingFile(),
+            "{\r\"show_explanation\": true,\r\"school_web_address\": \"https://alfarouq.example/جدول?\\\"a\\\"\"\r}");
+  const std::string given = SchoolWebAddress;
+  SchoolWebAddress.clear();
+  TSetting::LoadFromJson();
+  EXPECT_EQ(SchoolWebAddress, given);
+
+  WriteSettingFile("{\"school_web_address\": 7}");
+  TSetting::LoadFromJson();
+  EXPECT_EQ(SchoolWebAddress, given) << "no text: the value stays";
 }
 
 // Completing after a run is named in the file only when it is on, so the file of a person who never

@@ -12,12 +12,8 @@ namespace {
 
 QString Xdotool(const QStringList& arguments) { return OutputOf(QStringLiteral("xdotool"), arguments); }
 
-// The window manager's title of a window of ours: its own title, then the program's name.
-QString OwnTitle(const QString& shown) {
-  const QString suffix = QStringLiteral(" — جدول الحصص Vantorel");
-  QString title = shown.endsWith(suffix) ? shown.left(shown.size() - suffix.size()) : shown;
-  return title.trimmed();
-}
+// The window manager's title of a window of ours: its own caption, as the window gives it.
+QString OwnTitle(const QString& shown) { return shown.trimmed(); }
 
 }  // namespace
 

@@ -80,9 +80,10 @@ TEST_F(NextWalkTest, EveryNextShowsItsExplanationThenTheNextWindowInFront) {
 
 TEST_F(NextWalkTest, TheFirstStartOnEmptyFoldersLeadsToTheSchoolWindowReadyForTheName) {
   DesktopProgram program;
-  // No working file yet: the program says so (its own caption is empty), then explains.
-  ASSERT_TRUE(program.WaitForActive(QStringLiteral("جدول الحصص Vantorel")));
-  SaveScreen(QStringLiteral("first-start-no-file"));
+  // A data folder that never held a working file: the program welcomes the newcomer in Arabic (no
+  // report of a missing file), then explains.
+  ASSERT_TRUE(program.WaitForActive(QStringLiteral("مرحبًا بك")));
+  SaveScreen(QStringLiteral("first-start-welcome"));
   PressKeys({QStringLiteral("Return")});
   ASSERT_TRUE(program.WaitForActive(kExplanation));
   PressKeys({QStringLiteral("Return")});

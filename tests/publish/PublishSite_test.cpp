@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/Hour.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
@@ -120,9 +121,26 @@ TEST_F(PublishSiteTest, TeacherWeekShowsDutiesAndSchoolTableLinksTeachers) {
   const std::string school = File(files, "school.html");
   EXPECT_NE(school.find("<a href=\"teacher-1.html\">سعاد</a>"), std::string::npos);
   EXPECT_EQ(Count(school, "<td class=\"duty\">"), 1);
-  // Only the days span their periods; the duty counts under them stay one a period.
+  // Only the days span their periods.
   EXPECT_EQ(Count(school, "colspan=\"4\""), 3);
   EXPECT_EQ(Count(school, "colspan"), 3);
+}
+
+// A reader meets neither the windows' marks (block "@", lock "#", shared "م") nor their duty counts,
+// and the times of the afternoon cannot be taken for the night.
+TEST_F(PublishSiteTest, PagesShowNoWindowMarksAndTimesOnTheTwentyFourHourClock) {
+  school().GetTiming(0)->SetStartTime(11 * 60 + 35);  // the second period is 12:20 to 13:05
+  section->GetSessionTbl(1, 1)->SetLocked(true);
+  const std::vector<TSiteFile> files = BuildSite(ShortTerm());
+  const std::string school = File(files, "school.html");
+  for (const char* mark : {"@", "#", "\"م\"", ">0<"}) {
+    SCOPED_TRACE(mark);
+    EXPECT_EQ(Count(school, mark), 0);
+  }
+  EXPECT_EQ(Count(school, ">" + section->code() + "<"), 4);  // the block's two periods and two lessons
+  const std::string week = File(files, "section-1.html");
+  EXPECT_NE(week.find("12:20–13:05"), std::string::npos);
+  EXPECT_EQ(week.find("01:05"), std::string::npos);
 }
 
 TEST_F(PublishSiteTest, WithoutTermNoCalendars) {

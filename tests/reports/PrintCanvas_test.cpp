@@ -16,15 +16,16 @@ TEST(PrintCanvasTest, TheZigzagHasFourTeethAnEighthOfTheCellWide) {
                                                       "line 160,20 170,40", "line 170,40 180,20"}));
 }
 
-TEST(PrintCanvasTest, ACellTextTooWideLosesWholeCharactersFromItsEnd) {
-  // Cells 44 pixels wide take 4 characters of 10 pixels (4 pixels of air).
+TEST(PrintCanvasTest, ACellTextTooWideShrinksToTenPointsBeforeItIsCutWithAnEllipsis) {
+  // Cells 44 pixels wide have 40 pixels of room: 4 characters of 10 pixels at 14 points, 5.6 at 10.
   const struct {
     const char* text;
-    const char* shown;
+    const char* shown;  // as the recording canvas writes the text and its size
   } cases[] = {
-      {"رياضيات", "رياض"},  // Arabic letters are two bytes: never cut in half
-      {"abcd", "abcd"},
-      {"abcde", "abcd"},
+      {"abcd", "'abcd'"},
+      {"abcde", "'abcde' 11pt"},  // 50 pixels at 14 points: 11 points makes it 39
+      {"abcdef", "'abcd…' 10pt"},  // 43 pixels even at 10 points
+      {"رياضيات", "'رياض…' 10pt"},  // whole Arabic letters only, never half a letter's bytes
       {"", ""},
   };
   for (const auto& c : cases) {
@@ -32,7 +33,7 @@ TEST(PrintCanvasTest, ACellTextTooWideLosesWholeCharactersFromItsEnd) {
     TRecordingCanvas canvas;
     DrawCellText(canvas, {0, 0, 44, 20}, c.text);
     std::vector<std::string> expected = {"rect 0,0 44,20"};
-    if (*c.shown != '\0') expected.push_back(std::string("text 0,0 44,20 centre '") + c.shown + "'");
+    if (*c.shown != '\0') expected.push_back(std::string("text 0,0 44,20 centre ") + c.shown);
     EXPECT_EQ(canvas.Calls(), expected);
   }
 }

@@ -10,6 +10,8 @@
 #include "reports/print/PrintJob.h"
 #include "reports/print/SchoolTablePrintout.h"
 #include "reports/print/TimetablePrintout.h"
+#include "base/Setting.h"
+#include "model/Section.h"
 #include "school/School.h"
 #include "support/SchoolFixture.h"
 #include "support/TempFolder.h"
@@ -112,6 +114,48 @@ TEST_F(PrintLayoutTest, ThirtyOneTeachersAtThirtyRowsAPageMakeTwoRowPagesPerDayG
     EXPECT_EQ(one.CountWith("'t1'"), page == 1 ? 1 : 0);
   }
   EXPECT_EQ(canvas.CountWith("new page"), 5);
+}
+
+// The header's first line is the school's own address or nothing; the school's name is not preceded
+// by «مدرسة» when it begins with the word.
+TEST_F(PrintLayoutTest, TheHeaderCarriesTheSchoolsOwnAddressAndNamesTheSchoolOnce) {
+  BuildPrintTestSchool(b);
+  const TPaperSize paper{800, 1000, false};
+  TTimetablePrintout sections(TTimetablePrintout::Owners::Sections);
+  EXPECT_EQ(AllPages(sections, paper).CountWith("text 0,10 800,26"), 0);
+  SchoolWebAddress = "https://alnoor.example";
+  const TRecordingCanvas withAddress = AllPages(sections, paper);
+  SchoolWebAddress.clear();
+  EXPECT_EQ(withAddress.CountWith("text 0,10 800,26 centre 'https://alnoor.example'"), 1) << withAddress.Text();
+  EXPECT_EQ(withAddress.CountWith("vantorel.example"), 0);
+
+  const struct {
+    const char* name;
+    const char* header;
+  } cases[] = {
+      {"النور", "جدول الحصص الأسبوعي لمدرسة النور"},
+      {"مدرسة الفاروق", "جدول الحصص الأسبوعي لمدرسة الفاروق"},
+      {" مدرسة الفاروق", "جدول الحصص الأسبوعي لمدرسة الفاروق"},
+      {"المدرسة الأهلية", "جدول الحصص الأسبوعي لمدرسة المدرسة الأهلية"},  // only the bare word is dropped
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TimetableOfSchoolText(c.name), c.header);
+  }
+}
+
+// A teacher of two subjects tells his lessons apart when the print window asks for the subject.
+TEST_F(PrintLayoutTest, TeachersTimetablesNameTheSubjectOnlyWhenAskedTo) {
+  BuildPrintTestSchool(b);
+  const TPaperSize paper{2000, 1000, false};
+  for (const bool withSubject : {false, true}) {
+    SCOPED_TRACE(withSubject);
+    auto printout = MakePrintout(TPrintKind::TeacherTimetables, {.showSubject = withSubject});
+    const TRecordingCanvas canvas = AllPages(*printout, paper);
+    const std::string code = School().Sections()[0]->code();
+    EXPECT_EQ(canvas.CountWith("'" + code + " رياضيات'"), withSubject ? 1 : 0) << canvas.Text();
+    EXPECT_EQ(canvas.CountWith("'" + code + " علوم'"), withSubject ? 2 : 0);  // both teachers of the shared lesson
+  }
 }
 
 // The number column is as wide as the largest number it shows (not only "23"), so three-digit

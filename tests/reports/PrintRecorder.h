@@ -21,8 +21,9 @@ class TRecordingCanvas final : public TPrintCanvas {
  public:
   int TextWidth(std::string_view text) const override { return fMeasure.TextWidth(text); }
   int TextHeight(std::string_view text) const override { return fMeasure.TextHeight(text); }
-  void DrawText(const TPrintRect& r, std::string_view text, TTextAlign align) override {
-    Add(Format("text %s %s '%s'", Rect(r), align == TTextAlign::Center ? "centre" : "right", std::string(text)));
+  void DrawText(const TPrintRect& r, std::string_view text, TTextAlign align, int points) override {
+    Add(Format("text %s %s '%s'%s", Rect(r), align == TTextAlign::Center ? "centre" : "right", std::string(text),
+               points == kPrintoutPoints ? "" : Format(" %dpt", points)));
   }
   void DrawRect(const TPrintRect& r) override { Add("rect " + Rect(r)); }
   void DrawLine(int x1, int y1, int x2, int y2, int penWidth) override {

@@ -80,6 +80,22 @@ TEST_F(DataFileTest, WithoutADefaultFileStartUpSaysSoAndStartsWithOneBellSchedul
   EXPECT_EQ(school().TimingCount(), 1);
 }
 
+TEST_F(DataFileTest, AFirstStartOnAnEmptyDataFolderIsWelcomedInArabic) {
+  ScriptedPort port;
+  school().LoadDefault();
+  ASSERT_EQ(port.Messages().size(), 1u);
+  EXPECT_EQ(port.Last().caption, "مرحبًا بك");
+  EXPECT_NE(port.LastText().find("F6"), std::string::npos);
+  EXPECT_EQ(port.LastText().find("not found"), std::string::npos);
+  EXPECT_EQ(school().TimingCount(), 1);
+
+  // A folder that has held the person's files and lost the working file is told so.
+  WriteFileBytes(Data("VantorelResult.xml"), "<x/>");
+  port.ClearRecords();
+  school().LoadDefault();
+  EXPECT_EQ(port.Texts(), std::vector<std::string>{"The file \"SCOL0008.VTR\" not found!."});
+}
+
 TEST_F(DataFileTest, ADamagedWorkingFileIsReportedAndNotSilentlyReplaced) {
   const std::string damaged = SchoolFile("damaged").substr(0, 100);
   WriteFileBytes(Data("SCOL0008.VTR"), damaged);

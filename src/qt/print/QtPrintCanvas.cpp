@@ -9,7 +9,7 @@ QFont PrintoutFont() {
   // Amiri is a Naskh face close to what Arabic schools print with; Noto Naskh Arabic stands in
   // where Amiri is missing.
   font.setFamilies({QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans")});
-  font.setPointSize(14);
+  font.setPointSize(kPrintoutPoints);
   return font;
 }
 
@@ -27,11 +27,18 @@ int TQtPrintCanvas::TextWidth(std::string_view text) const { return fMetrics.hor
 
 int TQtPrintCanvas::TextHeight(std::string_view) const { return fMetrics.height(); }
 
-void TQtPrintCanvas::DrawText(const TPrintRect& rect, std::string_view text, TTextAlign align) {
+void TQtPrintCanvas::DrawText(const TPrintRect& rect, std::string_view text, TTextAlign align, int points) {
   // Right means the paper's right edge, whatever the direction of the text.
   const int horizontal = align == TTextAlign::Right ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignHCenter;
+  const QFont usual = fPainter.font();
+  if (points != kPrintoutPoints) {
+    QFont smaller = usual;
+    smaller.setPointSizeF(usual.pointSizeF() * points / kPrintoutPoints);
+    fPainter.setFont(smaller);
+  }
   fPainter.drawText(QRectF(rect.x1, rect.y1, rect.Width(), rect.Height()),
                     horizontal | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, ToQString(text));
+  if (points != kPrintoutPoints) fPainter.setFont(usual);
 }
 
 void TQtPrintCanvas::DrawRect(const TPrintRect& rect) {

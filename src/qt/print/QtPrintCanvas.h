@@ -10,7 +10,7 @@
 
 namespace vantorel {
 
-// The printout's font: an Arabic face of the installed Debian fonts, 14 points.
+// The printout's font: an Arabic face of the installed Debian fonts, kPrintoutPoints points.
 QFont PrintoutFont();
 
 class TQtTextMeasure : public TTextMeasure {
@@ -33,7 +33,7 @@ class TQtPrintCanvas final : public TPrintCanvas {
 
   int TextWidth(std::string_view text) const override;
   int TextHeight(std::string_view text) const override;
-  void DrawText(const TPrintRect& rect, std::string_view text, TTextAlign align) override;
+  void DrawText(const TPrintRect& rect, std::string_view text, TTextAlign align, int points = kPrintoutPoints) override;
   void DrawRect(const TPrintRect& rect) override;
   void DrawLine(int x1, int y1, int x2, int y2, int penWidth = 1) override;
   void NewPage() override;

@@ -125,7 +125,7 @@ void TCoverSheetPrintout::DrawSheetPage(TPrintCanvas& canvas, int page) const {
   auto drawRow = [&](const std::vector<std::string>& texts) {
     int right = fPaper.width - 10;
     for (int c = 0; c < kColumns; ++c) {
-      DrawCellText(canvas, {right - fColumn[c], top, right, top + fRowH}, texts[static_cast<size_t>(c)], TCut::Ellipsis);
+      DrawCellText(canvas, {right - fColumn[c], top, right, top + fRowH}, texts[static_cast<size_t>(c)]);
       right -= fColumn[c];
     }
     top += fRowH;
@@ -153,7 +153,7 @@ void TCoverSheetPrintout::DrawSlip(TPrintCanvas& canvas, const TSlip& slip, int 
     const std::vector<std::string> texts = RowTexts(i);
     const std::string cells[] = {texts[0], texts[1], texts[2], texts[3]};
     for (int c = 0; c < 4; ++c)
-      DrawCellText(canvas, {right - (c + 1) * column, y, right - c * column, y + fRowH}, cells[c], TCut::Ellipsis);
+      DrawCellText(canvas, {right - (c + 1) * column, y, right - c * column, y + fRowH}, cells[c]);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "reports/print/PrintCanvas.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vantorel {
@@ -53,12 +54,25 @@ std::string FitWithEllipsis(const TTextMeasure& measure, std::string_view text, 
   return FitToWidth(measure, text, width - ellipsisWidth) + std::string(kEllipsis);
 }
 
-void DrawCellText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text, TCut cut) {
+void DrawCellText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text) {
   canvas.DrawRect(rect);
+  if (text.empty()) return;
   const int room = rect.Width() - 4;
-  const std::string fitted =
-      cut == TCut::Ellipsis ? FitWithEllipsis(canvas, text, room) : FitToWidth(canvas, text, room);
-  if (!fitted.empty()) canvas.DrawText(rect, fitted, TTextAlign::Center);
+  const int width = canvas.TextWidth(text);
+  if (width <= room) {
+    canvas.DrawText(rect, text, TTextAlign::Center);
+    return;
+  }
+  // A font's widths grow with its size, so the largest size that fits is found by proportion.
+  const int points = static_cast<int>(static_cast<long long>(kPrintoutPoints) * std::max(room, 0) / width);
+  if (points >= kSmallestCellPoints) {
+    canvas.DrawText(rect, text, TTextAlign::Center, points);
+    return;
+  }
+  // The room, in widths of the printout's size, that the smallest size offers.
+  const int roomAtSmallest = std::max(room, 0) * kPrintoutPoints / kSmallestCellPoints;
+  const std::string fitted = FitWithEllipsis(canvas, text, roomAtSmallest);
+  if (!fitted.empty()) canvas.DrawText(rect, fitted, TTextAlign::Center, kSmallestCellPoints);
 }
 
 }  // namespace vantorel

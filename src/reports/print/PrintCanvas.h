@@ -30,11 +30,16 @@ class TTextMeasure {
 };
 
 inline constexpr int kThickPenWidth = 8;
+// The printout's font size in points, and the smallest a cell's text shrinks to before it is cut.
+inline constexpr int kPrintoutPoints = 14;
+inline constexpr int kSmallestCellPoints = 10;
 
 class TPrintCanvas : public TTextMeasure {
  public:
-  // One line of text inside the rectangle; it may run past the rectangle when wider.
-  virtual void DrawText(const TPrintRect& rect, std::string_view text, TTextAlign align) = 0;
+  // One line of text inside the rectangle; it may run past the rectangle when wider. Texts are
+  // measured at kPrintoutPoints; one drawn smaller is that much narrower.
+  virtual void DrawText(const TPrintRect& rect, std::string_view text, TTextAlign align,
+                        int points = kPrintoutPoints) = 0;
   virtual void DrawRect(const TPrintRect& rect) = 0;
   virtual void DrawLine(int x1, int y1, int x2, int y2, int penWidth = 1) = 0;
   // The busy mark: four teeth from the top left corner down to the bottom edge and back up.
@@ -44,11 +49,10 @@ class TPrintCanvas : public TTextMeasure {
   virtual void NewPage() = 0;
 };
 
-// How a text too wide for its cell is cut: plainly, or with an ellipsis that tells the reader so.
-enum class TCut { Plain, Ellipsis };
-
-// A framed cell with its text centred; a text too wide for the cell loses characters from its end.
-void DrawCellText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text, TCut cut = TCut::Plain);
+// A framed cell with its text centred. A text too wide for the cell is drawn smaller, down to
+// kSmallestCellPoints, so that it reads whole; one too wide even then loses characters from its end
+// and ends with an ellipsis that tells the reader so.
+void DrawCellText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text);
 
 // The longest start of the text, in whole characters, at most `width` pixels wide.
 std::string FitToWidth(const TTextMeasure& measure, std::string_view text, int width);

@@ -10,10 +10,10 @@
 
 namespace vantorel {
 
-std::unique_ptr<TPrintout> MakePrintout(TPrintKind kind) {
+std::unique_ptr<TPrintout> MakePrintout(TPrintKind kind, const TPrintOptions& options) {
   switch (kind) {
     case TPrintKind::TeacherTimetables:
-      return std::make_unique<TTimetablePrintout>(TTimetablePrintout::Owners::Teachers);
+      return std::make_unique<TTimetablePrintout>(TTimetablePrintout::Owners::Teachers, options.showSubject);
     case TPrintKind::SectionTimetables:
       return std::make_unique<TTimetablePrintout>(TTimetablePrintout::Owners::Sections);
     case TPrintKind::SchoolTimetable: return std::make_unique<TSchoolTablePrintout>();
@@ -62,7 +62,9 @@ TPrintResult PrintReport(TPrintout& printout, TPrintDevice& device) {
   return TPrintResult::Printed;
 }
 
-TPrintResult PrintKind(TPrintKind kind, TPrintDevice& device) { return PrintReport(*MakePrintout(kind), device); }
+TPrintResult PrintKind(TPrintKind kind, TPrintDevice& device, const TPrintOptions& options) {
+  return PrintReport(*MakePrintout(kind, options), device);
+}
 
 TPrintResult PrintTeacherTimetables(TPrintDevice& device) { return PrintKind(TPrintKind::TeacherTimetables, device); }
 

@@ -10,7 +10,12 @@ namespace vantorel {
 // The print window's three choices, in its order.
 enum class TPrintKind { TeacherTimetables = 0, SectionTimetables = 1, SchoolTimetable = 2 };
 
-std::unique_ptr<TPrintout> MakePrintout(TPrintKind kind);
+// The print window's choices beside the kind.
+struct TPrintOptions {
+  bool showSubject = false;  // teachers' timetables name the subject beside the section
+};
+
+std::unique_ptr<TPrintout> MakePrintout(TPrintKind kind, const TPrintOptions& options = {});
 
 enum class TPrintResult {
   Printed,
@@ -27,6 +32,6 @@ TPrintResult PrintReport(TPrintout& printout, TPrintDevice& device);
 TPrintResult PrintTeacherTimetables(TPrintDevice& device);
 TPrintResult PrintSectionTimetables(TPrintDevice& device);
 TPrintResult PrintSchoolTimetable(TPrintDevice& device);
-TPrintResult PrintKind(TPrintKind kind, TPrintDevice& device);
+TPrintResult PrintKind(TPrintKind kind, TPrintDevice& device, const TPrintOptions& options = {});
 
 }  // namespace vantorel

@@ -1,7 +1,8 @@
 #include "reports/print/Printout.h"
 
 #include "model/SchoolRec.h"
-#include "reports/ProductInfo.h"
+#include "base/Setting.h"
+#include "base/TextUtil.h"
 #include "school/School.h"
 
 namespace vantorel {
@@ -16,10 +17,19 @@ void DrawCentredLine(TPrintCanvas& canvas, const TPaperSize& paper, int y, const
 
 }  // namespace
 
+std::string TimetableOfSchoolText(const std::string& schoolName) {
+  // «لمدرسة مدرسة الفاروق» says the word twice: a name that begins with it takes the bare «ل».
+  static constexpr std::string_view kSchool = "مدرسة";
+  const std::string name = Trim(schoolName);
+  if (name.starts_with(kSchool)) return "جدول الحصص الأسبوعي ل" + name;
+  return "جدول الحصص الأسبوعي لمدرسة " + schoolName;
+}
+
 void TPrintout::DrawPageHeader(TPrintCanvas& canvas, const TPaperSize& paper, int rowHeight, int page) const {
-  DrawCentredLine(canvas, paper, 10, kPublisherWeb);
+  // The school's own address, when the person gave one; the line stays empty otherwise.
+  if (!SchoolWebAddress.empty()) DrawCentredLine(canvas, paper, 10, SchoolWebAddress);
   DrawCentredLine(canvas, paper, 10 + rowHeight,
-                  "جدول الحصص الأسبوعي لمدرسة " + School().SchoolRec().name() + "    طبع بتاريخ " + fDateText +
+                  TimetableOfSchoolText(School().SchoolRec().name()) + "    طبع بتاريخ " + fDateText +
                       "        الصفحة " + std::to_string(page));
 }
 

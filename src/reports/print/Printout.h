@@ -7,6 +7,10 @@
 
 namespace vantorel {
 
+// The header's "weekly timetable of the school ..." with the school's name, which may begin with
+// the word school itself.
+std::string TimetableOfSchoolText(const std::string& schoolName);
+
 class TPrintout {
  public:
   virtual ~TPrintout() = default;
@@ -23,8 +27,9 @@ class TPrintout {
   void SetDateText(std::string date) { fDateText = std::move(date); }
 
  protected:
-  // The two header lines every page begins with: the publisher's address at y = 10, and the
-  // school's name, the print date and the page number one row lower; both centred.
+  // The two header lines every page begins with: the school's web address at y = 10 (when the
+  // person gave one), and the school's name, the print date and the page number one row lower;
+  // both centred.
   void DrawPageHeader(TPrintCanvas& canvas, const TPaperSize& paper, int rowHeight, int page) const;
   const std::string& DateText() const { return fDateText; }
 

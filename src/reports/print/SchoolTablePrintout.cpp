@@ -141,7 +141,7 @@ void TSchoolTablePrintout::DrawTeacherRow(TPrintCanvas& canvas, const tTeacher& 
   DrawCellText(canvas, {x - fM.number, top, x, bottom}, std::to_string(teacher.ndx() + 1));
   x -= fM.number;
   if (firstGroup) {
-    DrawCellText(canvas, {x - fM.name, top, x, bottom}, teacher.name(), TCut::Ellipsis);
+    DrawCellText(canvas, {x - fM.name, top, x, bottom}, teacher.name());
     x -= fM.name + fM.load;  // the blank column stays empty
     DrawCellText(canvas, {x - fM.load, top, x, bottom}, std::to_string(teacher.TotalHours()));
     x -= fM.load;
@@ -162,7 +162,7 @@ void TSchoolTablePrintout::DrawDayCells(TPrintCanvas& canvas, const tTeacher& te
       text = hour->Section() != nullptr ? hour->Section()->code() : std::string();
     else if (School().TeacherIsBackup(&teacher, day, p))
       text = kDutyCellText;
-    DrawCellText(canvas, cell, text, TCut::Ellipsis);
+    DrawCellText(canvas, cell, text);
   }
 }
 

@@ -10,7 +10,7 @@
 
 namespace vantorel {
 
-TTimetablePrintout::TTimetablePrintout(Owners owners) : fOwners(owners) {}
+TTimetablePrintout::TTimetablePrintout(Owners owners, bool withSubject) : fOwners(owners), fWithSubject(withSubject) {}
 
 std::string TTimetablePrintout::Layout(const TPaperSize& paper, const TTextMeasure& measure) {
   fPaper = paper;
@@ -70,7 +70,10 @@ void TTimetablePrintout::PrintTimetableBlock(TPrintCanvas& canvas, const tTimeTa
 
 std::string TTimetablePrintout::CellText(const tTimeTable& timetable, int day, int period) const {
   const tHour* hour = timetable.GetSessionTbl(day, period);
-  return hour != nullptr ? PrintedLessonText(*hour, fOwners == Owners::Sections) : std::string();
+  if (hour == nullptr) return {};
+  const bool sections = fOwners == Owners::Sections;
+  if (fWithSubject && !sections) return PrintedLessonText(*hour, false) + " " + hour->SubjectName();
+  return PrintedLessonText(*hour, sections);
 }
 
 std::string PrintedLessonText(const tHour& hour, bool sectionTimetable) {

@@ -18,7 +18,9 @@ std::string PrintedLessonText(const tHour& hour, bool sectionTimetable);
 class TTimetablePrintout final : public TPrintout {
  public:
   enum class Owners { Teachers, Sections };
-  explicit TTimetablePrintout(Owners owners);
+  // withSubject: a teacher's cells name the lesson's subject beside its section, so that a teacher of
+  // two subjects tells his lessons apart (a section's cells show the subject anyway).
+  explicit TTimetablePrintout(Owners owners, bool withSubject = false);
 
   std::string Layout(const TPaperSize& paper, const TTextMeasure& measure) override;
   int PageCount() const override { return fPageCount; }
@@ -39,6 +41,7 @@ class TTimetablePrintout final : public TPrintout {
   };
 
   Owners fOwners;
+  bool fWithSubject;
   std::vector<TBlock> fBlocks;
   TPaperSize fPaper;
   int fRowHeight = 0;

@@ -1,5 +1,6 @@
 #include "ui/cover/CoverReportDialog.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -8,13 +9,20 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
 
+#include "base/AppFolders.h"
 #include "base/PersonPort.h"
 #include "history/CoverHistory.h"
+#include "platform/XlsxConverter.h"
+#include "reports/print/PrintJob.h"
+#include "reports/print/TableReportPrintout.h"
+#include "ui/print/PrintForm.h"
+#include "ui/shell/QtFileChooser.h"
 #include "ui/shell/GuardedApplication.h"
 #include "ui/cover/CoverWidgets.h"
 #include "ui/shell/HelpWindow.h"
@@ -92,8 +100,10 @@ void TCoverBarChart::paintEvent(QPaintEvent*) {
 }
 
 TCoverReportDialog::TCoverReportDialog(std::filesystem::path historyFile, TCoverDate from, TCoverDate to,
-                                       QWidget* parent)
-    : QDialog(parent), fHistoryFile(std::move(historyFile)) {
+                                       QWidget* parent, TFileChooser chooseFile)
+    : QDialog(parent),
+      fHistoryFile(std::move(historyFile)),
+      fChooseFile(chooseFile ? std::move(chooseFile) : TFileChooser(ChooseFileWithDialog)) {
   setWindowTitle(QStringLiteral("تقرير الفصل — الغياب والاحتياط"));
   setLayoutDirection(Qt::RightToLeft);
   auto* layout = new QVBoxLayout(this);
@@ -130,15 +140,66 @@ TCoverReportDialog::TCoverReportDialog(std::filesystem::path historyFile, TCover
   fUncovered->setEditTriggers(QAbstractItemView::NoEditTriggers);
   layout->addWidget(fUncoveredLabel);
   layout->addWidget(fUncovered, 1);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("إ&غلاق"));
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  layout->addWidget(BuildButtons());
   connect(fFrom, &QDateEdit::dateChanged, this, [this] { RunGuarded([this] { Fill(); }); });
   connect(fTo, &QDateEdit::dateChanged, this, [this] { RunGuarded([this] { Fill(); }); });
   HelpWindow::OfferHelpKey(*this, HelpTopic(WindowId::DailyCover));
   resize(900, 640);
   Fill();
+}
+
+QWidget* TCoverReportDialog::BuildButtons() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  fPrint = new QPushButton(QStringLiteral("&طباعة التقرير"), row);
+  fPdf = new QCheckBox(QStringLiteral("حفظ كملف PDF بدلاً من الطابعة"), row);
+  fWorkbook = new QPushButton(QStringLiteral("حفظ كملف إ&كسل…"), row);
+  fOutcome = new QLabel(row);
+  fOutcome->setTextFormat(Qt::PlainText);  // it quotes a path
+  auto* close = new QDialogButtonBox(QDialogButtonBox::Close, row);
+  close->button(QDialogButtonBox::Close)->setText(QStringLiteral("إ&غلاق"));
+  for (QWidget* w : std::initializer_list<QWidget*>{fPrint, fPdf, fWorkbook}) layout->addWidget(w);
+  layout->addWidget(fOutcome, 1);
+  layout->addWidget(close);
+  connect(fPrint, &QPushButton::clicked, this, [this] { RunGuarded([this] { Print(); }); });
+  connect(fWorkbook, &QPushButton::clicked, this, [this] { RunGuarded([this] { SaveWorkbook(); }); });
+  connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  return row;
+}
+
+QString TCoverReportDialog::RangeText() const {
+  return fFrom->date().toString(Qt::ISODate) + QStringLiteral(" إلى ") + fTo->date().toString(Qt::ISODate);
+}
+
+void TCoverReportDialog::Print() {
+  TTableReportPrintout printout(fReport);
+  QString outcome;
+  const TPrintResult result =
+      PrintOnPrinterOrPdf(this, fPdf->isChecked(), fChooseFile, "تقرير الفصل", fTo->date(),
+                          [&printout](TPrintDevice& device) { return PrintReport(printout, device); }, outcome);
+  if (result == TPrintResult::Printed) fOutcome->setText(outcome);
+}
+
+void TCoverReportDialog::SaveWorkbook() {
+  TFileDialogSpec spec;
+  spec.title = "حفظ تقرير الفصل كملف إكسل";
+  spec.filter = "ملفات إكسل|*.xlsx";
+  spec.defaultExtension = "xlsx";
+  spec.initialName = "تقرير الفصل " + RangeText().toStdString() + ".xlsx";
+  spec.initialFolder = TAppFolders::GetDataFolder();
+  const std::optional<std::filesystem::path> file = fChooseFile(spec);
+  if (!file) return;
+  // The workbook is written as an XML spreadsheet first, beside nothing of the person's.
+  QTemporaryDir scratch;
+  const std::filesystem::path xml = std::filesystem::path(scratch.path().toStdString()) / "report.xml";
+  std::string error;
+  WaitCursor busy;
+  if (!scratch.isValid() || !SaveTableReportWorkbook(fReport, xml, error) || !ConvertToXlsx(xml, *file, &error)) {
+    ShowInfo("تعذر حفظ التقرير: " + error, kErrorCaption);
+    return;
+  }
+  fOutcome->setText(QStringLiteral("كُتب الملف ") + Q(IsolatedPathText(*file)));
 }
 
 void TCoverReportDialog::SetRange(TCoverDate from, TCoverDate to) {
@@ -175,6 +236,11 @@ void TCoverReportDialog::Fill() {
   }
   fTeachers->resizeColumnsToContents();
   fChart->SetBars(bars);
+  fReport = {"تقرير الفصل — الغياب والاحتياط، من " + RangeText().toStdString(), {}};
+  TReportTable& teachers = fReport.tables.emplace_back(
+      TReportTable{"المعلمون", {"المعلم", "حصص الاحتياط", "أيام الغياب"}, {}});
+  for (const auto& bar : bars)
+    teachers.rows.push_back({bar.name.toStdString(), std::to_string(bar.covers), std::to_string(bar.absences)});
 
   fUncoveredLabel->setText(QStringLiteral("حصص بقيت بلا تغطية: %1").arg(report.uncovered.size()));
   fUncovered->setRowCount(static_cast<int>(report.uncovered.size()));
@@ -184,6 +250,10 @@ void TCoverReportDialog::Fill() {
                              Q(lesson.absentTeacher)};
     for (int column = 0; column < 5; ++column) fUncovered->setItem(row, column, new QTableWidgetItem(texts[column]));
   }
+  TReportTable& uncovered = fReport.tables.emplace_back(
+      TReportTable{"حصص بلا تغطية", {"التاريخ", "الحصة", "الشعبة", "المادة", "المعلم الغائب"}, {}});
+  for (const auto& [date, lesson] : report.uncovered)
+    uncovered.rows.push_back({date, std::to_string(lesson.period), lesson.section, lesson.subject, lesson.absentTeacher});
   fUncovered->resizeColumnsToContents();
 }
 

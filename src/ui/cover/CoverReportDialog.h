@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "cover/CoverDate.h"
+#include "reports/TableReport.h"
+#include "storage/DataFile.h"
 
+class QCheckBox;
 class QDateEdit;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace vantorel {
@@ -37,15 +41,28 @@ class TCoverBarChart : public QWidget {
 class TCoverReportDialog : public QDialog {
   Q_OBJECT
  public:
-  TCoverReportDialog(std::filesystem::path historyFile, TCoverDate from, TCoverDate to, QWidget* parent = nullptr);
+  // chooseFile names the files of the PDF and the workbook (the save dialog by default).
+  TCoverReportDialog(std::filesystem::path historyFile, TCoverDate from, TCoverDate to, QWidget* parent = nullptr,
+                     TFileChooser chooseFile = {});
 
   QTableWidget* Teachers() const { return fTeachers; }
   QTableWidget* Uncovered() const { return fUncovered; }
   TCoverBarChart* Chart() const { return fChart; }
+  QPushButton* PrintButton() const { return fPrint; }
+  QPushButton* WorkbookButton() const { return fWorkbook; }
+  QCheckBox* PdfChoice() const { return fPdf; }
+  QLabel* Outcome() const { return fOutcome; }
+  // The report as shown, for paper and the workbook.
+  const TTableReport& Report() const { return fReport; }
   void SetRange(TCoverDate from, TCoverDate to);
 
  private:
   void Fill();
+  QWidget* BuildButtons();
+  void Print();
+  void SaveWorkbook();
+  // "2026-09-06 إلى 2027-01-14"
+  QString RangeText() const;
 
   std::filesystem::path fHistoryFile;
   QDateEdit* fFrom = nullptr;
@@ -54,6 +71,12 @@ class TCoverReportDialog : public QDialog {
   QTableWidget* fUncovered = nullptr;
   QLabel* fUncoveredLabel = nullptr;
   TCoverBarChart* fChart = nullptr;
+  QPushButton* fPrint = nullptr;
+  QPushButton* fWorkbook = nullptr;
+  QCheckBox* fPdf = nullptr;
+  QLabel* fOutcome = nullptr;
+  TFileChooser fChooseFile;
+  TTableReport fReport;
 };
 
 }  // namespace vantorel

@@ -78,8 +78,9 @@ TDailyCoverForm::TDailyCoverForm(Shell& shell)
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(BuildTopRow(central));
 
-  // The absent teachers above, their lessons below: both tables keep their whole width.
-  auto* split = new QSplitter(Qt::Vertical, central);
+  // The absent teachers on the right, their lessons beside them: one above the other, a screen of
+  // 768 pixels left room for three or four rows of each.
+  auto* split = new QSplitter(Qt::Horizontal, central);
   auto* teachersBox = new QWidget(split);
   auto* teachersLayout = new QVBoxLayout(teachersBox);
   teachersLayout->setContentsMargins(0, 0, 0, 0);
@@ -108,7 +109,8 @@ TDailyCoverForm::TDailyCoverForm(Shell& shell)
   split->addWidget(teachersBox);
   split->addWidget(linesBox);
   split->setChildrenCollapsible(false);
-  split->setSizes({240, 280});
+  split->setStretchFactor(0, 2);
+  split->setStretchFactor(1, 3);
   layout->addWidget(split, 1);
   layout->addWidget(BuildButtons(central));
   setCentralWidget(central);
@@ -345,7 +347,7 @@ void TDailyCoverForm::PrintSheet(bool slips) {
   QString outcome;
   const TPrintResult result =
       PrintOnPrinterOrPdf(this, fPdf->isChecked(), fChooseFile, slips ? "أوراق التكليف" : "كشف الاحتياط",
-                          [&](TPrintDevice& device) { return PrintReport(printout, device); }, outcome);
+                          fDate->date(), [&](TPrintDevice& device) { return PrintReport(printout, device); }, outcome);
   if (result == TPrintResult::Printed) ShowOutcome(outcome);
 }
 
@@ -357,7 +359,7 @@ void TDailyCoverForm::ShowReport() {
     return;
   }
   const TCoverDate today = DateOf(fDate->date());
-  auto* dialog = new TCoverReportDialog(HistoryFile(), TermStart(*history, today), today, this);
+  auto* dialog = new TCoverReportDialog(HistoryFile(), TermStart(*history, today), today, this, fChooseFile);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->open();
 }

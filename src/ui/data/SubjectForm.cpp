@@ -72,17 +72,17 @@ TSubjectForm::TSubjectForm(Shell& shell)
   sharedLayout->addWidget(fShared);
   sharedLayout->addWidget(sharedNote);
 
-  Fields()->addRow(QStringLiteral("اسم المادة:"), fName);
+  Fields()->addRow(QStringLiteral("اسم المادة"), fName);
   Fields()->addRow(
-      HintedLabel(QStringLiteral("الحصص المتتالية:"), QStringLiteral("لجعل البرنامج يضع حصص متتالية"), panel),
+      HintedLabel(QStringLiteral("الحصص المتتالية"), QStringLiteral("لجعل البرنامج يضع حصص متتالية"), panel),
       fSessionLen);
   Fields()->addRow(QString(), fNoBreak);
-  Fields()->addRow(HintedLabel(QStringLiteral("عدد القاعات:"),
+  Fields()->addRow(HintedLabel(QStringLiteral("عدد القاعات"),
                                QStringLiteral("عدد القاعات المخصصة لهذه المادة، مثلاً عدد قاعات الحاسوب. صفر يعني لا "
                                               "توجد قاعات خاصة للمادة."),
                                panel),
                    fRooms);
-  Fields()->addRow(HintedLabel(QStringLiteral("رقم الفئة:"),
+  Fields()->addRow(HintedLabel(QStringLiteral("رقم الفئة"),
                                QStringLiteral("المواد التي لها نفس الفئة تعامل كأنها مادة واحدة"), panel),
                    fGroup);
   Fields()->addRow(QString(), sharedBox);

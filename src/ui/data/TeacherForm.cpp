@@ -41,9 +41,9 @@ TTeacherForm::TTeacherForm(Shell& shell)
   fSubjects->setToolTip(subjectsHint);
   fSubjects->setStatusTip(subjectsHint);
   fSubjects->setMinimumHeight(220);
-  Fields()->addRow(QStringLiteral("اسم المعلم:"), fName);
-  Fields()->addRow(QStringLiteral("النصاب:"), fLoad);
-  Fields()->addRow(QStringLiteral("الاختصاص:"), fSubjects);
+  Fields()->addRow(QStringLiteral("اسم المعلم"), fName);
+  Fields()->addRow(QStringLiteral("النصاب"), fLoad);
+  Fields()->addRow(QStringLiteral("الاختصاص"), fSubjects);
   for (QWidget* field : std::initializer_list<QWidget*>{fName, fLoad, fSubjects}) WatchField(field);
   setTabOrder(fName, fLoad);
   setTabOrder(fLoad, fSubjects);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "base/AppFolders.h"
 #include "base/FileBytes.h"
 #include "base/PersonPort.h"
 #include "exchange/ExchangeImport.h"
@@ -31,6 +32,7 @@ std::optional<std::filesystem::path> Choose(const TFileChooser& chooser, bool sa
   spec.filter = filter;
   spec.defaultExtension = extension;
   spec.initialName = name;
+  spec.initialFolder = TAppFolders::GetDataFolder();
   return chooser(spec);
 }
 
@@ -40,7 +42,7 @@ bool RunPreview(ImportPreviewDialog& dialog) { return dialog.exec() == QDialog::
 
 bool ImportWorkbookCommand(DesktopDocument& document, QWidget* parent, const TFileChooser& chooser,
                            const TPreviewAnswer& answer) {
-  const auto file = Choose(chooser, false, "استيراد من ملف إكسل", "ملفات إكسل (*.xlsx)", "xlsx");
+  const auto file = Choose(chooser, false, "استيراد من ملف إكسل", "ملفات إكسل|*.xlsx", "xlsx");
   if (!file) return false;
   TSheetTables tables;
   TImportProblem problem;
@@ -70,7 +72,7 @@ bool ImportWorkbookCommand(DesktopDocument& document, QWidget* parent, const TFi
 
 bool ImportFetCommand(DesktopDocument& document, QWidget* parent, const TFileChooser& chooser,
                       const TPreviewAnswer& answer) {
-  const auto file = Choose(chooser, false, "استيراد من ملف FET", "ملفات FET (*.fet)", "fet");
+  const auto file = Choose(chooser, false, "استيراد من ملف FET", "ملفات FET|*.fet", "fet");
   if (!file) return false;
   const TFileBytes read = ReadWholeFile(*file, kLargestFetFile);
   if (!read.ok()) {
@@ -105,7 +107,7 @@ bool ImportFetCommand(DesktopDocument& document, QWidget* parent, const TFileCho
 }
 
 bool SaveWorkbookTemplateCommand(const TFileChooser& chooser) {
-  const auto file = Choose(chooser, true, "قالب ملف إكسل", "ملفات إكسل (*.xlsx)", "xlsx", "قالب المدرسة.xlsx");
+  const auto file = Choose(chooser, true, "قالب ملف إكسل", "ملفات إكسل|*.xlsx", "xlsx", "قالب المدرسة.xlsx");
   if (!file) return false;
   std::string error;
   if (WriteSheetTables(SchoolBookTemplate(), *file, error)) return true;

@@ -4,12 +4,15 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "base/AppFolders.h"
 #include "base/PersonPort.h"
+#include "base/Setting.h"
 #include "ui/print/PrinterPrintDevice.h"
 #include "ui/shell/QtFileChooser.h"
 #include "qt/print/PdfPrintDevice.h"
@@ -41,7 +44,18 @@ TPrintForm::TPrintForm(QWidget* parent, TFileChooser chooseFile)
   }
   fKinds->button(0)->setChecked(true);
 
+  fShowSubject = new QCheckBox(QStringLiteral("إظهار المادة"), this);
+  fShowSubject->setToolTip(QStringLiteral("في جداول المعلمين: اسم المادة بجانب رمز الشعبة"));
   fPdfChoice = new QCheckBox(QStringLiteral("حفظ كملف PDF بدلاً من الطابعة"), this);
+
+  // The school's own address heads every page; kept in the settings, so it is asked once.
+  auto* webLabel = new QLabel(QStringLiteral("عنوان موقع المدرسة (أعلى كل صفحة):"), this);
+  fWebAddress = new QLineEdit(QString::fromStdString(SchoolWebAddress), this);
+  fWebAddress->setPlaceholderText(QStringLiteral("اختياري"));
+  fWebAddress->setLayoutDirection(Qt::LeftToRight);
+  webLabel->setBuddy(fWebAddress);
+  connect(fWebAddress, &QLineEdit::textEdited, this,
+          [](const QString& address) { SchoolWebAddress = address.trimmed().toStdString(); });
 
   fPrintButton = new QPushButton(QStringLiteral("ا&طبع"), this);
   fPrintButton->setToolTip(QStringLiteral("إرسال إلى الطابعة"));
@@ -55,7 +69,10 @@ TPrintForm::TPrintForm(QWidget* parent, TFileChooser chooseFile)
   buttons->addWidget(fCancelButton);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
+  layout->addWidget(fShowSubject);
   layout->addWidget(fPdfChoice);
+  layout->addWidget(webLabel);
+  layout->addWidget(fWebAddress);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   HelpWindow::OfferHelpKey(*this, HelpTopic(WindowId::Print));
@@ -67,14 +84,17 @@ QAbstractButton* TPrintForm::KindButton(TPrintKind kind) const { return fKinds->
 
 void TPrintForm::PrintChosen() {
   const TPrintKind kind = ChosenKind();
+  const TPrintOptions options{.showSubject = fShowSubject->isChecked()};
   QString outcome;
-  fLastResult = PrintOnPrinterOrPdf(this, fPdfChoice->isChecked(), fChooseFile, kKindCaptions[static_cast<int>(kind)],
-                                    [kind](TPrintDevice& device) { return PrintKind(kind, device); }, outcome);
+  fLastResult =
+      PrintOnPrinterOrPdf(this, fPdfChoice->isChecked(), fChooseFile, kKindCaptions[static_cast<int>(kind)],
+                          QDate::currentDate(), [kind, options](TPrintDevice& device) { return PrintKind(kind, device, options); }, outcome);
   if (fLastResult == TPrintResult::Printed) emit Printed(outcome);
 }
 
 TPrintResult PrintOnPrinterOrPdf(QWidget* parent, bool pdf, const TFileChooser& chooseFile, const std::string& caption,
-                                 const std::function<TPrintResult(TPrintDevice&)>& print, QString& outcome) {
+                                 const QDate& day, const std::function<TPrintResult(TPrintDevice&)>& print,
+                                 QString& outcome) {
   if (!pdf) {
     TPrinterPrintDevice printer(parent);
     const TPrintResult result = print(printer);
@@ -86,7 +106,7 @@ TPrintResult PrintOnPrinterOrPdf(QWidget* parent, bool pdf, const TFileChooser& 
   spec.title = "حفظ كملف PDF";
   spec.filter = "PDF|*.pdf";
   spec.defaultExtension = "pdf";
-  spec.initialName = caption + ".pdf";
+  spec.initialName = caption + " " + day.toString(QStringLiteral("yyyy-MM-dd")).toStdString() + ".pdf";
   spec.initialFolder = TAppFolders::GetDataFolder();
   const std::optional<std::filesystem::path> file = chooseFile(spec);
   if (!file) return TPrintResult::Cancelled;
@@ -97,8 +117,7 @@ TPrintResult PrintOnPrinterOrPdf(QWidget* parent, bool pdf, const TFileChooser& 
     TPdfPrintDevice device(path, {});
     result = print(device);
   }
-  // The path isolated left to right, or its slashes wander to the Arabic side.
-  if (result == TPrintResult::Printed) outcome = QStringLiteral("كُتب الملف ") + QChar(0x2066) + path + QChar(0x2069);
+  if (result == TPrintResult::Printed) outcome = QStringLiteral("كُتب الملف ") + QString::fromStdString(IsolatedPathText(*file));
   return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The print window: which printed timetables to produce, on the printer or into a PDF file.
+#include <QDate>
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
+class QLineEdit;
 class QPushButton;
 
 namespace vantorel {
@@ -24,6 +26,8 @@ class TPrintForm : public QDialog {
   QPushButton* PrintButton() const { return fPrintButton; }
   QPushButton* CancelButton() const { return fCancelButton; }
   QCheckBox* PdfChoice() const { return fPdfChoice; }
+  QCheckBox* ShowSubjectChoice() const { return fShowSubject; }
+  QLineEdit* WebAddressField() const { return fWebAddress; }
   QAbstractButton* KindButton(TPrintKind kind) const;
   // What the last press of the print button gave; nothing before the first.
   std::optional<TPrintResult> LastResult() const { return fLastResult; }
@@ -38,14 +42,18 @@ class TPrintForm : public QDialog {
   TFileChooser fChooseFile;
   QButtonGroup* fKinds = nullptr;
   QCheckBox* fPdfChoice = nullptr;
+  QCheckBox* fShowSubject = nullptr;
+  QLineEdit* fWebAddress = nullptr;
   QPushButton* fPrintButton = nullptr;
   QPushButton* fCancelButton = nullptr;
   std::optional<TPrintResult> fLastResult;
 };
 
 // A printout on the system's printer (its dialog offers the pages), or with pdf into a file the person
-// names, caption + ".pdf" offered. outcome receives the status bar's line when it was printed.
+// names, caption and the day it shows (2026-12-14) offered as its name, so that the file of another
+// day does not take its place. outcome receives the status bar's line when it was printed.
 TPrintResult PrintOnPrinterOrPdf(QWidget* parent, bool pdf, const TFileChooser& chooseFile, const std::string& caption,
-                                 const std::function<TPrintResult(TPrintDevice&)>& print, QString& outcome);
+                                 const QDate& day, const std::function<TPrintResult(TPrintDevice&)>& print,
+                                 QString& outcome);
 
 }  // namespace vantorel

@@ -111,9 +111,10 @@ void TPublishDialog::Publish() {
     return refuse(QString::fromStdString(problem));
   fProblem->setVisible(false);
   if (fOpen->isChecked()) {
-    std::string error;
-    if (!OpenWithAssociatedProgram(folder / kIndexFile, &error))
-      return refuse(QStringLiteral("نُشرت الجداول، لكن تعذر فتح المتصفح: ") + QString::fromStdString(error));
+    // The opener's own words are English and name no way on; the person needs the file's place.
+    if (!OpenWithAssociatedProgram(folder / kIndexFile))
+      return refuse(QStringLiteral("نُشرت الجداول، لكن لم يُفتح متصفح يعرضها. افتح بمتصفحك الملف\n") +
+                    QString::fromStdString(IsolatedPathText(folder / kIndexFile)));
   }
   accept();
 }

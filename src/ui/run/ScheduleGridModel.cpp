@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "reports/SpokenCell.h"
 #include "ui/shell/GridLook.h"
 
 namespace vantorel {
@@ -49,6 +50,7 @@ QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
   if (cell == nullptr) return {};
   switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(cell->text);
+    case Qt::AccessibleTextRole: return QString::fromStdString(SpokenCellText(*cell));
     case Qt::ForegroundRole: return cell->Alarm() ? QVariant(QColor(Qt::red)) : QVariant();
     case kHeadingCellRole: return cell->heading;
     case kLinkedCellRole: {

@@ -9,6 +9,7 @@
 
 #include "base/PersonPort.h"
 #include "model/CurrentIndex.h"
+#include "ui/shell/AccessibleNames.h"
 #include "ui/shell/Commands.h"
 #include "ui/shell/Navigation.h"
 #include "ui/shell/Shell.h"
@@ -116,6 +117,7 @@ std::string TGeneralInputForm::ExplainMsg() {
 void TGeneralInputForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    NameUnnamedControls(*this);
     if (!fShell.WindowActivated(*this)) return;
     fShell.Commands().ShowOwnHints(fOwnHints);
     Activated();

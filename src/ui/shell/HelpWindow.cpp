@@ -12,6 +12,7 @@
 
 #include "base/PersonPort.h"
 #include "reports/ProductInfo.h"
+#include "ui/shell/Shell.h"
 
 namespace vantorel {
 namespace {
@@ -92,6 +93,8 @@ void HelpWindow::ShowTopic(int topic) {
     return;
   }
   fBrowser->setSource(QUrl(PageOf(topic)));
+  // On a small screen its bottom, and the end of every page, would lie under the screen's edge.
+  PlaceOnScreen(*this);
   show();
   raise();
   activateWindow();

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QStandardPaths>
+
+#include "base/AppFolders.h"
 
 namespace vantorel {
 
@@ -22,8 +25,16 @@ QString ToolkitFilter(const std::string& filter) {
   return filters.join(QStringLiteral(";;"));
 }
 
+QString StartFolder(const std::filesystem::path& asked) {
+  if (!asked.empty()) return QString::fromStdString(PathText(asked));
+  std::error_code missing;
+  const std::filesystem::path data = TAppFolders::GetDataFolder();
+  if (std::filesystem::is_directory(data, missing)) return QString::fromStdString(PathText(data));
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 std::optional<std::filesystem::path> ChooseFileWithDialog(const TFileDialogSpec& spec) {
-  const QString folder = QString::fromStdString(spec.initialFolder.string());
+  const QString folder = StartFolder(spec.initialFolder);
   const QString start =
       spec.initialName.empty() ? folder : folder + QLatin1Char('/') + QString::fromStdString(spec.initialName);
   const QString title = QString::fromStdString(spec.title);

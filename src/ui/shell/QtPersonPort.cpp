@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "reports/ProductInfo.h"
+
 namespace vantorel {
 namespace {
 
@@ -77,7 +79,9 @@ int QtPersonPort::Exec(QMessageBox& box) {
 
 Button QtPersonPort::Present(MessageKind kind, std::string_view text, std::string_view caption) {
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(ToQString(caption));
+  // A box without a caption of its own shows the program's title; the windows keep their own captions
+  // alone, which a display name of the application would lengthen.
+  box.setWindowTitle(caption.empty() ? QString::fromUtf8(kProgramTitle) : ToQString(caption));
   // The core breaks its lines with CR LF or a lone CR, which a plain-text box would not break at.
   box.setText(ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n')));
   box.setLayoutDirection(Qt::RightToLeft);

@@ -12,6 +12,7 @@
 
 #include "DataFormFixture.h"
 #include "UiTestSupport.h"
+#include "base/AppFolders.h"
 #include "cover/BackupsRecursion.h"
 #include "history/CoverHistory.h"
 #include "model/SchoolRec.h"
@@ -87,11 +88,17 @@ TEST_F(DailyCoverFormTest, TwoAbsentTeachersAreCoveredConfirmedPrintedAndCounted
 
   // The sheet and the slips into a PDF file.
   const std::filesystem::path pdf = fFolder / "cover.pdf";
-  form.SetFileChooser([&](const TFileDialogSpec&) { return std::optional(pdf); });
+  std::vector<std::string> offeredNames;
+  form.SetFileChooser([&](const TFileDialogSpec& spec) {
+    offeredNames.push_back(spec.initialName);
+    return std::optional(fFolder / ("cover." + spec.defaultExtension));
+  });
   form.PdfChoice()->setChecked(true);
   form.PrintSheet(true);
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_GT(std::filesystem::file_size(pdf), 1000U);
+  // The day's sheet is named by its day, so that the next day's does not take its place.
+  EXPECT_EQ(offeredNames.back(), "أوراق التكليف 2026-12-13.pdf");
 
   // The report counts the day: the covered lessons, one day of absence each, the uncovered lesson.
   form.ShowReport();
@@ -108,6 +115,23 @@ TEST_F(DailyCoverFormTest, TwoAbsentTeachersAreCoveredConfirmedPrintedAndCounted
   EXPECT_EQ(absences, 2);
   EXPECT_EQ(report->Uncovered()->rowCount(), 1);
   ExpectPicture(*report, QStringLiteral("daily-cover-report"));
+
+  // The report on paper (here a PDF file) and as a workbook, each with both tables.
+  ASSERT_EQ(report->Report().tables.size(), 2U);
+  EXPECT_EQ(report->Report().tables[1].rows.size(), 1U);
+  std::filesystem::remove(pdf);
+  report->PdfChoice()->setChecked(true);
+  report->PrintButton()->click();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 1000U);
+  EXPECT_EQ(offeredNames.back(), "تقرير الفصل 2026-12-31.pdf");
+  report->WorkbookButton()->click();
+  EXPECT_TRUE(port.Texts().empty()) << port.Texts().front();
+  const std::filesystem::path xlsx = fFolder / "cover.xlsx";
+  ASSERT_TRUE(std::filesystem::exists(xlsx));
+  EXPECT_EQ(ReadFileBytes(xlsx).substr(0, 2), "PK");
+  EXPECT_EQ(offeredNames.back(), "تقرير الفصل 2026-12-01 إلى 2026-12-31.xlsx");
+  EXPECT_TRUE(report->Outcome()->text().contains(QString::fromStdString(PathText(xlsx))));
   report->close();
 }
 

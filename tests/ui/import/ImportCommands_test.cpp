@@ -11,6 +11,7 @@
 
 #include "ShellFixture.h"
 #include "UiTestSupport.h"
+#include "base/AppFolders.h"
 #include "importers/SchoolBookExport.h"
 #include "importers/SchoolBookFiles.h"
 #include "importers/SchoolBookLayout.h"
@@ -20,6 +21,7 @@
 #include "support/ScriptedPort.h"
 #include "ui/import/ImportPreviewDialog.h"
 #include "ui/shell/Commands.h"
+#include "ui/shell/QtFileChooser.h"
 
 namespace vantorel {
 namespace {
@@ -103,7 +105,11 @@ TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
                  "<Active>true</Active></Activity></Activities_List><Rooms_List><Room><Name>قاعة</Name></Room>"
                  "</Rooms_List><Time_Constraints_List><ConstraintMinDaysBetweenActivities><Active>true</Active>"
                  "</ConstraintMinDaysBetweenActivities></Time_Constraints_List></fet>");
-  fShell->SetFileChooser([file](const TFileDialogSpec&) { return file; });
+  TFileDialogSpec asked;
+  fShell->SetFileChooser([file, &asked](const TFileDialogSpec& spec) {
+    asked = spec;
+    return file;
+  });
   int rows = 0;
   OnNextModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<ImportPreviewDialog*>(modal);
@@ -114,6 +120,9 @@ TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
   });
   Trigger(CommandId::ImportFet);
   EXPECT_EQ(rows, 4);  // the subgroup's activity, the constraint, the room, the subgroup
+  // The dialog lists FET files only and opens in the data folder, not at the root.
+  EXPECT_EQ(ToolkitFilter(asked.filter), QStringLiteral("ملفات FET (*.fet *.FET)"));
+  EXPECT_EQ(asked.initialFolder, TAppFolders::GetDataFolder());
   EXPECT_EQ(School().SchoolRec().name(), "ثانوية الأمل");
   EXPECT_EQ(School().TotalPeriodCount(), 2);
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "ShellFixture.h"
+#include "base/AppFolders.h"
 #include "UiTestSupport.h"
 #include "reports/PrintTestSchool.h"
 #include "support/SchoolFixture.h"
@@ -81,6 +82,18 @@ TEST_F(PublishDialogTest, RefusalsStayInTheDialogAndWriteNothing) {
   EXPECT_NE(dialog.result(), QDialog::Accepted);
   EXPECT_TRUE(dialog.Problem()->text().contains(QStringLiteral("نهاية الفصل قبل بدايته")));
   EXPECT_FALSE(fs::exists(folder / "new"));
+}
+
+TEST_F(PublishDialogTest, WithoutABrowserTheDialogSaysInArabicWhereThePublishedSiteIs) {
+  fs::create_directories(folder / "no-programs");
+  ScopedEnvironment noOpener{"PATH", (folder / "no-programs").c_str()};
+  dialog.OpenChoice()->setChecked(true);
+  PublishInto(folder / "site");
+  EXPECT_TRUE(fs::is_regular_file(folder / "site" / "index.html"));
+  const QString problem = dialog.Problem()->text();
+  EXPECT_TRUE(problem.startsWith(QStringLiteral("نُشرت الجداول"))) << problem.toStdString();
+  EXPECT_TRUE(problem.contains(QString::fromStdString(IsolatedPathText(folder / "site" / "index.html"))));
+  EXPECT_FALSE(problem.contains(QStringLiteral("xdg"))) << "the opener's English stays out";
 }
 
 class PublishCommandTest : public ShellFixture {};

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QStandardPaths>
+
+#include "support/TempFolder.h"
+
 namespace vantorel {
 namespace {
 
@@ -20,6 +24,16 @@ TEST(QtFileChooserTest, FiltersListEveryCaseOfTheirExtensions) {
     SCOPED_TRACE(c.core);
     EXPECT_EQ(ToolkitFilter(c.core).toStdString(), c.toolkit);
   }
+}
+
+TEST(QtFileChooserTest, DialogsStartInTheAskedFolderElseTheDataFolderElseTheDocuments) {
+  const std::filesystem::path data = UniqueTestFolder();
+  ScopedEnvironment dataDir{"VANTOREL_DATA_DIR", data.c_str()};
+  EXPECT_EQ(StartFolder("/srv/asked").toStdString(), "/srv/asked");
+  EXPECT_EQ(StartFolder({}), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  std::filesystem::create_directories(data);
+  EXPECT_EQ(StartFolder({}).toStdString(), data.string());
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace
