@@ -1,0 +1,130 @@
+// The school book's records from the classes and assignments a FET file's activities make.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+#include "importers/FetReader.h"
+
+namespace vantorel {
+
+// Here a grade's sections all have the same periods of each subject: the classes of one FET group
+// (or year) with the same periods are one grade, named as the group when they are all of it.
+void FetReader::MakeGrades() {
+  fClassPeriods.assign(static_cast<size_t>(fStudents.ClassCount()), {});
+  std::vector<bool> taught(fClassPeriods.size());
+  for (const TFetLane& lane : fLanes.Lanes()) {
+    // A lesson of several sections counts with its first, as the data check counts it.
+    fClassPeriods[static_cast<size_t>(lane.classes.front())][lane.subject] += lane.periods;
+    for (int c : lane.classes) taught[static_cast<size_t>(c)] = true;
+  }
+  std::vector<std::string> parents;
+  std::map<std::string, std::vector<std::vector<int>>> byParent;  // classes of equal periods
+  for (int c = 0; c < fStudents.ClassCount(); ++c) {
+    if (!taught[static_cast<size_t>(c)]) continue;
+    auto [found, added] = byParent.try_emplace(fStudents.ClassParent(c));
+    if (added) parents.push_back(found->first);
+    std::vector<std::vector<int>>& alike = found->second;
+    const auto same = std::find_if(alike.begin(), alike.end(), [&](const std::vector<int>& classes) {
+      return fClassPeriods[static_cast<size_t>(classes.front())] == fClassPeriods[static_cast<size_t>(c)];
+    });
+    if (same == alike.end()) {
+      alike.push_back({c});
+    } else {
+      same->push_back(c);
+    }
+  }
+  std::set<std::string> names;
+  const auto unique = [&](std::string name) {
+    for (int n = 2; !names.insert(name).second; ++n) name = fmt::format("{} ({})", name, n);
+    return name;
+  };
+  for (const std::string& parent : parents) {
+    const std::vector<std::vector<int>>& alike = byParent[parent];
+    for (size_t k = 0; k < alike.size(); ++k) {
+      const std::string name = alike.size() == 1          ? parent
+                               : alike[k].size() == 1     ? fStudents.ClassName(alike[k].front())
+                                                          : fmt::format("{} ({})", parent, k + 1);
+      AddGrade(unique(name), alike[k]);
+    }
+  }
+}
+
+void FetReader::AddGrade(const std::string& name, const std::vector<int>& classes) {
+  TSchoolBook& book = fOut.book;
+  const std::string code = name + "/";
+  book.grades.push_back({0, name, code, static_cast<int>(classes.size()), std::nullopt, std::nullopt, std::nullopt,
+                         std::nullopt});
+  for (const auto& [subject, periods] : fClassPeriods[static_cast<size_t>(classes.front())])
+    book.gradeSubjects.push_back({0, name, subject, periods});
+  for (size_t i = 0; i < classes.size(); ++i) fSectionOf[classes[i]] = code + std::to_string(i + 1);
+}
+
+void FetReader::MakeRecords() {
+  TSchoolBook& book = fOut.book;
+  std::map<std::string, std::map<int, int>> blocks;  // by subject here: its lessons' lengths, counted
+  std::set<std::string> shared;
+  for (const std::string& name : fSubjectNames) blocks[name];
+  for (const TFetLane& lane : fLanes.Lanes()) {
+    for (int duration : lane.durations) ++blocks[lane.subject][duration];
+    if (lane.teachers.size() > 1) shared.insert(lane.subject);
+  }
+  for (const auto& [name, durations] : blocks) {
+    // The most common block length of the subject's activities.
+    int sessionLen = 1;
+    int most = 0;
+    for (const auto& [duration, count] : durations)
+      if (count > most) sessionLen = duration, most = count;
+    int other = 0;
+    for (const auto& [duration, count] : durations) other += duration == sessionLen ? 0 : count;
+    if (other > 0)
+      fReport.Add("activities whose block length differs from their subject's (their periods are kept)",
+                  "أنشطة تختلف مدتها عن طول حصص مادتها (بقي عدد حصصها)", 0, other, name);
+    book.subjects.push_back(
+        {0, name, sessionLen, std::nullopt, std::nullopt, std::nullopt, shared.count(name) != 0, std::nullopt});
+  }
+  for (const std::string& name : fTeachers) {
+    fTeacherRow[name] = book.teachers.size();
+    book.teachers.push_back({0, name, {}, {}, {}, {}, {}, {}});
+  }
+  for (const TFetLane& lane : fLanes.Lanes()) {
+    const std::string& section = fSectionOf.at(lane.classes.front());
+    for (const std::string& teacher : lane.teachers) book.assignments.push_back({0, teacher, lane.subject, section});
+    if (lane.classes.size() < 2) continue;
+    std::vector<std::string> also;
+    for (size_t i = 1; i < lane.classes.size(); ++i) also.push_back(fSectionOf.at(lane.classes[i]));
+    book.jointSections.push_back({0, lane.subject, section, also});
+  }
+}
+
+// Without a daily limit in FET a teacher may teach the whole day. Here a teacher's load alone
+// would set his limit to the load spread evenly over the week, which a busy mark or a shorter
+// day then makes too tight for the school FET schedules.
+void FetReader::NoDailyLimitWhereFetHasNone() {
+  for (TBookTeacher& teacher : fOut.book.teachers)
+    if (!teacher.maxOnDay) teacher.maxOnDay = std::vector<int>{*fOut.book.school.dayLen};
+}
+
+// FET lists teachers who teach nothing (or nothing taken over here); here every teacher needs a
+// subject, so the data check would stop the whole school on them. They are left out with their
+// marks, and counted.
+void FetReader::LeaveOutTeachersWithoutLessons() {
+  std::set<std::string> teaching;
+  for (const TBookAssignment& assignment : fOut.book.assignments) teaching.insert(assignment.teacher);
+  const auto idle = [&teaching](const std::string& name) { return teaching.count(name) == 0; };
+  std::vector<TBookTeacher>& teachers = fOut.book.teachers;
+  const auto first = std::find_if(teachers.begin(), teachers.end(), [&](const TBookTeacher& t) { return idle(t.name); });
+  if (first == teachers.end()) return;
+  const std::string example = first->name;
+  const auto left =
+      std::count_if(teachers.begin(), teachers.end(), [&](const TBookTeacher& t) { return idle(t.name); });
+  teachers.erase(std::remove_if(teachers.begin(), teachers.end(), [&](const TBookTeacher& t) { return idle(t.name); }),
+                 teachers.end());
+  std::vector<TBookCell>& busy = fOut.book.busy;
+  busy.erase(std::remove_if(busy.begin(), busy.end(), [&](const TBookCell& cell) { return idle(cell.owner); }),
+             busy.end());
+  fReport.Add("teachers without a lesson taken over (left out)", "معلمون بلا حصص مستوردة (لم يُستوردوا)", 0,
+              static_cast<int>(left), example);
+}
+
+}  // namespace vantorel
