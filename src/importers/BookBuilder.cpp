@@ -301,6 +301,8 @@ void TBookBuilder::BuildJointSections() {
       FailAt(place, fmt::format("{} has no assignment of \"{}\" to share", in.section, in.subject),
              fmt::format("ليس للشعبة {} إسناد في «{}» تشترك فيه", in.section, in.subject));
     for (const std::string& also : in.alsoSections) element->addUpSection(Section(place, also));
+    // The lessons were made for one section: made again, they know they are of several.
+    element->SetPeriodCount(element->PeriodCount());
   }
 }
 

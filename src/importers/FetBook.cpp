@@ -22,6 +22,9 @@ namespace {
 // The most of each list a file may hold: FET's largest example has a few thousand activities.
 constexpr size_t kMostRecords = 100000;
 
+// The grade of the classes that hold activities without students.
+constexpr const char* kWithoutStudents = "بلا طلاب:";
+
 // FET's first-day names, where they say the weekday (Arabic, English or French); else Saturday.
 std::string FirstDayOf(const std::string& name) {
   static const char* const kOther[7][4] = {
@@ -73,11 +76,13 @@ TFetBook FetReader::Read() {
   fSubjectNames = Names(fRoot.child("Subjects_List"), "Subject");
   for (const std::string& name : Names(fRoot.child("Teachers_List"), "Teacher")) fTeachers.push_back(name);
   fTwice.FailIfAny();
+  MakeTeachers();
   fStudents.Read(fRoot.child("Students_List"), kMostRecords);
   ReadActivities();
+  ReadTimeConstraints();
+  FitInTheirWeeks();
   MakeGrades();
   MakeRecords();
-  ReadTimeConstraints();
   NoDailyLimitWhereFetHasNone();
   LeaveOutTeachersWithoutLessons();
   CountOthers();
@@ -116,7 +121,7 @@ void FetReader::ReadActivities() {
   const std::set<std::string> subjects(fSubjectNames.begin(), fSubjectNames.end());
   const std::set<std::string> teachers(fTeachers.begin(), fTeachers.end());
   const int dayLen = *fOut.book.school.dayLen;
-  std::vector<TFetActivity> activities;
+  std::vector<TFetActivity> activities, teachersAlone;
   std::map<std::vector<int>, int> exactSets;  // the periods of the activities of exactly these students
   size_t listed = 0;
   for (pugi::xml_node node : fRoot.child("Activities_List").children("Activity")) {
@@ -165,7 +170,9 @@ void FetReader::ReadActivities() {
       continue;
     }
     if (students.empty()) {
-      drop("activities without students", "أنشطة بلا طلاب");
+      fExamples[activity.id] = example;
+      fDurations[activity.id] = activity.duration;
+      teachersAlone.push_back(std::move(activity));
       continue;
     }
     bool known = true;
@@ -207,6 +214,16 @@ void FetReader::ReadActivities() {
         drop("activities of parts of several classes together", "أنشطة تجمع أجزاءً من عدة شعب");
         break;
     }
+  }
+  // The activities of one teacher (or of the same teachers together) without students share a
+  // class of their own.
+  std::map<std::vector<std::string>, int> alone;
+  for (const TFetActivity& activity : teachersAlone) {
+    auto [found, added] = alone.try_emplace(activity.teachers, 0);
+    if (added)
+      found->second = fStudents.AddClassWithoutStudents(fmt::format("{} {}", kWithoutStudents, Joined(activity.teachers)),
+                                                        kWithoutStudents);
+    fLanes.AddWhole(activity, {found->second});
   }
   fLanes.Finish(subjects);
 }

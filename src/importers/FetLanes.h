@@ -8,6 +8,8 @@
 //   of the class with all their teachers: the parts are taught side by side, as a shared subject
 //   here. Its weekly count is the most any one part or teacher has, and the periods the parts have
 //   side by side are counted as such ("in parallel");
+// - parts of one class in different subjects that split it the same way for the same periods
+//   (two languages, one half of the class each) are one such lesson too, of the subjects joined;
 // - a class that has one subject with two sets of teachers gets the second as a subject of its
 //   own, "Subject (2)", so that each keeps its teachers and periods.
 #include <map>
@@ -35,6 +37,9 @@ struct TFetLane {
   std::vector<int> durations;  // the lessons' lengths, adding up to periods
   std::vector<int> ids;        // FET's activities taken over by it
   std::string subject;         // the subject here: FET's, or a second one of it
+  int fetPeriods = 0;          // the durations of those activities
+  bool fromParts = false;      // parts of a class side by side
+  bool dropped = false;        // left out after all (Drop)
 };
 
 class TFetLanes {
@@ -45,6 +50,8 @@ class TFetLanes {
   void Finish(const std::set<std::string>& taken);
 
   const std::vector<TFetLane>& Lanes() const { return fLanes; }
+  // Leaves the assignment out (its activities then count as not taken over).
+  void Drop(size_t lane);
   // The assignment that took the activity over, or -1.
   int LaneOf(int activityId) const;
   // FET's periods taught side by side with other parts of their class (one lesson here).
@@ -53,7 +60,16 @@ class TFetLanes {
  private:
   size_t Lane(const std::vector<int>& classes, const std::string& subject, const std::vector<std::string>& teachers);
   void Take(size_t lane, const TFetActivity& activity);
-  void MergeParts(int theClass, const std::vector<TFetActivity>& parts);
+  struct Parts {
+    std::string subject;
+    std::set<int> atoms;
+    std::set<std::string> teachers;
+    std::vector<TFetActivity> activities;
+    int periods = 0, fetPeriods = 0;
+    std::vector<int> durations;
+  };
+  static Parts SideBySide(const std::vector<TFetActivity>& parts);
+  void MergeParts(int theClass, std::vector<Parts> subjects);
 
   std::vector<TFetLane> fLanes;
   std::map<std::tuple<std::vector<int>, std::string, std::vector<std::string>>, size_t> fIndex;

@@ -29,8 +29,10 @@ class FetReader {
 
   void ReadWeek();
   void ReadActivities();
+  void FitInTheirWeeks();
   void MakeGrades();
   void AddGrade(const std::string& name, const std::vector<int>& classes);
+  void MakeTeachers();
   void MakeRecords();
   void ReadTimeConstraints();
   void NoDailyLimitWhereFetHasNone();
@@ -40,8 +42,8 @@ class FetReader {
 
   // Rules
   std::pair<int, int> Cell(pugi::xml_node time, const char* day, const char* hour) const;
-  void Cells(pugi::xml_node constraint, const std::string& owner, std::vector<TBookCell>& into,
-             const std::string& kind);
+  // The day and period of each of the constraint's times.
+  std::vector<std::pair<int, int>> Cells(pugi::xml_node constraint, const std::string& kind);
   void StudentsNotAvailable(pugi::xml_node constraint, const std::string& kind);
   void MaxDaily(pugi::xml_node constraint, const std::string& teacher);
   void Fixed(pugi::xml_node constraint);
@@ -60,7 +62,13 @@ class FetReader {
   std::map<int, std::string> fExamples;                   // by activity Id
   std::map<int, int> fDurations;                          // by activity Id
   std::map<std::string, size_t> fTeacherRow;              // in the book
-  std::set<std::tuple<std::string, std::string, std::string, int>> fFixed;
+  std::map<int, std::set<std::pair<int, int>>> fClassClosed;  // by class: day and period
+  std::set<std::pair<int, int>> fBreaks;
+  std::map<std::string, int> fTeacherBusy;  // cells
+  struct FixedTime {
+    int lane, day, period, length;
+  };
+  std::vector<FixedTime> fFixed;
 };
 
 }  // namespace vantorel

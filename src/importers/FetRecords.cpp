@@ -14,6 +14,7 @@ void FetReader::MakeGrades() {
   fClassPeriods.assign(static_cast<size_t>(fStudents.ClassCount()), {});
   std::vector<bool> taught(fClassPeriods.size());
   for (const TFetLane& lane : fLanes.Lanes()) {
+    if (lane.dropped) continue;
     // A lesson of several sections counts with its first, as the data check counts it.
     fClassPeriods[static_cast<size_t>(lane.classes.front())][lane.subject] += lane.periods;
     for (int c : lane.classes) taught[static_cast<size_t>(c)] = true;
@@ -66,6 +67,7 @@ void FetReader::MakeRecords() {
   std::set<std::string> shared;
   for (const std::string& name : fSubjectNames) blocks[name];
   for (const TFetLane& lane : fLanes.Lanes()) {
+    if (lane.dropped) continue;
     for (int duration : lane.durations) ++blocks[lane.subject][duration];
     if (lane.teachers.size() > 1) shared.insert(lane.subject);
   }
@@ -83,17 +85,73 @@ void FetReader::MakeRecords() {
     book.subjects.push_back(
         {0, name, sessionLen, std::nullopt, std::nullopt, std::nullopt, shared.count(name) != 0, std::nullopt});
   }
-  for (const std::string& name : fTeachers) {
-    fTeacherRow[name] = book.teachers.size();
-    book.teachers.push_back({0, name, {}, {}, {}, {}, {}, {}});
-  }
   for (const TFetLane& lane : fLanes.Lanes()) {
+    if (lane.dropped) continue;
     const std::string& section = fSectionOf.at(lane.classes.front());
     for (const std::string& teacher : lane.teachers) book.assignments.push_back({0, teacher, lane.subject, section});
     if (lane.classes.size() < 2) continue;
     std::vector<std::string> also;
     for (size_t i = 1; i < lane.classes.size(); ++i) also.push_back(fSectionOf.at(lane.classes[i]));
     book.jointSections.push_back({0, lane.subject, section, also});
+  }
+  for (const auto& [c, section] : fSectionOf) {
+    std::set<std::pair<int, int>> cells = fBreaks;
+    if (const auto closed = fClassClosed.find(c); closed != fClassClosed.end())
+      cells.insert(closed->second.begin(), closed->second.end());
+    for (const auto& [day, period] : cells) book.closed.push_back({0, section, std::to_string(day), period});
+  }
+  // Parts of a class taught side by side are one lesson here, fixed once.
+  std::set<std::tuple<int, int, int>> fixed;
+  for (const FixedTime& time : fFixed) {
+    const TFetLane& lane = fLanes.Lanes()[static_cast<size_t>(time.lane)];
+    if (lane.dropped || !fixed.emplace(time.lane, time.day, time.period).second) continue;
+    book.lessons.push_back({0, fSectionOf.at(lane.classes.front()), lane.subject, std::to_string(time.day), time.period,
+                            true, time.length});
+  }
+}
+
+void FetReader::MakeTeachers() {
+  for (const std::string& name : fTeachers) {
+    fTeacherRow[name] = fOut.book.teachers.size();
+    fOut.book.teachers.push_back({0, name, {}, {}, {}, {}, {}, {}});
+  }
+}
+
+// Parts of a class side by side here take the class (and their teachers) for the longest of them,
+// which may need more than the week FET leaves the class or a teacher: then the data check would
+// stop the whole school. Such parts are left out, and counted.
+void FetReader::FitInTheirWeeks() {
+  const int week = *fOut.book.school.dayCount * *fOut.book.school.dayLen;
+  std::map<int, int> ofClass;
+  std::map<std::string, int> ofTeacher;
+  const std::vector<TFetLane>& lanes = fLanes.Lanes();
+  for (const TFetLane& lane : lanes) {
+    ofClass[lane.classes.front()] += lane.periods;
+    for (const std::string& teacher : lane.teachers) ofTeacher[teacher] += lane.periods;
+  }
+  const auto open = [&](int c) {
+    std::set<std::pair<int, int>> cells = fBreaks;
+    if (const auto closed = fClassClosed.find(c); closed != fClassClosed.end())
+      cells.insert(closed->second.begin(), closed->second.end());
+    return week - static_cast<int>(cells.size());
+  };
+  const auto teacherOpen = [&](const std::string& t) {
+    const auto busy = fTeacherBusy.find(t);
+    return week - (busy == fTeacherBusy.end() ? 0 : busy->second);
+  };
+  for (size_t i = 0; i < lanes.size(); ++i) {
+    const TFetLane& lane = lanes[i];
+    if (!lane.fromParts) continue;
+    const int c = lane.classes.front();
+    const bool overTeacher = std::any_of(lane.teachers.begin(), lane.teachers.end(),
+                                         [&](const std::string& t) { return ofTeacher[t] > teacherOpen(t); });
+    if (ofClass[c] <= open(c) && !overTeacher) continue;
+    ofClass[c] -= lane.periods;
+    for (const std::string& teacher : lane.teachers) ofTeacher[teacher] -= lane.periods;
+    fReport.Add("activities of parts of a class that do not fit its week side by side",
+                "أنشطة لأجزاء من شعبة لا يتسع لها أسبوع الشعبة جنباً إلى جنب", lane.fetPeriods,
+                static_cast<int>(lane.ids.size()), fExamples[lane.ids.front()]);
+    fLanes.Drop(i);
   }
 }
 

@@ -41,11 +41,14 @@ void FetReader::ReadTimeConstraints() {
         Other(kind, "of a teacher not in the list", "لمعلم ليس في القائمة");
         continue;
       }
-      Cells(constraint, teacher, fOut.book.busy, kind);
+      for (const auto& [day, period] : Cells(constraint, kind)) {
+        fOut.book.busy.push_back({0, teacher, std::to_string(day), period});
+        ++fTeacherBusy[teacher];
+      }
     } else if (kind == "ConstraintStudentsSetNotAvailableTimes") {
       StudentsNotAvailable(constraint, kind);
     } else if (kind == "ConstraintBreakTimes") {
-      for (const auto& [unit, section] : fSectionOf) Cells(constraint, section, fOut.book.closed, kind);
+      for (const auto& cell : Cells(constraint, kind)) fBreaks.insert(cell);
     } else if (kind == "ConstraintTeacherMaxHoursDaily" || kind == "ConstraintTeachersMaxHoursDaily") {
       // FET weighs a limit under 100 % against the others; here a limit always holds, which would
       // be stricter than the school.
@@ -73,9 +76,8 @@ void FetReader::StudentsNotAvailable(pugi::xml_node constraint, const std::strin
     Other(kind, "of a part of a class", "لجزء من شعبة");
     return;
   }
-  for (int c : classes)
-    if (const auto section = fSectionOf.find(c); section != fSectionOf.end())
-      Cells(constraint, section->second, fOut.book.closed, kind);
+  const std::vector<std::pair<int, int>> cells = Cells(constraint, kind);
+  for (int c : classes) fClassClosed[c].insert(cells.begin(), cells.end());
 }
 
 // 1-based day and period of a time constraint's Day and Hour, or 0 when FET names none of them.
@@ -91,18 +93,19 @@ std::pair<int, int> FetReader::Cell(pugi::xml_node time, const char* day, const 
   return {(fetDay - 1) / static_cast<int>(fFold) + 1, fetHour + half * static_cast<int>(fHours.size())};
 }
 
-void FetReader::Cells(pugi::xml_node constraint, const std::string& owner, std::vector<TBookCell>& into,
-                      const std::string& kind) {
+std::vector<std::pair<int, int>> FetReader::Cells(pugi::xml_node constraint, const std::string& kind) {
+  std::vector<std::pair<int, int>> cells;
   for (pugi::xml_node time : constraint.children()) {
     const std::string name = time.name();
     if (name != "Not_Available_Time" && name != "Break_Time") continue;
-    const auto [day, hour] = Cell(time, "Day", "Hour");
-    if (day == 0 || hour == 0) {
+    const auto cell = Cell(time, "Day", "Hour");
+    if (cell.first == 0) {
       Other(kind, "a time of no known day or hour", "وقت بيوم أو ساعة غير معروفين");
       continue;
     }
-    into.push_back({0, owner, std::to_string(day), hour});
+    cells.push_back(cell);
   }
+  return cells;
 }
 
 void FetReader::MaxDaily(pugi::xml_node constraint, const std::string& teacher) {
@@ -133,12 +136,7 @@ void FetReader::Fixed(pugi::xml_node constraint) {
     fReport.Add("fixed times of no known day or hour", "أوقات ثابتة بيوم أو ساعة غير معروفين");
     return;
   }
-  const TFetLane& taken = fLanes.Lanes()[static_cast<size_t>(lane)];
-  const std::string& section = fSectionOf.at(taken.classes.front());
-  // Parts of a class taught side by side are one lesson here, fixed once.
-  if (!fFixed.emplace(section, taken.subject, std::to_string(day), hour).second) return;
-  fOut.book.lessons.push_back(
-      {0, section, taken.subject, std::to_string(day), hour, true, fDurations.at(static_cast<int>(*id))});
+  fFixed.push_back({lane, day, hour, fDurations.at(static_cast<int>(*id))});
 }
 
 void FetReader::CountOthers() {

@@ -99,6 +99,11 @@ void TFetStudents::ChooseClasses(const std::map<std::vector<int>, int>& periodsO
     if (fClassOf[a] < 0) addClass(fSets[fSetIndex.at(fAtomNames[a])], {static_cast<int>(a)});
 }
 
+int TFetStudents::AddClassWithoutStudents(const std::string& name, const std::string& parent) {
+  fClasses.push_back({name, parent, parent, {}});
+  return static_cast<int>(fClasses.size()) - 1;
+}
+
 TFetReach TFetStudents::Reach(const std::vector<int>& atoms, std::vector<int>& classes) const {
   std::map<int, size_t> met;  // atoms of each class among them
   for (int atom : atoms) ++met[fClassOf[static_cast<size_t>(atom)]];

@@ -31,6 +31,10 @@ class TFetStudents {
   // of atoms. A set used most as a whole comes first; an atom no chosen set holds is a class alone.
   void ChooseClasses(const std::map<std::vector<int>, int>& periodsOfExactSets);
 
+  // A class of no students for activities FET gives teachers alone (meetings, duties): it keeps
+  // their time in the teachers' weeks. After ChooseClasses.
+  int AddClassWithoutStudents(const std::string& name, const std::string& parent);
+
   TFetReach Reach(const std::vector<int>& atoms, std::vector<int>& classes) const;
 
   int ClassCount() const { return static_cast<int>(fClasses.size()); }
