@@ -229,17 +229,22 @@ void FetReader::ReadActivities() {
 }
 
 void FetReader::RefuseEmpty() const {
-  std::vector<TFetDropped> kinds = fOut.dropped;
-  std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return a.periods > b.periods; });
+  // The kinds of activities left out, the most periods (then the most activities) first.
+  std::vector<TFetDropped> kinds;
+  for (const TFetDropped& kind : fOut.dropped)
+    if (kind.english.rfind("activities", 0) == 0) kinds.push_back(kind);
+  std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) {
+    return a.periods != b.periods ? a.periods > b.periods : a.count > b.count;
+  });
   std::string english = "nothing of the file can be taken over";
   std::string arabic = "لا شيء في الملف يمكن استيراده";
-  for (size_t i = 0; i < kinds.size() && i < 3 && kinds[i].periods > 0; ++i) {
+  for (size_t i = 0; i < kinds.size() && i < 3; ++i) {
     english += fmt::format("{} {} x {} ({} periods, e.g. {})", i == 0 ? ":" : ";", kinds[i].count, kinds[i].english,
                            kinds[i].periods, kinds[i].example);
     arabic += fmt::format("{} {} × {} ({} حصة، مثل {})", i == 0 ? ":" : "؛", kinds[i].count, kinds[i].arabic,
                           kinds[i].periods, kinds[i].example);
   }
-  if (fOut.activityPeriods == 0) {
+  if (kinds.empty()) {
     english += ": it has no activity to schedule";
     arabic += ": ليس فيه نشاط يُجدول";
   }

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "importers/FetReader.h"
@@ -21,8 +22,16 @@ void FetReader::MakeGrades() {
   }
   std::vector<std::string> parents;
   std::map<std::string, std::vector<std::vector<int>>> byParent;  // classes of equal periods
-  for (int c = 0; c < fStudents.ClassCount(); ++c) {
-    if (!taught[static_cast<size_t>(c)]) continue;
+  // In the file's order of students; classes of teachers alone last.
+  std::vector<int> order;
+  for (int c = 0; c < fStudents.ClassCount(); ++c)
+    if (taught[static_cast<size_t>(c)]) order.push_back(c);
+  const auto first = [&](int c) {
+    const std::vector<int>& atoms = fStudents.ClassAtoms(c);
+    return atoms.empty() ? std::numeric_limits<int>::max() : atoms.front();
+  };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return first(a) < first(b); });
+  for (int c : order) {
     auto [found, added] = byParent.try_emplace(fStudents.ClassParent(c));
     if (added) parents.push_back(found->first);
     std::vector<std::vector<int>>& alike = found->second;
