@@ -51,7 +51,7 @@ void TDataValidation::PrepareForChecks() {
 bool TDataValidation::DataOk() {
   PrepareForChecks();
   const bool passed = CheckTeacherSubjects() && CheckListsNotEmpty() && CheckGradeTotals() && CheckSectionSubjects() &&
-                      CheckTeacherTotals() && CheckSectionAvailability() && CheckTeacherAvailability() &&
+                      CheckBlocksFitTheDay() && CheckTeacherTotals() && CheckSectionAvailability() && CheckTeacherAvailability() &&
                       CheckTeachersPerSlot() && CheckSubjectFrequencies() && CheckTeacherLimits() &&
                       CheckTeachersDailyFreq() && CheckHalls() && CheckPeriodCapacity() && CheckSharedSessions() &&
                       CheckDayLen();
