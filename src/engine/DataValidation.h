@@ -42,8 +42,6 @@ class TDataValidation : public TDataManipulation {
   bool CheckListsNotEmpty();
   bool CheckGradeTotals();
   bool CheckSectionSubjects();
-  // A block of consecutive periods longer than its section's day can never be placed.
-  bool CheckBlocksFitTheDay();
   bool CheckTeacherTotals();
   bool CheckSectionAvailability();
   bool CheckTeacherAvailability();

@@ -1,6 +1,5 @@
-// The data check's steps about the school day: no block is longer than its section's day, a school
-// day that no section uses to its end is shortened, and subjects taught in blocks are offered to be
-// split into single periods.
+// The last two steps of the data check: a school day that no section uses to its end is
+// shortened, and subjects taught in blocks are offered to be split into single periods.
 #include <algorithm>
 #include <string>
 
@@ -8,7 +7,6 @@
 #include "base/TextUtil.h"
 #include "base/Utils.h"
 #include "engine/DataValidation.h"
-#include "model/Element.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Section.h"
@@ -18,26 +16,9 @@ namespace vantorel {
 
 namespace {
 
-constexpr const char* kBlockLongerThanDay =
-    "حصص المادة \"%s\" متتالية بطول %d حصة، وهو أطول من يوم الشعبة %s (%d حصة).\r\nيجب تقصير الحصص المتتالية "
-    "لهذه المادة في نافذة بيانات المواد.";
 constexpr const char* kSplitSessions = "المادة %s فيها %d حصة متتالية\r\nهل يمكن أن أجعل الحصص متفرقة أي غير متتالية";
 
 }  // namespace
-
-bool TDataValidation::CheckBlocksFitTheDay() {
-  for (const tElement* element : fElements) {
-    for (const tSection* section : element->UpSections()) {
-      if (element->SessionLen() <= section->DayLen()) continue;
-      const tSubject* subject = element->subject();
-      ShowInfo(Format(kBlockLongerThanDay, subject->name(), element->SessionLen(), section->code(), section->DayLen()),
-               kErrorCaption);
-      OpenWindow(DataWindow::Subjects, kKeepPage, subject->ndx());
-      return false;
-    }
-  }
-  return true;
-}
 
 bool TDataValidation::CheckDayLen() {
   // Without sections no period is used, and the day would shrink to nothing.

@@ -30,6 +30,8 @@ class FetReader {
   void ReadWeek();
   void ReadActivities();
   void FitInTheirWeeks();
+  // A class's closed periods: FET's breaks and the times its students are not available.
+  std::set<std::pair<int, int>> ClosedCellsOf(int theClass) const;
   void MakeGrades();
   void AddGrade(const std::string& name, const std::vector<int>& classes);
   void MakeTeachers();

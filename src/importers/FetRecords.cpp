@@ -103,12 +103,8 @@ void FetReader::MakeRecords() {
     for (size_t i = 1; i < lane.classes.size(); ++i) also.push_back(fSectionOf.at(lane.classes[i]));
     book.jointSections.push_back({0, lane.subject, section, also});
   }
-  for (const auto& [c, section] : fSectionOf) {
-    std::set<std::pair<int, int>> cells = fBreaks;
-    if (const auto closed = fClassClosed.find(c); closed != fClassClosed.end())
-      cells.insert(closed->second.begin(), closed->second.end());
-    for (const auto& [day, period] : cells) book.closed.push_back({0, section, std::to_string(day), period});
-  }
+  for (const auto& [c, section] : fSectionOf)
+    for (const auto& [day, period] : ClosedCellsOf(c)) book.closed.push_back({0, section, std::to_string(day), period});
   // Parts of a class taught side by side are one lesson here, fixed once.
   std::set<std::tuple<int, int, int>> fixed;
   for (const FixedTime& time : fFixed) {
@@ -117,6 +113,13 @@ void FetReader::MakeRecords() {
     book.lessons.push_back({0, fSectionOf.at(lane.classes.front()), lane.subject, std::to_string(time.day), time.period,
                             true, time.length});
   }
+}
+
+std::set<std::pair<int, int>> FetReader::ClosedCellsOf(int theClass) const {
+  std::set<std::pair<int, int>> cells = fBreaks;
+  if (const auto closed = fClassClosed.find(theClass); closed != fClassClosed.end())
+    cells.insert(closed->second.begin(), closed->second.end());
+  return cells;
 }
 
 void FetReader::MakeTeachers() {
@@ -138,12 +141,7 @@ void FetReader::FitInTheirWeeks() {
     ofClass[lane.classes.front()] += lane.periods;
     for (const std::string& teacher : lane.teachers) ofTeacher[teacher] += lane.periods;
   }
-  const auto open = [&](int c) {
-    std::set<std::pair<int, int>> cells = fBreaks;
-    if (const auto closed = fClassClosed.find(c); closed != fClassClosed.end())
-      cells.insert(closed->second.begin(), closed->second.end());
-    return week - static_cast<int>(cells.size());
-  };
+  const auto open = [&](int c) { return week - static_cast<int>(ClosedCellsOf(c).size()); };
   const auto teacherOpen = [&](const std::string& t) {
     const auto busy = fTeacherBusy.find(t);
     return week - (busy == fTeacherBusy.end() ? 0 : busy->second);
