@@ -1,7 +1,7 @@
 #pragma once
 // A school from a file of FET, the field's free timetable generator (plain XML): its days and
-// hours, subjects, teachers, years and groups (as grades and sections), activities (as
-// assignments), teachers' and students' unavailable times, teachers' daily maximum and activities
+// hours, subjects, teachers, students (as grades and sections, see FetStudents.h), activities (as
+// assignments, see FetLanes.h), teachers' and students' unavailable times, teachers' daily maximum and activities
 // with a fixed starting time (placed and locked where they fit). What has no counterpart here is
 // counted by kind in the result, so that nothing is dropped without the person being told.
 #include <filesystem>
