@@ -101,7 +101,8 @@ TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
                  "</Students><Duration>2</Duration><Id>1</Id><Active>true</Active></Activity><Activity><Teacher>سعاد"
                  "</Teacher><Subject>رياضيات</Subject><Students>1A1</Students><Duration>1</Duration><Id>2</Id>"
                  "<Active>true</Active></Activity><Activity><Subject>رياضيات</Subject><Students>1A</Students>"
-                 "<Duration>4</Duration><Id>3</Id></Activity></Activities_List><Rooms_List><Room><Name>قاعة</Name></Room>"
+                 "<Duration>2</Duration><Id>3</Id></Activity><Activity><Subject>رياضيات</Subject><Students>1A"
+                 "</Students><Duration>2</Duration><Id>4</Id></Activity></Activities_List><Rooms_List><Room><Name>قاعة</Name></Room>"
                  "</Rooms_List><Time_Constraints_List><ConstraintMinDaysBetweenActivities><Active>true</Active>"
                  "</ConstraintMinDaysBetweenActivities></Time_Constraints_List></fet>");
   fShell->SetFileChooser([file](const TFileDialogSpec&) { return file; });
