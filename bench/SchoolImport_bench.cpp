@@ -147,5 +147,68 @@ void BM_FetImportLargest(benchmark::State& state) {
 }
 BENCHMARK(BM_FetImportLargest)->Unit(benchmark::kMillisecond);
 
+// A FET file of `copies` times one school of 40 classes (4 years of 10 groups, each split into two
+// subgroups for one subject side by side) with 30 periods each: every kind the reader maps.
+std::string GeneratedFet(int copies) {
+  std::string xml = "<fet><Days_List>";
+  for (int d = 1; d <= 5; ++d) xml += "<Day><Name>D" + std::to_string(d) + "</Name></Day>";
+  xml += "</Days_List><Hours_List>";
+  for (int h = 1; h <= 7; ++h) xml += "<Hour><Name>H" + std::to_string(h) + "</Name></Hour>";
+  xml += "</Hours_List><Subjects_List>";
+  for (int s = 1; s <= 8; ++s) xml += "<Subject><Name>S" + std::to_string(s) + "</Name></Subject>";
+  std::string teachers, students, activities;
+  int id = 0;
+  const auto activity = [&](const std::string& teacher, int subject, const std::string& set, int duration) {
+    activities += "<Activity><Teacher>" + teacher + "</Teacher><Subject>S" + std::to_string(subject) +
+                  "</Subject><Students>" + set + "</Students><Duration>" + std::to_string(duration) +
+                  "</Duration><Id>" + std::to_string(++id) + "</Id><Active>true</Active></Activity>";
+  };
+  for (int c = 0; c < copies; ++c) {
+    const std::string school = "C" + std::to_string(c) + "-";
+    for (int t = 1; t <= 45; ++t) teachers += "<Teacher><Name>" + school + "T" + std::to_string(t) + "</Name></Teacher>";
+    for (int y = 1; y <= 4; ++y) {
+      const std::string year = school + "Y" + std::to_string(y);
+      students += "<Year><Name>" + year + "</Name>";
+      for (int g = 1; g <= 10; ++g) {
+        const std::string group = year + "G" + std::to_string(g);
+        students += "<Group><Name>" + group + "</Name><Subgroup><Name>" + group + "a</Name></Subgroup><Subgroup><Name>" +
+                    group + "b</Name></Subgroup></Group>";
+        const auto teacher = [&](int n) { return school + "T" + std::to_string((y * 7 + g * 3 + n) % 45 + 1); };
+        for (int s = 1; s <= 7; ++s)
+          for (int k = 0; k < 2; ++k) activity(teacher(s), s, group, 2);
+        activity(teacher(8), 8, group + "a", 2);
+        activity(teacher(9), 8, group + "b", 2);
+      }
+      students += "</Year>";
+    }
+  }
+  return xml + "</Subjects_List><Teachers_List>" + teachers + "</Teachers_List><Students_List>" + students +
+         "</Students_List><Activities_List>" + activities + "</Activities_List></fet>";
+}
+
+// Reading grows with the file: 1, 4 and 16 times the school.
+void BM_FetReadGrowth(benchmark::State& state) {
+  const std::string xml = GeneratedFet(static_cast<int>(state.range(0)));
+  int assignments = 0;
+  for (auto _ : state) assignments = static_cast<int>(ReadFetBook(xml).book.assignments.size());
+  state.counters["file_MB"] = static_cast<double>(xml.size()) / 1e6;
+  state.counters["assignments"] = assignments;
+}
+BENCHMARK(BM_FetReadGrowth)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The whole import, the data set built too.
+void BM_FetImportGrowth(benchmark::State& state) {
+  ResetSchool();
+  const std::string xml = GeneratedFet(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    if (!ImportFetText(xml).imported) {
+      state.SkipWithError("the file did not import");
+      break;
+    }
+  }
+  state.counters["periods"] = School().TotalPeriodCount();
+}
+BENCHMARK(BM_FetImportGrowth)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace vantorel

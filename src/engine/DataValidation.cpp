@@ -30,6 +30,25 @@ const tHour* FirstLockedSession(const TList<tHour>& hours, Match matches) {
   return nullptr;
 }
 
+constexpr const char* kBlockLongerThanDay =
+    "حصص المادة \"%s\" متتالية بطول %d حصة، وهو أطول من يوم الشعبة %s (%d حصة).\r\nيجب تقصير الحصص المتتالية "
+    "لهذه المادة في نافذة بيانات المواد.";
+
+// A block of consecutive periods longer than its section's day can never be placed.
+bool BlocksFitTheDay(const TList<tElement>& elements) {
+  for (const tElement* element : elements) {
+    for (const tSection* section : element->UpSections()) {
+      if (element->SessionLen() <= section->DayLen()) continue;
+      const tSubject* subject = element->subject();
+      ShowInfo(Format(kBlockLongerThanDay, subject->name(), element->SessionLen(), section->code(), section->DayLen()),
+               kErrorCaption);
+      OpenWindow(DataWindow::Subjects, kKeepPage, subject->ndx());
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ReportLocked(const tHour* hour, std::string& errorMessage) {
   errorMessage.clear();
   if (hour == nullptr) return false;
@@ -51,7 +70,7 @@ void TDataValidation::PrepareForChecks() {
 bool TDataValidation::DataOk() {
   PrepareForChecks();
   const bool passed = CheckTeacherSubjects() && CheckListsNotEmpty() && CheckGradeTotals() && CheckSectionSubjects() &&
-                      CheckTeacherTotals() && CheckSectionAvailability() && CheckTeacherAvailability() &&
+                      BlocksFitTheDay(fElements) && CheckTeacherTotals() && CheckSectionAvailability() && CheckTeacherAvailability() &&
                       CheckTeachersPerSlot() && CheckSubjectFrequencies() && CheckTeacherLimits() &&
                       CheckTeachersDailyFreq() && CheckHalls() && CheckPeriodCapacity() && CheckSharedSessions() &&
                       CheckDayLen();

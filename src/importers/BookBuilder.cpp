@@ -88,6 +88,7 @@ void TBookBuilder::Build() {
   BuildGradeSubjects();
   BuildTeachers();
   BuildAssignments();
+  BuildJointSections();
   BuildTeacherLimits();
   BuildBusy();
   BuildClosed();
@@ -304,6 +305,19 @@ void TBookBuilder::BuildAssignments() {
     } else {
       fElements[{section, subject}] = School().CreateElement(special, section, gradeSubject->PeriodCount());
     }
+  }
+}
+
+void TBookBuilder::BuildJointSections() {
+  for (const TBookJointSections& in : fBook.jointSections) {
+    const TCellPlace place{kAssignmentSheet, in.row, kSection};
+    tElement* element = School().FindElement(Section(place, in.section), Subject(place, in.subject));
+    if (element == nullptr)
+      FailAt(place, fmt::format("{} has no assignment of \"{}\" to share", in.section, in.subject),
+             fmt::format("ليس للشعبة {} إسناد في «{}» تشترك فيه", in.section, in.subject));
+    for (const std::string& also : in.alsoSections) element->addUpSection(Section(place, also));
+    // The lessons were made for one section: made again, they know they are of several.
+    element->SetPeriodCount(element->PeriodCount());
   }
 }
 

@@ -36,6 +36,7 @@ class TBookBuilder {
   void BuildGradeSubjects();
   void BuildTeachers();
   void BuildAssignments();
+  void BuildJointSections();
   void BuildTeacherLimits();
   void BuildBusy();
   void BuildClosed();

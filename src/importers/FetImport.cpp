@@ -32,11 +32,13 @@ TFetImportResult ApplyFetBook(TFetBook fet) {
     return result;
   }
   result.imported = true;
+  result.takenPeriods = fet.TakenPeriods();
   result.dropped = std::move(fet.dropped);
   if (applied.lessonsLeftUnplaced > 0)
     result.dropped.push_back({"fixed times where the lesson does not fit (left unplaced)",
-                              "أوقات ثابتة لا تتسع للحصة (بقيت غير موضوعة)", applied.lessonsLeftUnplaced, 0});
+                              "أوقات ثابتة لا تتسع للحصة (بقيت غير موضوعة)", applied.lessonsLeftUnplaced, 0, {}});
   result.activityPeriods = fet.activityPeriods;
+  result.parallelPeriods = fet.parallelPeriods;
   result.lessonsLeftUnplaced = applied.lessonsLeftUnplaced;
   return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A school from a file of FET, the field's free timetable generator (plain XML): its days and
-// hours, subjects, teachers, years and groups (as grades and sections), activities (as
-// assignments), teachers' and students' unavailable times, teachers' daily maximum and activities
+// hours, subjects, teachers, students (as grades and sections, see FetStudents.h), activities (as
+// assignments, see FetLanes.h), teachers' and students' unavailable times, teachers' daily maximum and activities
 // with a fixed starting time (placed and locked where they fit). What has no counterpart here is
 // counted by kind in the result, so that nothing is dropped without the person being told.
 #include <filesystem>
@@ -19,15 +19,22 @@ struct TFetDropped {
   std::string arabic;
   int count = 0;
   int periods = 0;
+  std::string example;  // the first of them, as FET names it (an activity's Id, a teacher's name)
 };
 
 struct TFetBook {
   TSchoolBook book;
   std::vector<TFetDropped> dropped;
-  int activityPeriods = 0;  // the durations of the file's activities, summed
+  int activityPeriods = 0;  // the durations of the file's active activities, summed
+  int parallelPeriods = 0;  // of those, taught side by side with another part of their class
+  // What of the activities came in: the periods not among `dropped`.
+  int TakenPeriods() const;
+  // Under half of the activities' periods came in.
+  bool MostlyLeftOut() const { return 2 * TakenPeriods() < activityPeriods; }
 };
 
-// Reads the XML text; throws TImportFailure naming the element when the file cannot be used.
+// Reads the XML text; throws TImportFailure naming the element when the file cannot be used, or
+// when nothing of it can be taken over (the problem then names what was left out).
 TFetBook ReadFetBook(const std::string& xml);
 
 struct TFetImportResult {
@@ -35,6 +42,8 @@ struct TFetImportResult {
   TImportProblem problem;  // when not imported
   std::vector<TFetDropped> dropped;
   int activityPeriods = 0;
+  int parallelPeriods = 0;
+  int takenPeriods = 0;
   int lessonsLeftUnplaced = 0;  // of the fixed times (also among `dropped`)
 };
 

@@ -59,6 +59,14 @@ struct TBookAssignment {
   std::string teacher, subject, section;
 };
 
+// An assignment whose lessons are taught to several sections together: the assignment of its first
+// section takes the others along.
+struct TBookJointSections {
+  int row = 0;
+  std::string subject, section;
+  std::vector<std::string> alsoSections;
+};
+
 // A teacher's busy mark or a section's closed period.
 struct TBookCell {
   int row = 0;
@@ -84,6 +92,7 @@ struct TSchoolBook {
   std::vector<TBookGradeSubject> gradeSubjects;
   std::vector<TBookTeacher> teachers;
   std::vector<TBookAssignment> assignments;
+  std::vector<TBookJointSections> jointSections;
   std::vector<TBookCell> busy;
   std::vector<TBookCell> closed;
   // With the closed periods' sheet, it says every closed period: a period it leaves out is opened.

@@ -239,6 +239,22 @@ const std::vector<CheckCase>& Cases() {
        "يجب زيادة عدد حصص المعلمين يوم الثلاثاء في نافذة الشروط، أو الضغط على الزر \"احسب القيم المناسبة\" في "
        "نافذة الشروط.",
        WindowRequest{DataWindow::Conditions, kKeepPage, kKeepRecord}},
+      {"3b a block longer than the day",
+       [](SchoolBuilder& b) {
+         Baseline(b);
+         b.SubjectNamed(kMath)->SetSessionLen(5);
+       },
+       Outcome::Fails,
+       "حصص المادة \"رياضيات\" متتالية بطول 5 حصة، وهو أطول من يوم الشعبة 6/1 (4 حصة).\r\nيجب تقصير الحصص "
+       "المتتالية لهذه المادة في نافذة بيانات المواد.",
+       WindowRequest{DataWindow::Subjects, kKeepPage, 0}},
+      {"3b a block as long as the day",
+       [](SchoolBuilder& b) {
+         Baseline(b);
+         b.SubjectNamed(kMath)->SetSessionLen(4);
+         b.SubjectNamed(kMath)->SetAskToReduceSessionLen(false);  // the later question is not the point
+       },
+       Outcome::Passes, "", std::nullopt},
       {"12 too few rooms",
        [](SchoolBuilder& b) {
          Baseline(b);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/Element.h"
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
@@ -66,7 +68,7 @@ const std::string kSchool =
     Activity(7, Teacher("سعاد") + Teacher("كريم"), "رياضة", "7A", 2) +
     Activity(8, Teacher("سعاد") + Teacher("كريم"), "رياضة", "7B", 2) + Activity(9, Teacher("كريم"), "علوم", "8A", 3) +
     Activity(10, Teacher("كريم"), "علوم", "8B", 2) +
-    // Not taken over: a subgroup alone, two classes together, another teacher for the same subject.
+    // A part of 8B with a teacher of its own, year 8 together, and 8A's second science teacher.
     Activity(11, Teacher("سعاد"), "علوم", "8B1", 1) + Activity(12, Teacher("سعاد"), "رياضة", "8", 1) +
     Activity(13, Teacher("أحمد"), "علوم", "8A", 2) +
     "</Activities_List><Time_Constraints_List>"
@@ -135,6 +137,17 @@ TEST_F(FetImport, TakesOverTheSchoolAndCountsWhatItCannot) {
   const tElement* together = school.FindElement(school.GetSection(0), subject("رياضة"));
   ASSERT_NE(together, nullptr);
   EXPECT_EQ(together->UpSpecialCount(), 2);
+  // Year 8 together: one lesson of both its sections, counted with the first.
+  const tElement* year8 = school.FindElement(school.GetSection(2), subject("رياضة"));
+  ASSERT_NE(year8, nullptr);
+  EXPECT_EQ(year8->UpSectionCount(), 2);
+  EXPECT_EQ(year8->getUpSections(1), school.GetSection(3));
+  // A second teacher of a class's subject teaches it as a second subject; so does the part of 8B
+  // with a teacher of its own.
+  ASSERT_NE(subject("علوم (2)"), nullptr);
+  EXPECT_EQ(school.FindElement(school.GetSection(2), subject("علوم (2)"))->teacher(), teacher("أحمد"));
+  EXPECT_EQ(school.FindElement(school.GetSection(3), subject("علوم (2)"))->teacher(), teacher("سعاد"));
+  EXPECT_EQ(school.FindElement(school.GetSection(3), subject("علوم (2)"))->PeriodCount(), 1);
 
   EXPECT_EQ(teacher("سعاد")->GetStateTbl(1, 1), tStateValue::TeacherBusy);
   EXPECT_EQ(teacher("سعاد")->GetStateTbl(1, 2), tStateValue::TeacherBusy);
@@ -161,26 +174,24 @@ TEST_F(FetImport, TakesOverTheSchoolAndCountsWhatItCannot) {
     }
   EXPECT_EQ(locked, 1);
 
-  std::vector<std::tuple<std::string, int, int>> dropped;
-  int droppedPeriods = 0;
-  for (const TFetDropped& kind : result.dropped) {
-    dropped.emplace_back(kind.english, kind.count, kind.periods);
-    droppedPeriods += kind.periods;
-  }
-  const std::vector<std::tuple<std::string, int, int>> expected = {
-      {"activities of a subgroup (part of a class)", 1, 1},
-      {"activities of several classes together", 1, 1},
-      {"activities of a subject a class has already with other teachers", 1, 2},
-      {"activities whose block length differs from their subject's (their periods are kept)", 3, 0},
-      {"ConstraintTeacherMinHoursDaily", 2, 0},
-      {"ConstraintTeacherMaxHoursDaily (under 100 %, a preference)", 1, 0},
-      {"teachers without a lesson taken over (left out)", 1, 0},
-      {"ConstraintActivityPreferredRoom", 1, 0},
-      {"rooms", 1, 0},
-      {"subgroups (classes here are not divided)", 2, 0},
+  std::vector<std::tuple<std::string, int, int, std::string>> dropped;
+  for (const TFetDropped& kind : result.dropped) dropped.emplace_back(kind.english, kind.count, kind.periods, kind.example);
+  const std::vector<std::tuple<std::string, int, int, std::string>> expected = {
+      {"ConstraintTeacherMinHoursDaily", 2, 0, ""},
+      {"ConstraintTeacherMaxHoursDaily (under 100 %, a preference)", 1, 0, ""},
+      {"activities whose block length differs from their subject's (their periods are kept)", 5, 0, "رياضة"},
+      {"teachers without a lesson taken over (left out)", 1, 0, "ليلى"},
+      {"ConstraintActivityPreferredRoom", 1, 0, ""},
+      {"rooms", 1, 0, ""},
   };
   EXPECT_EQ(dropped, expected);
-  EXPECT_EQ(school.TotalPeriodCount(), result.activityPeriods - droppedPeriods);
+  // Every activity came in.
+  EXPECT_EQ(result.activityPeriods, 23);
+  EXPECT_EQ(result.takenPeriods, 23);
+  EXPECT_EQ(school.TotalPeriodCount(), 23);
+  // The person reads FET's rules in Arabic, with FET's own name of them.
+  EXPECT_EQ(result.dropped[0].arabic, "أقل عدد من الحصص في اليوم لمعلم (ConstraintTeacherMinHoursDaily)");
+  for (const TFetDropped& kind : result.dropped) EXPECT_EQ(kind.arabic.rfind("قيد", 0), std::string::npos);
 }
 
 TEST_F(FetImport, FoldsMorningsAndAfternoonsIntoDays) {
@@ -230,6 +241,212 @@ TEST_F(FetImport, RefusesFilesItCannotUseAndKeepsTheDataSet) {
     EXPECT_EQ(result.problem.english, c.english);
     EXPECT_FALSE(result.problem.arabic.empty());
     EXPECT_EQ(School().TotalPeriodCount(), periods);
+  }
+}
+
+// A small file of 5 days of 6 hours, subjects s1..s3 and teachers t1..t4, with these students and
+// activities.
+std::string SmallFet(const std::string& students, const std::string& activities, const std::string& more = "") {
+  return "<fet>" + Days(5) + Hours(6) +
+         "<Subjects_List><Subject><Name>s1</Name></Subject><Subject><Name>s2</Name></Subject>"
+         "<Subject><Name>s3</Name></Subject></Subjects_List><Teachers_List><Teacher><Name>t1</Name></Teacher>"
+         "<Teacher><Name>t2</Name></Teacher><Teacher><Name>t3</Name></Teacher><Teacher><Name>t4</Name></Teacher>"
+         "</Teachers_List><Students_List>" +
+         students + "</Students_List><Activities_List>" + activities + "</Activities_List>" + more + "</fet>";
+}
+
+std::string Subgroups(const char* group, std::initializer_list<const char*> names) {
+  std::string xml = std::string("<Group><Name>") + group + "</Name>";
+  for (const char* name : names) xml += std::string("<Subgroup><Name>") + name + "</Name></Subgroup>";
+  return xml + "</Group>";
+}
+
+std::string Year(const char* name, const std::string& groups) {
+  return std::string("<Year><Name>") + name + "</Name>" + groups + "</Year>";
+}
+
+// What becomes of FET's students structures: the sections made, and each one's assignments as
+// "subject:teachers:periods" (teachers joined by "+", a lesson of several sections marked "*").
+TEST_F(FetImport, MapsFetsStudentsToSectionsByWhatTheActivitiesUse) {
+  struct Case {
+    const char* what;
+    std::string students, activities;
+    std::vector<std::string> sections;  // each: "code = assignments"
+    int parallel;
+  };
+  const std::string twoClasses = Year("7", Subgroups("7a", {"7a boys", "7a girls"}) + Subgroups("7b", {}));
+  const Case cases[] = {
+      {"subgroups that each have a timetable of their own are the sections",
+       Year("school", Subgroups("grade 1", {"101", "102"})),
+       Activity(1, Teacher("t1"), "s1", "101", 2) + Activity(2, Teacher("t1"), "s1", "102", 2) +
+           Activity(3, Teacher("t2"), "s2", "101", 1) + Activity(4, Teacher("t2"), "s2", "102", 1),
+       {"grade 1/1 = s1:t1:2 s2:t2:1", "grade 1/2 = s1:t1:2 s2:t2:1"},
+       0},
+      {"subgroups that split a class at the same time are one lesson of the class, shared", twoClasses,
+       Activity(1, Teacher("t1"), "s1", "7a", 3) + Activity(2, Teacher("t2"), "s2", "7a boys", 2) +
+           Activity(3, Teacher("t3"), "s2", "7a girls", 2) + Activity(4, Teacher("t1"), "s1", "7b", 5),
+       {"7a/1 = s1:t1:3 s2:t2+t3:2", "7b/1 = s1:t1:5"},
+       2},
+      {"halves of a class in two subjects side by side are one lesson of both", twoClasses,
+       Activity(1, Teacher("t1"), "s1", "7a", 3) + Activity(2, Teacher("t2"), "s2", "7a boys", 2) +
+           Activity(3, Teacher("t3"), "s3", "7a girls", 2),
+       {"7/1 = s1:t1:3 s2 / s3:t2+t3:2"},
+       2},
+      {"one teacher taking both halves in turn takes the class for both", twoClasses,
+       Activity(1, Teacher("t1"), "s1", "7a", 3) + Activity(2, Teacher("t2"), "s2", "7a boys", 2) +
+           Activity(3, Teacher("t2"), "s2", "7a girls", 2),
+       {"7/1 = s1:t1:3 s2:t2:4"},
+       0},
+      {"a year together is one lesson of its sections; a second teacher, a second subject", twoClasses,
+       Activity(1, Teacher("t1"), "s1", "7a", 3) + Activity(2, Teacher("t1"), "s1", "7b", 4) +
+           Activity(3, Teacher("t4"), "s3", "7", 1) + Activity(4, Teacher("t2"), "s1", "7a", 1),
+       {"7a/1 = s1:t1:3 s3:t4:1* s1 (2):t2:1", "7b/1 = s1:t1:4"},
+       0},
+      {"a lesson of several teachers is one lesson, shared", Year("9", ""),
+       Activity(1, Teacher("t1") + Teacher("t2"), "s1", "9", 2), {"9/1 = s1:t1+t2:2"}, 0},
+      {"activities of teachers alone have a class of their own", Year("9", ""),
+       Activity(1, Teacher("t1"), "s1", "9", 2) +
+           "<Activity><Teacher>t3</Teacher><Subject>s2</Subject><Duration>1</Duration><Id>2</Id>"
+           "<Active>true</Active></Activity>",
+       {"9/1 = s1:t1:2", "بلا طلاب:/1 = s2:t3:1"},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TFetImportResult result = ImportFetText(SmallFet(c.students, c.activities));
+    ASSERT_TRUE(result.imported) << result.problem.english;
+    std::vector<std::string> sections;
+    for (const tSection* section : School().Sections()) {
+      std::string line = section->code() + " =";
+      for (const tElement* element : School().Elements()) {
+        if (element->section() != section) continue;
+        std::string teachers;
+        for (int t = 0; t < element->UpTeacherCount(); ++t)
+          teachers += (t > 0 ? "+" : "") + element->GetUpTeacher(t)->name();
+        line += " " + element->subject()->name() + ":" + teachers + ":" + std::to_string(element->PeriodCount()) +
+                (element->MultiSections() ? "*" : "");
+      }
+      sections.push_back(line);
+    }
+    EXPECT_EQ(sections, c.sections);
+    EXPECT_EQ(result.parallelPeriods, c.parallel);
+    EXPECT_EQ(result.takenPeriods, result.activityPeriods);
+    EXPECT_EQ(School().TotalPeriodCount(), result.takenPeriods - result.parallelPeriods);
+  }
+}
+
+// What the model has no place for is counted by kind with periods and the first activity, and a
+// file of which nothing comes in is refused with what it could not take.
+TEST_F(FetImport, CountsWhatHasNoPlaceAndRefusesAnImportOfNothing) {
+  const std::string students = Year("8", Subgroups("8a", {"8a F", "8a G"}) + Subgroups("8b", {"8b F", "8b G"}));
+  const std::string whole = Activity(1, Teacher("t1"), "s1", "8a", 4) + Activity(2, Teacher("t1"), "s1", "8b", 4);
+  struct Case {
+    const char* what;
+    std::string activities;
+    std::string english;  // the kind, or the refusal
+    int periods;
+    std::string example;
+  };
+  const Case cases[] = {
+      {"parts of two classes together", whole +
+                                            "<Activity><Teacher>t2</Teacher><Subject>s2</Subject>"
+                                                    "<Students>8a F</Students><Students>8b F</Students><Duration>2"
+                                                    "</Duration><Id>4</Id><Active>true</Active></Activity>",
+       "activities of parts of several classes together", 2, "<Activity> Id 4: 8a F+8b F"},
+      {"two classes with two teachers",
+       whole + "<Activity><Teacher>t2</Teacher><Teacher>t3</Teacher><Subject>s2</Subject><Students>8</Students>"
+               "<Duration>1</Duration><Id>3</Id><Active>true</Active></Activity>",
+       "activities of several classes together with several teachers", 1, "<Activity> Id 3: 8"},
+      {"no teacher", whole + "<Activity><Subject>s2</Subject><Students>8a</Students><Duration>2</Duration>"
+                             "<Id>3</Id></Activity>",
+       "activities without a teacher", 2, "<Activity> Id 3: 8a"},
+      {"nothing at all comes in",
+       "<Activity><Subject>s2</Subject><Students>8a</Students><Duration>2</Duration><Id>3</Id></Activity>",
+       "nothing of the file can be taken over: 1 x activities without a teacher (2 periods, e.g. <Activity> Id 3: 8a)",
+       0, ""},
+      {"an empty file", "", "nothing of the file can be taken over: it has no activity to schedule", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TFetImportResult result = ImportFetText(SmallFet(students, c.activities));
+    if (c.example.empty()) {
+      EXPECT_FALSE(result.imported);
+      EXPECT_EQ(result.problem.english, c.english);
+      EXPECT_NE(result.problem.arabic.find("لا شيء في الملف يمكن استيراده"), std::string::npos);
+      continue;
+    }
+    ASSERT_TRUE(result.imported) << result.problem.english;
+    const auto kind = std::find_if(result.dropped.begin(), result.dropped.end(),
+                                   [&](const TFetDropped& k) { return k.english == c.english; });
+    ASSERT_NE(kind, result.dropped.end());
+    EXPECT_EQ(kind->periods, c.periods);
+    EXPECT_EQ(kind->example, c.example);
+    EXPECT_EQ(result.takenPeriods, 8);
+  }
+}
+
+// Hostile or broken numbers and encodings: each refused or reported, never silently taken, and
+// never an overflow (the sanitizers run these).
+TEST_F(FetImport, RefusesOrReportsWhatCannotBeTrusted) {
+  const std::string students = Year("9", "");
+  const auto withDuration = [&](const std::string& duration) {
+    return SmallFet(students, Activity(1, Teacher("t1"), "s1", "9", 2) +
+                                  "<Activity><Teacher>t1</Teacher><Subject>s1</Subject><Students>9</Students>"
+                                  "<Duration>" +
+                                  duration + "</Duration><Id>2</Id><Active>true</Active></Activity>");
+  };
+  for (const char* duration : {"-3", "0", "7", "99999", "2147483648", "x", ""}) {
+    SCOPED_TRACE(duration);
+    const TFetImportResult result = ImportFetText(withDuration(duration));
+    ASSERT_TRUE(result.imported) << result.problem.english;
+    ASSERT_FALSE(result.dropped.empty());
+    EXPECT_EQ(result.dropped.front().english, "activities whose Duration is not a number of periods from 1 to 6");
+    EXPECT_EQ(result.dropped.front().example, std::string("<Activity> Id 2: 9 (Duration \"") + duration + "\")");
+    EXPECT_EQ(School().TotalPeriodCount(), 2);
+  }
+  // Thousands of activities of Duration 99999: counted, not summed past an int.
+  std::string many;
+  for (int id = 1; id <= 21500; ++id)
+    many += "<Activity><Teacher>t1</Teacher><Subject>s1</Subject><Students>9</Students><Duration>99999</Duration>"
+            "<Id>" + std::to_string(id) + "</Id></Activity>";
+  const TFetImportResult huge = ImportFetText(SmallFet(students, many));
+  EXPECT_FALSE(huge.imported);
+  EXPECT_EQ(huge.problem.english,
+            "nothing of the file can be taken over: 21500 x activities whose Duration is not a number of periods from 1 "
+            "to 6 (0 periods, e.g. <Activity> Id 1: 9 (Duration \"99999\"))");
+
+  struct Refusal {
+    const char* what;
+    std::string bytes;
+    std::string english;
+  };
+  const auto utf16 = [](const std::string& ascii, bool big) {
+    std::string out = big ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) out += big ? std::string{'\0', c} : std::string{c, '\0'};
+    return out;
+  };
+  const std::string declared = "<?xml version=\"1.0\"?><!DOCTYPE fet [<!ENTITY a \"aaaa\">]><fet>&a;</fet>";
+  std::string tooMany = "<fet>" + Days(5) + Hours(6) + "<Activities_List>";
+  for (int i = 0; i < 100001; ++i) tooMany += "<Activity/>";
+  tooMany += "</Activities_List></fet>";
+  const Refusal refusals[] = {
+      {"UTF-16, little end first", utf16(declared, false), "the file is written in UTF-16 or UTF-32; FET writes UTF-8"},
+      {"UTF-16, big end first", utf16(declared, true), "the file is written in UTF-16 or UTF-32; FET writes UTF-8"},
+      {"UTF-16 without a mark", utf16(declared, false).substr(2),
+       "the file is written in UTF-16 or UTF-32; FET writes UTF-8"},
+      {"more activities than any school", tooMany,
+       "element <Activities_List>: more than 100000 activities, which no school has"},
+      {"names twice in several lists",
+       "<fet>" + Days(5) + Hours(6) +
+           "<Subjects_List><Subject><Name>s</Name></Subject><Subject><Name>s</Name></Subject></Subjects_List>"
+           "<Teachers_List><Teacher><Name>t</Name></Teacher><Teacher><Name>t</Name></Teacher></Teachers_List></fet>",
+       "element <Subjects_List>: \"s\" is named twice\nelement <Teachers_List>: \"t\" is named twice"},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.what);
+    const TFetImportResult result = ImportFetText(r.bytes);
+    EXPECT_FALSE(result.imported);
+    EXPECT_EQ(result.problem.english, r.english);
   }
 }
 

@@ -1,6 +1,7 @@
 // Every example school of FET's own package (Debian's fet-data, where it is installed) is imported
 // or refused with a reason, never a crash; an imported one has as many periods as its activities'
-// durations summed, less those the report counts as not taken over.
+// durations summed, less those the report counts as not taken over and those that parts of a class
+// have side by side in one lesson.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +39,8 @@ TEST_F(FetSweep, EveryExampleImportsOrIsRefusedWithAReason) {
     ++imported;
     int dropped = 0;
     for (const TFetDropped& kind : result.dropped) dropped += kind.periods;
-    EXPECT_EQ(School().TotalPeriodCount(), result.activityPeriods - dropped);
+    EXPECT_EQ(result.takenPeriods, result.activityPeriods - dropped);
+    EXPECT_EQ(School().TotalPeriodCount(), result.takenPeriods - result.parallelPeriods);
   }
   // Most examples fit the week here (at most 6 days of 11 periods); a change that refuses them shows.
   EXPECT_GT(imported, static_cast<int>(files.size()) / 2) << imported << " of " << files.size();

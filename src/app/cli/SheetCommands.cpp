@@ -70,11 +70,19 @@ int RunImportFet(const CliArgs& args) {
   args.RequiredValue("-o");
   const TFetImportResult result = ImportFetFile(source);
   if (!result.imported) return Refused(source, result.problem);
+  if (2 * result.takenPeriods < result.activityPeriods)
+    std::fprintf(stderr, "vantorel-cli: only %d of the file's %d activity periods are taken over\n", result.takenPeriods,
+                 result.activityPeriods);
   PrintCounts();
+  // FET's periods: those of its activities, those taken over, and of those the ones that parts of a
+  // class have side by side (one lesson here).
+  std::printf("fet periods: %d\ntaken periods: %d\nparallel periods: %d\n", result.activityPeriods,
+              result.takenPeriods, result.parallelPeriods);
   // Nothing is left out silently: every kind, with the periods of activities among it.
   for (const TFetDropped& dropped : result.dropped) {
     std::fprintf(stderr, "vantorel-cli: not imported: %d x %s", dropped.count, dropped.english.c_str());
     if (dropped.periods > 0) std::fprintf(stderr, " (%d periods)", dropped.periods);
+    if (!dropped.example.empty()) std::fprintf(stderr, ", e.g. %s", dropped.example.c_str());
     std::fprintf(stderr, "\n");
   }
   return WriteOutputIfAsked(args);

@@ -96,7 +96,17 @@ ImportPreviewDialog::ImportPreviewDialog(const TFetBook& fet, QWidget* parent) :
   const TSchoolBook& book = fet.book;
   int sections = 0;
   for (const TBookGrade& grade : book.grades) sections += grade.sections.value_or(1);
+  const int taken = fet.TakenPeriods();
+  const int share = fet.activityPeriods > 0 ? static_cast<int>(100LL * taken / fet.activityPeriods) : 0;
+  // An import that leaves out more than it brings says so before anything else.
   QString summary =
+      fet.MostlyLeftOut()
+          ? QStringLiteral("تنبيه: لا يُستورد من حصص أنشطة الملف إلا %1 من %2 (%3٪)، وانظر ما لم يُستورد ولماذا.\n")
+                .arg(taken)
+                .arg(fet.activityPeriods)
+                .arg(share)
+          : QString();
+  summary +=
       QStringLiteral(
           "تحل مدرسة الملف محل البيانات الحالية، خطوةً واحدة يمكن التراجع عنها. أيام الدوام: %1، الحصص "
           "في اليوم: %2، الصفوف: %3، الشعب: %4، المواد: %5، المعلمون: %6، الإسناد: %7، الحصص المثبتة: %8.")
@@ -108,16 +118,19 @@ ImportPreviewDialog::ImportPreviewDialog(const TFetBook& fet, QWidget* parent) :
           .arg(book.teachers.size())
           .arg(book.assignments.size())
           .arg(book.lessons.size());
-  auto* dropped = new QTableWidget(static_cast<int>(fet.dropped.size()), 3, this);
+  summary += QStringLiteral("\nحصص أنشطة الملف: %1، يُستورد منها %2 (%3٪).").arg(fet.activityPeriods).arg(taken).arg(share);
+  auto* dropped = new QTableWidget(static_cast<int>(fet.dropped.size()), 4, this);
   dropped->setLayoutDirection(Qt::RightToLeft);
   dropped->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  dropped->setHorizontalHeaderLabels({QStringLiteral("ما لم يُستورد"), QStringLiteral("العدد"), QStringLiteral("حصصه")});
+  dropped->setHorizontalHeaderLabels(
+      {QStringLiteral("ما لم يُستورد"), QStringLiteral("العدد"), QStringLiteral("حصصه"), QStringLiteral("مثال")});
   for (size_t i = 0; i < fet.dropped.size(); ++i) {
     const TFetDropped& kind = fet.dropped[i];
     dropped->setItem(static_cast<int>(i), 0, new QTableWidgetItem(Text(kind.arabic)));
     dropped->setItem(static_cast<int>(i), 1, new QTableWidgetItem(QString::number(kind.count)));
     dropped->setItem(static_cast<int>(i), 2,
                      new QTableWidgetItem(kind.periods > 0 ? QString::number(kind.periods) : QString()));
+    dropped->setItem(static_cast<int>(i), 3, new QTableWidgetItem(Text(kind.example)));
   }
   dropped->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   fSheets = new QListWidget(this);

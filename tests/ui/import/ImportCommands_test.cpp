@@ -102,7 +102,9 @@ TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
                  "<Activities_List><Activity><Teacher>سعاد</Teacher><Subject>رياضيات</Subject><Students>1A"
                  "</Students><Duration>2</Duration><Id>1</Id><Active>true</Active></Activity><Activity><Teacher>سعاد"
                  "</Teacher><Subject>رياضيات</Subject><Students>1A1</Students><Duration>1</Duration><Id>2</Id>"
-                 "<Active>true</Active></Activity></Activities_List><Rooms_List><Room><Name>قاعة</Name></Room>"
+                 "<Active>true</Active></Activity><Activity><Subject>رياضيات</Subject><Students>1A</Students>"
+                 "<Duration>2</Duration><Id>3</Id></Activity><Activity><Subject>رياضيات</Subject><Students>1A"
+                 "</Students><Duration>2</Duration><Id>4</Id></Activity></Activities_List><Rooms_List><Room><Name>قاعة</Name></Room>"
                  "</Rooms_List><Time_Constraints_List><ConstraintMinDaysBetweenActivities><Active>true</Active>"
                  "</ConstraintMinDaysBetweenActivities></Time_Constraints_List></fet>");
   TFileDialogSpec asked;
@@ -111,20 +113,28 @@ TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
     return file;
   });
   int rows = 0;
+  QString summary;
   OnNextModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<ImportPreviewDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     rows = qobject_cast<QTableWidget*>(dialog->Pages()->widget(0))->rowCount();
+    summary = dialog->findChild<QLabel*>(QStringLiteral("summary"))->text();
     ExpectPicture(*dialog, QStringLiteral("import-fet-preview"));
     dialog->findChild<QPushButton*>(QStringLiteral("import"))->click();
   });
   Trigger(CommandId::ImportFet);
-  EXPECT_EQ(rows, 4);  // the subgroup's activity, the constraint, the room, the subgroup
+  // The activity without a teacher, the lesson of another length than its subject's, the
+  // constraint, the room.
+  EXPECT_EQ(rows, 4);
+  // Less came in than was left out: said first, with the share in periods.
+  EXPECT_TRUE(summary.startsWith(
+      QStringLiteral("تنبيه: لا يُستورد من حصص أنشطة الملف إلا 3 من 7 (42٪)، وانظر ما لم يُستورد ولماذا.\n")))
+      << summary.toStdString();
   // The dialog lists FET files only and opens in the data folder, not at the root.
   EXPECT_EQ(ToolkitFilter(asked.filter), QStringLiteral("ملفات FET (*.fet *.FET)"));
   EXPECT_EQ(asked.initialFolder, TAppFolders::GetDataFolder());
   EXPECT_EQ(School().SchoolRec().name(), "ثانوية الأمل");
-  EXPECT_EQ(School().TotalPeriodCount(), 2);
+  EXPECT_EQ(School().TotalPeriodCount(), 3);  // the subgroup is the whole class: its activity too
 }
 
 }  // namespace

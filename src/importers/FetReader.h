@@ -1,0 +1,76 @@
+#pragma once
+// The reading of one FET file (see FetImport.h), in steps: the week and lists, the activities
+// (FetBook.cpp), the records of the school book (FetRecords.cpp), and FET's rules (FetRules.cpp).
+#include <map>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "importers/FetImport.h"
+#include "importers/FetLanes.h"
+#include "importers/FetReport.h"
+#include "importers/FetStudents.h"
+#include "importers/ProblemList.h"
+
+namespace vantorel {
+
+class FetReader {
+ public:
+  explicit FetReader(pugi::xml_node root) : fRoot(root) {}
+  TFetBook Read();
+
+ private:
+  [[noreturn]] static void FailIn(const char* element, const std::string& english, const std::string& arabic);
+  static std::string Text(pugi::xml_node node, const char* child);
+  // Names are FET's identifiers, taken as written (spaces included).
+  static std::string Name(pugi::xml_node node, const char* child);
+  std::vector<std::string> Names(pugi::xml_node list, const char* item);
+
+  void ReadWeek();
+  void ReadActivities();
+  void FitInTheirWeeks();
+  // A class's closed periods: FET's breaks and the times its students are not available.
+  std::set<std::pair<int, int>> ClosedCellsOf(int theClass) const;
+  void MakeGrades();
+  void AddGrade(const std::string& name, const std::vector<int>& classes);
+  void MakeTeachers();
+  void MakeRecords();
+  void ReadTimeConstraints();
+  void NoDailyLimitWhereFetHasNone();
+  void LeaveOutTeachersWithoutLessons();
+  void CountOthers();
+  [[noreturn]] void RefuseEmpty() const;
+
+  // Rules
+  std::pair<int, int> Cell(pugi::xml_node time, const char* day, const char* hour) const;
+  // The day and period of each of the constraint's times.
+  std::vector<std::pair<int, int>> Cells(pugi::xml_node constraint, const std::string& kind);
+  void StudentsNotAvailable(pugi::xml_node constraint, const std::string& kind);
+  void MaxDaily(pugi::xml_node constraint, const std::string& teacher);
+  void Fixed(pugi::xml_node constraint);
+  void Other(const std::string& kind, const std::string& english, const std::string& arabic);
+
+  pugi::xml_node fRoot;
+  TFetBook fOut;
+  TFetReport fReport;
+  TProblemList fTwice;
+  std::vector<std::string> fDays, fHours, fTeachers, fSubjectNames;
+  size_t fFold = 1;  // FET days to one day here
+  TFetStudents fStudents;
+  TFetLanes fLanes;
+  std::vector<std::map<std::string, int>> fClassPeriods;  // by class: the periods of each subject here
+  std::map<int, std::string> fSectionOf;                  // by class
+  std::map<int, std::string> fExamples;                   // by activity Id
+  std::map<int, int> fDurations;                          // by activity Id
+  std::map<std::string, size_t> fTeacherRow;              // in the book
+  std::map<int, std::set<std::pair<int, int>>> fClassClosed;  // by class: day and period
+  std::set<std::pair<int, int>> fBreaks;
+  std::map<std::string, int> fTeacherBusy;  // cells
+  struct FixedTime {
+    int lane, day, period, length;
+  };
+  std::vector<FixedTime> fFixed;
+};
+
+}  // namespace vantorel
