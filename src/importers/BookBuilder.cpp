@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/ArabicFolding.h"
 #include "base/Utils.h"
 #include "importers/SchoolBookNames.h"
 #include "model/Element.h"
@@ -56,6 +57,18 @@ void CheckListLength(const TCellPlace& place, const std::vector<int>& values, in
 
 int At(const std::vector<int>& values, int index) { return values.size() == 1 ? values[0] : values[index - 1]; }
 
+// Subjects, grades and teachers are found by their folded names: a name written another way
+// («ابراهيم» for «إبراهيم») is the same record, not a second one.
+std::string Key(const std::string& name) { return FoldArabic(name); }
+
+// "«أ»" or "«أ» و«ب»": the teachers of an assignment, by name.
+std::string TeacherNames(const std::vector<tSpecial*>& specials) {
+  std::string names;
+  for (size_t i = 0; i < specials.size(); ++i)
+    names += (i == 0 ? "«" : " و«") + specials[i]->Teacher()->name() + "»";
+  return names;
+}
+
 }  // namespace
 
 void TBookBuilder::Build() {
@@ -99,9 +112,9 @@ void TBookBuilder::BuildWeek() {
   if (in.closeExtraPeriods) rec.SetCloseExtraPeriods(*in.closeExtraPeriods);
   if (in.sectionCodeType) rec.SetSectionCode(*in.sectionCodeType);
   for (TTiming* timing : School().Timings()) fTimings[timing->TimingName()] = timing;
-  for (tSubject* subject : School().subjects()) fSubjects[subject->name()] = subject;
-  for (TGrade* grade : School().Grades()) fGrades[grade->name()] = grade;
-  for (tTeacher* teacher : School().Teachers()) fTeachers[teacher->name()] = teacher;
+  for (tSubject* subject : School().subjects()) fSubjects[Key(subject->name())] = subject;
+  for (TGrade* grade : School().Grades()) fGrades[Key(grade->name())] = grade;
+  for (tTeacher* teacher : School().Teachers()) fTeachers[Key(teacher->name())] = teacher;
 }
 
 void TBookBuilder::BuildTimings() {
@@ -130,7 +143,7 @@ void TBookBuilder::BuildSubjects() {
   NamesSeen seen(kSubjectSheet, kSubjectName);
   for (const TBookSubject& in : fBook.subjects) {
     seen.Add(in.row, in.name);
-    tSubject*& subject = fSubjects[in.name];
+    tSubject*& subject = fSubjects[Key(in.name)];
     if (subject == nullptr) subject = School().CreateSubject();
     subject->SetName(in.name);
     if (in.sessionLen) subject->SetSessionLen(*in.sessionLen);
@@ -152,7 +165,7 @@ void TBookBuilder::BuildGrades() {
   for (const TBookGrade& in : fBook.grades) {
     seen.Add(in.row, in.name);
     codes.Add(in.row, in.code);
-    TGrade*& grade = fGrades[in.name];
+    TGrade*& grade = fGrades[Key(in.name)];
     if (grade == nullptr) {
       grade = School().CreateGrade();
       grade->SetTotalHours(0);
@@ -169,7 +182,7 @@ void TBookBuilder::BuildGrades() {
     }
     int total = 0;
     for (const TBookGradeSubject& gs : fBook.gradeSubjects)
-      if (gs.grade == in.name) total += gs.periods;
+      if (Key(gs.grade) == Key(in.name)) total += gs.periods;
     const int weekly = in.totalHours.value_or(total);
     if (weekly > kMaxCount)
       FailAt({kGradeSheet, in.row, kWeekly},
@@ -191,9 +204,9 @@ void TBookBuilder::BuildGrades() {
   }
   // A section is named by its code in the other sheets: two of one code would be taken for one.
   std::map<const TGrade*, int> rows;
-  for (const TBookGrade& in : fBook.grades) rows[fGrades[in.name]] = in.row;
+  for (const TBookGrade& in : fBook.grades) rows[fGrades[Key(in.name)]] = in.row;
   for (tSection* section : School().Sections())
-    if (!fSections.emplace(section->code(), section).second)
+    if (!fSections.emplace(Key(section->code()), section).second)
       FailAt({kGradeSheet, rows[section->Grade()], kSectionCodes},
              fmt::format("two sections have the code \"{}\": give each section a code of its own", section->code()),
              fmt::format("لشعبتين الرمز «{}»: اجعل لكل شعبة رمزاً خاصاً بها", section->code()));
@@ -202,7 +215,7 @@ void TBookBuilder::BuildGrades() {
 void TBookBuilder::BuildGradeSubjects() {
   std::map<std::pair<std::string, std::string>, int> seen;
   for (const TBookGradeSubject& in : fBook.gradeSubjects) {
-    const auto grade = fGrades.find(in.grade);
+    const auto grade = fGrades.find(Key(in.grade));
     if (grade == fGrades.end())
       FailAt({kGradeSubjectSheet, in.row, kGrade},
              fmt::format("there is no grade named \"{}\" (sheet \"{}\")", in.grade, kGradeSheet),
@@ -224,7 +237,7 @@ void TBookBuilder::BuildTeachers() {
   NamesSeen seen(kTeacherSheet, kTeacherName);
   for (const TBookTeacher& in : fBook.teachers) {
     seen.Add(in.row, in.name);
-    tTeacher*& teacher = fTeachers[in.name];
+    tTeacher*& teacher = fTeachers[Key(in.name)];
     if (teacher == nullptr) teacher = School().CreateTeacher();
     teacher->SetName(in.name);
     for (const std::string& name : in.subjects) {
@@ -253,9 +266,12 @@ void TBookBuilder::BuildAssignments() {
     if (element != nullptr && std::find(teachers.begin(), teachers.end(), special) != teachers.end()) continue;
     if (element != nullptr && !subject->shared())
       FailAt({kAssignmentSheet, in.row, kTeacher},
-             fmt::format("{} already has \"{}\" with another teacher; only a shared subject has several teachers",
-                         in.section, in.subject),
-             fmt::format("للشعبة {} معلم آخر في «{}»، ولا يشترك معلمان إلا في مادة مشتركة", in.section, in.subject));
+             fmt::format("{} already has \"{}\" with {}; \"{}\" cannot teach it too: only a shared subject has "
+                         "several teachers",
+                         in.section, in.subject, TeacherNames(teachers), in.teacher),
+             fmt::format("للشعبة {} معلم آخر في «{}» هو {}، فلا يُسند إلى «{}» أيضاً، ولا يشترك معلمان إلا في مادة "
+                         "مشتركة",
+                         in.section, in.subject, TeacherNames(teachers), in.teacher));
     if (element != nullptr) {
       element->addUpSpecial(special);
     } else {
@@ -272,7 +288,7 @@ void TBookBuilder::BuildTeacherLimits() {
   const int dayCount = School().DayCount();
   const int dayLen = School().DayLen();
   for (const TBookTeacher& in : fBook.teachers) {
-    tTeacher* teacher = fTeachers[in.name];
+    tTeacher* teacher = fTeachers[Key(in.name)];
     // Without a load, the teacher's assignments in the data set (this import's and earlier ones).
     int load = in.load.value_or(0);
     if (!in.load) {
@@ -299,7 +315,7 @@ void TBookBuilder::BuildTeacherLimits() {
 }
 
 tSubject* TBookBuilder::Subject(const TCellPlace& place, const std::string& name) const {
-  const auto found = fSubjects.find(name);
+  const auto found = fSubjects.find(Key(name));
   if (found == fSubjects.end())
     FailAt(place, fmt::format("there is no subject named \"{}\" (sheet \"{}\")", name, kSubjectSheet),
            fmt::format("لا توجد مادة باسم «{}» في ورقة «{}»", name, kSubjectSheet));
@@ -307,7 +323,7 @@ tSubject* TBookBuilder::Subject(const TCellPlace& place, const std::string& name
 }
 
 tTeacher* TBookBuilder::Teacher(const TCellPlace& place, const std::string& name) const {
-  const auto found = fTeachers.find(name);
+  const auto found = fTeachers.find(Key(name));
   if (found == fTeachers.end())
     FailAt(place, fmt::format("there is no teacher named \"{}\" (sheet \"{}\")", name, kTeacherSheet),
            fmt::format("لا يوجد معلم باسم «{}» في ورقة «{}»", name, kTeacherSheet));

@@ -46,4 +46,19 @@ void ResetSchoolData() {
   DataModified = false;
 }
 
+TScratchDataSet::TScratchDataSet()
+    : fPrevious(&SchoolData()), fModified(DataModified), fFileVersion(FileVersion), fDataVersion(DataVersion) {
+  fScratch = InstalledFactory()();
+  data_set_instance::current = fScratch.get();
+}
+
+TScratchDataSet::~TScratchDataSet() {
+  // Freed while it is still the one answered, so that nothing it frees reaches the school shown.
+  fScratch.reset();
+  data_set_instance::current = fPrevious;
+  DataModified = fModified;
+  FileVersion = fFileVersion;
+  DataVersion = fDataVersion;
+}
+
 }  // namespace vantorel

@@ -21,6 +21,8 @@
 #include "model/Teacher.h"
 #include "model/Timing.h"
 #include "storage/DataFileRecords.h"
+#include "storage/SchoolCopies.h"
+#include "storage/SchoolSummary.h"
 
 namespace vantorel {
 
@@ -34,7 +36,6 @@ constexpr const char* kForeignFileText = "can not read these old data";
 constexpr const char* kNotSavedSuffix = " could not be saved!";
 constexpr const char* kSavedText = "تم الحفظ بنجاح";
 constexpr const char* kCopyFailedText = "خطأ أثناء النسخ";
-constexpr const char* kSaveBeforeRestoreText = "هل أحفظ البيانات قبل استرجاع ملف جديد؟";
 constexpr const char* kRestoredText = "تم الاسترجاع بنجاح";
 constexpr const char* kRestoreFailedText = "check point: خطأ أثناء الاسترجاع";
 // After a read that failed or was refused, the data set is empty: saving it would replace the
@@ -231,6 +232,8 @@ bool TDataFile::SaveToFile(const fs::path& theFileName, std::string* error) {
 
 bool TDataFile::SaveFile() {
   if (fWorkingFileAtRisk && AskYesNo(kWorkingFileAtRiskText, kConfirmCaption) != Button::Yes) return false;
+  // The day's first save keeps what the working file held until now.
+  if (!TSchoolCopies::OfWorkingFile().KeepDailyBeforeSave()) return false;
   const fs::path file = DataPath(DefaultFileName);
   const bool saved = SaveToFile(file);
   if (saved) {
@@ -271,28 +274,46 @@ bool TDataFile::SaveOldVersion(const TFileChooser& chooseFile) {
   return SaveCopy(OldVersionDialog(), chooseFile);
 }
 
-bool TDataFile::RestoreFile(const TFileChooser& chooseFile) {
-  if (DataModified) {
-    switch (AskYesNoCancel(kSaveBeforeRestoreText, kConfirmCaption)) {
-      case Button::Yes:
-        // The changes were to be kept: when they could not be saved, nothing is replaced.
-        if (!SaveFile()) return false;
-        break;
-      case Button::No: DataModified = false; break;
-      default: return false;
-    }
+TSettled TDataFile::SettleChangesBefore(const char* question) {
+  if (!DataModified) return TSettled::GoOn;
+  // "Yes" is the answer that can cost a school (the one in the working file), so the person reads
+  // which school it writes, and where, and Enter gives the one that does nothing.
+  const std::string whatYesDoes = "«نعم» تكتب المدرسة " + SummaryText(SummaryOf(*this)) + " في ملف العمل " +
+                                  IsolatedPathText(DataPath(DefaultFileName)) + " مكان ما فيه.";
+  switch (AskYesNoCancelSafely(std::string(question) + "\r\n" + whatYesDoes, kConfirmCaption)) {
+    case Button::Yes: return SaveFile() ? TSettled::Saved : TSettled::Stop;
+    case Button::No: DataModified = false; return TSettled::GoOn;
+    default: return TSettled::Stop;
   }
-  const std::optional<fs::path> chosen = chooseFile(RestoreDialog());
-  if (!chosen) return false;
+}
+
+TLoadResult TDataFile::ReadRestoredFile(const fs::path& file, bool sayRestored) {
+  const std::string before = WriteDataFileBytes(*this, Header);
   TLoadResult result;
   {
     WaitCursor wait;
-    result = LoadFromFile(*chosen);
+    result = LoadFromFile(file);
   }
   // A refused file was already explained; it is no success.
-  if (result == TLoadResult::Loaded) ShowInfo(kRestoredText);
-  if (result == TLoadResult::Failed) ShowInfo(kRestoreFailedText);
-  return true;
+  if (result == TLoadResult::Loaded && sayRestored) ShowInfo(kRestoredText);
+  if (result == TLoadResult::Failed) ShowInfo(std::string(kRestoreFailedText) + "\r\n" + fLastReadError);
+  if (result != TLoadResult::Loaded) {
+    // The school shown was not the file's to lose.
+    const bool modified = DataModified;
+    const std::string why = fLastReadError;
+    LoadFromBytes(before);
+    DataModified = modified;
+    fLastReadError = why;
+  }
+  return result;
+}
+
+bool TDataFile::RestoreFile(const TFileChooser& chooseFile) {
+  if (SettleChangesBefore(kSaveBeforeRestoreText) == TSettled::Stop) return false;
+  const std::optional<fs::path> chosen = chooseFile(RestoreDialog());
+  if (!chosen) return false;
+  if (!TSchoolCopies::OfWorkingFile().KeepBefore("الاسترجاع")) return false;
+  return ReadRestoredFile(*chosen, true) == TLoadResult::Loaded;
 }
 
 // ---- Dialogs ----

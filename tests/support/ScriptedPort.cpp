@@ -50,6 +50,7 @@ const RecordedMessage& ScriptedPort::Last() const {
 
 void ScriptedPort::ClearRecords() {
   fMessages.clear();
+  fSafeDefaults.clear();
   fWindows.clear();
   fBeeps = 0;
   fWaitCursorsBegun = 0;
@@ -79,6 +80,7 @@ bool ScriptedPort::StopAsked() {
 Button ScriptedPort::Present(MessageKind kind, std::string_view text, std::string_view caption) {
   const Button answer = kind == MessageKind::Info ? Button::Ok : NextAnswer(kind, text);
   fMessages.push_back({kind, std::string(text), std::string(caption), answer});
+  fSafeDefaults.push_back(SafeAnswerIsDefault());
   return answer;
 }
 

@@ -49,6 +49,7 @@ int PrintToPdf(const std::filesystem::path& pdfPath, const TPdfChoices& choices,
 
 int RunInfo(const CliArgs& args);
 int RunDump(const CliArgs& args);
+int RunCopies(const CliArgs& args);
 int RunSave(const CliArgs& args);
 int RunSaveOld(const CliArgs& args);
 int RunBuild(const CliArgs& args);

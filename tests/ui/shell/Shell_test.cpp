@@ -257,7 +257,7 @@ TEST_F(ShellTest, ReadingTheExchangeFileOffersToSaveUnsavedChangesFirst) {
   ASSERT_TRUE(DataModified);
   port.Answer(Button::Cancel);
   Action(CommandId::ReadScholariaFile)->trigger();
-  EXPECT_EQ(port.LastText(), "هل أحفظ البيانات قبل استيراد ملف جديد؟");
+  EXPECT_EQ(port.LastText().rfind("هل أحفظ البيانات قبل استيراد ملف جديد؟\r\n", 0), 0u);
   EXPECT_EQ(School().SchoolRec().name(), "مدرسة أخرى");
   EXPECT_TRUE(DataModified);
 }
