@@ -52,10 +52,8 @@ Button SafeAnswer(MessageKind kind) {
   return Button::Cancel;
 }
 
-Button TPersonPort::Ask(MessageKind kind, std::string_view text, std::string_view caption, bool safeDefault) {
-  fSafeDefault = safeDefault;
+Button TPersonPort::Ask(MessageKind kind, std::string_view text, std::string_view caption) {
   const Button answer = Present(kind, text, caption);
-  fSafeDefault = false;
   if (!IsButtonOf(kind, answer))
     RaiseInternal("Programming error in TPersonPort: " + std::string(ToString(kind)) + " answered " +
                   std::string(ToString(answer)));
@@ -80,14 +78,6 @@ Button TPersonPort::AskOkCancel(std::string_view text, std::string_view caption)
 
 Button TPersonPort::AskNextOrStop(std::string_view text) { return Ask(MessageKind::NextOrStop, text, {}); }
 
-Button TPersonPort::AskYesNoCancelSafely(std::string_view text, std::string_view caption) {
-  return Ask(MessageKind::YesNoCancel, text, caption, true);
-}
-
-Button TPersonPort::AskYesNoSafely(std::string_view text, std::string_view caption) {
-  return Ask(MessageKind::YesNo, text, caption, true);
-}
-
 TPersonPort& PersonPort() { return *InstalledPort(); }
 
 TPersonPort& InstallPersonPort(TPersonPort& port) {
@@ -103,12 +93,6 @@ Button AskYesNoCancel(std::string_view text, std::string_view caption) {
 Button AskYesNo(std::string_view text, std::string_view caption) { return PersonPort().AskYesNo(text, caption); }
 Button AskOkCancel(std::string_view text, std::string_view caption) { return PersonPort().AskOkCancel(text, caption); }
 Button AskNextOrStop(std::string_view text) { return PersonPort().AskNextOrStop(text); }
-Button AskYesNoCancelSafely(std::string_view text, std::string_view caption) {
-  return PersonPort().AskYesNoCancelSafely(text, caption);
-}
-Button AskYesNoSafely(std::string_view text, std::string_view caption) {
-  return PersonPort().AskYesNoSafely(text, caption);
-}
 void Beep() { PersonPort().Beep(); }
 void OpenWindow(DataWindow window, int page, int record) { PersonPort().OpenWindow(window, page, record); }
 

@@ -71,10 +71,6 @@ class TPersonPort {
   Button AskYesNo(std::string_view text, std::string_view caption = {});
   Button AskOkCancel(std::string_view text, std::string_view caption = {});
   Button AskNextOrStop(std::string_view text);
-  // The same questions with the safe answer (No, Cancel) as the one Enter gives: for questions whose
-  // hasty answer would write one school over another.
-  Button AskYesNoCancelSafely(std::string_view text, std::string_view caption = {});
-  Button AskYesNoSafely(std::string_view text, std::string_view caption = {});
 
   // One system beep.
   virtual void Beep() = 0;
@@ -99,14 +95,10 @@ class TPersonPort {
   // The one place where an implementation shows a box of `kind` and answers
   // one of its buttons.
   virtual Button Present(MessageKind kind, std::string_view text, std::string_view caption) = 0;
-  // During Present: whether the safe answer is to be the default button.
-  bool SafeAnswerIsDefault() const { return fSafeDefault; }
 
  private:
   // Presents and checks that the answer is a button of the box.
-  Button Ask(MessageKind kind, std::string_view text, std::string_view caption, bool safeDefault = false);
-
-  bool fSafeDefault = false;
+  Button Ask(MessageKind kind, std::string_view text, std::string_view caption);
 };
 
 // The installed port; the silent one until a front end installs its own.
@@ -146,8 +138,6 @@ Button AskYesNoCancel(std::string_view text, std::string_view caption = {});
 Button AskYesNo(std::string_view text, std::string_view caption = {});
 Button AskOkCancel(std::string_view text, std::string_view caption = {});
 Button AskNextOrStop(std::string_view text);
-Button AskYesNoCancelSafely(std::string_view text, std::string_view caption = {});
-Button AskYesNoSafely(std::string_view text, std::string_view caption = {});
 void Beep();
 void OpenWindow(DataWindow window, int page = kKeepPage, int record = kKeepRecord);
 bool WantsProgress();

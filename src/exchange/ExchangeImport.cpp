@@ -128,7 +128,7 @@ std::optional<std::string> ReadText(const std::filesystem::path& fileName, std::
 
 }  // namespace
 
-TSettled SettleUnsavedChangesBeforeImport() { return School().SettleChangesBefore(kSaveBeforeImportText); }
+TSettled SettleUnsavedChangesBeforeImport() { return SettleChangesBefore(School(), kSaveBeforeImportText); }
 
 TImportResult ImportExchangeText(std::string_view text) {
   std::string error;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/DataFile.h"
+#include "storage/SchoolReplacing.h"
 
 namespace vantorel {
 

@@ -3,6 +3,7 @@
 #include "base/InternalError.h"
 #include "model/DataManipulation.h"
 #include "model/Globals.h"
+#include "model/ScratchDataSet.h"
 
 namespace vantorel {
 namespace {

@@ -2,7 +2,6 @@
 // The one data set of the run, as the layers of the core see it. The object is created at the top
 // of the core (the school object, School()) and held here, so that records, the engine and the
 // file format reach it without including the layers above them.
-#include <cstdint>
 #include <memory>
 
 #include "model/DataManipulation.h"
@@ -36,23 +35,5 @@ T& SchoolDataAs() {
 // Replaces the data set by a fresh, empty one from the factory and resets the module-level state
 // (start-up and test fixtures).
 void ResetSchoolData();
-
-// A second data set for a while, made by the installed factory: SchoolData() answers it until the
-// guard ends, and then the one data set and the module-level state are back as they were. For
-// reading another data file without touching the school shown (a kept copy, to describe it).
-class TScratchDataSet {
- public:
-  TScratchDataSet();
-  ~TScratchDataSet();
-  TScratchDataSet(const TScratchDataSet&) = delete;
-  TScratchDataSet& operator=(const TScratchDataSet&) = delete;
-
- private:
-  TDataManipulation* fPrevious;
-  std::unique_ptr<TDataManipulation> fScratch;
-  bool fModified;
-  int32_t fFileVersion;
-  int32_t fDataVersion;
-};
 
 }  // namespace vantorel

@@ -22,7 +22,7 @@
 #include "model/Timing.h"
 #include "storage/DataFileRecords.h"
 #include "storage/SchoolCopies.h"
-#include "storage/SchoolSummary.h"
+#include "storage/SchoolReplacing.h"
 
 namespace vantorel {
 
@@ -36,8 +36,6 @@ constexpr const char* kForeignFileText = "can not read these old data";
 constexpr const char* kNotSavedSuffix = " could not be saved!";
 constexpr const char* kSavedText = "تم الحفظ بنجاح";
 constexpr const char* kCopyFailedText = "خطأ أثناء النسخ";
-constexpr const char* kRestoredText = "تم الاسترجاع بنجاح";
-constexpr const char* kRestoreFailedText = "check point: خطأ أثناء الاسترجاع";
 // After a read that failed or was refused, the data set is empty: saving it would replace the
 // person's working file with nothing.
 constexpr const char* kWorkingFileAtRiskText =
@@ -274,46 +272,12 @@ bool TDataFile::SaveOldVersion(const TFileChooser& chooseFile) {
   return SaveCopy(OldVersionDialog(), chooseFile);
 }
 
-TSettled TDataFile::SettleChangesBefore(const char* question) {
-  if (!DataModified) return TSettled::GoOn;
-  // "Yes" is the answer that can cost a school (the one in the working file), so the person reads
-  // which school it writes, and where, and Enter gives the one that does nothing.
-  const std::string whatYesDoes = "«نعم» تكتب المدرسة " + SummaryText(SummaryOf(*this)) + " في ملف العمل " +
-                                  IsolatedPathText(DataPath(DefaultFileName)) + " مكان ما فيه.";
-  switch (AskYesNoCancelSafely(std::string(question) + "\r\n" + whatYesDoes, kConfirmCaption)) {
-    case Button::Yes: return SaveFile() ? TSettled::Saved : TSettled::Stop;
-    case Button::No: DataModified = false; return TSettled::GoOn;
-    default: return TSettled::Stop;
-  }
-}
-
-TLoadResult TDataFile::ReadRestoredFile(const fs::path& file, bool sayRestored) {
-  const std::string before = WriteDataFileBytes(*this, Header);
-  TLoadResult result;
-  {
-    WaitCursor wait;
-    result = LoadFromFile(file);
-  }
-  // A refused file was already explained; it is no success.
-  if (result == TLoadResult::Loaded && sayRestored) ShowInfo(kRestoredText);
-  if (result == TLoadResult::Failed) ShowInfo(std::string(kRestoreFailedText) + "\r\n" + fLastReadError);
-  if (result != TLoadResult::Loaded) {
-    // The school shown was not the file's to lose.
-    const bool modified = DataModified;
-    const std::string why = fLastReadError;
-    LoadFromBytes(before);
-    DataModified = modified;
-    fLastReadError = why;
-  }
-  return result;
-}
-
 bool TDataFile::RestoreFile(const TFileChooser& chooseFile) {
-  if (SettleChangesBefore(kSaveBeforeRestoreText) == TSettled::Stop) return false;
+  if (SettleChangesBefore(*this, kSaveBeforeRestoreText) == TSettled::Stop) return false;
   const std::optional<fs::path> chosen = chooseFile(RestoreDialog());
   if (!chosen) return false;
   if (!TSchoolCopies::OfWorkingFile().KeepBefore("الاسترجاع")) return false;
-  return ReadRestoredFile(*chosen, true) == TLoadResult::Loaded;
+  return ReadRestoredFile(*this, *chosen, true) == TLoadResult::Loaded;
 }
 
 // ---- Dialogs ----

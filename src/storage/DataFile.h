@@ -34,15 +34,6 @@ enum class TLoadResult {
   Failed,   // damaged, foreign or unreadable; nothing of it was kept (see LastReadError)
 };
 
-inline constexpr const char* kSaveBeforeRestoreText = "هل أحفظ البيانات قبل استرجاع ملف جديد؟";
-
-// How a "save first?" question before another school comes in was answered.
-enum class TSettled {
-  Stop,   // cancelled, or the save that was asked for failed: nothing may be replaced
-  Saved,  // the changes are in the working file now
-  GoOn,   // nothing to save, or the person let the changes go (an undoable step keeps them)
-};
-
 class TDataFile : public TDataProcess {
  public:
   const char* ClassName() const override { return "TDataFile"; }
@@ -80,15 +71,9 @@ class TDataFile : public TDataProcess {
   // A copy under another name: does not count as saving the working file. Answers whether the copy
   // was written.
   bool SaveFileAs(const TFileChooser& chooseFile);
-  // Offers to save the changes, then keeps a copy of the working file and replaces the data set with
-  // a chosen file. Answers whether the data set was replaced, so that the windows refresh.
+  // Offers to save the changes, then replaces the data set with a chosen file. Answers whether the
+  // data set was replaced (emptied included), so that the windows refresh.
   bool RestoreFile(const TFileChooser& chooseFile);
-  // Before another school replaces this one: when there are unsaved changes, asks `question` with
-  // the safe answer (Cancel) as the default, naming the school that "Yes" writes and where.
-  TSettled SettleChangesBefore(const char* question);
-  // Reads a chosen file in place of the data set; says when it cannot be read (and with
-  // `sayRestored` when it was). A file that cannot be read changes nothing: the school shown stays.
-  TLoadResult ReadRestoredFile(const std::filesystem::path& file, bool sayRestored);
   // A copy in the layout of the older program generation (version 277).
   bool SaveOldVersion(const TFileChooser& chooseFile);
 

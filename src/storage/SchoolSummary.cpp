@@ -4,6 +4,7 @@
 #include "base/PersonPort.h"
 #include "model/SchoolData.h"
 #include "model/SchoolRec.h"
+#include "model/ScratchDataSet.h"
 #include "storage/DataFile.h"
 
 namespace vantorel {

@@ -10,6 +10,7 @@
 #include "model/Grade.h"
 #include "model/SchoolRec.h"
 #include "support/SchoolBuilder.h"
+#include "support/SafeDefaults.h"
 #include "support/ScriptedPort.h"
 #include "support/StorageFixture.h"
 #include "support/TempFolder.h"
@@ -154,7 +155,7 @@ TEST_F(DataFileTest, RestoreAsksAboutUnsavedChangesFirst) {
   EXPECT_TRUE(fDialogs.empty());
   EXPECT_EQ(port.Last().kind, MessageKind::YesNoCancel);
   EXPECT_EQ(port.Last().caption, "سؤال للتأكيد");
-  EXPECT_TRUE(port.SafeDefaultAt(0)) << "Enter cancels";
+  EXPECT_TRUE(AskedWithSafeDefault(port, 0)) << "Enter cancels";
   // It says which school "Yes" writes, and where.
   EXPECT_EQ(port.LastText(), "هل أحفظ البيانات قبل استرجاع ملف جديد؟\r\n«نعم» تكتب المدرسة «unsaved» (المعلمون: 0، "
                              "الشعب: 0، الحصص الموضوعة: 0) في ملف العمل \u2066" +

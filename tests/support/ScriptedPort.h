@@ -57,8 +57,6 @@ class ScriptedPort final : public TPersonPort {
   // The last message; fails the test when there is none.
   const RecordedMessage& Last() const;
   std::string LastText() const { return Last().text; }
-  // Whether the message at `index` offered its safe answer as the default button.
-  bool SafeDefaultAt(size_t index) const { return index < fSafeDefaults.size() && fSafeDefaults[index]; }
 
   int Beeps() const { return fBeeps; }
   const std::vector<WindowRequest>& OpenedWindows() const { return fWindows; }
@@ -92,7 +90,6 @@ class ScriptedPort final : public TPersonPort {
   bool fSafeWhenUnscripted = false;
   bool fGoAheadWhenUnscripted = false;
   std::vector<RecordedMessage> fMessages;
-  std::vector<bool> fSafeDefaults;
   std::vector<WindowRequest> fWindows;
   int fBeeps = 0;
   int fWaitCursorsBegun = 0;

@@ -15,6 +15,7 @@
 #include <QToolBar>
 
 #include "base/PersonPort.h"
+#include "base/SafeAnswer.h"
 #include "model/SerialNo.h"
 #include "school/School.h"
 #include "ui/data/DataGridModel.h"

@@ -2,12 +2,13 @@
 
 #include "school/School.h"
 #include "storage/SchoolCopies.h"
+#include "storage/SchoolReplacing.h"
 #include "ui/shell/DesktopDocument.h"
 
 namespace vantorel {
 
 bool SettleBeforeReplacing(DesktopDocument& document, const char* question) {
-  switch (School().SettleChangesBefore(question)) {
+  switch (SettleChangesBefore(School(), question)) {
     case TSettled::Stop: return false;
     case TSettled::Saved: document.Saved(); return true;
     case TSettled::GoOn: return true;
@@ -42,7 +43,7 @@ bool OpenFileAsOneStep(DesktopDocument& document, const std::filesystem::path& f
   copies.Spare(file);
   if (!copies.KeepBefore(what)) return false;
   TLoadResult result = TLoadResult::Failed;
-  document.EditFromFile(stepName, file, [&] { result = School().ReadRestoredFile(file, sayRestored); });
+  document.EditFromFile(stepName, file, [&] { result = ReadRestoredFile(School(), file, sayRestored); });
   return result == TLoadResult::Loaded;
 }
 

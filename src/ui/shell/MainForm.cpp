@@ -10,6 +10,7 @@
 #include "base/AppFolders.h"
 #include "base/Log.h"
 #include "base/PersonPort.h"
+#include "base/SafeAnswer.h"
 #include "base/Setting.h"
 #include "base/TextUtil.h"
 #include "model/Globals.h"

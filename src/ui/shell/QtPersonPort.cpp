@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "base/SafeAnswer.h"
+
 namespace vantorel {
 namespace {
 

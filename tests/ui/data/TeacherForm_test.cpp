@@ -11,6 +11,7 @@
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/LessonsAtRisk.h"
+#include "support/SafeDefaults.h"
 #include "support/ScriptedPort.h"
 #include "ui/shell/QtPersonPort.h"
 
@@ -80,7 +81,7 @@ TEST_F(TeacherFormTest, ANameLikeAnExistingOneAsksWhetherTheyAreTwo) {
     form.CorrectButton()->click();
     ASSERT_EQ(port.Messages().size(), 1u);
     EXPECT_EQ(port.Last().text, "يشبه هذا الاسم «هدى» الموجود؛ هل هما شخصان مختلفان؟");
-    EXPECT_TRUE(port.SafeDefaultAt(0));
+    EXPECT_TRUE(AskedWithSafeDefault(port, 0));
     EXPECT_EQ(School().TeacherCount(), answer == Button::Yes ? 4 : 3);
     if (answer == Button::No) EXPECT_EQ(form.focusWidget(), form.NameEdit());
   }

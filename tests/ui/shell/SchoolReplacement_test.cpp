@@ -10,6 +10,7 @@
 #include "model/SchoolRec.h"
 #include "storage/SchoolCopies.h"
 #include "support/SchoolBuilder.h"
+#include "support/SafeDefaults.h"
 #include "support/ScriptedPort.h"
 #include "ui/import/ImportCommands.h"
 #include "ui/shell/Commands.h"
@@ -51,7 +52,7 @@ TEST_F(SchoolReplacementTest, AFileGivenAtStartAsksNamingBothSchoolsAndUndoBring
   ASSERT_EQ(port.Messages().size(), 1u);
   const std::string question = port.Messages()[0].text;
   EXPECT_EQ(port.Messages()[0].kind, MessageKind::YesNo);
-  EXPECT_TRUE(port.SafeDefaultAt(0));
+  EXPECT_TRUE(AskedWithSafeDefault(port, 0));
   EXPECT_NE(question.find("«مدرسة النور» (المعلمون: 1، الشعب: 1، الحصص الموضوعة: 0)"), std::string::npos) << question;
   EXPECT_NE(question.find("sample-school.vtr"), std::string::npos) << question;
   EXPECT_NE(question.find("SCOL0008.VTR"), std::string::npos) << question;
@@ -119,7 +120,7 @@ TEST_F(SchoolReplacementTest, TheSaveFirstQuestionOfAnImportComesBeforeTheFileIs
   EXPECT_FALSE(ImportFetCommand(fShell->Document(), nullptr, chooser));
   EXPECT_EQ(chosen, 0);
   ASSERT_EQ(port.Messages().size(), 1u);
-  EXPECT_TRUE(port.SafeDefaultAt(0));
+  EXPECT_TRUE(AskedWithSafeDefault(port, 0));
   const std::string question = port.Messages()[0].text;
   EXPECT_EQ(question.rfind("هل أحفظ البيانات قبل استيراد ملف جديد؟\r\n«نعم» تكتب المدرسة «مدرسة للتجربة»", 0), 0u)
       << question;
