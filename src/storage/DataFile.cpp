@@ -23,6 +23,7 @@
 #include "storage/DataFileRecords.h"
 #include "storage/SchoolCopies.h"
 #include "storage/SchoolReplacing.h"
+#include "storage/SchoolSummary.h"
 
 namespace vantorel {
 
@@ -43,9 +44,6 @@ constexpr const char* kWorkingFileAtRiskText =
     "هل تريد حفظها فوق ملف العمل؟";
 constexpr const char* kVtrFilter = "Vantorel Data(*.Vtr)|*.Vtr";
 constexpr int kSaveBeeps = 4;
-
-// Far beyond any school's data; a larger file is not read into memory.
-constexpr std::uintmax_t kLargestDataFile = 64u * 1024u * 1024u;
 
 // The start-up names, newest program generation first; 0006 never was a working-file name.
 struct TDefaultFile {

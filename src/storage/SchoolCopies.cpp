@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uintmax_t kLargestDataFile = 64u * 1024u * 1024u;
 // "2026-12-14 06-40-12": sorts as the time does; a second copy within one second gets "-02".
 constexpr size_t kStampLength = 19;
 constexpr size_t kLongestNamePart = 60;

@@ -10,9 +10,6 @@
 namespace vantorel {
 namespace {
 
-// As large as the data file reader takes.
-constexpr std::uintmax_t kLargestDataFile = 64u * 1024u * 1024u;
-
 // Reading a file aside to describe it tells the person nothing: what the reader would say (a newer
 // file, repaired bookings) belongs to opening the file, not to listing it.
 class TQuietPort final : public TPersonPort {

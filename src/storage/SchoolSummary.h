@@ -2,10 +2,14 @@
 // A data set in one line, as the person knows a school: its name and how many teachers, sections and
 // placed lessons it has. The questions that replace one school by another name both this way, and
 // the list of kept copies describes each copy so.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace vantorel {
+
+// Far beyond any school's data file; a larger file is not read into memory.
+inline constexpr std::uintmax_t kLargestDataFile = 64u * 1024u * 1024u;
 
 class TDataManipulation;
 

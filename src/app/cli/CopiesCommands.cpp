@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uintmax_t kLargestDataFile = 64u * 1024u * 1024u;
-
 // Brings back the copy at `number` (1 the newest) in place of the file, after keeping a copy of the
 // file as it is: bringing one back never costs the school it replaces.
 int BringBack(TSchoolCopies& copies, const std::vector<TKeptCopy>& kept, int number) {
