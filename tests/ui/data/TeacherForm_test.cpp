@@ -83,7 +83,9 @@ TEST_F(TeacherFormTest, ANameLikeAnExistingOneAsksWhetherTheyAreTwo) {
     EXPECT_EQ(port.Last().text, "يشبه هذا الاسم «هدى» الموجود؛ هل هما شخصان مختلفان؟");
     EXPECT_TRUE(AskedWithSafeDefault(port, 0));
     EXPECT_EQ(School().TeacherCount(), answer == Button::Yes ? 4 : 3);
-    if (answer == Button::No) EXPECT_EQ(form.focusWidget(), form.NameEdit());
+    if (answer == Button::No) {
+      EXPECT_EQ(form.focusWidget(), form.NameEdit());
+    }
   }
   // The question as the person sees it: Enter answers "لا".
   QtPersonPort person;
