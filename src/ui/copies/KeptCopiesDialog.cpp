@@ -85,7 +85,7 @@ void KeptCopiesDialog::Fill() {
   }
   fTable->resizeColumnsToContents();
   fTable->horizontalHeader()->setSectionResizeMode(kSchool, QHeaderView::Stretch);
-  if (!fCopies.empty()) fTable->selectRow(0);
+  if (!fCopies.empty()) fTable->setCurrentCell(0, kWhen);
   fBringBack->setEnabled(!fCopies.empty());
 }
 

@@ -45,7 +45,7 @@ TEST_F(KeptCopiesDialogTest, ListsEachCopyAndBringsTheChosenOneBackAsAStep) {
   EXPECT_EQ(table->item(0, 4)->text(), QString::number(sample.placedLessons));
   ExpectPicture(dialog, QStringLiteral("kept-copies"));
 
-  table->selectRow(0);
+  table->setCurrentCell(0, 0);
   ASSERT_TRUE(dialog.BringBackChosen());
   EXPECT_EQ(School().SchoolRec().name(), sample.name);
   EXPECT_EQ(table->rowCount(), 2) << "the working file was kept before the copy came back";
