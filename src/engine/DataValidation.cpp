@@ -8,6 +8,7 @@
 #include "model/Element.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
+#include "model/LookAlikeNames.h"
 #include "model/Section.h"
 #include "model/Special.h"
 #include "model/Subject.h"
@@ -80,6 +81,8 @@ bool TDataValidation::DataOk() {
 }
 
 void TDataValidation::CheckAllData() {
+  // Two records of one name written two ways pass every other check and double a load or a class.
+  if (const std::string warning = LookAlikeWarning(*this); !warning.empty()) ShowInfo(warning, kWarningCaption);
   if (!DataOk()) return;
   ShowInfo(kDataCheckDone);
   CheckMatch();

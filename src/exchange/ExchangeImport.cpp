@@ -128,14 +128,7 @@ std::optional<std::string> ReadText(const std::filesystem::path& fileName, std::
 
 }  // namespace
 
-bool SettleUnsavedChangesBeforeImport() {
-  if (!DataModified) return true;
-  switch (AskYesNoCancel(kSaveBeforeImportText, kConfirmCaption)) {
-    case Button::Yes: return School().SaveFile();  // the changes were to be kept
-    case Button::No: return true;
-    default: return false;
-  }
-}
+TSettled SettleUnsavedChangesBeforeImport() { return SettleChangesBefore(School(), kSaveBeforeImportText); }
 
 TImportResult ImportExchangeText(std::string_view text) {
   std::string error;
@@ -160,7 +153,7 @@ TImportResult ImportExchangeDocument(std::string_view text) {
   std::string error;
   const std::optional<TExchangeJson> document = ParseDocument(text, error);
   if (!document) return {TImportOutcome::Refused, error, {}};
-  if (!SettleUnsavedChangesBeforeImport()) return {TImportOutcome::Cancelled, {}, {}};
+  if (SettleUnsavedChangesBeforeImport() == TSettled::Stop) return {TImportOutcome::Cancelled, {}, {}};
   return ImportDocument(*document);
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/SchoolReplacing.h"
+
 namespace vantorel {
 
 // The name the file command reads in the working directory.
@@ -35,9 +37,9 @@ TImportResult ImportExchangeText(std::string_view text);
 // changes are offered for saving, as restoring a data file does.
 TImportResult ImportExchangeFile(const std::filesystem::path& fileName);
 
-// Unsaved changes are offered for saving before an import replaces them; answers whether the
-// import may go on (the person saved them, or let them go).
-bool SettleUnsavedChangesBeforeImport();
+// Unsaved changes are offered for saving before an import replaces them (Cancel is the default);
+// answers whether the import may go on, and whether the changes were saved.
+TSettled SettleUnsavedChangesBeforeImport();
 
 // The same for a document already in memory (one fetched from the platform): parsed first, then
 // unsaved changes are offered for saving, then the data set is replaced.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/ArabicFolding.h"
 #include "base/Utils.h"
 #include "importers/SchoolBookNames.h"
 #include "model/Element.h"
@@ -56,6 +57,18 @@ void CheckListLength(const TCellPlace& place, const std::vector<int>& values, in
 }
 
 int At(const std::vector<int>& values, int index) { return values.size() == 1 ? values[0] : values[index - 1]; }
+
+// Subjects, grades and teachers are found by their folded names: a name written another way
+// («ابراهيم» for «إبراهيم») is the same record, not a second one.
+std::string Key(const std::string& name) { return FoldArabic(name); }
+
+// "«أ»" or "«أ» و«ب»": the teachers of an assignment, by name.
+std::string TeacherNames(const std::vector<tSpecial*>& specials) {
+  std::string names;
+  for (size_t i = 0; i < specials.size(); ++i)
+    names += (i == 0 ? "«" : " و«") + specials[i]->Teacher()->name() + "»";
+  return names;
+}
 
 }  // namespace
 
@@ -122,9 +135,9 @@ void TBookBuilder::BuildWeek() {
   if (in.closeExtraPeriods) rec.SetCloseExtraPeriods(*in.closeExtraPeriods);
   if (in.sectionCodeType) rec.SetSectionCode(*in.sectionCodeType);
   for (TTiming* timing : School().Timings()) fTimings[timing->TimingName()] = timing;
-  for (tSubject* subject : School().subjects()) fSubjects[subject->name()] = subject;
-  for (TGrade* grade : School().Grades()) fGrades[grade->name()] = grade;
-  for (tTeacher* teacher : School().Teachers()) fTeachers[teacher->name()] = teacher;
+  for (tSubject* subject : School().subjects()) fSubjects[Key(subject->name())] = subject;
+  for (TGrade* grade : School().Grades()) fGrades[Key(grade->name())] = grade;
+  for (tTeacher* teacher : School().Teachers()) fTeachers[Key(teacher->name())] = teacher;
 }
 
 TTiming* TBookBuilder::SpareTiming() {
@@ -168,7 +181,7 @@ void TBookBuilder::BuildSubjects() {
   NamesSeen seen(kSubjectSheet, kSubjectName);
   for (const TBookSubject& in : fBook.subjects) {
     seen.Add(in.row, in.name);
-    tSubject*& subject = fSubjects[in.name];
+    tSubject*& subject = fSubjects[Key(in.name)];
     if (subject == nullptr) subject = School().CreateSubject();
     subject->SetName(in.name);
     if (in.sessionLen) subject->SetSessionLen(*in.sessionLen);
@@ -188,12 +201,12 @@ void TBookBuilder::BuildGrades() {
   NamesSeen seen(kGradeSheet, kGradeName);
   NamesSeen codes(kGradeSheet, kGradeCode);
   std::map<std::string, int> totals;
-  for (const TBookGradeSubject& gs : fBook.gradeSubjects) totals[gs.grade] += gs.periods;
+  for (const TBookGradeSubject& gs : fBook.gradeSubjects) totals[Key(gs.grade)] += gs.periods;
   std::vector<const TBookGrade*> withCodes;
   for (const TBookGrade& in : fBook.grades) {
     seen.Add(in.row, in.name);
     codes.Add(in.row, in.code);
-    TGrade*& grade = fGrades[in.name];
+    TGrade*& grade = fGrades[Key(in.name)];
     if (grade == nullptr) {
       grade = School().CreateGrade();
       grade->SetTotalHours(0);
@@ -208,7 +221,7 @@ void TBookBuilder::BuildGrades() {
                fmt::format("لا يوجد توقيت باسم «{}» في ورقة «{}»", *in.timing, kTimingSheet));
       grade->SetTiming(timing->second);
     }
-    const int weekly = in.totalHours.value_or(totals[in.name]);
+    const int weekly = in.totalHours.value_or(totals[Key(in.name)]);
     if (weekly > kMaxCount)
       FailAt({kGradeSheet, in.row, kWeekly},
              fmt::format("the grade's periods add up to {} a week, more than {}", weekly, kMaxCount),
@@ -222,7 +235,7 @@ void TBookBuilder::BuildGrades() {
   std::map<const TGrade*, std::vector<tSection*>> sectionsOf;
   for (tSection* section : School().Sections()) sectionsOf[section->Grade()].push_back(section);
   for (const TBookGrade* in : withCodes) {
-    const std::vector<tSection*>& sections = sectionsOf[fGrades[in->name]];
+    const std::vector<tSection*>& sections = sectionsOf[fGrades[Key(in->name)]];
     if (in->sectionCodes->size() != sections.size())
       FailAt({kGradeSheet, in->row, kSectionCodes},
              fmt::format("the grade has {} sections: write {} codes", sections.size(), sections.size()),
@@ -231,10 +244,10 @@ void TBookBuilder::BuildGrades() {
   }
   // A section is named by its code in the other sheets: two of one code would be taken for one.
   std::map<const TGrade*, int> rows;
-  for (const TBookGrade& in : fBook.grades) rows[fGrades[in.name]] = in.row;
+  for (const TBookGrade& in : fBook.grades) rows[fGrades[Key(in.name)]] = in.row;
   const std::vector<std::string> sectionCodes = AllSectionCodes(School());
   for (tSection* section : School().Sections())
-    if (!fSections.emplace(sectionCodes[static_cast<size_t>(section->ndx())], section).second)
+    if (!fSections.emplace(Key(sectionCodes[static_cast<size_t>(section->ndx())]), section).second)
       FailAt({kGradeSheet, rows[section->Grade()], kSectionCodes},
              fmt::format("two sections have the code \"{}\": give each section a code of its own", section->code()),
              fmt::format("لشعبتين الرمز «{}»: اجعل لكل شعبة رمزاً خاصاً بها", section->code()));
@@ -244,7 +257,7 @@ void TBookBuilder::BuildGradeSubjects() {
   IndexRecords();
   std::map<std::pair<std::string, std::string>, int> seen;
   for (const TBookGradeSubject& in : fBook.gradeSubjects) {
-    const auto grade = fGrades.find(in.grade);
+    const auto grade = fGrades.find(Key(in.grade));
     if (grade == fGrades.end())
       FailAt({kGradeSubjectSheet, in.row, kGrade},
              fmt::format("there is no grade named \"{}\" (sheet \"{}\")", in.grade, kGradeSheet),
@@ -268,7 +281,7 @@ void TBookBuilder::BuildTeachers() {
   NamesSeen seen(kTeacherSheet, kTeacherName);
   for (const TBookTeacher& in : fBook.teachers) {
     seen.Add(in.row, in.name);
-    tTeacher*& teacher = fTeachers[in.name];
+    tTeacher*& teacher = fTeachers[Key(in.name)];
     if (teacher == nullptr) teacher = School().CreateTeacher();
     teacher->SetName(in.name);
     for (const std::string& name : in.subjects) {
@@ -297,9 +310,12 @@ void TBookBuilder::BuildAssignments() {
     if (element != nullptr && std::find(teachers.begin(), teachers.end(), special) != teachers.end()) continue;
     if (element != nullptr && !subject->shared())
       FailAt({kAssignmentSheet, in.row, kTeacher},
-             fmt::format("{} already has \"{}\" with another teacher; only a shared subject has several teachers",
-                         in.section, in.subject),
-             fmt::format("للشعبة {} معلم آخر في «{}»، ولا يشترك معلمان إلا في مادة مشتركة", in.section, in.subject));
+             fmt::format("{} already has \"{}\" with {}; \"{}\" cannot teach it too: only a shared subject has "
+                         "several teachers",
+                         in.section, in.subject, TeacherNames(teachers), in.teacher),
+             fmt::format("للشعبة {} معلم آخر في «{}» هو {}، فلا يُسند إلى «{}» أيضاً، ولا يشترك معلمان إلا في مادة "
+                         "مشتركة",
+                         in.section, in.subject, TeacherNames(teachers), in.teacher));
     if (element != nullptr) {
       element->addUpSpecial(special);
     } else {
@@ -334,7 +350,7 @@ void TBookBuilder::BuildTeacherLimits() {
   for (const tElement* element : School().Elements())
     for (const tSpecial* special : element->UpSpecials()) assigned[special->Teacher()] += element->PeriodCount();
   for (const TBookTeacher& in : fBook.teachers) {
-    tTeacher* teacher = fTeachers[in.name];
+    tTeacher* teacher = fTeachers[Key(in.name)];
     int load = in.load.value_or(0);
     if (!in.load) {
       load = assigned[teacher];
@@ -358,7 +374,7 @@ void TBookBuilder::BuildTeacherLimits() {
 }
 
 tSubject* TBookBuilder::Subject(const TCellPlace& place, const std::string& name) const {
-  const auto found = fSubjects.find(name);
+  const auto found = fSubjects.find(Key(name));
   if (found == fSubjects.end())
     FailAt(place, fmt::format("there is no subject named \"{}\" (sheet \"{}\")", name, kSubjectSheet),
            fmt::format("لا توجد مادة باسم «{}» في ورقة «{}»", name, kSubjectSheet));
@@ -366,7 +382,7 @@ tSubject* TBookBuilder::Subject(const TCellPlace& place, const std::string& name
 }
 
 tTeacher* TBookBuilder::Teacher(const TCellPlace& place, const std::string& name) const {
-  const auto found = fTeachers.find(name);
+  const auto found = fTeachers.find(Key(name));
   if (found == fTeachers.end())
     FailAt(place, fmt::format("there is no teacher named \"{}\" (sheet \"{}\")", name, kTeacherSheet),
            fmt::format("لا يوجد معلم باسم «{}» في ورقة «{}»", name, kTeacherSheet));

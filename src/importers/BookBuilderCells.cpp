@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "base/ArabicFolding.h"
 #include "base/Utils.h"
 #include "importers/BookBuilder.h"
 #include "importers/SchoolBookNames.h"
@@ -29,7 +30,7 @@ void TakeOutAndClose(tSection& section, int day, int period) {
 }  // namespace
 
 tSection* TBookBuilder::Section(const TCellPlace& place, const std::string& code) const {
-  const auto found = fSections.find(code);
+  const auto found = fSections.find(FoldArabic(code));
   if (found == fSections.end())
     FailAt(place,
            fmt::format("there is no section \"{}\": a section is its grade's code and its number, as \"7/1\"", code),

@@ -1,5 +1,6 @@
 #include "importers/SchoolBookPreview.h"
 
+#include "base/ArabicFolding.h"
 #include "base/TextUtil.h"
 #include "importers/SchoolBookExport.h"
 #include "importers/SchoolBookLayout.h"
@@ -21,14 +22,21 @@ std::string Cell(const Row& row, const std::map<std::string, size_t>& headings, 
   return found != headings.end() && found->second < row.size() ? Trim(row[found->second]) : std::string();
 }
 
+// The record's name as written: the key columns, apart.
+std::string Name(const Row& row, const std::map<std::string, size_t>& headings, const TSheetSpec& spec) {
+  std::string name;
+  for (const char* column : spec.key) name += (name.empty() ? "" : " / ") + Cell(row, headings, column);
+  return name;
+}
+
 std::string Key(const Row& row, const std::map<std::string, size_t>& headings, const TSheetSpec& spec) {
   std::string key;
-  for (const char* column : spec.key) key += Cell(row, headings, column) + '\x1f';
+  for (const char* column : spec.key) key += FoldArabic(Cell(row, headings, column)) + '\x1f';
   return key;
 }
 
 TSheetPreview Compare(const TSheetTable& incoming, const TSheetTable* current, const TSheetSpec& spec) {
-  TSheetPreview preview{incoming.name, {}, 0, 0, 0};
+  TSheetPreview preview{incoming.name, {}, 0, 0, 0, {}};
   const auto inHeadings = Headings(incoming);
   std::map<std::string, const Row*> known;
   std::map<std::string, size_t> currentHeadings;
@@ -37,13 +45,20 @@ TSheetPreview Compare(const TSheetTable& incoming, const TSheetTable* current, c
     for (size_t r = 1; r < current->rows.size(); ++r)
       known.emplace(Key(current->rows[r], currentHeadings, spec), &current->rows[r]);
   }
+  std::map<std::string, std::string> seen;  // folded key → the name of its first row
   for (size_t r = 1; r < incoming.rows.size(); ++r) {
     const Row& row = incoming.rows[r];
     bool empty = true;
     for (const std::string& cell : row) empty = empty && Trim(cell).empty();
     if (empty) continue;
     TRowChange change = TRowChange::Added;
-    if (const auto found = known.find(Key(row, inHeadings, spec)); found != known.end()) {
+    const std::string key = Key(row, inHeadings, spec);
+    const std::string name = Name(row, inHeadings, spec);
+    if (const auto earlier = seen.emplace(key, name).first->second; earlier != name)
+      preview.lookAlikes.emplace_back(name, earlier);
+    if (const auto found = known.find(key); found != known.end()) {
+      if (const std::string existing = Name(*found->second, currentHeadings, spec); existing != name)
+        preview.lookAlikes.emplace_back(name, existing);
       change = TRowChange::Unchanged;
       // An empty cell keeps the data set's value.
       for (const auto& [column, index] : inHeadings) {
@@ -68,6 +83,21 @@ std::vector<TSheetPreview> PreviewSchoolBook(const TSheetTables& workbook) {
     for (const TSheetSpec& spec : SchoolBookSheets())
       if (table.name == spec.name) out.push_back(Compare(table, FindSheet(current, table.name), spec));
   return out;
+}
+
+std::vector<std::pair<std::string, std::string>> BookLookAlikes(const TSchoolBook& book) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  const auto walk = [&pairs](const auto& records) {
+    std::map<std::string, std::string> first;
+    for (const auto& record : records)
+      if (const std::string taken = first.emplace(FoldArabic(record.name), record.name).first->second;
+          taken != record.name)
+        pairs.emplace_back(record.name, taken);
+  };
+  walk(book.subjects);
+  walk(book.grades);
+  walk(book.teachers);
+  return pairs;
 }
 
 }  // namespace vantorel

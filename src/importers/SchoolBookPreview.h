@@ -2,11 +2,15 @@
 // What building a school workbook into the current data set would do, sheet by sheet and row by
 // row, before anything is done: each row is compared with the current data set's own workbook by
 // the columns that name its record. A row whose record the data set lacks is added; one whose
-// filled cells differ from the data set's changes it; the others leave it as it is.
+// filled cells differ from the data set's changes it; the others leave it as it is. Names are
+// compared folded (base/ArabicFolding), as the import finds its records: a row that names a record
+// written another way is that record, and the preview lists each such pair.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "importers/SchoolBook.h"
 #include "importers/SheetTables.h"
 
 namespace vantorel {
@@ -19,9 +23,16 @@ struct TSheetPreview {
   int added = 0;
   int changed = 0;
   int unchanged = 0;
+  // Names written otherwise than the record they will be taken for: (in the workbook, taken for),
+  // the data set's record or an earlier row of the sheet.
+  std::vector<std::pair<std::string, std::string>> lookAlikes;
 };
 
 // One entry per sheet of the workbook (already read and checked), in its order.
 std::vector<TSheetPreview> PreviewSchoolBook(const TSheetTables& workbook);
+
+// The names of a school book (a FET file's) that fold to an earlier one of their kind and so are
+// taken for it: (as written, taken for).
+std::vector<std::pair<std::string, std::string>> BookLookAlikes(const TSchoolBook& book);
 
 }  // namespace vantorel

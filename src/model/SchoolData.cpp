@@ -3,6 +3,7 @@
 #include "base/InternalError.h"
 #include "model/DataManipulation.h"
 #include "model/Globals.h"
+#include "model/ScratchDataSet.h"
 
 namespace vantorel {
 namespace {
@@ -44,6 +45,21 @@ void ResetSchoolData() {
   ResetGlobals();
   data_set_instance::Create();
   DataModified = false;
+}
+
+TScratchDataSet::TScratchDataSet()
+    : fPrevious(&SchoolData()), fModified(DataModified), fFileVersion(FileVersion), fDataVersion(DataVersion) {
+  fScratch = InstalledFactory()();
+  data_set_instance::current = fScratch.get();
+}
+
+TScratchDataSet::~TScratchDataSet() {
+  // Freed while it is still the one answered, so that nothing it frees reaches the school shown.
+  fScratch.reset();
+  data_set_instance::current = fPrevious;
+  DataModified = fModified;
+  FileVersion = fFileVersion;
+  DataVersion = fDataVersion;
 }
 
 }  // namespace vantorel

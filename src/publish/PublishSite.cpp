@@ -27,7 +27,7 @@ std::vector<TSiteFile> BuildSite(const TPublishOptions& options) {
   const TSiteContext site{School().SchoolRec().name(), options.published, options.term.has_value()};
   std::vector<TSiteFile> files;
   files.push_back({kStyleFile, kSiteStyle});
-  files.push_back({kScriptFile, kSiteScript});
+  files.push_back({kScriptFile, SiteScript()});
   files.push_back({kIndexFile, IndexPage(site)});
   files.push_back({kSchoolFile, SchoolPage(site)});
   for (const tSection* section : School().Sections()) {

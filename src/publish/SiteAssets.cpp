@@ -1,5 +1,7 @@
 #include "publish/SiteAssets.h"
 
+#include "base/ArabicFolding.h"
+
 namespace vantorel {
 
 const char* const kSiteStyle = R"css(/* Vantorel: published timetables */
@@ -75,19 +77,18 @@ table.wide td.duty{background:#fdf1cf}
 }
 )css";
 
-const char* const kSiteScript = R"js(// Vantorel: today's row, and the search box of the index.
+std::string SiteScript() {
+  std::string script = R"js(// Vantorel: today's row, and the search box of the index.
 (function () {
   "use strict";
   var today = String(new Date().getDay());
   document.querySelectorAll("tr[data-wd]").forEach(function (row) {
     if (row.getAttribute("data-wd") === today) { row.classList.add("today"); row.setAttribute("aria-current", "date"); }
   });
-  // Letters a person types in several ways count as one: the alef forms, teh marbuta and heh, alef
-  // maksura and yeh; the short vowels and the tatweel are ignored.
-  function normal(text) {
-    return text.replace(/[\u064B-\u0652\u0640]/g, "").replace(/[\u0622\u0623\u0625]/g, "\u0627")
-      .replace(/\u0629/g, "\u0647").replace(/\u0649/g, "\u064A").replace(/\s+/g, " ").trim().toLowerCase();
-  }
+  // A name typed in another of its usual spellings still finds its page: the program's own rule.
+  )js";
+  script += ArabicFoldingScript("normal");
+  script += R"js(
   var box = document.getElementById("q");
   if (!box) return;
   box.parentNode.hidden = false;
@@ -100,5 +101,7 @@ const char* const kSiteScript = R"js(// Vantorel: today's row, and the search bo
   });
 })();
 )js";
+  return script;
+}
 
 }  // namespace vantorel

@@ -23,6 +23,9 @@
 #include "model/Teacher.h"
 #include "model/Timing.h"
 #include "storage/DataFileRecords.h"
+#include "storage/SchoolCopies.h"
+#include "storage/SchoolReplacing.h"
+#include "storage/SchoolSummary.h"
 
 namespace vantorel {
 
@@ -43,9 +46,6 @@ constexpr const char* kForeignFileText = "can not read these old data";
 constexpr const char* kNotSavedSuffix = " could not be saved!";
 constexpr const char* kSavedText = "تم الحفظ بنجاح";
 constexpr const char* kCopyFailedText = "خطأ أثناء النسخ";
-constexpr const char* kSaveBeforeRestoreText = "هل أحفظ البيانات قبل استرجاع ملف جديد؟";
-constexpr const char* kRestoredText = "تم الاسترجاع بنجاح";
-constexpr const char* kRestoreFailedText = "check point: خطأ أثناء الاسترجاع";
 // After a read that failed or was refused, the data set is empty: saving it would replace the
 // person's working file with nothing.
 constexpr const char* kWorkingFileAtRiskText =
@@ -55,9 +55,6 @@ constexpr const char* kWorkingFileAtRiskText =
 constexpr const char* kRoomsLeftOutText = "لم تُحفظ القاعات في هذا الملف، فالإصدار الأقدم من البرنامج لا يعرفها.";
 constexpr const char* kVtrFilter = "Vantorel Data(*.Vtr)|*.Vtr";
 constexpr int kSaveBeeps = 4;
-
-// Far beyond any school's data; a larger file is not read into memory.
-constexpr std::uintmax_t kLargestDataFile = 64u * 1024u * 1024u;
 
 // The start-up names, newest program generation first; 0006 never was a working-file name.
 struct TDefaultFile {
@@ -237,6 +234,8 @@ bool TDataFile::SaveToFile(const fs::path& theFileName, std::string* error) {
 
 bool TDataFile::SaveFile() {
   if (fWorkingFileAtRisk && AskYesNo(kWorkingFileAtRiskText, kConfirmCaption) != Button::Yes) return false;
+  // The day's first save keeps what the working file held until now.
+  if (!TSchoolCopies::OfWorkingFile().KeepDailyBeforeSave()) return false;
   const fs::path file = DataPath(DefaultFileName);
   const bool saved = SaveToFile(file);
   if (saved) {
@@ -287,27 +286,11 @@ bool TDataFile::SaveOldVersion(const TFileChooser& chooseFile) {
 }
 
 bool TDataFile::RestoreFile(const TFileChooser& chooseFile) {
-  if (DataModified) {
-    switch (AskYesNoCancel(kSaveBeforeRestoreText, kConfirmCaption)) {
-      case Button::Yes:
-        // The changes were to be kept: when they could not be saved, nothing is replaced.
-        if (!SaveFile()) return false;
-        break;
-      case Button::No: DataModified = false; break;
-      default: return false;
-    }
-  }
+  if (SettleChangesBefore(*this, kSaveBeforeRestoreText) == TSettled::Stop) return false;
   const std::optional<fs::path> chosen = chooseFile(RestoreDialog());
   if (!chosen) return false;
-  TLoadResult result;
-  {
-    WaitCursor wait;
-    result = LoadFromFile(*chosen);
-  }
-  // A refused file was already explained; it is no success.
-  if (result == TLoadResult::Loaded) ShowInfo(kRestoredText);
-  if (result == TLoadResult::Failed) ShowInfo(kRestoreFailedText);
-  return true;
+  if (!TSchoolCopies::OfWorkingFile().KeepBefore("الاسترجاع")) return false;
+  return ReadRestoredFile(*this, *chosen, true) == TLoadResult::Loaded;
 }
 
 // ---- Dialogs ----

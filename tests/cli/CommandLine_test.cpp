@@ -186,5 +186,33 @@ TEST_F(CommandLineTest, PathsTheSystemRefusesEndWithTheReason) {
   EXPECT_EQ(ReadFileBytes(School()), fSchoolBytes);
 }
 
+// The copies kept beside a file: listed newest first with their schools, and one brought back in the
+// file's place, after a copy of the file as it was.
+TEST_F(CommandLineTest, CopiesAreListedAndOneIsBroughtBackAfterACopyOfTheFile) {
+  EXPECT_EQ(Run({"copies", School()}).out, "");
+  fs::create_directories(fDir / "copies");
+  fs::copy_file(School(), fDir / "copies" / "2026-12-01 08-00-00 first.vtr");
+  WriteFileBytes(fDir / "copies" / "notes.txt", "not a copy");
+  ASSERT_EQ(Run({"generate", "--sections", "3", "-o", School()}).exit, 0);
+  const std::string changed = ReadFileBytes(School());
+  ASSERT_NE(changed, fSchoolBytes);
+
+  const Outcome listed = Run({"copies", School(), "--json"});
+  EXPECT_EQ(listed.exit, 0) << listed.err;
+  EXPECT_NE(listed.out.find("\"when\": \"2026-12-01 08:00:00\""), std::string::npos) << listed.out;
+  EXPECT_NE(listed.out.find("\"readable\": true"), std::string::npos) << listed.out;
+
+  EXPECT_EQ(Run({"copies", School(), "--restore", "2"}).exit, 1) << "there is one copy";
+  EXPECT_EQ(ReadFileBytes(School()), changed);
+  const Outcome back = Run({"copies", School(), "--restore", "1"});
+  EXPECT_EQ(back.exit, 0) << back.err;
+  EXPECT_EQ(ReadFileBytes(School()), fSchoolBytes);
+  // The file as it was before is the newest copy now.
+  const Outcome after = Run({"copies", School()});
+  EXPECT_EQ(after.out.rfind("1  ", 0), 0u) << after.out;
+  EXPECT_NE(after.out.find("\n2  2026-12-01 08:00:00"), std::string::npos) << after.out;
+  EXPECT_EQ(std::distance(fs::directory_iterator(fDir / "copies"), fs::directory_iterator()), 3);
+}
+
 }  // namespace
 }  // namespace vantorel

@@ -17,10 +17,14 @@ QString OwnTitle(const QString& shown) { return shown.trimmed(); }
 
 }  // namespace
 
-DesktopProgram::DesktopProgram(const std::filesystem::path& workingFile) {
+DesktopProgram::DesktopProgram(const std::filesystem::path& workingFile, const QStringList& arguments) {
   if (!workingFile.empty()) std::filesystem::copy_file(workingFile, WorkingFile());
   fProcess.setProcessChannelMode(QProcess::ForwardedChannels);
-  fProcess.start(QStringLiteral(VANTOREL_DESKTOP), {});
+  Start(arguments);
+}
+
+void DesktopProgram::Start(const QStringList& arguments) {
+  fProcess.start(QStringLiteral(VANTOREL_DESKTOP), arguments);
   EXPECT_TRUE(fProcess.waitForStarted());
 }
 

@@ -14,7 +14,10 @@ namespace vantorel {
 class DesktopProgram {
  public:
   // Settings and data folders of its own; `workingFile`, when given, becomes the working file.
-  explicit DesktopProgram(const std::filesystem::path& workingFile = {});
+  // `arguments` are the program's own (a data file to open, as a double-click gives it).
+  explicit DesktopProgram(const std::filesystem::path& workingFile = {}, const QStringList& arguments = {});
+  // The program started again on the same folders, with `arguments`.
+  void Start(const QStringList& arguments = {});
   ~DesktopProgram();
 
   const std::filesystem::path& Folder() const { return fHome.Path(); }

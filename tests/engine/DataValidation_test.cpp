@@ -356,6 +356,21 @@ TEST_F(DataValidationTest, CheckAllDataReportsTheEndOnlyWhenTheDataPass) {
   EXPECT_EQ(port.LastText(), "المعلم أحمد \r\nالحصص المطلوبة 13 \r\nمجموع حصص المعلم 12 ");
 }
 
+// A teacher typed twice in two spellings passes every other check and doubles nothing visible: the
+// check names the pair first, whatever the rest finds.
+TEST_F(DataValidationTest, CheckAllDataWarnsOfLookAlikeNamesNamingBoth) {
+  SchoolBuilder b;
+  Baseline(b);
+  b.Teacher("احمد", 1).Subject("عربى");
+  ScriptedPort port;
+  TestSchool().CheckAllData();
+  ASSERT_FALSE(port.Messages().empty());
+  EXPECT_EQ(port.Messages()[0].caption, "تحذير");
+  EXPECT_EQ(port.Messages()[0].text,
+            "أسماء متشابهة لا تختلف إلا في طريقة الكتابة، فلعل كل اثنين منها سجل واحد أُدخل مرتين:\r\n"
+            "معلمون: «أحمد» و«احمد»\r\nمواد: «عربي» و«عربى»");
+}
+
 TEST_F(DataValidationTest, SessionLengthQuestionIsAskedUntilAnsweredNo) {
   SchoolBuilder b;
   Baseline(b);

@@ -80,7 +80,7 @@ TEST_F(ExchangeImportFileTest, UnsavedChangesAreOfferedForSavingFirst) {
 
     EXPECT_EQ(ImportExchangeFile(fDocument).outcome, c.outcome);
     ASSERT_FALSE(port.Messages().empty());
-    EXPECT_EQ(port.Messages()[0].text, kSaveQuestion);
+    EXPECT_EQ(port.Messages()[0].text.rfind(std::string(kSaveQuestion) + "\r\n«نعم» تكتب المدرسة ", 0), 0u);
     EXPECT_EQ(port.Messages()[0].caption, "سؤال للتأكيد");
     EXPECT_EQ(port.Messages()[0].kind, MessageKind::YesNoCancel);
     EXPECT_EQ(Replaced(), c.outcome == TImportOutcome::Imported);

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "importers/SchoolBookApply.h"
 #include "importers/SchoolBookExport.h"
 #include "importers/SchoolBookLayout.h"
 #include "importers/SchoolBookNames.h"
+#include "model/Teacher.h"
 #include "support/SchoolFixture.h"
 
 namespace vantorel {
@@ -39,6 +41,35 @@ TEST_F(SchoolBookPreview, NewNamesAreAddedAndDifferentValuesChanged) {
     EXPECT_EQ(sheet.changed, 1);
     EXPECT_EQ(sheet.unchanged, 19);
   }
+}
+
+// A teacher's name written with a tatweel is the same teacher: the preview lists the pair, and the
+// import renames the teacher instead of adding a second one.
+TEST_F(SchoolBookPreview, ALookAlikeNameIsListedAndTakenForTheSameRecord) {
+  ASSERT_EQ(School().LoadFromFile(std::filesystem::path(VANTOREL_TEST_DATA_DIR) / "../data/sample-school.vtr"),
+            TLoadResult::Loaded);
+  const int teachers = School().TeacherCount();
+  TSheetTables tables = SchoolBookTables(SchoolBookOfDataSet());
+  std::string before;
+  std::string written;
+  for (TSheetTable& table : tables) {
+    if (table.name != kTeacherSheet) continue;
+    before = table.rows[1][0];
+    written = before.substr(0, 2) + "ـ" + before.substr(2);  // after the first Arabic letter
+    table.rows[1][0] = written;
+  }
+  ASSERT_NE(before, written);
+  for (const TSheetPreview& sheet : PreviewSchoolBook(tables)) {
+    if (sheet.sheet != kTeacherSheet) continue;
+    EXPECT_EQ(sheet.added, 0);
+    EXPECT_EQ(sheet.rows.at(2), TRowChange::Changed);
+    ASSERT_EQ(sheet.lookAlikes.size(), 1u);
+    EXPECT_EQ(sheet.lookAlikes[0], std::make_pair(written, before));
+  }
+  const TBookApplyResult result = ApplySchoolBook(ReadSchoolBook(tables), TBookTarget::CurrentDataSet);
+  ASSERT_TRUE(result.applied) << result.problem.arabic;
+  EXPECT_EQ(School().TeacherCount(), teachers);
+  EXPECT_EQ(School().GetTeacher(0)->name(), written);
 }
 
 }  // namespace

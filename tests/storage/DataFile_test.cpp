@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include "DataFileBytes.h"
+#include "base/AppFolders.h"
 #include "model/Grade.h"
 #include "model/SchoolRec.h"
 #include "support/SchoolBuilder.h"
+#include "support/SafeDefaults.h"
 #include "support/ScriptedPort.h"
 #include "support/StorageFixture.h"
 #include "support/TempFolder.h"
@@ -167,8 +169,13 @@ TEST_F(DataFileTest, RestoreAsksAboutUnsavedChangesFirst) {
   port.Answer(Button::Cancel);
   EXPECT_FALSE(school().RestoreFile(Choose(fDir / "other.VTR")));
   EXPECT_TRUE(fDialogs.empty());
-  EXPECT_EQ(port.Last(), (RecordedMessage{MessageKind::YesNoCancel, "هل أحفظ البيانات قبل استرجاع ملف جديد؟",
-                                          "سؤال للتأكيد", Button::Cancel}));
+  EXPECT_EQ(port.Last().kind, MessageKind::YesNoCancel);
+  EXPECT_EQ(port.Last().caption, "سؤال للتأكيد");
+  EXPECT_TRUE(AskedWithSafeDefault(port, 0)) << "Enter cancels";
+  // It says which school "Yes" writes, and where.
+  EXPECT_EQ(port.LastText(), "هل أحفظ البيانات قبل استرجاع ملف جديد؟\r\n«نعم» تكتب المدرسة «unsaved» (المعلمون: 0، "
+                             "الشعب: 0، الحصص الموضوعة: 0) في ملف العمل \u2066" +
+                                 PathText(Data("SCOL0008.VTR")) + "\u2069 مكان ما فيه.");
   EXPECT_EQ(school().SchoolRec().name(), "unsaved");
 
   port.Answer(Button::Yes);
@@ -188,31 +195,34 @@ TEST_F(DataFileTest, RestoreAsksAboutUnsavedChangesFirst) {
   EXPECT_EQ(school().SchoolRec().name(), "restored");
 }
 
-TEST_F(DataFileTest, RestoringAFileThatCannotBeReadSaysSoAndKeepsNothingOfIt) {
+// The school shown was not the unreadable file's to lose: it stays, and saving it asks nothing.
+TEST_F(DataFileTest, RestoringAFileThatCannotBeReadSaysSoAndKeepsTheSchoolShown) {
   struct Case {
     const char* name;
     std::string bytes;
-    std::vector<std::string> texts;
+    std::string text;
   };
   std::string newer = SchoolFile("newer");
   newer[12] = 44;  // version 300
   newer[13] = 1;
   const Case cases[] = {
-      {"newer version", newer, {"ملف البيانات أحدث من هذا الإصدار من البرنامج"}},
-      {"damaged", SchoolFile("damaged").substr(0, 90), {"check point: خطأ أثناء الاسترجاع"}},
-      {"foreign", "not a data file at all", {"check point: خطأ أثناء الاسترجاع"}},
+      {"newer version", newer, "ملف البيانات أحدث من هذا الإصدار من البرنامج"},
+      {"damaged", SchoolFile("damaged").substr(0, 90), "check point: خطأ أثناء الاسترجاع\r\n"},
+      {"foreign", "not a data file at all", "check point: خطأ أثناء الاسترجاع\r\ncan not read these old data"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    ResetSchoolData();
     SchoolBuilder().Days(5, 7).Subject("math").Grade("7/", 1);
     DataModified = false;
     WriteFileBytes(fDir / "bad.VTR", c.bytes);
     ScriptedPort port;
-    EXPECT_TRUE(school().RestoreFile(Choose(fDir / "bad.VTR")));
-    EXPECT_EQ(port.Texts(), c.texts);
-    EXPECT_EQ(school().SubjectCount(), 0);
-    EXPECT_EQ(school().GradeCount(), 0);
-    EXPECT_TRUE(school().WorkingFileAtRisk());
+    EXPECT_FALSE(school().RestoreFile(Choose(fDir / "bad.VTR")));
+    ASSERT_EQ(port.Texts().size(), 1u);
+    EXPECT_EQ(port.Texts()[0].rfind(c.text, 0), 0u) << port.Texts()[0];
+    EXPECT_EQ(school().SubjectCount(), 1);
+    EXPECT_EQ(school().GradeCount(), 1);
+    EXPECT_FALSE(school().WorkingFileAtRisk());
   }
 }
 

@@ -2,13 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
+#include <vector>
+
+#include "base/SafeAnswer.h"
+#include "support/SafeDefaults.h"
 
 namespace vantorel {
+
+namespace {
+
+// Whether each recorded question offered its safe answer as the default, by port.
+std::map<const ScriptedPort*, std::vector<bool>>& SafeDefaults() {
+  static std::map<const ScriptedPort*, std::vector<bool>> marks;
+  return marks;
+}
+
+std::vector<bool>& SafeDefaultsOf(const ScriptedPort* port) { return SafeDefaults()[port]; }
+
+}  // namespace
+
+bool AskedWithSafeDefault(const ScriptedPort& port, size_t index) {
+  const std::vector<bool>& marks = SafeDefaultsOf(&port);
+  return index < marks.size() && marks[index];
+}
 
 ScriptedPort::ScriptedPort() = default;
 
 ScriptedPort::~ScriptedPort() {
+  SafeDefaults().erase(this);
   if (PendingAnswers() > 0) ADD_FAILURE() << PendingAnswers() << " scripted answer(s) were never asked for";
   if (fWaitCursorDepth != 0) ADD_FAILURE() << "the wait cursor was left on " << fWaitCursorDepth << " time(s)";
 }
@@ -50,6 +73,7 @@ const RecordedMessage& ScriptedPort::Last() const {
 
 void ScriptedPort::ClearRecords() {
   fMessages.clear();
+  SafeDefaults().erase(this);
   fWindows.clear();
   fBeeps = 0;
   fWaitCursorsBegun = 0;
@@ -79,6 +103,7 @@ bool ScriptedPort::StopAsked() {
 Button ScriptedPort::Present(MessageKind kind, std::string_view text, std::string_view caption) {
   const Button answer = kind == MessageKind::Info ? Button::Ok : NextAnswer(kind, text);
   fMessages.push_back({kind, std::string(text), std::string(caption), answer});
+  SafeDefaults()[this].push_back(SafeAnswerIsDefault());
   return answer;
 }
 

@@ -56,6 +56,7 @@ nlohmann::ordered_json RoomTotalsJson(const TRoomPlacementResult& r);
 
 int RunInfo(const CliArgs& args);
 int RunDump(const CliArgs& args);
+int RunCopies(const CliArgs& args);
 int RunSave(const CliArgs& args);
 int RunSaveOld(const CliArgs& args);
 int RunBuild(const CliArgs& args);

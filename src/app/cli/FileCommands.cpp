@@ -128,6 +128,12 @@ const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
       {"info", "FILE [--json]", RunInfo, 1, {"--json"}, Allowed},
       {"dump", "FILE", RunDump, 1, {}, Allowed},
+      {"copies",
+       "FILE [--json] [--restore N]   (the copies kept beside FILE, newest first; N brings one back in its place)",
+       RunCopies,
+       1,
+       {"--json", "--restore"},
+       Allowed},
       {"save", "FILE -o OUT.vtr", RunSave, 1, {"-o"}, Allowed},
       // The older layout leaves out the bell schedules and newer states.
       {"save-old", "FILE -o OUT.vtr", RunSaveOld, 1, {"-o"}, Refused},

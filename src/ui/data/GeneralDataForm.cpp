@@ -15,7 +15,9 @@
 #include <QToolBar>
 
 #include "base/PersonPort.h"
+#include "base/SafeAnswer.h"
 #include "model/SerialNo.h"
+#include "school/School.h"
 #include "ui/data/DataGridModel.h"
 #include "ui/data/LessonsAtRisk.h"
 #include "ui/data/NumberBox.h"
@@ -225,6 +227,16 @@ void TGeneralDataForm::Refuse(QWidget* field, std::string_view text) {
   ShowInfo(text, kErrorCaption);
   field->setFocus(Qt::OtherFocusReason);
   if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+}
+
+bool TGeneralDataForm::ConfirmLookAlike(QWidget* field, TNamedKind kind, const std::string& name, int record,
+                                        const std::string& oldName) {
+  if (record >= 0 && name == oldName) return true;
+  const std::string alike = LookAlikeName(School(), kind, name, record);
+  if (alike.empty() || AskYesNoSafely(LookAlikeQuestion(kind, alike), kConfirmCaption) == Button::Yes) return true;
+  field->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+  return false;
 }
 
 void TGeneralDataForm::WatchField(QWidget* field) { field->installEventFilter(this); }

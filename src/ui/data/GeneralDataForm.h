@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/LessonsAtRisk.h"
+#include "model/LookAlikeNames.h"
 #include "ui/shell/GeneralInputForm.h"
 
 class QFormLayout;
@@ -89,6 +90,10 @@ class TGeneralDataForm : public TGeneralInputForm {
   bool ConfirmLessonsOut(const std::function<void()>& change, QWidget* field);
   // Tells the person why a field is refused and puts the focus on it.
   static void Refuse(QWidget* field, std::string_view text);
+  // A new name (of a new record, or a record renamed) written like another record's in all but
+  // the way Arabic is written asks whether they are two; false (the field chosen again) on No.
+  static bool ConfirmLookAlike(QWidget* field, TNamedKind kind, const std::string& name, int record,
+                               const std::string& oldName);
   // Enter in a field corrects; the window's command keys win over the fields' own.
   void WatchField(QWidget* field);
 

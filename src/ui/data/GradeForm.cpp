@@ -136,6 +136,9 @@ void TGradeForm::UpdateRecord() {
   const std::string code = Trim(fCode->text().toStdString());
   if (name.empty()) return Refuse(fName, "الرجاء كتابة اسم الصف");
   if (School().GradeNameExists(name, record)) return Refuse(fName, "لا يمكن استخدام اسم الصف نفسه مرتين");
+  if (!ConfirmLookAlike(fName, TNamedKind::Grade, name, record,
+                        record >= 0 ? School().GetGrade(record)->name() : std::string()))
+    return;
   if (code.empty()) return Refuse(fCode, "من فضلك اكتب رمز الصف، مثلاً 6 هو رمز الصف السادس، و 2ع هو رمز ثاني علمي.");
   if (School().GradeCodeExists(code, record)) return Refuse(fCode, "لا يمكن استخدام رمز الصف مرتين");
 

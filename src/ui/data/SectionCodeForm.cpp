@@ -103,6 +103,7 @@ void TSectionCodeForm::UpdateRecord() {
   if (record < 0 || fKind->currentIndex() != kCustomKind) return;
   // Typed as it is: a custom code may keep its spaces.
   const std::string code = fCode->text().toStdString();
+  if (!ConfirmLookAlike(fCode, TNamedKind::Section, code, record, School().GetSection(record)->code())) return;
   Change(QStringLiteral("رمز الشعبة"), [record, code] { School().GetSection(record)->SetCode(code); });
 }
 

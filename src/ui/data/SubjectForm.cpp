@@ -161,6 +161,9 @@ void TSubjectForm::UpdateRecord() {
   const std::string name = Trim(fName->text().toStdString());
   if (name.empty()) return Refuse(fName, "الرجاء كتابة اسم المادة");
   if (School().SubjectNameExists(name, record)) return Refuse(fName, "لا يمكن استخدام نفس اسم المادة  مرتين");
+  if (!ConfirmLookAlike(fName, TNamedKind::Subject, name, record,
+                        record >= 0 ? School().GetSubject(record)->name() : std::string()))
+    return;
 
   const int sessionLen = fSessionLen->value();
   const bool noBreak = fNoBreak->isChecked();

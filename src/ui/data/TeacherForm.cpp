@@ -106,6 +106,9 @@ void TTeacherForm::UpdateRecord() {
   const std::string name = Trim(fName->text().toStdString());
   if (name.empty()) return Refuse(fName, "الرجاء كتابة اسم المعلم");
   if (School().TeacherNameExists(name, record)) return Refuse(fName, "لا يمكن إدخال نفس اسم المعلم مرتين");
+  if (!ConfirmLookAlike(fName, TNamedKind::Teacher, name, record,
+                        record >= 0 ? School().GetTeacher(record)->name() : std::string()))
+    return;
   if (fLoad->value() <= 0) return Refuse(fLoad, "عُذراً، يجب تحديد النصاب (عدد حصص المعلم)");
   const int subjects = std::min(fSubjects->count(), School().SubjectCount());
   std::vector<bool> ticked(static_cast<size_t>(subjects));

@@ -14,6 +14,7 @@
 #include "model/Globals.h"
 #include "ui/import/ImportPreviewDialog.h"
 #include "ui/shell/DesktopDocument.h"
+#include "ui/shell/ImportStep.h"
 
 namespace vantorel {
 namespace {
@@ -64,14 +65,18 @@ bool ImportWorkbookCommand(DesktopDocument& document, QWidget* parent, const TFi
   ImportPreviewDialog dialog(tables, PreviewSchoolBook(tables), parent);
   if (!answer(dialog)) return false;
   TBookApplyResult result;
-  document.Edit(QStringLiteral("استيراد من ملف إكسل"),
-                [&] { result = ApplySchoolBook(book, TBookTarget::CurrentDataSet); });
+  if (!ReplaceAsOneStep(document, QStringLiteral("استيراد من ملف إكسل"), "الاستيراد",
+                        [&] { result = ApplySchoolBook(book, TBookTarget::CurrentDataSet); }))
+    return false;
   if (!result.applied) Refused(result.problem);
   return result.applied;
 }
 
 bool ImportFetCommand(DesktopDocument& document, QWidget* parent, const TFileChooser& chooser,
                       const TPreviewAnswer& answer) {
+  // The school of the file replaces the data set: unsaved changes are offered for saving before the
+  // file is chosen, while the person still has in mind what the program holds.
+  if (!SettleBeforeImport(document)) return false;
   const auto file = Choose(chooser, false, "استيراد من ملف FET", "ملفات FET|*.fet", "fet");
   if (!file) return false;
   const TFileBytes read = ReadWholeFile(*file, kLargestFetFile);
@@ -92,11 +97,10 @@ bool ImportFetCommand(DesktopDocument& document, QWidget* parent, const TFileCho
   }
   ImportPreviewDialog dialog(fet, parent);
   if (!answer(dialog)) return false;
-  // The school of the file replaces the data set: unsaved changes are offered for saving first.
-  if (!SettleUnsavedChangesBeforeImport()) return false;
-  if (!DataModified) document.Saved();
   TFetImportResult result;
-  document.Edit(QStringLiteral("استيراد من ملف FET"), [&] { result = ApplyFetBook(std::move(fet)); });
+  if (!ReplaceAsOneStep(document, QStringLiteral("استيراد من ملف FET"), "الاستيراد",
+                        [&] { result = ApplyFetBook(std::move(fet)); }))
+    return false;
   if (!result.imported) {
     Refused(result.problem);
     return false;

@@ -58,6 +58,27 @@ QTableWidget* SheetPage(const TSheetTable& table, const TSheetPreview* preview, 
   return grid;
 }
 
+// Every name of the workbook that is taken for a record written otherwise, sheet by sheet.
+QTableWidget* LookAlikesPage(const std::vector<TSheetPreview>& preview, QWidget* parent) {
+  auto* grid = new QTableWidget(0, 3, parent);
+  grid->setObjectName(QStringLiteral("lookAlikes"));
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setLayoutDirection(Qt::RightToLeft);
+  grid->setHorizontalHeaderLabels(
+      {QStringLiteral("الورقة"), QStringLiteral("الاسم في الملف"), QStringLiteral("يُعدّ هو نفسه")});
+  for (const TSheetPreview& sheet : preview) {
+    for (const auto& [written, takenFor] : sheet.lookAlikes) {
+      const int row = grid->rowCount();
+      grid->insertRow(row);
+      grid->setItem(row, 0, new QTableWidgetItem(Text(sheet.sheet)));
+      grid->setItem(row, 1, new QTableWidgetItem(Text(written)));
+      grid->setItem(row, 2, new QTableWidgetItem(Text(takenFor)));
+    }
+  }
+  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  return grid;
+}
+
 }  // namespace
 
 ImportPreviewDialog::ImportPreviewDialog(const TSheetTables& tables, const std::vector<TSheetPreview>& preview,
@@ -80,14 +101,22 @@ ImportPreviewDialog::ImportPreviewDialog(const TSheetTables& tables, const std::
     if (sheet->unchanged > 0) counts += QStringLiteral("، %1 كما هو").arg(sheet->unchanged);
     AddPage(counts, SheetPage(table, sheet, fPages));
   }
+  int lookAlikes = 0;
+  for (const TSheetPreview& sheet : preview) lookAlikes += static_cast<int>(sheet.lookAlikes.size());
+  if (lookAlikes > 0) AddPage(QStringLiteral("أسماء متشابهة\n%1").arg(lookAlikes), LookAlikesPage(preview, fPages));
   HelpWindow::OfferHelpKey(*this, 1160);
-  const QString summary = fPages->count() == 0
+  QString summary = fPages->count() == 0
                               ? QStringLiteral("لا يوجد في الملف ما يُستورد.")
                               : QStringLiteral(
                                     "يُضاف الملف إلى البيانات الحالية خطوةً واحدة يمكن التراجع عنها. الأسطر الجديدة: %1، "
                                     "والأسطر التي تعدّل ما هو موجود: %2. اختر ورقة لترى أسطرها.")
                                     .arg(added)
                                     .arg(changed);
+  if (lookAlikes > 0)
+    summary += QStringLiteral(
+                   "\nفي الملف %1 اسماً مكتوباً بغير طريقة كتابته في سجل موجود أو في سطر قبله، فيُعدّ هو نفسه "
+                   "(انظر «أسماء متشابهة»). صحّح الاسم في الملف إن كانا شخصين أو شيئين مختلفين.")
+                   .arg(lookAlikes);
   Finish(QStringLiteral("استيراد من ملف إكسل"), summary, QStringLiteral("استيراد"));
 }
 
@@ -137,6 +166,13 @@ ImportPreviewDialog::ImportPreviewDialog(const TFetBook& fet, QWidget* parent) :
   fPages = new QStackedWidget(this);
   AddPage(QStringLiteral("ما لا مقابل له هنا"), dropped);
   if (fet.dropped.empty()) summary += QStringLiteral("\nاستُورد كل ما في الملف.");
+  const auto lookAlikes = BookLookAlikes(book);
+  if (!lookAlikes.empty()) {
+    const std::vector<TSheetPreview> asOneSheet{{"FET", {}, 0, 0, 0, lookAlikes}};
+    AddPage(QStringLiteral("أسماء متشابهة\n%1").arg(lookAlikes.size()), LookAlikesPage(asOneSheet, fPages));
+    summary += QStringLiteral("\nفي الملف %1 اسماً يشبه اسماً قبله فيُعدّ هو نفسه (انظر «أسماء متشابهة»).")
+                   .arg(lookAlikes.size());
+  }
   HelpWindow::OfferHelpKey(*this, 1170);
   Finish(QStringLiteral("استيراد من ملف FET"), summary, QStringLiteral("استيراد"));
 }

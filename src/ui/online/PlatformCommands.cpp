@@ -15,6 +15,8 @@
 namespace vantorel {
 
 bool ImportFromPlatform(DesktopDocument& document, QWidget* parent) {
+  // Asked before the sign-in, while the person still knows what memory holds.
+  if (!SettleBeforeImport(document)) return false;
   std::string text;
   {
     LoginForm form(TLoginPurpose::Import, {}, parent);
@@ -22,7 +24,8 @@ bool ImportFromPlatform(DesktopDocument& document, QWidget* parent) {
     text = form.TakeDocument();
   }
   TLog::WriteLine("reading from the school platform.");
-  return ImportAsOneStep(document, QStringLiteral("استيراد من الموقع"), [&text] { return ImportExchangeText(text); });
+  return ReplaceAsOneStep(document, QStringLiteral("استيراد من الموقع"), "الاستيراد",
+                          [&text] { ImportExchangeText(text); });
 }
 
 void ExportToPlatform(QWidget* parent) {

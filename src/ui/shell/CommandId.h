@@ -9,6 +9,7 @@ enum class CommandId {
   Save,
   SaveAs,
   Restore,
+  KeptCopies,
   ScholariaImport,
   ScholariaExport,
   ReadScholariaFile,

@@ -37,9 +37,16 @@ using StatePtr = std::shared_ptr<const DesktopDocument::State>;
 
 class SnapshotCommand : public QUndoCommand {
  public:
-  SnapshotCommand(const QString& text, StatePtr before, StatePtr after, DesktopDocument::StepKind kind,
-                  std::function<void(const StatePtr&)> enter)
-      : QUndoCommand(text), fBefore(std::move(before)), fAfter(std::move(after)), fKind(kind), fEnter(std::move(enter)) {}
+  using Enter = std::function<void(const StatePtr&, const std::filesystem::path&)>;
+  SnapshotCommand(const QString& text, StatePtr before, StatePtr after, DesktopDocument::StepKind kind, Enter enter,
+                  std::filesystem::path fileBefore, std::filesystem::path fileAfter)
+      : QUndoCommand(text),
+        fBefore(std::move(before)),
+        fAfter(std::move(after)),
+        fKind(kind),
+        fEnter(std::move(enter)),
+        fFileBefore(std::move(fileBefore)),
+        fFileAfter(std::move(fileAfter)) {}
 
   // The change itself already ran when the step was pushed.
   void redo() override {
@@ -47,9 +54,9 @@ class SnapshotCommand : public QUndoCommand {
       fFirstRedo = false;
       return;
     }
-    fEnter(fAfter);
+    fEnter(fAfter, fFileAfter);
   }
-  void undo() override { fEnter(fBefore); }
+  void undo() override { fEnter(fBefore, fFileBefore); }
 
   int id() const override { return fKind == DesktopDocument::StepKind::RepeatedMark ? 1 : -1; }
   bool mergeWith(const QUndoCommand* other) override {
@@ -66,7 +73,10 @@ class SnapshotCommand : public QUndoCommand {
   StatePtr fBefore;
   StatePtr fAfter;
   DesktopDocument::StepKind fKind;
-  std::function<void(const StatePtr&)> fEnter;
+  Enter fEnter;
+  // The file whose school each side shows: another only for a step that opened a file.
+  std::filesystem::path fFileBefore;
+  std::filesystem::path fFileAfter;
   bool fFirstRedo = true;
 };
 
@@ -114,8 +124,15 @@ bool DesktopDocument::Edit(const QString& text, const std::function<void()>& cha
   }
   StatePtr beforeState = CurrentState(before);
   fCurrent = std::make_shared<const State>(after);
-  auto* step = new SnapshotCommand(text, std::move(beforeState), fCurrent, kind,
-                                   [this](const StatePtr& state) { Enter(state); });
+  const std::filesystem::path fileBefore = fShownFile;
+  if (fStepFile) fShownFile = *fStepFile;
+  auto* step = new SnapshotCommand(
+      text, std::move(beforeState), fCurrent, kind,
+      [this](const StatePtr& state, const std::filesystem::path& file) {
+        Enter(state);
+        SetShownFile(file);
+      },
+      fileBefore, fShownFile);
   // The stack takes its limit only while empty: size it by the first step's image, which a school
   // hardly outgrows in one session.
   if (fStack.count() == 0) {
@@ -125,8 +142,29 @@ bool DesktopDocument::Edit(const QString& text, const std::function<void()>& cha
   fStack.push(step);
   FollowCleanState();
   if (recordsReplaced) emit Replaced(true);
+  if (fileBefore != fShownFile) emit ShownFileChanged();
   emit Changed();
   return true;
+}
+
+bool DesktopDocument::EditFromFile(const QString& text, const std::filesystem::path& file,
+                                   const std::function<void()>& change) {
+  fStepFile = file;
+  bool changed = false;
+  try {
+    changed = Edit(text, change);
+  } catch (...) {
+    fStepFile.reset();
+    throw;
+  }
+  fStepFile.reset();
+  return changed;
+}
+
+void DesktopDocument::SetShownFile(const std::filesystem::path& file) {
+  if (file == fShownFile) return;
+  fShownFile = file;
+  emit ShownFileChanged();
 }
 
 bool DesktopDocument::Edit(QObject& from, const QString& text, const std::function<void()>& change, StepKind kind) {

@@ -9,8 +9,10 @@
 // last saved or loaded. Windows listen to Replaced and Changed instead of being told by each other.
 #include <QObject>
 #include <QUndoStack>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -47,6 +49,14 @@ class DesktopDocument : public QObject {
             StepKind kind = StepKind::Single);
   // Where the change under way came from, when it came through the overload above.
   QObject* EditSource() const { return fSource; }
+  // A change that put another file's school in place of the one shown (open, restore, a copy
+  // brought back): as Edit, and the file becomes the one shown, until the step is undone.
+  bool EditFromFile(const QString& text, const std::filesystem::path& file, const std::function<void()>& change);
+
+  // The file whose school is shown: the working file, or the one opened or restored last.
+  const std::filesystem::path& ShownFile() const { return fShownFile; }
+  // The data set came from `file` outside the stack (start-up), or was saved into it.
+  void SetShownFile(const std::filesystem::path& file);
 
   // The data set was replaced from outside the stack (loaded, restored): the steps before it no
   // longer apply, and this state is the clean one.
@@ -77,6 +87,8 @@ class DesktopDocument : public QObject {
   void Changed();
   // A change from `from` is over (whether it changed anything or not): `from` shows the data again.
   void EditEnded(QObject* from);
+  // Another file's school is shown (ShownFile).
+  void ShownFileChanged();
 
  public:
   // A state of the data set as kept by the stack: its image, compressed.
@@ -92,6 +104,9 @@ class DesktopDocument : public QObject {
   // end and begin there.
   std::shared_ptr<const State> fCurrent;
   QObject* fSource = nullptr;  // during Edit(from, ...) only
+  std::filesystem::path fShownFile;
+  // The file the next step shows, during EditFromFile only.
+  std::optional<std::filesystem::path> fStepFile;
 };
 
 // The image of the data set as the data file writer makes it.

@@ -58,6 +58,7 @@ void TGeneralInputForm::BuildMenus() {
   archive->menuAction()->setStatusTip(QStringLiteral("حفظ البيانات على ملف خارجي، أو استرجاعها منه"));
   archive->addAction(c.Action(C::SaveAs));
   archive->addAction(c.Action(C::Restore));
+  archive->addAction(c.Action(C::KeptCopies));
   archive->menuAction()->setVisible(isMain);
   for (C id : {C::ImportWorkbook, C::WorkbookTemplate, C::ImportFet}) fFileMenu->addAction(c.Action(id));
   // The platform's exchange commands stay out of sight until the online exchange is offered.

@@ -7,13 +7,18 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "base/AppFolders.h"
 #include "base/Log.h"
 #include "base/PersonPort.h"
+#include "base/SafeAnswer.h"
 #include "base/Setting.h"
 #include "base/TextUtil.h"
 #include "model/Globals.h"
 #include "reports/ProductInfo.h"
 #include "school/School.h"
+#include "storage/SchoolSummary.h"
+#include "ui/shell/DesktopDocument.h"
+#include "ui/shell/ImportStep.h"
 #include "ui/shell/Navigation.h"
 #include "ui/shell/Shell.h"
 
@@ -34,7 +39,8 @@ QLabel* LinkLabel(const QString& caption, const QString& address, QWidget* paren
 }  // namespace
 
 TMainForm::TMainForm(Shell& shell, bool installed) : TGeneralInputForm(WindowId::Main, shell), fInstalled(installed) {
-  setWindowTitle(QStringLiteral(" جدول الحصص المدرسي") + QString::number(kProgramRelease));
+  RefreshTitle();
+  connect(&shell.Document(), &DesktopDocument::ShownFileChanged, this, &TMainForm::RefreshTitle);
   setStatusTip(QStringLiteral("اختر من شريط القوائم أو اضغط زر التالي"));
   QFont large = font();
   large.setPointSize(16);
@@ -77,6 +83,14 @@ void TMainForm::RefreshSummary() {
   for (int i = 0; i < kSummaryLines; ++i) fSummary[i]->setText(Text(lines[i]));
 }
 
+void TMainForm::RefreshTitle() {
+  QString title = QStringLiteral(" جدول الحصص المدرسي") + QString::number(kProgramRelease);
+  // The person always sees whose school this is: the working file's, or the file opened last.
+  const std::filesystem::path& shown = shell().Document().ShownFile();
+  if (!shown.empty()) title += QStringLiteral(" — ") + QString::fromStdString(PathText(shown.filename()));
+  setWindowTitle(title);
+}
+
 QStringList TMainForm::SummaryLines() const {
   QStringList lines;
   for (const QLabel* line : fSummary) lines << line->text();
@@ -99,17 +113,30 @@ void TMainForm::Activated() {
 void TMainForm::FirstActivation() {
   if (fInstalled) ShowInfo("تم تركيب البرنامج بنجاح.", "");
   School().LoadDefault();
-  if (!fOpenAtStart.empty()) {
-    // The file replaces whatever the start loaded, and the person has changed nothing yet (the
-    // stack is clean): no question whether to save first.
-    shell().Document().FollowCleanState();
-    School().RestoreFile([this](const TFileDialogSpec&) { return std::optional(fOpenAtStart); });
-  }
   shell().Document().DataSetReplaced();
+  shell().Document().SetShownFile(TDataFile::DataPath(DefaultFileName));
+  if (!fOpenAtStart.empty()) OpenFileGivenAtStart();
   TSetting::LoadFromJson();
   shell().ShowExplainDlg(StartUpExplanation());
   RefreshSummary();
   shell().UpdateActions();
+}
+
+void TMainForm::OpenFileGivenAtStart() {
+  const TSchoolSummary working = SummaryOf(School());
+  if (working.HoldsASchool()) {
+    const std::filesystem::path workingFile = TDataFile::DataPath(DefaultFileName);
+    const std::string question =
+        "في ملف العمل " + IsolatedPathText(workingFile) + " المدرسة " + SummaryText(working) + ".\r\n" +
+        "وفي الملف " + IsolatedPathText(fOpenAtStart) + " المدرسة " + SummaryText(SummarizeDataFile(fOpenAtStart)) +
+        ".\r\n" + "هل أفتح الملف مكان مدرسة ملف العمل؟ تُحفظ نسخة من ملف العمل قبل ذلك، ويمكن التراجع عن الفتح.";
+    if (AskYesNoSafely(question, kConfirmCaption) != Button::Yes) {
+      ShowOutcome(QString::fromStdString("لم يُفتح الملف " + IsolatedPathText(fOpenAtStart)));
+      return;
+    }
+  }
+  if (OpenFileAsOneStep(shell().Document(), fOpenAtStart, QStringLiteral("فتح ملف"), "فتح الملف", false))
+    ShowOutcome(QString::fromStdString("قُرئت البيانات من " + IsolatedPathText(fOpenAtStart)));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -123,6 +150,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
           return;
         }
         shell().Document().Saved();
+        shell().Document().SetShownFile(TDataFile::DataPath(DefaultFileName));
         break;
       default: break;
     }

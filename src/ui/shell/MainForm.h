@@ -19,7 +19,8 @@ class TMainForm : public TGeneralInputForm {
   // The data set was loaded by other means (the pictures run, tests): no first-activation work.
   void SkipFirstActivation() { fActivated = true; }
   // A data file the program was started with (a double-click in a file manager): the first
-  // activation restores it after the working file, as the restore command would.
+  // activation reads it after the working file, as one undoable step; when the working file holds a
+  // school, only after the person, told both schools, said so.
   void OpenAtStart(std::filesystem::path file) { fOpenAtStart = std::move(file); }
   void Reread() override { RefreshSummary(); }
   std::string ExplainMsg() override;
@@ -32,6 +33,9 @@ class TMainForm : public TGeneralInputForm {
 
  private:
   void FirstActivation();
+  void OpenFileGivenAtStart();
+  // The title names the file whose school is shown.
+  void RefreshTitle();
 
   bool fInstalled;
   bool fActivated = false;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "base/SafeAnswer.h"
 #include "reports/ProductInfo.h"
 
 namespace vantorel {
@@ -106,6 +107,8 @@ Button QtPersonPort::Present(MessageKind kind, std::string_view text, std::strin
       box.button(QMessageBox::Yes)->setText(QStringLiteral("نعم"));
       box.button(QMessageBox::No)->setText(QStringLiteral("لا"));
       if (kind == MessageKind::YesNoCancel) box.button(QMessageBox::Cancel)->setText(QStringLiteral("إلغاء"));
+      if (SafeAnswerIsDefault())
+        box.setDefaultButton(kind == MessageKind::YesNo ? QMessageBox::No : QMessageBox::Cancel);
       const int pressed = Exec(box);
       answer = pressed == QMessageBox::Yes  ? Button::Yes
                : pressed == QMessageBox::No ? Button::No

@@ -18,6 +18,7 @@
 #include "school/School.h"
 #include "ui/print/PrintDialog.h"
 #include "ui/print/PrintForm.h"
+#include "ui/copies/KeptCopiesDialog.h"
 #include "ui/import/ImportCommands.h"
 #include "ui/online/PlatformCommands.h"
 #include "ui/publish/PublishDialog.h"
@@ -78,6 +79,7 @@ void Shell::BindFileCommands() {
     TGeneralInputForm& window = OutcomeWindow(ActiveForm(), Main());
     if (!School().SaveFile()) return;
     fDocument.Saved();
+    fDocument.SetShownFile(TDataFile::DataPath(DefaultFileName));
     window.ShowOutcome(PathLine("حُفظت البيانات في ", TDataFile::DataPath(DefaultFileName)));
   });
   // A copy under another name is not the working file: the unsaved mark stays as it was.
@@ -93,12 +95,22 @@ void Shell::BindFileCommands() {
     if (School().SaveOldVersion(Remembering(fChooser, copy)))
       window.ShowOutcome(PathLine("حُفظت نسخة من البيانات بصيغة الإصدار القديم في ", copy));
   });
+  // Undoable like any change, after a copy of the working file: a restore never costs a school.
   fCommands.Bind(C::Restore, [this] {
-    if (School().RestoreFile(fChooser)) fDocument.DataSetReplaced();
+    TGeneralInputForm& window = OutcomeWindow(ActiveForm(), Main());
+    if (!SettleBeforeReplacing(fDocument, kSaveBeforeRestoreText)) return;
+    const std::optional<std::filesystem::path> chosen = fChooser(TDataFile::RestoreDialog());
+    if (chosen && OpenFileAsOneStep(fDocument, *chosen, QStringLiteral("استرجاع"), "الاسترجاع", true))
+      window.ShowOutcome(PathLine("قُرئت البيانات من ", *chosen));
+  });
+  fCommands.Bind(C::KeptCopies, [this] {
+    TGeneralInputForm& window = OutcomeWindow(ActiveForm(), Main());
+    KeptCopiesDialog dialog(fDocument, QApplication::activeWindow());
+    if (dialog.exec() == QDialog::Accepted)
+      window.ShowOutcome(PathLine("قُرئت البيانات من النسخة ", fDocument.ShownFile()));
   });
   fCommands.Bind(C::New, [this] {
-    // Undoable like any change, so an empty data set never costs the one it replaced.
-    fDocument.Edit(QStringLiteral("جديد"), [] { ResetSchool(); });
+    ReplaceAsOneStep(fDocument, QStringLiteral("جديد"), "إنشاء بيانات جديدة", [] { ResetSchool(); });
   });
   fCommands.Bind(C::ReadScholariaFile, [this] {
     TLog::WriteLine("reading from Scholaria file.");

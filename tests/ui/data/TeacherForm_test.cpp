@@ -11,6 +11,7 @@
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/LessonsAtRisk.h"
+#include "support/SafeDefaults.h"
 #include "support/ScriptedPort.h"
 #include "ui/shell/QtPersonPort.h"
 
@@ -64,6 +65,42 @@ TEST_F(TeacherFormTest, TickingSubjectsAndANewTeacherStartingFromThePreviousOne)
   EXPECT_EQ(made->MySubjectCount(), 1);
   EXPECT_TRUE(made->IsSubject(SubjectNamed("فنون")));
   EXPECT_TRUE(port.Messages().empty());
+}
+
+// «هُدى» is هدى typed with a vowel mark: asked first, with No (the default) nothing is added and the
+// name waits in its field; Yes adds a second teacher of that name as the person says.
+TEST_F(TeacherFormTest, ANameLikeAnExistingOneAsksWhetherTheyAreTwo) {
+  auto& form = Open();
+  const QString alike = QStringLiteral("هُدى");
+  for (const Button answer : {Button::No, Button::Yes}) {
+    SCOPED_TRACE(ToString(answer));
+    ScriptedPort port;
+    port.Answer(answer);
+    QTest::keyClick(&form, Qt::Key_A, Qt::ControlModifier);
+    form.NameEdit()->setText(alike);
+    form.CorrectButton()->click();
+    ASSERT_EQ(port.Messages().size(), 1u);
+    EXPECT_EQ(port.Last().text, "يشبه هذا الاسم «هدى» الموجود؛ هل هما شخصان مختلفان؟");
+    EXPECT_TRUE(AskedWithSafeDefault(port, 0));
+    EXPECT_EQ(School().TeacherCount(), answer == Button::Yes ? 4 : 3);
+    if (answer == Button::No) {
+      EXPECT_EQ(form.focusWidget(), form.NameEdit());
+    }
+  }
+  // The question as the person sees it: Enter answers "لا".
+  QtPersonPort person;
+  const ScopedPersonPort installed(person);
+  QString preferred;
+  OnNextModal([&](QWidget* box) {
+    ExpectPicture(*box, QStringLiteral("data-teacher-look-alike"));
+    preferred = qobject_cast<QMessageBox*>(box)->defaultButton()->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  QTest::keyClick(&form, Qt::Key_A, Qt::ControlModifier);
+  form.NameEdit()->setText(QStringLiteral("هـدى"));
+  form.CorrectButton()->click();
+  EXPECT_EQ(preferred, QStringLiteral("لا"));
+  EXPECT_EQ(School().TeacherCount(), 4);
 }
 
 TEST_F(TeacherFormTest, UntickingATaughtSubjectAsksAndNoKeepsIt) {

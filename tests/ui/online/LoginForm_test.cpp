@@ -190,7 +190,7 @@ TEST_F(LoginFormTest, UnsavedChangesAreOfferedForSavingBeforeTheImport) {
     OnNextModal([](QWidget* form) { SignIn(form, P::kPassword); });
     EXPECT_EQ(ImportFromPlatform(document, nullptr), c.answer != Button::Cancel);
     ASSERT_FALSE(port.Messages().empty());
-    EXPECT_EQ(port.Messages()[0].text, "هل أحفظ البيانات قبل استيراد ملف جديد؟");
+    EXPECT_EQ(port.Messages()[0].text.rfind("هل أحفظ البيانات قبل استيراد ملف جديد؟\r\n", 0), 0u);
     EXPECT_EQ(SchoolName(), c.imported ? "مدرسة الأمل" : "مدرسة قبل الاستيراد");
     EXPECT_EQ(document.UndoStack().canUndo(), c.imported);
     EXPECT_EQ(std::filesystem::exists(TDataFile::DataPath(DefaultFileName)), c.saved);

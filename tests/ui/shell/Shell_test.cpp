@@ -147,15 +147,16 @@ TEST_F(ShellTest, RestoringAFileThroughTheChooserUpdatesTheSummary) {
   EXPECT_GT(School().SectionCount(), 0);
 }
 
-// A data file the program is started with (a double-click on it) is read after the working file, as
-// the restore command reads one; the working file is written only by the next save.
+// A data file the program is started with (a double-click on it) is read after the working file (none
+// here, so nothing is asked); the working file is written only by the next save.
 TEST_F(ShellTest, AFileGivenAtStartIsRestoredOnTheFirstActivation) {
   ScriptedPort port;
   port.AnswerSafelyWhenUnscripted();
   fShell = std::make_unique<Shell>(false);
   fShell->Main().OpenAtStart(kSampleSchoolFile);
   Activate(fShell->Main());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !port.Messages().empty() && port.LastText() == "تم الاسترجاع بنجاح"; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return School().SectionCount() > 0; }));
+  EXPECT_TRUE(fShell->Main().Outcome().contains(QStringLiteral("sample-school.vtr")));
   EXPECT_GT(School().SectionCount(), 0);
   EXPECT_EQ(fShell->Main().SummaryLines()[2], QStringLiteral("عدد الشعب: %1").arg(School().SectionCount()));
   EXPECT_FALSE(std::filesystem::exists(TAppFolders::GetDataFolder() / DefaultFileName));
@@ -257,7 +258,7 @@ TEST_F(ShellTest, ReadingTheExchangeFileOffersToSaveUnsavedChangesFirst) {
   ASSERT_TRUE(DataModified);
   port.Answer(Button::Cancel);
   Action(CommandId::ReadScholariaFile)->trigger();
-  EXPECT_EQ(port.LastText(), "هل أحفظ البيانات قبل استيراد ملف جديد؟");
+  EXPECT_EQ(port.LastText().rfind("هل أحفظ البيانات قبل استيراد ملف جديد؟\r\n", 0), 0u);
   EXPECT_EQ(School().SchoolRec().name(), "مدرسة أخرى");
   EXPECT_TRUE(DataModified);
 }
