@@ -12,7 +12,7 @@ class TNullCanvas final : public TPrintCanvas {
  public:
   int TextWidth(std::string_view text) const override { return 40 * CharCount(text); }
   int TextHeight(std::string_view) const override { return 60; }
-  void DrawText(const TPrintRect&, std::string_view, TTextAlign) override {}
+  void DrawText(const TPrintRect&, std::string_view, TTextAlign, int) override {}
   void DrawRect(const TPrintRect&) override {}
   void DrawLine(int, int, int, int, int) override {}
   void NewPage() override {}

@@ -4,6 +4,7 @@
 
 #include <QPrintDialog>
 #include <QCheckBox>
+#include <QDate>
 #include <QPushButton>
 
 #include "UiTestSupport.h"
@@ -73,7 +74,9 @@ TEST_F(PrintFormTest, TheChosenPrintoutGoesIntoThePdfFileNamedInTheSaveDialog) {
   EXPECT_EQ(form.LastResult(), TPrintResult::Printed);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_TRUE(asked[0].forSaving);
-  EXPECT_EQ(asked[0].initialName, "جدول المدرسة.pdf");
+  // The name carries the day, so that one day's PDF does not replace the last.
+  EXPECT_EQ(asked[0].initialName,
+            "جدول المدرسة " + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString() + ".pdf");
   EXPECT_EQ(ToolkitFilter(asked[0].filter), QStringLiteral("PDF (*.pdf *.PDF)")) << "the dialog lists PDF files only";
   EXPECT_EQ(ReadFileBytes(pdf).substr(0, 5), "%PDF-");
   EXPECT_TRUE(port.Messages().empty());
