@@ -30,10 +30,15 @@ class PrintFormTest : public SchoolFixture {
   }
 
   // A chooser that answers `file` (or cancels when it is empty) and keeps what it was asked.
-  TFileChooser Chooser(std::optional<std::filesystem::path> file) {
-    return [this, file](const TFileDialogSpec& spec) {
+  TFileChooser Chooser(const std::optional<std::filesystem::path>& file) {
+    // The answer is kept as a plain path and a flag: GCC's maybe-uninitialised warning misreads a
+    // copied empty optional path.
+    const bool answers = file.has_value();
+    const std::string chosen = answers ? file->string() : std::string();
+    return [this, answers, chosen](const TFileDialogSpec& spec) -> std::optional<std::filesystem::path> {
       asked.push_back(spec);
-      return file;
+      if (!answers) return std::nullopt;
+      return std::filesystem::path(chosen);
     };
   }
 
