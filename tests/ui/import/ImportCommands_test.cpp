@@ -75,6 +75,38 @@ TEST_F(ImportCommandsTest, TheWorkbookPreviewShowsEachSheetAndTheImportIsOneUndo
   EXPECT_EQ(School().TeacherCount(), 20);
 }
 
+TEST_F(ImportCommandsTest, ANameWrittenAnotherWayIsShownAsALookAlikeAndTakenAsTheSameTeacher) {
+  ScriptedPort port;
+  LoadSample();
+  // The sample's «أحمد الخطيب» written without the hamza everywhere the workbook names him.
+  TSheetTables tables = SchoolBookTables(SchoolBookOfDataSet());
+  for (TSheetTable& table : tables)
+    for (auto& row : table.rows)
+      for (std::string& cell : row)
+        if (cell == "أحمد الخطيب") cell = "احمد الخطيب";
+  const fs::path file = fFolder / "look-alike.xlsx";
+  std::string error;
+  ASSERT_TRUE(WriteSheetTables(tables, file, error)) << error;
+  fShell->SetFileChooser([file](const TFileDialogSpec&) { return file; });
+  QString lastPage;
+  OnNextModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<ImportPreviewDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SelectPage(dialog->Pages()->count() - 1);
+    auto* table = qobject_cast<QTableWidget*>(dialog->Pages()->currentWidget());
+    ASSERT_NE(table, nullptr);
+    for (int row = 0; row < table->rowCount(); ++row)
+      for (int column = 0; column < table->columnCount(); ++column)
+        if (table->item(row, column) != nullptr) lastPage += table->item(row, column)->text() + QLatin1Char('|');
+    ExpectPicture(*dialog, QStringLiteral("import-look-alike-names"));
+    dialog->findChild<QPushButton*>(QStringLiteral("import"))->click();
+  });
+  Trigger(CommandId::ImportWorkbook);
+  EXPECT_TRUE(lastPage.contains(QStringLiteral("احمد الخطيب")) && lastPage.contains(QStringLiteral("أحمد الخطيب")))
+      << lastPage.toStdString();
+  EXPECT_EQ(School().TeacherCount(), 20);  // one teacher, not a second
+}
+
 TEST_F(ImportCommandsTest, AFaultyWorkbookIsRefusedWithItsPlaceAndChangesNothing) {
   ScriptedPort port;
   LoadSample();
