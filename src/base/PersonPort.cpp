@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/InternalError.h"
+#include "base/SilentPort.h"
 
 namespace vantorel {
 
@@ -23,12 +24,16 @@ class SilentPort final : public TPersonPort {
 
 // Function-local, so that code running during static initialisation finds it ready.
 TPersonPort*& InstalledPort() {
-  static SilentPort silentPort;
-  static TPersonPort* installed = &silentPort;
+  static TPersonPort* installed = &SilentPersonPort();
   return installed;
 }
 
 }  // namespace
+
+TPersonPort& SilentPersonPort() {
+  static SilentPort silentPort;
+  return silentPort;
+}
 
 bool IsButtonOf(MessageKind kind, Button answer) {
   switch (kind) {

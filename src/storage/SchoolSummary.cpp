@@ -2,36 +2,22 @@
 
 #include "base/FileBytes.h"
 #include "base/PersonPort.h"
+#include "base/SilentPort.h"
 #include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/ScratchDataSet.h"
 #include "storage/DataFile.h"
 
 namespace vantorel {
-namespace {
-
-// Reading a file aside to describe it tells the person nothing: what the reader would say (a newer
-// file, repaired bookings) belongs to opening the file, not to listing it.
-class TQuietPort final : public TPersonPort {
- public:
-  void Beep() override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  void OpenWindow(DataWindow, int, int) override {}
-
- protected:
-  Button Present(MessageKind kind, std::string_view, std::string_view) override { return SafeAnswer(kind); }
-};
-
-}  // namespace
 
 TSchoolSummary SummaryOf(const TDataManipulation& data) {
   return {true, data.SchoolRec().name(), data.TeacherCount(), data.SectionCount(), data.DonePeriodCount()};
 }
 
 TSchoolSummary SummarizeDataBytes(const std::string& bytes) {
-  TQuietPort quiet;
-  const ScopedPersonPort installed(quiet);
+  // Reading a file aside to describe it tells the person nothing: what the reader would say (a
+  // newer file, repaired bookings) belongs to opening the file, not to listing it.
+  const ScopedPersonPort installed(SilentPersonPort());
   TScratchDataSet aside;
   TDataFile& data = SchoolDataAs<TDataFile>();
   if (data.LoadFromBytes(bytes) != TLoadResult::Loaded) return {};
