@@ -19,15 +19,7 @@ if [ $# -eq 0 ]; then
 fi
 [ -x "$cli" ] || { echo "no vantorel-cli at $cli" >&2; exit 2; }
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export VANTOREL_CONFIG_DIR="$work/config" VANTOREL_DATA_DIR="$work/data"
-
-cpu() {
-  /usr/bin/time -f "%U" -o "$work/time" "$@" > "$work/out" 2> "$work/err" || return 1
-  cat "$work/time"
-}
-field() { sed -n "s/^$1: //p" "$work/out" | head -1; }
+. "$(dirname "$0")/bench-common.sh"
 
 # The file without the teachers' not-available times and daily maxima (FET's own constraints).
 strip_teacher_limits() {

@@ -22,17 +22,9 @@ quality_cli=${VANTOREL_REAL_QUALITY_CLI:-$cli}
 [ -x "$quality_cli" ] || { echo "no vantorel-cli at $quality_cli" >&2; exit 2; }
 [ -d "$examples" ] || { echo "no examples at $examples (install fet-data)" >&2; exit 2; }
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export VANTOREL_CONFIG_DIR="$work/config" VANTOREL_DATA_DIR="$work/data"
+. "$(dirname "$0")/bench-common.sh"
 
 # The data check's questions are answered "next", as a person going on past its warnings would.
-# user CPU seconds of a command; its standard output goes to $work/out
-cpu() {
-  /usr/bin/time -f "%U" -o "$work/time" "$@" > "$work/out" 2> "$work/err" || return 1
-  cat "$work/time"
-}
-field() { sed -n "s/^$1: //p" "$work/out" | head -1; }
 
 # The figures of a timetable, one word each: late starts, section gaps, teacher gaps, same-day
 # repeats, teacher days and their lower bound.
@@ -52,7 +44,11 @@ find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort |
   while read -r fet; do
     name=${fet#"$examples"/}
     name=${name%.fet}
-    "$cli" import-fet "$fet" -o "$work/in.vtr" > /dev/null 2>&1 || continue
+    if ! "$cli" import-fet "$fet" -o "$work/in.vtr" > /dev/null 2> "$work/err"; then
+      # Counted as what it is: a week longer than the data file holds, or nothing that can be taken.
+      echo "| $name | | | | import refused: $(head -n 1 "$work/err") | | | | | | | | | |"
+      continue
+    fi
     "$cli" info "$work/in.vtr" > "$work/out" 2> /dev/null || continue
     sections=$(field sections)
     teachers=$(field teachers)
