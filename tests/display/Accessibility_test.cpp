@@ -99,11 +99,16 @@ QSet<QWidget*> TabVisits(QWidget& window) {
     first = QApplication::focusWidget();
   }
   QWidget* at = first;
+  int stay = 0;
   for (int step = 0; step < 400 && at != nullptr && at->window() == &window; ++step) {
     visited.insert(at);
     auto* grid = qobject_cast<QAbstractItemView*>(at);
     QTest::keyClick(at, Qt::Key_Tab, grid != nullptr && grid->tabKeyNavigation() ? Qt::ControlModifier : Qt::NoModifier);
-    at = QApplication::focusWidget();
+    QWidget* next = QApplication::focusWidget();
+    // A date box takes Tab through its day, month and year before it lets the focus go.
+    if (next == at && ++stay < 8) continue;
+    stay = 0;
+    at = next;
     if (at == first) break;
   }
   return visited;
@@ -131,13 +136,17 @@ class AccessibilityTest : public DataFormTest {
       QString problem;
       const std::vector<TControl> controls = ControlsOnTheBus(window.windowTitle(), problem);
       ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
-      EXPECT_FALSE(controls.empty()) << "the window's controls are not on the accessibility bus";
+      const std::vector<QWidget*> fields = InputFields(window);
+      // The main window has only texts and links; a window with fields must show them on the bus.
+      if (!fields.empty()) {
+        EXPECT_FALSE(controls.empty()) << "the window's controls are not on the accessibility bus";
+      }
       for (const TControl& control : controls)
         EXPECT_FALSE(control.name.trimmed().isEmpty())
             << "a " << control.role.toStdString() << " without a name: " << control.path.toStdString();
 
       const QSet<QWidget*> visited = TabVisits(window);
-      for (QWidget* field : InputFields(window))
+      for (QWidget* field : fields)
         EXPECT_TRUE(visited.contains(field)) << "Tab never reaches " << Describe(*field).toStdString();
     }
   }
@@ -146,11 +155,9 @@ class AccessibilityTest : public DataFormTest {
 TEST_F(AccessibilityTest, EveryWindowNamesItsControlsAndTabReachesEveryField) {
   for (const WindowEntry& entry : WindowTable()) {
     const QString name = QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
-    if (entry.id == WindowId::Print) {
-      TPrintForm print;
-      CheckWindow(print, name, 1, [&print](int) { print.show(); });
-      continue;
-    }
+    // The print window is a dialog of its own, walked after the others: when it goes, the window
+    // manager hands the focus back to a window of its choosing, which would race the next opening.
+    if (entry.id == WindowId::Print) continue;
     ASSERT_TRUE(entry.id == WindowId::Main || fShell->HasWindow(entry.id)) << name.toStdString();
     TGeneralInputForm* window = entry.id == WindowId::Main ? &fShell->Main() : nullptr;
     if (window == nullptr) {
@@ -158,10 +165,14 @@ TEST_F(AccessibilityTest, EveryWindowNamesItsControlsAndTabReachesEveryField) {
       window = fShell->Window(entry.id);
     }
     ASSERT_NE(window, nullptr) << name.toStdString();
+    // The next window is opened over this one, as the Windows menu does; the shell sends this one
+    // away. (Hiding it here would let the window manager hand the focus back to the main window
+    // late, and the main window's activation sends away whichever window is open by then.)
     CheckWindow(*window, name, window->PageCount(), [window](int page) { window->ShowPage(page); });
-    if (entry.id != WindowId::Main) window->hide();
     if (HasFatalFailure()) return;
   }
+  TPrintForm print;
+  CheckWindow(print, QStringLiteral("print"), 1, [&print](int) { print.show(); });
 }
 
 }  // namespace

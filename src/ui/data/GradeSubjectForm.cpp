@@ -52,7 +52,9 @@ TGradeSubjectForm::TGradeSubjectForm(Shell& shell) : TGeneralInputForm(WindowId:
   fCorrect = new QPushButton(QStringLiteral("تصحيح"), central);
   fCorrect->setObjectName(QStringLiteral("correct"));
   fCorrect->setDefault(true);
-  bar->addWidget(new QLabel(QStringLiteral("عدد الحصص"), central));
+  auto* countLabel = new QLabel(QStringLiteral("عدد الحصص"), central);
+  countLabel->setBuddy(fCount);  // a screen reader names the box by it
+  bar->addWidget(countLabel);
   bar->addWidget(fCount);
   bar->addWidget(fCellLabel, 1);
   bar->addWidget(fCorrect);

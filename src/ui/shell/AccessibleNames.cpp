@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QFormLayout>
 #include <QLabel>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace vantorel {
@@ -21,8 +22,10 @@ void NameUnnamedControls(QWidget& window) {
   const QString title = window.windowTitle().trimmed();
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     if (!widget->accessibleName().isEmpty() || (widget->focusPolicy() & Qt::TabFocus) == 0) continue;
-    // Grids and lists read their cells themselves; a panel that takes the focus is the window's.
+    // Grids and lists read their cells themselves; a panel or a set of pages that takes the focus
+    // is the window's.
     const bool container = qobject_cast<QAbstractItemView*>(widget) != nullptr ||
+                           qobject_cast<QTabWidget*>(widget) != nullptr ||
                            QByteArray(widget->metaObject()->className()) == "QWidget";
     if (container) widget->setAccessibleName(title);
   }

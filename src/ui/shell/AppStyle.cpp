@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 namespace vantorel {
 namespace {
@@ -18,6 +19,15 @@ class NoUnderlineStyle : public QProxyStyle {
     // edge and cut; the words alone say what the buttons do.
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+  // A menu is as wide as its widest caption measured whole, but a caption is drawn with its shortcut
+  // letter as a run of its own, which breaks the joining of Arabic letters around it and makes it
+  // wider: the widest caption came out elided in the middle. Two letters' room keeps it whole.
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                         const QWidget* widget) const override {
+    QSize size = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+    if (type == CT_MenuItem && option != nullptr) size.rwidth() += 2 * option->fontMetrics.averageCharWidth();
+    return size;
   }
 };
 

@@ -7,6 +7,29 @@
 #include <QtGlobal>
 
 namespace vantorel {
+namespace {
+
+// Texts of Qt's file dialog that its Arabic translations lack (they were moved to a context of
+// their own after the translations were made), so the dialog's type column read "Folder".
+class TQtArabicGaps : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
+                    int /*n*/) const override {
+    if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return {};
+    static const struct {
+      const char* english;
+      const char* arabic;
+    } kTexts[] = {{"Folder", "مجلد"}, {"Drive", "محرك أقراص"}, {"Alias", "اسم مستعار"},
+                  {"Shortcut", "اختصار"}, {"Unknown", "غير معروف"}, {"File", "ملف"}};
+    for (const auto& text : kTexts)
+      if (qstrcmp(sourceText, text.english) == 0) return QString::fromUtf8(text.arabic);
+    return {};
+  }
+};
+
+}  // namespace
 
 bool UseArabicInQtDialogs(QCoreApplication& app, const QString& folder) {
   // Arabic with the Western digits that the grids, number boxes and printed pages use, so that a
@@ -21,6 +44,7 @@ bool UseArabicInQtDialogs(QCoreApplication& app, const QString& folder) {
     return false;
   }
   QCoreApplication::installTranslator(translator);
+  QCoreApplication::installTranslator(new TQtArabicGaps(&app));
   return true;
 }
 

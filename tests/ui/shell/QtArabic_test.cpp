@@ -10,6 +10,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -76,6 +78,13 @@ TEST(QtArabicTest, TheSaveAsDialogIsArabicAndRightToLeft) {
   ASSERT_FALSE(texts.isEmpty());
   for (const QString& text : texts) EXPECT_TRUE(HasArabic(text)) << text.toStdString();
   EXPECT_TRUE(rightToLeft);
+}
+
+// The file dialog's type column: Qt's Arabic translations lack these texts, the program supplies them.
+TEST(QtArabicTest, TheFileDialogsTypeColumnIsArabic) {
+  ScopedHomeFolders folder;
+  const QString type = QFileIconProvider().type(QFileInfo(QString::fromStdString(folder.Path().string())));
+  EXPECT_EQ(type, QStringLiteral("مجلد"));
 }
 
 TEST(QtArabicTest, ThePrintDialogIsArabicAndRightToLeft) {
