@@ -6,14 +6,17 @@
 #include "model/Hour.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
+#include "reports/print/RoomWeek.h"
 #include "school/School.h"
 
 namespace vantorel {
 
-TTimetablePrintout::TTimetablePrintout(Owners owners, bool withSubject) : fOwners(owners), fWithSubject(withSubject) {}
+TTimetablePrintout::TTimetablePrintout(Owners owners, bool withSubject, bool withRooms)
+    : fOwners(owners), fWithSubject(withSubject), fWithRooms(withRooms) {}
 
 std::string TTimetablePrintout::Layout(const TPaperSize& paper, const TTextMeasure& measure) {
   fPaper = paper;
+  fShowRooms = fWithRooms && School().HasRooms();
   fBlocks.clear();
   if (fOwners == Owners::Teachers) {
     for (const tTeacher* teacher : School().Teachers()) fBlocks.push_back({teacher, "الاسم : " + teacher->name()});
@@ -23,7 +26,7 @@ std::string TTimetablePrintout::Layout(const TPaperSize& paper, const TTextMeasu
 
   fRowHeight = measure.TextHeight("H") + 4;
   const int linesPerPage = (paper.height - 20) / fRowHeight;
-  fBlocksPerPage = (linesPerPage - 3) / (School().DayCount() + 4);
+  fBlocksPerPage = (linesPerPage - 3) / (School().DayCount() * LinesPerDay() + 4);
   fPageCount = 0;
   if (fBlocksPerPage <= 0) return "الصفحة أصغر من أن يتسع فيها جدول واحد. اختر ورقاً أكبر.";
   if ((paper.width - 20) / (School().DayLen() + 1) <= 4)
@@ -39,7 +42,7 @@ void TTimetablePrintout::DrawPage(TPrintCanvas& canvas, int page) const {
   int top = 3 * fRowHeight + 10;
   for (size_t i = first; i < last; ++i) {
     PrintTimetableBlock(canvas, *fBlocks[i].timetable, fBlocks[i].title, top);
-    top += fRowHeight * (School().DayCount() + 4);
+    top += fRowHeight * (School().DayCount() * LinesPerDay() + 4);
   }
 }
 
@@ -55,17 +58,28 @@ void TTimetablePrintout::PrintTimetableBlock(TPrintCanvas& canvas, const tTimeTa
 
   for (int p = 1; p <= periods; ++p)
     DrawCellText(canvas, periodColumn(p, top + 2 * rowH, top + 3 * rowH), std::to_string(p));
+  const int dayH = rowH * LinesPerDay();
   for (int d = 1; d <= School().DayCount(); ++d) {
-    const int y1 = top + (2 + d) * rowH;
-    const int y2 = y1 + rowH;
+    const int y1 = top + 3 * rowH + (d - 1) * dayH;
+    const int y2 = y1 + dayH;
     DrawCellText(canvas, {r - w, y1, r, y2}, WeekdayName(d, School().FirstDay()));
     for (int p = 1; p <= periods; ++p) {
       if (timetable.GetState(d, p) == tStateValue::TeacherBusy)
         canvas.DrawZigzag(periodColumn(p, y1, y2));
       else
-        DrawCellText(canvas, periodColumn(p, y1, y2), CellText(timetable, d, p));
+        DrawLessonCell(canvas, periodColumn(p, y1, y2), timetable, d, p);
     }
   }
+}
+
+void TTimetablePrintout::DrawLessonCell(TPrintCanvas& canvas, const TPrintRect& rect, const tTimeTable& timetable,
+                                        int day, int period) const {
+  if (!fShowRooms) {
+    DrawCellText(canvas, rect, CellText(timetable, day, period));
+    return;
+  }
+  const tHour* hour = timetable.GetSessionTbl(day, period);
+  DrawCellLines(canvas, rect, {CellText(timetable, day, period), hour != nullptr ? LessonRoomText(*hour) : ""});
 }
 
 std::string TTimetablePrintout::CellText(const tTimeTable& timetable, int day, int period) const {
