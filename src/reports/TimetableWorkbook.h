@@ -1,8 +1,8 @@
 #pragma once
 // The timetable workbook: the whole school by teachers and by sections, every teacher's and every
-// section's timetable, every room's (a school with rooms), the distribution of teachers over sections and one sheet per grade, behind a
-// contents sheet with links. It is built on the XML spreadsheet model and saved as one document
-// that the spreadsheet application opens.
+// section's timetable, every room's (a school with rooms), the distribution of teachers over sections and one sheet per
+// grade, behind a contents sheet with links. It is built on the XML spreadsheet model and saved as one document that
+// the spreadsheet application opens.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -112,8 +112,8 @@ TEST_F(RoomOutputsTest, ThePrintedPagesNameTheRoomsWhenAskedAndARoomHasAPage) {
 TEST_F(RoomOutputsTest, TheWorkbooksRoomsSheetReadsBackWithEveryLesson) {
   const std::string xml = (folder / "book.xml").string();
   const std::string xlsx = (folder / "book.xlsx").string();
-  std::vector<const char*> words = {"vantorel-cli", "workbook", file.c_str(), "-o",          xml.c_str(),
-                                    "--xlsx",       xlsx.c_str(), "--show-rooms"};
+  std::vector<const char*> words = {"vantorel-cli", "workbook", file.c_str(), "-o",
+                                    xml.c_str(),    "--xlsx",   xlsx.c_str(), "--show-rooms"};
   ASSERT_EQ(RunWorkbook(CliArgs(static_cast<int>(words.size()), words.data(), {"--show-rooms"}, {})), kExitDone);
   TSheetTables tables;
   TImportProblem problem;

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "base/InternalError.h"
-#include "engine/RoomPlacement.h"
 #include "base/Utils.h"
+#include "engine/RoomPlacement.h"
 #include "model/BackupHour.h"
 #include "model/Grade.h"
 #include "model/Room.h"

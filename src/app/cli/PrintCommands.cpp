@@ -8,9 +8,9 @@
 #include "app/cli/Commands.h"
 #include "base/AppFolders.h"
 #include "base/AtomicFile.h"
-#include "reports/print/PrintJob.h"
 #include "qt/print/GuiSession.h"
 #include "qt/print/PdfPrintDevice.h"
+#include "reports/print/PrintJob.h"
 
 namespace vantorel::cli {
 
@@ -43,7 +43,8 @@ int RunPrint(const CliArgs& args) {
   const TPdfChoices choices{args.Flag("--landscape"), args.Number("--from"), args.Number("--to")};
   const TPrintOptions options{.showSubject = false, .showRooms = args.Flag("--show-rooms")};
   if (!LoadSchoolFile(args)) return kExitFile;
-  return PrintToPdf(pdfPath, choices, [kind, options](TPrintDevice& device) { return PrintKind(kind, device, options); });
+  return PrintToPdf(pdfPath, choices,
+                    [kind, options](TPrintDevice& device) { return PrintKind(kind, device, options); });
 }
 
 int PrintToPdf(const std::filesystem::path& pdfPath, const TPdfChoices& choices,

@@ -64,7 +64,8 @@ void DrawCellLines(TPrintCanvas& canvas, const TPrintRect& rect, const std::vect
   if (lines.empty()) return;
   const int count = static_cast<int>(lines.size());
   for (int i = 0; i < count; ++i) {
-    const TPrintRect band{rect.x1, rect.y1 + rect.Height() * i / count, rect.x2, rect.y1 + rect.Height() * (i + 1) / count};
+    const TPrintRect band{rect.x1, rect.y1 + rect.Height() * i / count, rect.x2,
+                          rect.y1 + rect.Height() * (i + 1) / count};
     DrawFittedText(canvas, band, lines[static_cast<size_t>(i)]);
   }
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "base/Utils.h"
 #include "model/Hour.h"
 #include "model/Room.h"
 #include "reports/print/RoomWeek.h"
+#include "reports/print/WeekGrid.h"
 #include "school/School.h"
 
 namespace vantorel {
@@ -43,31 +43,19 @@ void TRoomTimetablePrintout::DrawPage(TPrintCanvas& canvas, int page) const {
 }
 
 void TRoomTimetablePrintout::DrawWeek(TPrintCanvas& canvas, const TRoomWeek& week, int top) const {
-  const int rowH = fRowHeight;
   const tRoom& room = week.Room();
-  const std::string title = RoomTitleText(room);
-  canvas.DrawText({10, top + rowH, fPaper.width - 10, top + rowH + canvas.TextHeight(title)}, title, TTextAlign::Right);
-
-  const int periods = School().DayLen();
-  const int w = (fPaper.width - 20) / (periods + 1);
-  const int r = fPaper.width - 10;
-  auto periodColumn = [&](int p, int y1, int y2) { return TPrintRect{r - (p + 1) * w, y1, r - p * w, y2}; };
-
-  for (int p = 1; p <= periods; ++p)
-    DrawCellText(canvas, periodColumn(p, top + 2 * rowH, top + 3 * rowH), std::to_string(p));
+  const TWeekGrid grid(fPaper, fRowHeight, fDayHeight, top);
+  grid.DrawHeadings(canvas, RoomTitleText(room));
   for (int d = 1; d <= School().DayCount(); ++d) {
-    const int y1 = top + 3 * rowH + (d - 1) * fDayHeight;
-    const int y2 = y1 + fDayHeight;
-    DrawCellText(canvas, {r - w, y1, r, y2}, WeekdayName(d, School().FirstDay()));
-    for (int p = 1; p <= periods; ++p) {
-      const TPrintRect cell = periodColumn(p, y1, y2);
+    grid.DrawDayName(canvas, d);
+    for (int p = 1; p <= School().DayLen(); ++p) {
       const tHour* hour = week.At(d, p);
       if (hour != nullptr)
-        DrawCellLines(canvas, cell, RoomCellLines(*hour));
+        DrawCellLines(canvas, grid.Cell(d, p), RoomCellLines(*hour));
       else if (room.Unavailable(d, p))
-        canvas.DrawZigzag(cell);
+        canvas.DrawZigzag(grid.Cell(d, p));
       else
-        DrawCellText(canvas, cell, {});
+        DrawCellText(canvas, grid.Cell(d, p), {});
     }
   }
 }

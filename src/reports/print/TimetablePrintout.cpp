@@ -7,6 +7,7 @@
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "reports/print/RoomWeek.h"
+#include "reports/print/WeekGrid.h"
 #include "school/School.h"
 
 namespace vantorel {
@@ -48,26 +49,15 @@ void TTimetablePrintout::DrawPage(TPrintCanvas& canvas, int page) const {
 
 void TTimetablePrintout::PrintTimetableBlock(TPrintCanvas& canvas, const tTimeTable& timetable,
                                              const std::string& title, int top) const {
-  const int rowH = fRowHeight;
-  canvas.DrawText({10, top + rowH, fPaper.width - 10, top + rowH + canvas.TextHeight(title)}, title, TTextAlign::Right);
-
-  const int periods = School().DayLen();
-  const int w = (fPaper.width - 20) / (periods + 1);
-  const int r = fPaper.width - 10;
-  auto periodColumn = [&](int p, int y1, int y2) { return TPrintRect{r - (p + 1) * w, y1, r - p * w, y2}; };
-
-  for (int p = 1; p <= periods; ++p)
-    DrawCellText(canvas, periodColumn(p, top + 2 * rowH, top + 3 * rowH), std::to_string(p));
-  const int dayH = rowH * LinesPerDay();
+  const TWeekGrid grid(fPaper, fRowHeight, fRowHeight * LinesPerDay(), top);
+  grid.DrawHeadings(canvas, title);
   for (int d = 1; d <= School().DayCount(); ++d) {
-    const int y1 = top + 3 * rowH + (d - 1) * dayH;
-    const int y2 = y1 + dayH;
-    DrawCellText(canvas, {r - w, y1, r, y2}, WeekdayName(d, School().FirstDay()));
-    for (int p = 1; p <= periods; ++p) {
+    grid.DrawDayName(canvas, d);
+    for (int p = 1; p <= School().DayLen(); ++p) {
       if (timetable.GetState(d, p) == tStateValue::TeacherBusy)
-        canvas.DrawZigzag(periodColumn(p, y1, y2));
+        canvas.DrawZigzag(grid.Cell(d, p));
       else
-        DrawLessonCell(canvas, periodColumn(p, y1, y2), timetable, d, p);
+        DrawLessonCell(canvas, grid.Cell(d, p), timetable, d, p);
     }
   }
 }
