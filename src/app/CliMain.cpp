@@ -23,10 +23,11 @@ const std::set<std::string> kFlagOptions = {
     "--json",        "--yes",           "--no",           "--help",      "-h",
     "--teachers",    "--subjects",      "--all",          "--improve",   "--show-timing",
     "--hide-breaks", "--left-to-right", "--show-teacher", "--landscape", "--version", "--empty",
-    "--within-share", "--timetable-first", "--complete"};
+    "--within-share", "--timetable-first", "--complete", "--show-rooms"};
 // "generate --sections N" takes a number; "print --sections" chooses the sections' timetables.
-// "print --school" chooses the school's timetable; "online-import --school ID" names a school.
-const CliArgs::CommandFlags kCommandFlags = {{"print", {"--sections", "--school"}},
+// "print --school" chooses the school's timetable and "print --rooms" the rooms';
+// "online-import --school ID" names a school.
+const CliArgs::CommandFlags kCommandFlags = {{"print", {"--sections", "--school", "--rooms"}},
                                              {"cover", {"--confirm", "--slips"}},
                                              {"rooms", {"--place"}}};
 

@@ -58,6 +58,8 @@ TTimetableWorkbook::TTimetableWorkbook(const TWorkbookOptions& options) : fOptio
 }
 
 void TTimetableWorkbook::Build() {
+  // A school without rooms gets the workbook it always had, whatever the option says.
+  fShowRooms = fOptions.ShowRooms && School().HasRooms();
   AddStyles();
   School().SortSections();
   School().SortSpecials();
@@ -65,6 +67,7 @@ void TTimetableWorkbook::Build() {
   AddSchoolBySectionsSheet();
   AddTeachersSheet();
   AddSectionsSheet();
+  if (School().HasRooms()) AddRoomsSheet();
   AddDistributionSheet();
   AddGradeSheets();
   InsertContentsSheet();

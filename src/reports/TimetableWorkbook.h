@@ -1,8 +1,8 @@
 #pragma once
 // The timetable workbook: the whole school by teachers and by sections, every teacher's and every
-// section's timetable, the distribution of teachers over sections and one sheet per grade, behind a
-// contents sheet with links. It is built on the XML spreadsheet model and saved as one document
-// that the spreadsheet application opens.
+// section's timetable, every room's (a school with rooms), the distribution of teachers over sections and one sheet per
+// grade, behind a contents sheet with links. It is built on the XML spreadsheet model and saved as one document that
+// the spreadsheet application opens.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@ class TInterval;
 class tTimeTable;
 class tSection;
 class tTeacher;
+class tRoom;
 class TGrade;
 
 struct TWorkbookOptions {
@@ -24,6 +25,7 @@ struct TWorkbookOptions {
   bool HideBreaks = false;   // no break columns
   bool LeftToRight = false;  // sheets read left to right; the time separator becomes "-"
   bool ShowTeacher = false;  // section timetables name the teachers under the subjects
+  bool ShowRooms = false;    // teachers' and sections' timetables name each lesson's room (a school with rooms)
 };
 
 // The options the person chose last; they last for the whole run of the program.
@@ -31,6 +33,7 @@ TWorkbookOptions& WorkbookOptions();
 
 inline constexpr const char* kBreakCellText = "الفسحة";
 inline constexpr const char* kDutyCellText = "احتياط";
+inline constexpr const char* kRoomUnavailableText = "غير متاحة";
 
 inline constexpr const char* kWorkbookXmlFileName = "VantorelResult.xml";
 inline constexpr const char* kWorkbookXlsxFileName = "VantorelResult.xlsx";
@@ -64,12 +67,15 @@ class TTimetableWorkbook {
   void AddSchoolBySectionsSheet();
   void AddTeachersSheet();
   void AddSectionsSheet();
+  void AddRoomsSheet();
   void AddDistributionSheet();
   void AddGradeSheets();
   void InsertContentsSheet();
 
   // One teacher's block of the teachers' sheet, starting at `row`; answers the next block's row.
   int AddTeacherBlock(TWorksheet& sheet, const tTeacher& teacher, int row);
+  // One room's block of the rooms' sheet, starting at `row`; answers the next block's row.
+  int AddRoomBlock(TWorksheet& sheet, const tRoom& room, int row);
   // One day of a section's timetable (SectionRows() rows from `row`), the intervals from `col` on.
   void AddSectionDayCells(TWorksheet& sheet, const tSection& section, const std::vector<TInterval*>& intervals, int day,
                           int row, int col, const TStyle& style);
@@ -100,11 +106,13 @@ class TTimetableWorkbook {
   std::string IntervalTime(TTiming& timing, int intervalIndex) const;
   std::string TimeSeparator() const;
   std::string DayName(int day) const;
-  int SectionRows() const { return fOptions.ShowTeacher ? 2 : 1; }
+  // Rows of a section's day: the subjects, and the teachers and the rooms when they are shown.
+  int SectionRows() const { return 1 + (fOptions.ShowTeacher ? 1 : 0) + (fShowRooms ? 1 : 0); }
   // Gives column `col` the width and lets it reach the sheet's last used column.
   static void WidenColumnsFrom(TWorksheet& sheet, int col, int width);
 
   TWorkbookOptions fOptions;
+  bool fShowRooms = false;  // asked for, and the school has rooms
   TWorkBook fBook;
   TStyle* fTitle = nullptr;
   TStyle* fTime = nullptr;

@@ -9,6 +9,7 @@
 #include "model/Teacher.h"
 #include "model/Timing.h"
 #include "reports/TimetableWorkbook.h"
+#include "reports/print/RoomWeek.h"
 #include "school/School.h"
 
 namespace vantorel {
@@ -130,6 +131,7 @@ void TTimetableWorkbook::AddSectionDayCells(TWorksheet& sheet, const tSection& s
       } else {
         SetCell(sheet.getCell(row, col), hour->SubjectName(), style);
         if (fOptions.ShowTeacher) SetCell(sheet.getCell(row + 1, col), hour->TeacherName(), style);
+        if (fShowRooms) SetCell(sheet.getCell(lastRow, col), LessonRoomText(*hour), style);
       }
     }
     ++col;

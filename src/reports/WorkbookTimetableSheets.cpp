@@ -10,6 +10,7 @@
 #include "model/Teacher.h"
 #include "model/Timing.h"
 #include "reports/TimetableWorkbook.h"
+#include "reports/print/RoomWeek.h"
 #include "school/School.h"
 
 namespace vantorel {
@@ -26,10 +27,11 @@ int TTimetableWorkbook::AddTeacherBlock(TWorksheet& sheet, const tTeacher& teach
   // A second row names the subject when the teacher teaches several; with several schedules
   // every lesson carries its own times instead of one times row under the headings.
   const int s = teacher.MySubjectCount() > 1 ? 1 : 0;
+  const int m = fShowRooms ? 1 : 0;  // a row for the lessons' rooms
   const bool severalTimings = teacher.TimingCount() > 1;
   const int c = fOptions.ShowTiming && severalTimings ? 1 : 0;
   const int r = fOptions.ShowTiming && !severalTimings ? 1 : 0;
-  const int k = 1 + s + c;
+  const int k = 1 + s + m + c;
 
   FillText(sheet, row, 1, row, School().DayLen() + 1,
            teacher.name() + " " + PeriodCountText(teacher.TotalHours()) + " " + teacher.MySubjectsStr(), *fTitle);
@@ -53,6 +55,7 @@ int TTimetableWorkbook::AddTeacherBlock(TWorksheet& sheet, const tTeacher& teach
       } else {
         SetCell(sheet.getCell(top, col), hour->Section() != nullptr ? hour->Section()->code() : std::string(), style);
         if (s == 1) SetCell(sheet.getCell(top + 1, col), hour->SubjectName(), style);
+        if (m == 1) SetCell(sheet.getCell(top + 1 + s, col), LessonRoomText(*hour), style);
         if (c == 1) {
           TTiming* lessonTiming = hour->Element() != nullptr ? hour->Element()->GetTiming() : nullptr;
           if (lessonTiming == nullptr) lessonTiming = &timing;

@@ -38,6 +38,14 @@ TEST(PrintCanvasTest, ACellTextTooWideShrinksToTenPointsBeforeItIsCutWithAnEllip
   }
 }
 
+// A cell of several lines frames once and fits each line in its band as a one-line cell would.
+TEST(PrintCanvasTest, EachLineOfACellIsFittedInItsOwnBand) {
+  TRecordingCanvas canvas;
+  DrawCellLines(canvas, {0, 0, 44, 61}, {"ab", "abcde", ""});
+  EXPECT_EQ(canvas.Calls(), (std::vector<std::string>{"rect 0,0 44,61", "text 0,0 44,20 centre 'ab'",
+                                                      "text 0,20 44,40 centre 'abcde' 11pt"}));
+}
+
 // Counts the measurings: each costs time in proportion to the text, so a cut that measures once per
 // character takes minutes on a name of a few thousand characters.
 class TCountingMeasure final : public TTextMeasure {

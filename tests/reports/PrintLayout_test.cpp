@@ -21,16 +21,8 @@ namespace {
 
 class PrintLayoutTest : public SchoolFixture {
  protected:
-  // Draws every page as the print job would, with the page breaks between them.
   static TRecordingCanvas AllPages(TPrintout& printout, const TPaperSize& paper) {
-    TRecordingCanvas canvas;
-    printout.SetDateText("13/12/2026");
-    EXPECT_EQ(printout.Layout(paper, canvas), "");
-    for (int page = 1; page <= printout.PageCount(); ++page) {
-      if (page > 1) canvas.NewPage();
-      printout.DrawPage(canvas, page);
-    }
-    return canvas;
+    return DrawAllPages(printout, paper);
   }
 
   SchoolBuilder b;

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "base/TextUtil.h"
+#include <gtest/gtest.h>
+
 #include "reports/print/PrintDevice.h"
+#include "reports/print/Printout.h"
 
 namespace vantorel {
 
@@ -114,5 +117,18 @@ class TScriptedDevice final : public TPrintDevice {
   TFixedMeasure fMeasure;
   std::vector<Answer> fAnswers;
 };
+
+// Draws every page as the print job would, with the page breaks between them, on the date of the
+// tests' headers.
+inline TRecordingCanvas DrawAllPages(TPrintout& printout, const TPaperSize& paper) {
+  TRecordingCanvas canvas;
+  printout.SetDateText("13/12/2026");
+  EXPECT_EQ(printout.Layout(paper, canvas), "");
+  for (int page = 1; page <= printout.PageCount(); ++page) {
+    if (page > 1) canvas.NewPage();
+    printout.DrawPage(canvas, page);
+  }
+  return canvas;
+}
 
 }  // namespace vantorel

@@ -10,8 +10,10 @@
 
 #include "base/InternalError.h"
 #include "base/Utils.h"
+#include "engine/RoomPlacement.h"
 #include "model/BackupHour.h"
 #include "model/Grade.h"
+#include "model/Room.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
@@ -63,6 +65,18 @@ class TimetableWorkbookTest : public SchoolFixture {
     if (sheet == nullptr) return "<no sheet>";
     const TCell* cell = sheet->Table.cellCovering(row, col);
     return cell != nullptr ? cell->Text() : "<no cell>";
+  }
+
+  // The section's home room «قاعة السابع» (code «س7») takes the mathematics at day 1 period 1; the
+  // laboratory «مختبر» of science, closed at day 1 period 3, the shared science at day 2 period 2.
+  void AddRooms() {
+    tRoom* home = school().CreateRoom("قاعة السابع");
+    home->SetCode("س7");
+    b.Section("السابع & 'أ'")->SetHomeRoom(home);
+    tRoom* lab = school().CreateRoom("مختبر");
+    lab->AddSubject(b.SubjectNamed("علوم"));
+    lab->SetUnavailable(1, 3, true);
+    PlaceRooms();
   }
 
   SchoolBuilder b;
@@ -195,6 +209,75 @@ TEST_F(TimetableWorkbookTest, ShowTeacherGivesSectionsTwoRowsADay) {
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->MergeDown, h - 1);
   }
+}
+
+// Without rooms the option changes nothing: every document is the one the options give without it.
+TEST_F(TimetableWorkbookTest, ASchoolWithoutRoomsGetsTheSameWorkbookWhenRoomsAreAskedFor) {
+  for (TWorkbookOptions options : {TWorkbookOptions{}, TWorkbookOptions{true, true, true, true}}) {
+    SCOPED_TRACE(options.ShowTiming);
+    const std::string without = Built(options).Book().Document(kCreated);
+    options.ShowRooms = true;
+    EXPECT_EQ(Built(options).Book().Document(kCreated), without);
+  }
+}
+
+// A school with rooms gets a sheet of the rooms' weeks after the sections' (and in the contents):
+// per room a title, the period headings and three rows a day (sections, subject, teachers).
+TEST_F(TimetableWorkbookTest, TheRoomsSheetShowsEachRoomsWeek) {
+  AddRooms();
+  TTimetableWorkbook workbook = Built({});
+  TWorkBook& book = workbook.Book();
+  ASSERT_GT(book.WorksheetCount(), 6);
+  EXPECT_EQ(book.getWorksheet(5).Name(), "جداول القاعات");
+  EXPECT_EQ(CellText(book, "المحتويات", 8, 1), "5جداول القاعات");
+  const char* sheet = "جداول القاعات";
+  // The home room: rows 1 and 2 the title and headings, day 1 in rows 3 to 5, day 2 in 6 to 8;
+  // columns 2, 4 and 5 the periods, 3 the break.
+  EXPECT_EQ(CellText(book, sheet, 1, 1), "القاعة : قاعة السابع (س7)");
+  EXPECT_EQ(CellText(book, sheet, 2, 3), "الفسحة");
+  EXPECT_EQ(CellText(book, sheet, 3, 1), WeekdayName(1, school().FirstDay()));
+  EXPECT_EQ(CellText(book, sheet, 3, 2), code);
+  EXPECT_EQ(CellText(book, sheet, 4, 2), "رياضيات");
+  EXPECT_EQ(CellText(book, sheet, 5, 2), "أحمد");
+  EXPECT_EQ(CellText(book, sheet, 6, 4), "");
+  // The laboratory from row 10: its science on day 2 (rows 15 to 17) and its closed period, one
+  // cell over the day's three rows.
+  EXPECT_EQ(CellText(book, sheet, 10, 1), "القاعة : مختبر    المواد: علوم");
+  EXPECT_EQ(CellText(book, sheet, 15, 4), code);
+  EXPECT_EQ(CellText(book, sheet, 16, 4), "علوم");
+  EXPECT_EQ(CellText(book, sheet, 17, 4), "أحمد+سالم");
+  const TCell* closed = book.getWorksheetByName(sheet)->Table.cellCovering(12, 5);
+  ASSERT_NE(closed, nullptr);
+  EXPECT_EQ(closed->Text(), "غير متاحة");
+  EXPECT_EQ(closed->MergeDown, 2);
+}
+
+// Asked for, the rooms take a row of their own under the lessons of the teachers' and the sections'
+// timetables (after the teachers' row in a section's); without the option the cells are as before.
+TEST_F(TimetableWorkbookTest, RoomsAskedForTakeARowUnderTheLessons) {
+  AddRooms();
+  for (const bool showTeacher : {false, true}) {
+    SCOPED_TRACE(showTeacher);
+    TWorkbookOptions options;
+    options.ShowTeacher = showTeacher;
+    options.ShowRooms = true;
+    TTimetableWorkbook workbook = Built(options);
+    TWorkBook& book = workbook.Book();
+    const int h = showTeacher ? 3 : 2;
+    EXPECT_EQ(CellText(book, "جداول الشعب", 3, 2), "رياضيات");
+    EXPECT_EQ(CellText(book, "جداول الشعب", 3 + h - 1, 2), "س7");
+    EXPECT_EQ(CellText(book, "جداول الشعب", 3 + h, 4), "علوم");
+    EXPECT_EQ(CellText(book, "جداول الشعب", 3 + 2 * h - 1, 4), "مختبر");
+    // The school by sections and the grade's sheet share the section's rows.
+    EXPECT_EQ(CellText(book, "جدول المدرسة حسب الشُعب", 5 + h - 1, 3), "س7");
+    // أحمد teaches two subjects: the section, the subject, then the room; three rows a day.
+    EXPECT_EQ(CellText(book, "جداول المعلمين", 3, 2), code);
+    EXPECT_EQ(CellText(book, "جداول المعلمين", 4, 2), "رياضيات");
+    EXPECT_EQ(CellText(book, "جداول المعلمين", 5, 2), "س7");
+    EXPECT_EQ(CellText(book, "جداول المعلمين", 8, 4), "مختبر");
+  }
+  TTimetableWorkbook plain = Built({});
+  EXPECT_EQ(CellText(plain.Book(), "جداول الشعب", 4, 1), WeekdayName(2, school().FirstDay()));
 }
 
 TEST_F(TimetableWorkbookTest, TeacherWithoutLessonsUsesTheFirstScheduleAndEmptyRows) {

@@ -190,16 +190,18 @@ const std::vector<Command>& AllCommands() {
       {"rooms", "FILE [--place] [--json] [-o OUT]   (the rooms and their use; --place: place the lessons' rooms)",
        RunRooms, 1, {"--place", "--json", "-o"}, Allowed},
       {"workbook",
-       "FILE -o OUT.xml [--xlsx OUT.xlsx] [--show-timing] [--hide-breaks] [--left-to-right] [--show-teacher]",
+       "FILE -o OUT.xml [--xlsx OUT.xlsx] [--show-timing] [--hide-breaks] [--left-to-right] [--show-teacher]"
+       " [--show-rooms]",
        RunWorkbook,
        1,
-       {"-o", "--xlsx", "--show-timing", "--hide-breaks", "--left-to-right", "--show-teacher"},
+       {"-o", "--xlsx", "--show-timing", "--hide-breaks", "--left-to-right", "--show-teacher", "--show-rooms"},
        Refused},
       {"print",
-       "FILE (--teachers | --sections | --school) -o OUT.pdf [--landscape] [--from P] [--to P]",
+       "FILE (--teachers | --sections | --school | --rooms) -o OUT.pdf [--show-rooms] [--landscape] [--from P]"
+       " [--to P]",
        RunPrint,
        1,
-       {"-o", "--teachers", "--sections", "--school", "--landscape", "--from", "--to"},
+       {"-o", "--teachers", "--sections", "--school", "--rooms", "--show-rooms", "--landscape", "--from", "--to"},
        Refused},
       {"publish",
        "FILE -o DIR [--term-start YYYY-MM-DD --term-end YYYY-MM-DD]   (the timetables as a web site; with the "

@@ -8,20 +8,31 @@
 #include "app/cli/Commands.h"
 #include "base/AppFolders.h"
 #include "base/AtomicFile.h"
-#include "reports/print/PrintJob.h"
 #include "qt/print/GuiSession.h"
 #include "qt/print/PdfPrintDevice.h"
+#include "reports/print/PrintJob.h"
 
 namespace vantorel::cli {
 
 namespace {
 
 TPrintKind ChosenKind(const CliArgs& args) {
-  const int chosen =
-      (args.Flag("--teachers") ? 1 : 0) + (args.Flag("--sections") ? 1 : 0) + (args.Flag("--school") ? 1 : 0);
-  if (chosen != 1) throw CliUsageError("print takes one of --teachers, --sections and --school");
-  if (args.Flag("--teachers")) return TPrintKind::TeacherTimetables;
-  return args.Flag("--sections") ? TPrintKind::SectionTimetables : TPrintKind::SchoolTimetable;
+  const struct {
+    const char* flag;
+    TPrintKind kind;
+  } kinds[] = {{"--teachers", TPrintKind::TeacherTimetables},
+               {"--sections", TPrintKind::SectionTimetables},
+               {"--school", TPrintKind::SchoolTimetable},
+               {"--rooms", TPrintKind::RoomTimetables}};
+  int chosen = 0;
+  TPrintKind kind = TPrintKind::TeacherTimetables;
+  for (const auto& k : kinds) {
+    if (!args.Flag(k.flag)) continue;
+    ++chosen;
+    kind = k.kind;
+  }
+  if (chosen != 1) throw CliUsageError("print takes one of --teachers, --sections, --school and --rooms");
+  return kind;
 }
 
 }  // namespace
@@ -30,8 +41,10 @@ int RunPrint(const CliArgs& args) {
   const TPrintKind kind = ChosenKind(args);
   const std::filesystem::path pdfPath = args.RequiredValue("-o");
   const TPdfChoices choices{args.Flag("--landscape"), args.Number("--from"), args.Number("--to")};
+  const TPrintOptions options{.showSubject = false, .showRooms = args.Flag("--show-rooms")};
   if (!LoadSchoolFile(args)) return kExitFile;
-  return PrintToPdf(pdfPath, choices, [kind](TPrintDevice& device) { return PrintKind(kind, device); });
+  return PrintToPdf(pdfPath, choices,
+                    [kind, options](TPrintDevice& device) { return PrintKind(kind, device, options); });
 }
 
 int PrintToPdf(const std::filesystem::path& pdfPath, const TPdfChoices& choices,

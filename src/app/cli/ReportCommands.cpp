@@ -22,6 +22,7 @@ int RunWorkbook(const CliArgs& args) {
   options.HideBreaks = args.Flag("--hide-breaks");
   options.LeftToRight = args.Flag("--left-to-right");
   options.ShowTeacher = args.Flag("--show-teacher");
+  options.ShowRooms = args.Flag("--show-rooms");
 
   School().CleanBackups();
   // The document is written through a temporary file: a failure leaves the previous workbook.

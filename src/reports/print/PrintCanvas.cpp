@@ -56,6 +56,21 @@ std::string FitWithEllipsis(const TTextMeasure& measure, std::string_view text, 
 
 void DrawCellText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text) {
   canvas.DrawRect(rect);
+  DrawFittedText(canvas, rect, text);
+}
+
+void DrawCellLines(TPrintCanvas& canvas, const TPrintRect& rect, const std::vector<std::string>& lines) {
+  canvas.DrawRect(rect);
+  if (lines.empty()) return;
+  const int count = static_cast<int>(lines.size());
+  for (int i = 0; i < count; ++i) {
+    const TPrintRect band{rect.x1, rect.y1 + rect.Height() * i / count, rect.x2,
+                          rect.y1 + rect.Height() * (i + 1) / count};
+    DrawFittedText(canvas, band, lines[static_cast<size_t>(i)]);
+  }
+}
+
+void DrawFittedText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text) {
   if (text.empty()) return;
   const int room = rect.Width() - 4;
   const int width = canvas.TextWidth(text);

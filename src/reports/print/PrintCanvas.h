@@ -5,6 +5,7 @@
 // toolkit.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantorel {
 
@@ -53,6 +54,11 @@ class TPrintCanvas : public TTextMeasure {
 // kSmallestCellPoints, so that it reads whole; one too wide even then loses characters from its end
 // and ends with an ellipsis that tells the reader so.
 void DrawCellText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text);
+// The same text, shrunk and cut alike, without the frame.
+void DrawFittedText(TPrintCanvas& canvas, const TPrintRect& rect, std::string_view text);
+// A framed cell with its lines one under the other, each in an equal band of the cell's height and
+// fitted like DrawCellText's text.
+void DrawCellLines(TPrintCanvas& canvas, const TPrintRect& rect, const std::vector<std::string>& lines);
 
 // The longest start of the text, in whole characters, at most `width` pixels wide.
 std::string FitToWidth(const TTextMeasure& measure, std::string_view text, int width);

@@ -5,18 +5,26 @@
 
 #include "base/ArabicText.h"
 #include "base/PersonPort.h"
+#include "reports/print/RoomTimetablePrintout.h"
 #include "reports/print/SchoolTablePrintout.h"
 #include "reports/print/TimetablePrintout.h"
 
 namespace vantorel {
 
+TPrintOptions& PrintOptions() {
+  static TPrintOptions options;
+  return options;
+}
+
 std::unique_ptr<TPrintout> MakePrintout(TPrintKind kind, const TPrintOptions& options) {
+  using Owners = TTimetablePrintout::Owners;
   switch (kind) {
     case TPrintKind::TeacherTimetables:
-      return std::make_unique<TTimetablePrintout>(TTimetablePrintout::Owners::Teachers, options.showSubject);
+      return std::make_unique<TTimetablePrintout>(Owners::Teachers, options.showSubject, options.showRooms);
     case TPrintKind::SectionTimetables:
-      return std::make_unique<TTimetablePrintout>(TTimetablePrintout::Owners::Sections);
+      return std::make_unique<TTimetablePrintout>(Owners::Sections, false, options.showRooms);
     case TPrintKind::SchoolTimetable: return std::make_unique<TSchoolTablePrintout>();
+    case TPrintKind::RoomTimetables: return std::make_unique<TRoomTimetablePrintout>();
   }
   return nullptr;
 }

@@ -7,13 +7,17 @@
 
 namespace vantorel {
 
-// The print window's three choices, in its order.
-enum class TPrintKind { TeacherTimetables = 0, SectionTimetables = 1, SchoolTimetable = 2 };
+// The print window's choices, in its order; the rooms' timetables only for a school with rooms.
+enum class TPrintKind { TeacherTimetables = 0, SectionTimetables = 1, SchoolTimetable = 2, RoomTimetables = 3 };
 
 // The print window's choices beside the kind.
 struct TPrintOptions {
   bool showSubject = false;  // teachers' timetables name the subject beside the section
+  bool showRooms = false;    // teachers' and sections' timetables name each lesson's room
 };
+
+// The options the person chose last in the print window; they last for the whole run of the program.
+TPrintOptions& PrintOptions();
 
 std::unique_ptr<TPrintout> MakePrintout(TPrintKind kind, const TPrintOptions& options = {});
 

@@ -6,14 +6,18 @@
 #include "model/Hour.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
+#include "reports/print/RoomWeek.h"
+#include "reports/print/WeekGrid.h"
 #include "school/School.h"
 
 namespace vantorel {
 
-TTimetablePrintout::TTimetablePrintout(Owners owners, bool withSubject) : fOwners(owners), fWithSubject(withSubject) {}
+TTimetablePrintout::TTimetablePrintout(Owners owners, bool withSubject, bool withRooms)
+    : fOwners(owners), fWithSubject(withSubject), fWithRooms(withRooms) {}
 
 std::string TTimetablePrintout::Layout(const TPaperSize& paper, const TTextMeasure& measure) {
   fPaper = paper;
+  fShowRooms = fWithRooms && School().HasRooms();
   fBlocks.clear();
   if (fOwners == Owners::Teachers) {
     for (const tTeacher* teacher : School().Teachers()) fBlocks.push_back({teacher, "الاسم : " + teacher->name()});
@@ -23,7 +27,7 @@ std::string TTimetablePrintout::Layout(const TPaperSize& paper, const TTextMeasu
 
   fRowHeight = measure.TextHeight("H") + 4;
   const int linesPerPage = (paper.height - 20) / fRowHeight;
-  fBlocksPerPage = (linesPerPage - 3) / (School().DayCount() + 4);
+  fBlocksPerPage = (linesPerPage - 3) / (School().DayCount() * LinesPerDay() + 4);
   fPageCount = 0;
   if (fBlocksPerPage <= 0) return "الصفحة أصغر من أن يتسع فيها جدول واحد. اختر ورقاً أكبر.";
   if ((paper.width - 20) / (School().DayLen() + 1) <= 4)
@@ -39,33 +43,33 @@ void TTimetablePrintout::DrawPage(TPrintCanvas& canvas, int page) const {
   int top = 3 * fRowHeight + 10;
   for (size_t i = first; i < last; ++i) {
     PrintTimetableBlock(canvas, *fBlocks[i].timetable, fBlocks[i].title, top);
-    top += fRowHeight * (School().DayCount() + 4);
+    top += fRowHeight * (School().DayCount() * LinesPerDay() + 4);
   }
 }
 
 void TTimetablePrintout::PrintTimetableBlock(TPrintCanvas& canvas, const tTimeTable& timetable,
                                              const std::string& title, int top) const {
-  const int rowH = fRowHeight;
-  canvas.DrawText({10, top + rowH, fPaper.width - 10, top + rowH + canvas.TextHeight(title)}, title, TTextAlign::Right);
-
-  const int periods = School().DayLen();
-  const int w = (fPaper.width - 20) / (periods + 1);
-  const int r = fPaper.width - 10;
-  auto periodColumn = [&](int p, int y1, int y2) { return TPrintRect{r - (p + 1) * w, y1, r - p * w, y2}; };
-
-  for (int p = 1; p <= periods; ++p)
-    DrawCellText(canvas, periodColumn(p, top + 2 * rowH, top + 3 * rowH), std::to_string(p));
+  const TWeekGrid grid(fPaper, fRowHeight, fRowHeight * LinesPerDay(), top);
+  grid.DrawHeadings(canvas, title);
   for (int d = 1; d <= School().DayCount(); ++d) {
-    const int y1 = top + (2 + d) * rowH;
-    const int y2 = y1 + rowH;
-    DrawCellText(canvas, {r - w, y1, r, y2}, WeekdayName(d, School().FirstDay()));
-    for (int p = 1; p <= periods; ++p) {
+    grid.DrawDayName(canvas, d);
+    for (int p = 1; p <= School().DayLen(); ++p) {
       if (timetable.GetState(d, p) == tStateValue::TeacherBusy)
-        canvas.DrawZigzag(periodColumn(p, y1, y2));
+        canvas.DrawZigzag(grid.Cell(d, p));
       else
-        DrawCellText(canvas, periodColumn(p, y1, y2), CellText(timetable, d, p));
+        DrawLessonCell(canvas, grid.Cell(d, p), timetable, d, p);
     }
   }
+}
+
+void TTimetablePrintout::DrawLessonCell(TPrintCanvas& canvas, const TPrintRect& rect, const tTimeTable& timetable,
+                                        int day, int period) const {
+  if (!fShowRooms) {
+    DrawCellText(canvas, rect, CellText(timetable, day, period));
+    return;
+  }
+  const tHour* hour = timetable.GetSessionTbl(day, period);
+  DrawCellLines(canvas, rect, {CellText(timetable, day, period), hour != nullptr ? LessonRoomText(*hour) : ""});
 }
 
 std::string TTimetablePrintout::CellText(const tTimeTable& timetable, int day, int period) const {

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "school/School.h"
+#include "ui/print/PrintForm.h"
+
 namespace vantorel {
 
 TPrintDialog::TPrintDialog(TWorkbookOptions& options, QWidget* parent) : QDialog(parent), fOptions(options) {
@@ -21,6 +24,12 @@ TPrintDialog::TPrintDialog(TWorkbookOptions& options, QWidget* parent) : QDialog
   fLeftToRight = new QCheckBox(QStringLiteral("من اليسار إلى اليمين"), this);
   auto* sectionLabel = new QLabel(QStringLiteral("في جدول الشُعبة سيظهر اسم المادة:"), this);
   fShowTeacher = new QCheckBox(QStringLiteral("وكذلك أظهر اسم المعلم"), this);
+  // A school without rooms has none to show: the choice stays off and says why.
+  fShowRooms = new QCheckBox(QStringLiteral("أظهر القاعات في جداول المعلمين والشعب"), this);
+  const bool hasRooms = School().HasRooms();
+  fShowRooms->setEnabled(hasRooms);
+  fShowRooms->setToolTip(hasRooms ? QStringLiteral("قاعة كل درس في سطر تحته؛ وتُضاف صفحة جداول القاعات في كل حال")
+                                  : QString::fromUtf8(kNoRoomsHint));
 
   fSendButton = new QPushButton(QStringLiteral("إرسل"), this);
   fSendButton->setDefault(true);
@@ -47,6 +56,8 @@ TPrintDialog::TPrintDialog(TWorkbookOptions& options, QWidget* parent) : QDialog
   teacherRow->addWidget(fShowTeacher);
   layout->addLayout(teacherRow);
   layout->addSpacing(6);
+  layout->addWidget(fShowRooms);
+  layout->addSpacing(6);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -65,6 +76,8 @@ void TPrintDialog::TickFromOptions() {
   fHideBreaks->setChecked(fOptions.HideBreaks);
   fLeftToRight->setChecked(fOptions.LeftToRight);
   fShowTeacher->setChecked(fOptions.ShowTeacher);
+  // Off for a school without rooms, whose send then leaves the choice kept for one that has them.
+  fShowRooms->setChecked(fOptions.ShowRooms && fShowRooms->isEnabled());
 }
 
 void TPrintDialog::StoreOptions() {
@@ -72,6 +85,7 @@ void TPrintDialog::StoreOptions() {
   fOptions.HideBreaks = fHideBreaks->isChecked();
   fOptions.LeftToRight = fLeftToRight->isChecked();
   fOptions.ShowTeacher = fShowTeacher->isChecked();
+  if (fShowRooms->isEnabled()) fOptions.ShowRooms = fShowRooms->isChecked();
 }
 
 bool AskWorkbookOptions(QWidget* parent, TWorkbookOptions& options) {

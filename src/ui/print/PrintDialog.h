@@ -19,6 +19,7 @@ class TPrintDialog : public QDialog {
   QCheckBox* HideBreaksBox() const { return fHideBreaks; }
   QCheckBox* LeftToRightBox() const { return fLeftToRight; }
   QCheckBox* ShowTeacherBox() const { return fShowTeacher; }
+  QCheckBox* ShowRoomsBox() const { return fShowRooms; }
   QPushButton* SendButton() const { return fSendButton; }
   QPushButton* CancelButton() const { return fCancelButton; }
 
@@ -34,6 +35,7 @@ class TPrintDialog : public QDialog {
   QCheckBox* fHideBreaks = nullptr;
   QCheckBox* fLeftToRight = nullptr;
   QCheckBox* fShowTeacher = nullptr;
+  QCheckBox* fShowRooms = nullptr;
   QPushButton* fSendButton = nullptr;
   QPushButton* fCancelButton = nullptr;
 };

@@ -13,17 +13,19 @@
 #include "base/AppFolders.h"
 #include "base/PersonPort.h"
 #include "base/Setting.h"
-#include "ui/print/PrinterPrintDevice.h"
-#include "ui/shell/QtFileChooser.h"
 #include "qt/print/PdfPrintDevice.h"
+#include "school/School.h"
+#include "ui/print/PrinterPrintDevice.h"
 #include "ui/shell/HelpWindow.h"
+#include "ui/shell/QtFileChooser.h"
 #include "ui/shell/WindowId.h"
 
 namespace vantorel {
 
 namespace {
 
-const char* const kKindCaptions[] = {"جداول المعلمين", "جداول الشعب", "جدول المدرسة"};
+const char* const kKindCaptions[] = {"جداول المعلمين", "جداول الشعب", "جدول المدرسة", "جداول القاعات"};
+constexpr int kKindCount = 4;
 
 }  // namespace
 
@@ -37,15 +39,30 @@ TPrintForm::TPrintForm(QWidget* parent, TFileChooser chooseFile)
   auto* group = new QGroupBox(QStringLiteral("الطباعة"), this);
   auto* groupLayout = new QVBoxLayout(group);
   fKinds = new QButtonGroup(this);
-  for (int kind = 0; kind < 3; ++kind) {
+  for (int kind = 0; kind < kKindCount; ++kind) {
     auto* button = new QRadioButton(QString::fromUtf8(kKindCaptions[kind]), group);
     fKinds->addButton(button, kind);
     groupLayout->addWidget(button);
   }
   fKinds->button(0)->setChecked(true);
 
+  // Both choices are kept for the run, so the window opens again as the person left it.
+  TPrintOptions& kept = PrintOptions();
   fShowSubject = new QCheckBox(QStringLiteral("إظهار المادة"), this);
   fShowSubject->setToolTip(QStringLiteral("في جداول المعلمين: اسم المادة بجانب رمز الشعبة"));
+  fShowSubject->setChecked(kept.showSubject);
+  connect(fShowSubject, &QCheckBox::toggled, this, [](bool on) { PrintOptions().showSubject = on; });
+  // A school without rooms shows the box off, without forgetting the choice for one that has them.
+  const bool hasRooms = School().HasRooms();
+  fShowRooms = new QCheckBox(QStringLiteral("إظهار القاعات"), this);
+  fShowRooms->setChecked(hasRooms && kept.showRooms);
+  connect(fShowRooms, &QCheckBox::toggled, this, [](bool on) { PrintOptions().showRooms = on; });
+  fShowRooms->setEnabled(hasRooms);
+  fShowRooms->setToolTip(
+      QString::fromUtf8(hasRooms ? "في جداول المعلمين والشعب: قاعة كل درس تحت الدرس" : kNoRoomsHint));
+  QAbstractButton* roomsKind = KindButton(TPrintKind::RoomTimetables);
+  roomsKind->setEnabled(hasRooms);
+  roomsKind->setToolTip(QString::fromUtf8(hasRooms ? "أسبوع كل قاعة في صفحة" : kNoRoomsHint));
   fPdfChoice = new QCheckBox(QStringLiteral("حفظ كملف PDF بدلاً من الطابعة"), this);
 
   // The school's own address heads every page; kept in the settings, so it is asked once.
@@ -70,6 +87,7 @@ TPrintForm::TPrintForm(QWidget* parent, TFileChooser chooseFile)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
   layout->addWidget(fShowSubject);
+  layout->addWidget(fShowRooms);
   layout->addWidget(fPdfChoice);
   layout->addWidget(webLabel);
   layout->addWidget(fWebAddress);
@@ -84,11 +102,11 @@ QAbstractButton* TPrintForm::KindButton(TPrintKind kind) const { return fKinds->
 
 void TPrintForm::PrintChosen() {
   const TPrintKind kind = ChosenKind();
-  const TPrintOptions options{.showSubject = fShowSubject->isChecked()};
+  const TPrintOptions options{.showSubject = fShowSubject->isChecked(), .showRooms = fShowRooms->isChecked()};
   QString outcome;
-  fLastResult =
-      PrintOnPrinterOrPdf(this, fPdfChoice->isChecked(), fChooseFile, kKindCaptions[static_cast<int>(kind)],
-                          QDate::currentDate(), [kind, options](TPrintDevice& device) { return PrintKind(kind, device, options); }, outcome);
+  fLastResult = PrintOnPrinterOrPdf(
+      this, fPdfChoice->isChecked(), fChooseFile, kKindCaptions[static_cast<int>(kind)], QDate::currentDate(),
+      [kind, options](TPrintDevice& device) { return PrintKind(kind, device, options); }, outcome);
   if (fLastResult == TPrintResult::Printed) emit Printed(outcome);
 }
 
@@ -117,7 +135,8 @@ TPrintResult PrintOnPrinterOrPdf(QWidget* parent, bool pdf, const TFileChooser& 
     TPdfPrintDevice device(path, {});
     result = print(device);
   }
-  if (result == TPrintResult::Printed) outcome = QStringLiteral("كُتب الملف ") + QString::fromStdString(IsolatedPathText(*file));
+  if (result == TPrintResult::Printed)
+    outcome = QStringLiteral("كُتب الملف ") + QString::fromStdString(IsolatedPathText(*file));
   return result;
 }
 

@@ -16,6 +16,9 @@ class QPushButton;
 
 namespace vantorel {
 
+// The hint of a rooms choice that is off because the school names no rooms yet.
+inline constexpr const char* kNoRoomsHint = "لا قاعات في بيانات المدرسة بعد: تُضاف القاعات في نافذة القاعات.";
+
 class TPrintForm : public QDialog {
   Q_OBJECT
  public:
@@ -27,6 +30,7 @@ class TPrintForm : public QDialog {
   QPushButton* CancelButton() const { return fCancelButton; }
   QCheckBox* PdfChoice() const { return fPdfChoice; }
   QCheckBox* ShowSubjectChoice() const { return fShowSubject; }
+  QCheckBox* ShowRoomsChoice() const { return fShowRooms; }
   QLineEdit* WebAddressField() const { return fWebAddress; }
   QAbstractButton* KindButton(TPrintKind kind) const;
   // What the last press of the print button gave; nothing before the first.
@@ -43,6 +47,7 @@ class TPrintForm : public QDialog {
   QButtonGroup* fKinds = nullptr;
   QCheckBox* fPdfChoice = nullptr;
   QCheckBox* fShowSubject = nullptr;
+  QCheckBox* fShowRooms = nullptr;
   QLineEdit* fWebAddress = nullptr;
   QPushButton* fPrintButton = nullptr;
   QPushButton* fCancelButton = nullptr;

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QPrintDialog>
 #include <QCheckBox>
 #include <QDate>
+#include <QPrintDialog>
 #include <QPushButton>
 
 #include "UiTestSupport.h"
+#include "base/FileBytes.h"
 #include "reports/PrintTestSchool.h"
 #include "support/SchoolFixture.h"
 #include "support/ScriptedPort.h"
@@ -23,8 +24,10 @@ class PrintFormTest : public SchoolFixture {
     SchoolFixture::SetUp();
     BuildPrintTestSchool(b);
     std::filesystem::create_directories(folder);
+    PrintOptions() = {};
   }
   void TearDown() override {
+    PrintOptions() = {};
     std::filesystem::remove_all(folder);
     SchoolFixture::TearDown();
   }
@@ -119,6 +122,50 @@ TEST_F(PrintFormTest, ThePrinterDialogOffersEveryPageOfTheChosenPrintout) {
   EXPECT_EQ(maxPage, 1);
   EXPECT_EQ(fromPage, 1);
   EXPECT_EQ(toPage, 1);
+}
+
+// A school without rooms has no rooms to show: both room choices are off, and their hints say why.
+TEST_F(PrintFormTest, WithoutRoomsTheRoomChoicesAreOffAndSayWhy) {
+  TPrintForm form(nullptr, Chooser(std::nullopt));
+  EXPECT_EQ(form.ShowRoomsChoice()->text(), QStringLiteral("إظهار القاعات"));
+  EXPECT_FALSE(form.ShowRoomsChoice()->isEnabled());
+  EXPECT_FALSE(form.ShowRoomsChoice()->isChecked());
+  QAbstractButton* roomsKind = form.KindButton(TPrintKind::RoomTimetables);
+  EXPECT_EQ(roomsKind->text(), QStringLiteral("جداول القاعات"));
+  EXPECT_FALSE(roomsKind->isEnabled());
+  for (const QWidget* choice :
+       {static_cast<const QWidget*>(form.ShowRoomsChoice()), static_cast<const QWidget*>(roomsKind)})
+    EXPECT_TRUE(choice->toolTip().contains(QStringLiteral("لا قاعات"))) << choice->toolTip().toStdString();
+}
+
+// With rooms, the option is off at first; ticked, the sections' pages carry the rooms, and the
+// window opens ticked the next time. The rooms' own pages are one a room.
+TEST_F(PrintFormTest, WithRoomsTheOptionPrintsThemAndIsKeptForTheNextTime) {
+  AddPrintTestRooms(b);
+  const std::filesystem::path pdf = folder / "sections.pdf";
+  {
+    TPrintForm form(nullptr, Chooser(pdf));
+    ASSERT_TRUE(form.ShowRoomsChoice()->isEnabled());
+    EXPECT_FALSE(form.ShowRoomsChoice()->isChecked());
+    form.KindButton(TPrintKind::SectionTimetables)->click();
+    form.ShowRoomsChoice()->click();
+    form.PdfChoice()->setChecked(true);
+    form.show();
+    SaveScreenshot(form, "print-form-rooms");
+    form.PrintButton()->click();
+    EXPECT_EQ(form.LastResult(), TPrintResult::Printed);
+  }
+  EXPECT_EQ(ReadFileBytes(pdf).substr(0, 5), "%PDF-");
+  EXPECT_TRUE(PrintOptions().showRooms);
+
+  TPrintForm again(nullptr, Chooser(folder / "rooms.pdf"));
+  EXPECT_TRUE(again.ShowRoomsChoice()->isChecked());
+  again.KindButton(TPrintKind::RoomTimetables)->click();
+  again.PdfChoice()->setChecked(true);
+  again.PrintButton()->click();
+  EXPECT_EQ(again.LastResult(), TPrintResult::Printed);
+  EXPECT_TRUE(std::filesystem::exists(folder / "rooms.pdf"));
+  EXPECT_TRUE(port.Messages().empty());
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "reports/print/RoomWeek.h"
+
+#include <algorithm>
+
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/Room.h"
+#include "model/Section.h"
+#include "model/Subject.h"
+#include "school/School.h"
+
+namespace vantorel {
+
+namespace {
+
+int CellIndex(int day, int period) { return (day - 1) * kMaxPeriods + (period - 1); }
+
+}  // namespace
+
+TRoomWeek::TRoomWeek(const tRoom& room) : fRoom(room) {
+  for (const tHour* hour : School().Hours()) {
+    if (hour->Room() != &room || !hour->done()) continue;
+    if (hour->Day() < 1 || hour->Day() > kMaxDays) continue;
+    for (int p = std::max(hour->Lesson(), 1); p <= hour->LastPeriod() && p <= kMaxPeriods; ++p)
+      fCells[static_cast<size_t>(CellIndex(hour->Day(), p))] = hour;
+  }
+}
+
+const tHour* TRoomWeek::At(int day, int period) const {
+  if (day < 1 || day > kMaxDays || period < 1 || period > kMaxPeriods) return nullptr;
+  return fCells[static_cast<size_t>(CellIndex(day, period))];
+}
+
+std::string RoomTitleText(const tRoom& room) {
+  std::string title = "القاعة : " + room.name();
+  if (!room.code().empty() && room.code() != room.name()) title += " (" + room.code() + ")";
+  if (room.Capacity() > 0) title += "    المقاعد: " + std::to_string(room.Capacity());
+  std::string subjects;
+  for (const tSubject* subject : room.Subjects()) subjects += (subjects.empty() ? "" : "، ") + subject->name();
+  if (!subjects.empty()) title += "    المواد: " + subjects;
+  return title;
+}
+
+std::string LessonSectionsText(const tHour& hour) {
+  std::string text;
+  if (hour.Element() != nullptr) {
+    for (const tSection* section : hour.Element()->UpSections()) {
+      if (!text.empty()) text += "+";
+      text += section->code();
+    }
+  }
+  if (text.empty() && hour.Section() != nullptr) text = hour.Section()->code();
+  return text;
+}
+
+std::vector<std::string> RoomCellLines(const tHour& hour) {
+  return {LessonSectionsText(hour), hour.SubjectName(), hour.TeacherName()};
+}
+
+std::string LessonRoomText(const tHour& hour) {
+  return hour.Room() != nullptr ? hour.Room()->ShortName() : std::string();
+}
+
+}  // namespace vantorel
