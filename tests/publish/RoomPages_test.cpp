@@ -7,6 +7,7 @@
 
 #include "publish/PublishSite.h"
 #include "publish/SiteAssets.h"
+#include "SiteFileText.h"
 #include "support/RoomsSchool.h"
 #include "support/SchoolFixture.h"
 
@@ -14,25 +15,6 @@ namespace vantorel {
 namespace {
 
 constexpr const char* kLabHtml = "مختبر &quot;أ&quot; &amp; &lt;ب&gt;, ركن;1";
-
-int Count(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
-
-std::string File(const std::vector<TSiteFile>& files, const std::string& name) {
-  for (const TSiteFile& file : files)
-    if (file.name == name) return file.content;
-  ADD_FAILURE() << "no file " << name;
-  return {};
-}
-
-bool HasFile(const std::vector<TSiteFile>& files, const std::string& name) {
-  for (const TSiteFile& file : files)
-    if (file.name == name) return true;
-  return false;
-}
 
 TPublishOptions WithTerm() { return {{2026, 9, 1}, TTerm{{2026, 9, 1}, {2026, 9, 30}, "20260901T080000Z"}}; }
 

@@ -6,7 +6,8 @@
 //   science in the laboratory kLab, whose name needs escaping in HTML and iCalendar; "قاعة احتياط"
 //   serves nothing and cannot be used in day 1's first period.
 //   Day 1: g1 has math (A) then science (B); g2 science (B) then math (A). Period 3 is free.
-//   Teacher C teaches nothing. The rooms are placed as after a run.
+//   Teacher C teaches art to g1, a lesson not placed: C is free all week. The rooms are placed as
+//   after a run.
 //
 // Needs the engine (the room placement) in the test program.
 #include <gtest/gtest.h>
@@ -33,7 +34,8 @@ struct RoomsSchool {
 
   // Call inside the test, once its fixture has made the school.
   void Build() {
-    b.Days(2, 3).Grade("g", 2).Subject("math").Subject("science").Teacher("A").Teacher("B").Teacher("C");
+    b.Days(2, 3).Grade("g", 2).Subject("math").Subject("science").Subject("art");
+    b.Teacher("A").Teacher("B").Teacher("C");
     s1 = b.Section("g", 1);
     s2 = b.Section("g", 2);
     s1->SetHomeRoom(b.school().CreateRoom("قاعة 1"));
@@ -46,6 +48,7 @@ struct RoomsSchool {
     science1 = b.Place(b.Assign("B", "science", s1, 1), 1, 2);
     science2 = b.Place(b.Assign("B", "science", s2, 1), 1, 1);
     math2 = b.Place(b.Assign("A", "math", s2, 1), 1, 2);
+    b.Assign("C", "art", s1, 1);
     const TRoomPlacementResult rooms = PlaceRooms();
     ASSERT_EQ(rooms.placed, 4);
     for (const tHour* hour : {math1, science1, science2, math2}) ASSERT_NE(hour->Room(), nullptr);

@@ -226,7 +226,12 @@ TEST_F(DailyCoverFormTest, InASchoolWithRoomsLinesNameTheirRoomAndFreeRoomsFollo
   EXPECT_EQ(form.Lines()->horizontalHeaderItem(3)->text(), QStringLiteral("القاعة"));
   EXPECT_EQ(form.Lines()->item(0, 3)->text(), QStringLiteral("قاعة 1"));
   EXPECT_EQ(form.Lines()->item(1, 3)->text(), QStringLiteral("قاعة 2"));
-  EXPECT_NE(qobject_cast<QComboBox*>(form.Lines()->cellWidget(0, form.CoverColumn())), nullptr);
+  // C, free all day, takes both.
+  for (int row = 0; row < 2; ++row) {
+    auto* choices = qobject_cast<QComboBox*>(form.Lines()->cellWidget(row, form.CoverColumn()));
+    ASSERT_NE(choices, nullptr);
+    EXPECT_TRUE(choices->currentText().startsWith(QStringLiteral("C ("))) << choices->currentText().toStdString();
+  }
 
   const QString spare = QString::fromUtf8(RoomsSchool::kSpare);
   const QString lab = QString::fromUtf8(RoomsSchool::kLab);
