@@ -1,9 +1,9 @@
 // A room's page: its week as the section and teacher pages show theirs, each lesson by its sections
 // with the subject and teachers under them, so that whoever looks for a free room or for where a
-// class meets finds it. The room's week comes from the lessons' rooms (cover/RoomWeek).
+// class meets finds it. The room's week comes from the lessons' rooms (cover/RoomUse).
 #include <algorithm>
 
-#include "cover/RoomWeek.h"
+#include "cover/RoomUse.h"
 #include "model/Room.h"
 #include "model/Section.h"
 #include "model/Subject.h"
@@ -16,7 +16,7 @@
 namespace vantorel {
 namespace {
 
-TScheduleGrid RoomGrid(const TRoomWeek& week) {
+TScheduleGrid RoomGrid(const TRoomLessons& week) {
   const int days = std::min(School().DayCount(), kMaxDays);
   const int periods = std::min(School().DayLen(), kMaxPeriods);
   TScheduleGrid grid;
@@ -26,7 +26,7 @@ TScheduleGrid RoomGrid(const TRoomWeek& week) {
       TScheduleCell& cell = grid.At(d, p);
       cell.day = d;
       cell.period = p;
-      cell.session = RoomWeekAt(week, d, p);
+      cell.session = LessonInRoomAt(week, d, p);
     }
   }
   return grid;
@@ -35,7 +35,7 @@ TScheduleGrid RoomGrid(const TRoomWeek& week) {
 // The bell times of the headings: those of the room's lessons when they all keep one schedule (an
 // empty room: the school's first); when grades of different schedules share the room, none, and
 // each lesson shows its own times.
-TTiming* HeadingTiming(const TRoomWeek& week) {
+TTiming* HeadingTiming(const TRoomLessons& week) {
   TTiming* common = nullptr;
   for (const tHour* hour : week) {
     if (hour == nullptr) continue;
@@ -68,7 +68,7 @@ std::string About(const tRoom& room) {
 std::string RoomPage(const tRoom& room, const TSiteContext& site) {
   std::string html = PageStart({room.name(), site.schoolName, "week", {}});
   html += About(room);
-  const TRoomWeek week = RoomWeek(room);
+  const TRoomLessons week = RoomLessons(room);
   html += WeekTable(RoomGrid(week), HeadingTiming(week), TWeekOwner::Room);
   return html + PageEnd();
 }

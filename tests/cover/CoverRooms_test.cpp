@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cover/DailyCover.h"
-#include "cover/RoomWeek.h"
+#include "cover/RoomUse.h"
 #include "model/Teacher.h"
 #include "support/EngineFixture.h"
 #include "support/RoomsSchool.h"
@@ -72,15 +72,15 @@ TEST_F(CoverRoomsTest, ARoomsWeekHoldsEachLessonOverItsPeriods) {
   tHour* block = school.b.Place(school.b.Assign("A", "project", school.s1, 2), 2, 1);
   PlaceRooms();
   ASSERT_EQ(block->Room(), school.s1->HomeRoom());
-  const TRoomWeek home = RoomWeek(*school.s1->HomeRoom());
-  EXPECT_EQ(RoomWeekAt(home, 1, 1), school.math1);
-  EXPECT_EQ(RoomWeekAt(home, 2, 1), block);
-  EXPECT_EQ(RoomWeekAt(home, 2, 2), block);
-  EXPECT_EQ(RoomWeekAt(home, 2, 3), nullptr);
-  const TRoomWeek lab = RoomWeek(*school.science1->Room());
-  EXPECT_EQ(RoomWeekAt(lab, 1, 1), school.science2);
-  EXPECT_EQ(RoomWeekAt(lab, 1, 2), school.science1);
-  EXPECT_EQ(RoomWeekAt(lab, 7, 1), nullptr);
+  const TRoomLessons home = RoomLessons(*school.s1->HomeRoom());
+  EXPECT_EQ(LessonInRoomAt(home, 1, 1), school.math1);
+  EXPECT_EQ(LessonInRoomAt(home, 2, 1), block);
+  EXPECT_EQ(LessonInRoomAt(home, 2, 2), block);
+  EXPECT_EQ(LessonInRoomAt(home, 2, 3), nullptr);
+  const TRoomLessons lab = RoomLessons(*school.science1->Room());
+  EXPECT_EQ(LessonInRoomAt(lab, 1, 1), school.science2);
+  EXPECT_EQ(LessonInRoomAt(lab, 1, 2), school.science1);
+  EXPECT_EQ(LessonInRoomAt(lab, 7, 1), nullptr);
   EXPECT_EQ(Names(FreeRoomsAt(2, 2)), (std::vector<std::string>{"قاعة 2", RoomsSchool::kLab, RoomsSchool::kSpare}));
 }
 

@@ -15,7 +15,7 @@
 #include <cstdlib>
 
 #include "base/PersonPort.h"
-#include "cover/RoomWeek.h"
+#include "cover/RoomUse.h"
 #include "history/DailyCoverRecord.h"
 #include "model/Globals.h"
 #include "model/Room.h"

@@ -1,4 +1,4 @@
-#include "cover/RoomWeek.h"
+#include "cover/RoomUse.h"
 
 #include "model/Hour.h"
 #include "model/Room.h"
@@ -13,8 +13,8 @@ size_t Cell(int day, int period) { return static_cast<size_t>((day - 1) * kMaxPe
 
 }  // namespace
 
-TRoomWeek RoomWeek(const tRoom& room) {
-  TRoomWeek week{};
+TRoomLessons RoomLessons(const tRoom& room) {
+  TRoomLessons week{};
   for (const tHour* hour : SchoolData().Hours()) {
     if (!hour->done() || hour->Room() != &room) continue;
     for (int p = hour->Lesson(); p <= hour->LastPeriod(); ++p) {
@@ -24,7 +24,7 @@ TRoomWeek RoomWeek(const tRoom& room) {
   return week;
 }
 
-const tHour* RoomWeekAt(const TRoomWeek& week, int day, int period) {
+const tHour* LessonInRoomAt(const TRoomLessons& week, int day, int period) {
   return InWeek(day, period) ? week[Cell(day, period)] : nullptr;
 }
 

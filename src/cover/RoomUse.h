@@ -13,11 +13,11 @@ class tHour;
 class tRoom;
 
 // One cell a period, day 1 first, as the grids are stored; none where the room is empty.
-using TRoomWeek = std::array<const tHour*, kMaxDays * kMaxPeriods>;
+using TRoomLessons = std::array<const tHour*, kMaxDays * kMaxPeriods>;
 
-TRoomWeek RoomWeek(const tRoom& room);
+TRoomLessons RoomLessons(const tRoom& room);
 // The lesson in the week's cell (day and period 1-based), or none.
-const tHour* RoomWeekAt(const TRoomWeek& week, int day, int period);
+const tHour* LessonInRoomAt(const TRoomLessons& week, int day, int period);
 
 // The rooms that hold no lesson and can be used at the period of the school day, in list order.
 std::vector<const tRoom*> FreeRoomsAt(int day, int period);
