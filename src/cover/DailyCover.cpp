@@ -7,6 +7,7 @@
 #include "model/BackupHour.h"
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/Subject.h"
@@ -19,16 +20,16 @@ size_t Index(const tTeacher* teacher) { return static_cast<size_t>(teacher->ndx(
 
 int WeekPeriods() { return std::min(SchoolData().DayLen(), kMaxPeriods); }
 
-std::string SectionCodes(const tElement* element) {
+}  // namespace
+
+std::string SectionCodes(const tElement& element) {
   std::string codes;
-  for (const tSection* section : element->UpSections()) {
+  for (const tSection* section : element.UpSections()) {
     if (!codes.empty()) codes += "، ";
     codes += section->code();
   }
   return codes;
 }
-
-}  // namespace
 
 const char* CoverKindKey(TCoverKind kind) {
   switch (kind) {
@@ -83,8 +84,8 @@ TDailyCover::TDailyCover(int day, std::vector<TAbsence> absences, TCoverTally ta
       const tHour* hour = teacher->GetSessionTbl(day, period);
       if (hour == nullptr) continue;
       const tSubject* subject = hour->Subject();
-      fLines.push_back({period, teacher, SectionCodes(hour->Element()), subject ? subject->name() : "", nullptr,
-                        TCoverKind::Uncovered});
+      fLines.push_back({period, teacher, SectionCodes(*hour->Element()), subject ? subject->name() : "", nullptr,
+                        TCoverKind::Uncovered, hour->Room() != nullptr ? hour->Room()->name() : ""});
       fLineSection.push_back(hour->Element()->section());
     }
   }

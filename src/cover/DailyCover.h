@@ -11,8 +11,13 @@
 
 namespace vantorel {
 
+class tElement;
 class tSection;
 class tTeacher;
+
+// The codes of the lesson's sections, "، " between them, as the cover's lines and the rooms' weeks
+// name a lesson.
+std::string SectionCodes(const tElement& element);
 
 // How a lesson is covered; the order is the proposal's order of preference.
 enum class TCoverKind { StandbyDuty, FreeTeacher, CombinedClass, Uncovered };
@@ -50,6 +55,7 @@ struct TCoverLine {
   std::string subject;
   const tTeacher* cover = nullptr;  // nullptr when Uncovered
   TCoverKind kind = TCoverKind::Uncovered;
+  std::string room;  // the name of the room the lesson is in; empty when it has none
 };
 
 // A teacher who could take a line, and how.

@@ -1,6 +1,7 @@
 #include "publish/PublishSite.h"
 
 #include "base/Clock.h"
+#include "model/Room.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "publish/SiteAssets.h"
@@ -26,7 +27,7 @@ std::string TermProblem(const TTerm& term) {
 std::vector<TSiteFile> BuildSite(const TPublishOptions& options) {
   const TSiteContext site{School().SchoolRec().name(), options.published, options.term.has_value()};
   std::vector<TSiteFile> files;
-  files.push_back({kStyleFile, kSiteStyle});
+  files.push_back({kStyleFile, std::string(kSiteStyle) + (School().HasRooms() ? kRoomStyle : "")});
   files.push_back({kScriptFile, SiteScript()});
   files.push_back({kIndexFile, IndexPage(site)});
   files.push_back({kSchoolFile, SchoolPage(site)});
@@ -40,6 +41,7 @@ std::vector<TSiteFile> BuildSite(const TPublishOptions& options) {
     files.push_back({TeacherFile(number, ".html"), TeacherPage(*teacher, number, site)});
     if (options.term) files.push_back({TeacherFile(number, ".ics"), TeacherCalendar(*teacher, *options.term)});
   }
+  for (const tRoom* room : School().Rooms()) files.push_back({RoomFile(room->ndx() + 1, ".html"), RoomPage(*room, site)});
   return files;
 }
 

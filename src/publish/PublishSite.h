@@ -1,8 +1,8 @@
 #pragma once
 // The school's timetables as a static web site: a folder that works from any web server, shared
 // drive or USB stick, opened straight from the disk. An index page, a page per section and per
-// teacher, the whole-school table, and with the term's dates an iCalendar file per teacher and
-// per section.
+// teacher (and per room, when the school has rooms), the whole-school table, and with the term's
+// dates an iCalendar file per teacher and per section.
 #include <filesystem>
 #include <optional>
 #include <string>

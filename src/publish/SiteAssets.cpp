@@ -77,6 +77,11 @@ table.wide td.duty{background:#fdf1cf}
 }
 )css";
 
+const char* const kRoomStyle = R"css(/* rooms */
+.room{font-weight:bold;color:#17456e}
+@media print{.room{color:inherit}}
+)css";
+
 std::string SiteScript() {
   std::string script = R"js(// Vantorel: today's row, and the search box of the index.
 (function () {

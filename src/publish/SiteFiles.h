@@ -13,12 +13,13 @@ inline constexpr const char* kScriptFile = "site.js";
 // replaced by the next publish, and what else is in it is the person's and stays.
 inline constexpr const char* kMarkerFile = ".vantorel-site";
 
-// "section-3.html", "teacher-12.ics": `number` is the record's 1-based place in its list.
+// "section-3.html", "teacher-12.ics", "room-2.html": `number` is the record's 1-based place in its list.
 inline std::string SectionFile(int number, const char* extension) {
   return "section-" + std::to_string(number) + extension;
 }
 inline std::string TeacherFile(int number, const char* extension) {
   return "teacher-" + std::to_string(number) + extension;
 }
+inline std::string RoomFile(int number, const char* extension) { return "room-" + std::to_string(number) + extension; }
 
 }  // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include "base/Utils.h"
 #include "model/Grade.h"
+#include "model/Room.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "publish/HtmlPage.h"
@@ -44,12 +45,17 @@ std::string IndexPage(const TSiteContext& site) {
   html += "<p class=\"date\">نُشرت في " + DateText(site.published) + "</p>\n";
   html += "<p><a href=\"" + std::string(kSchoolFile) + "\">جدول المدرسة كاملًا</a></p>\n";
   // Hidden until the script shows it: without the script it could not narrow anything.
-  html += "<div class=\"search\" hidden><label for=\"q\">ابحث عن شعبة أو معلم</label> "
-          "<input type=\"search\" id=\"q\" autocomplete=\"off\"></div>\n";
+  const bool rooms = School().HasRooms();
+  html += std::string("<div class=\"search\" hidden><label for=\"q\">") +
+          (rooms ? "ابحث عن شعبة أو معلم أو قاعة" : "ابحث عن شعبة أو معلم") +
+          "</label> <input type=\"search\" id=\"q\" autocomplete=\"off\"></div>\n";
   html += LinkList("sections", "الشُعب", School().Sections(), SectionTitle,
                    [](int n) { return SectionFile(n, ".html"); });
   html += LinkList("teachers", "المعلمون", School().Teachers(), [](const tTeacher& t) { return t.name(); },
                    [](int n) { return TeacherFile(n, ".html"); });
+  if (rooms)
+    html += LinkList("rooms", "القاعات", School().Rooms(), [](const tRoom& r) { return r.name(); },
+                     [](int n) { return RoomFile(n, ".html"); });
   return html + PageEnd();
 }
 

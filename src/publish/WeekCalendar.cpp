@@ -4,6 +4,7 @@
 
 #include "base/Utils.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "publish/SitePages.h"
@@ -53,6 +54,8 @@ std::string Events(const TScheduleGrid& grid, TTiming* timing, const TCalendarOw
       ics += IcsLine("SUMMARY:" + IcsText(EventSummary(*run.cell, owner.kind)));
       if (run.cell->session != nullptr && owner.kind == TWeekOwner::Section)
         ics += IcsLine("DESCRIPTION:" + IcsText(SessionTeacherNames(*run.cell->session)));
+      if (run.cell->session != nullptr && run.cell->session->Room() != nullptr)
+        ics += IcsLine("LOCATION:" + IcsText(run.cell->session->Room()->name()));
       ics += "END:VEVENT\r\n";
     }
   }

@@ -1,7 +1,7 @@
 #pragma once
 // A teacher's or a section's week as an iCalendar file: one weekly event per lesson (a block being
 // one event) and per substitute duty, from the first such weekday of the term to its last day, at
-// the bell times. Times are the school's local clock times ("floating"): the data set names no
+// the bell times; a lesson in a room has the room as its location. Times are the school's local clock times ("floating"): the data set names no
 // time zone, and a timetable means the school's clock wherever the reader's device is set.
 #include <string>
 

@@ -17,6 +17,13 @@ TTiming* WeekTiming(const tTeacher& teacher) {
   return teacher.Timing() != nullptr ? teacher.Timing() : School().GetTiming(0);
 }
 
+TTiming* LessonTiming(const tHour& hour) {
+  const tElement* element = hour.Element();
+  if (element != nullptr && element->GetTiming() != nullptr) return element->GetTiming();
+  if (element != nullptr && !element->UpSections().empty()) return WeekTiming(*element->UpSections().front());
+  return School().GetTiming(0);
+}
+
 std::vector<TCellRun> DayRuns(const TScheduleGrid& grid, int day, TTiming* timing) {
   std::vector<TCellRun> runs;
   for (int p = 1; p < grid.columns; ++p) {

@@ -10,12 +10,16 @@
 namespace vantorel {
 
 class TTiming;
+class tHour;
 class tSection;
 class tTeacher;
 
 // The bell schedule that times the owner's week: its own, else the school's first.
 TTiming* WeekTiming(const tSection& section);
 TTiming* WeekTiming(const tTeacher& teacher);
+// The bell schedule that times one lesson wherever it is shown (a room holds lessons of several
+// grades): its assignment's own, else its first section's week, else the school's first.
+TTiming* LessonTiming(const tHour& hour);
 
 struct TClockSpan {
   int start = 0;  // minutes since midnight

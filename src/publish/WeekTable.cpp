@@ -4,7 +4,9 @@
 
 #include "base/TextUtil.h"
 #include "base/Utils.h"
+#include "cover/DailyCover.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/Timing.h"
 #include "publish/HtmlPage.h"
 #include "publish/WeekRuns.h"
@@ -46,17 +48,30 @@ std::string PeriodLabel(const TCellRun& run) {
   return label;
 }
 
+// What a lesson's cell shows, then the lines under it: a section's page the subject and teachers, a
+// teacher's the section and subject, a room's the sections, subject and teachers.
+std::vector<std::string> LessonTexts(const tHour& session, TWeekOwner owner) {
+  std::vector<std::string> texts;
+  switch (owner) {
+    case TWeekOwner::Section: texts = {PrintedLessonText(session, true), SessionTeacherNames(session)}; break;
+    case TWeekOwner::Teacher: texts = {PrintedLessonText(session, false), session.SubjectName()}; break;
+    case TWeekOwner::Room:
+      texts = {SectionCodes(*session.Element()), session.SubjectName(), SessionTeacherNames(session)};
+      break;
+  }
+  return texts;
+}
+
 std::string RunCell(const TCellRun& run, TTiming* timing, TWeekOwner owner) {
   const TScheduleCell& cell = *run.cell;
   const int span = run.lastPeriod - run.firstPeriod + 1;
   std::string html = "<td";
   if (span > 1) html += " colspan=\"" + std::to_string(span) + "\"";
-  std::string text = cell.duty != nullptr ? cell.text : std::string();
-  std::string detail;
+  std::vector<std::string> texts{cell.duty != nullptr ? cell.text : std::string()};
   if (cell.session != nullptr) {
-    text = PrintedLessonText(*cell.session, owner == TWeekOwner::Section);
+    texts = LessonTexts(*cell.session, owner);
     html += " class=\"s\"";
-    detail = owner == TWeekOwner::Section ? SessionTeacherNames(*cell.session) : cell.session->SubjectName();
+    if (owner == TWeekOwner::Room) timing = LessonTiming(*cell.session);
   } else {
     html += cell.duty != nullptr ? " class=\"duty\"" : " class=\"free\"";
   }
@@ -64,8 +79,13 @@ std::string RunCell(const TCellRun& run, TTiming* timing, TWeekOwner owner) {
   if (const auto time = RunTime(run, timing)) html += " " + ClockSpanHtml(time->start, time->end);
   // As on paper: a free period shows nothing, the scheduling states ("مشغول", "*") mean nothing to a
   // reader.
-  html += "</span><span class=\"what\">" + Html(text);
-  if (!detail.empty()) html += "<span class=\"sub\">" + Html(detail) + "</span>";
+  html += "</span><span class=\"what\">" + Html(texts.front());
+  for (size_t i = 1; i < texts.size(); ++i) {
+    if (!texts[i].empty()) html += "<span class=\"sub\">" + Html(texts[i]) + "</span>";
+  }
+  // Where the lesson meets, last: the line a pupil looks for on the way to it.
+  if (cell.session != nullptr && owner != TWeekOwner::Room && cell.session->Room() != nullptr)
+    html += "<span class=\"sub room\">" + Html(cell.session->Room()->name()) + "</span>";
   return html + "</span></td>";
 }
 

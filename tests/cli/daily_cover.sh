@@ -70,4 +70,22 @@ echo "not a database" >"$work/other.vtr.cover.db"
 expect_exit 2 "$cli" cover "$work/other.vtr" --date 2026-12-13 --absent "$absent" --confirm
 grep -q "other.vtr.cover.db" "$work/err" || fail "the damaged history was not named: $(cat "$work/err")"
 [ "$(cat "$work/other.vtr.cover.db")" = "not a database" ] || fail "the damaged history was written"
+# A school without rooms prints no room; the same sample given a home room for each section prints
+# each lesson's room last, as the data file has it.
+expect_exit 0 "$cli" cover "$work/school.vtr" --date 2026-12-13 --absent "$absent"
+! grep -q "room:" "$work/out" || fail "a school without rooms printed rooms: $(cat "$work/out")"
+python3 - "$(dirname "$0")/../../data/sample-school.json" "$work/rooms.json" <<'PY'
+import json, sys
+source = json.load(open(sys.argv[1]))
+codes = [f"{g['code']}{n}" for g in source["grades"] for n in range(1, g["sections"] + 1)]
+source["rooms"] = [{"name": "قاعة " + code, "home_sections": [code]} for code in codes]
+json.dump(source, open(sys.argv[2], "w"), ensure_ascii=False)
+PY
+expect_exit 0 "$cli" build "$work/rooms.json" -o "$work/rooms-built.vtr"
+expect_exit 0 "$cli" run "$work/rooms-built.vtr" -o "$work/rooms.vtr"
+expect_exit 0 "$cli" cover "$work/rooms.vtr" --date 2026-12-13 --absent "$absent"
+# Every lesson is in its section's home room: the room named after the line's section.
+awk -F'\t' '/^period / { if ($NF != "room: قاعة " $2) { print; bad = 1 } } END { exit bad }' "$work/out" ||
+  fail "a lesson line does not end with its section's room: $(cat "$work/out")"
+[ "$(grep -c $'\troom: ' "$work/out")" -eq "$(grep -c '^period ' "$work/out")" ] || fail "lines without a room"
 echo "daily cover: ok ($lessons lessons)"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "SiteFileText.h"
 #include "model/Hour.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
@@ -19,12 +20,6 @@ namespace vantorel {
 namespace {
 
 constexpr const char* kMarkupName = "<script>alert(\"x\")</script>";
-
-int Count(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
 
 class PublishSiteTest : public SchoolFixture {
  protected:
@@ -49,13 +44,6 @@ class PublishSiteTest : public SchoolFixture {
     b.Place(math, 1, 4);
     b.Place(math, 3, 1);
     school().CreateBackupHour(2, 3, b.TeacherNamed(kMarkupName));
-  }
-
-  std::string File(const std::vector<TSiteFile>& files, const std::string& name) {
-    for (const TSiteFile& file : files)
-      if (file.name == name) return file.content;
-    ADD_FAILURE() << "no file " << name;
-    return {};
   }
 
   // Wednesday 2 September to Monday 7 September 2026: Sunday and Monday come once, Tuesday never.

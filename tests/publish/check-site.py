@@ -10,10 +10,17 @@ no console error, no request leaving the folder, nothing wider than the screen; 
 finds a name typed with plain letters; a section page prints on one A4 page. Screenshots of a
 section page at both widths and of its printout go to SCREENS_DIR.
 
+Then the same sample with rooms (its source, SAMPLE.json, given home rooms, laboratories, a computer
+room and a gym whose names need escaping): every page again parses and links within the site, each
+room's page is reached from the index and shows the room's name as it was given, every calendar
+event in a room has it as LOCATION, and the room pages with a section's and a teacher's open in
+Chromium at both widths; screenshots of a laboratory's page go to SCREENS_DIR.
+
 Exit 77 (skipped) only when chromium is not installed.
 """
 import base64
 import datetime
+import html
 import html.parser
 import json
 import os
@@ -40,6 +47,33 @@ def run(*command):
     result = subprocess.run(command, capture_output=True, text=True, timeout=120)
     if result.returncode != 0:
         sys.exit(f"{' '.join(map(str, command))}: exit {result.returncode}\n{result.stdout}{result.stderr}")
+
+
+LAB = 'مختبر "أ" & <ب>'
+
+
+def rooms_source(sample):
+    """The sample's source with rooms: a home room per section, two laboratories, a computer room and
+    a gym that cannot be used in the week's first period."""
+    source = json.loads(pathlib.Path(sample).with_suffix(".json").read_text(encoding="utf-8"))
+    sections = [f"{g['code']}{n}" for g in source["grades"] for n in range(1, g["sections"] + 1)]
+    source["rooms"] = [{"name": "قاعة " + code, "home_sections": [code]} for code in sections] + [
+        {"name": LAB, "code": "م1", "capacity": 24, "subjects": ["مختبر العلوم"]},
+        {"name": "مختبر 2", "subjects": ["مختبر العلوم"]},
+        {"name": "قاعة الحاسب", "subjects": ["الحاسب الآلي"]},
+        {"name": "الملعب", "subjects": ["التربية البدنية"], "unavailable": [[1, 1]]},
+    ]
+    return source
+
+
+def make_rooms_site(cli, sample, work):
+    source = rooms_source(sample)
+    (work / "rooms.json").write_text(json.dumps(source, ensure_ascii=False), encoding="utf-8")
+    run(cli, "build", work / "rooms.json", "-o", work / "rooms-built.vtr")
+    run(cli, "run", work / "rooms-built.vtr", "--improve", "-o", work / "rooms.vtr")
+    site = work / "rooms-site"
+    run(cli, "publish", work / "rooms.vtr", "-o", site, "--term-start", TERM_START, "--term-end", TERM_END)
+    return site, [room["name"] for room in source["rooms"]]
 
 
 def make_site(cli, sample, work):
@@ -105,8 +139,9 @@ def check_files(site):
 
     week_start = datetime.datetime.fromisoformat(TERM_START)
     calendars = sorted(site.glob("*.ics"))
-    if len(calendars) != len(pages) - 2:
-        fail(f"{len(calendars)} calendars for {len(pages) - 2} section and teacher pages")
+    owners = [p for p in pages if p.name.startswith(("section-", "teacher-"))]
+    if len(calendars) != len(owners):
+        fail(f"{len(calendars)} calendars for {len(owners)} section and teacher pages")
     for ics in calendars:
         calendar = icalendar.Calendar.from_ical(ics.read_bytes())
         in_first_week = 0
@@ -231,7 +266,42 @@ def plain(text):
     return re.sub("[أإآ]", "ا", text).replace("ة", "ه").replace("ى", "ي")
 
 
-def check_in_browser(site, pages, screens, profile):
+def check_rooms(site, pages, rooms):
+    """Each room has its page, linked from the index, titled with its name; events in rooms name them."""
+    import icalendar
+
+    index = (site / "index.html").read_text(encoding="utf-8")
+    for number, name in enumerate(rooms, 1):
+        page = site / f"room-{number}.html"
+        if page not in pages:
+            fail(f"{name}: no page {page.name}")
+            continue
+        if f'href="{page.name}"' not in index:
+            fail(f"{page.name} is not linked from the index")
+        title = re.search(r"<h1>(.*?)</h1>", page.read_text(encoding="utf-8"), re.S)
+        if title is None or html.unescape(title.group(1)) != name:
+            fail(f"{page.name}: titled {title and title.group(1)!r}, not {name!r}")
+    in_rooms = 0
+    for ics in sorted(site.glob("*.ics")):
+        for event in icalendar.Calendar.from_ical(ics.read_bytes()).walk("VEVENT"):
+            location = event.get("LOCATION")
+            if location is None:
+                continue
+            in_rooms += 1
+            if str(location) not in rooms:
+                fail(f"{ics.name}: LOCATION {str(location)!r} is no room of the school")
+    if in_rooms == 0:
+        fail("no calendar event has a LOCATION")
+    # The laboratory's name as the reader's browser shows it: given in markup characters, read back whole.
+    lab = site / f"room-{rooms.index(LAB) + 1}.html"
+    if "<ب>" in lab.read_text(encoding="utf-8"):
+        fail(f"{lab.name}: the room's name went into the page unescaped")
+    return lab.name
+
+
+def check_in_browser(site, pages, screens, profile, shots=None, whole=True):
+    """`shots`: page name -> picture name, taken at both widths; `whole`: the search and the printout too."""
+    shots = shots if shots is not None else {"section-1.html": "publish-section"}
     browser = Browser(profile)
     site_url = site.as_uri() + "/"
     try:
@@ -251,9 +321,12 @@ def check_in_browser(site, pages, screens, profile):
                     "document.querySelectorAll('tr[data-wd=\"' + new Date().getDay() + '\"]').length")
                 if not today:
                     fail(f"{page.name}: today's row is not marked")
-            browser.open(site_url + "section-1.html")
-            shot = browser.call("Page.captureScreenshot", {"format": "png"}, session=True)["data"]
-            (screens / f"publish-section-{width}.png").write_bytes(base64.b64decode(shot))
+            for page, picture in shots.items():
+                browser.open(site_url + page)
+                shot = browser.call("Page.captureScreenshot", {"format": "png"}, session=True)["data"]
+                (screens / f"{picture}-{width}.png").write_bytes(base64.b64decode(shot))
+        if not whole:
+            return
 
         browser.open(site_url + "index.html")
         name = browser.evaluate("document.querySelector('#teachers li').textContent")
@@ -293,7 +366,14 @@ def main():
         site = make_site(cli, sample, work)
         pages = check_files(site)
         check_in_browser(site, pages, screens, work / "profile")
-    print(f"{len(pages)} pages checked; {len(failures)} failures")
+
+        rooms_site, rooms = make_rooms_site(cli, sample, work)
+        room_pages = check_files(rooms_site)
+        lab = check_rooms(rooms_site, room_pages, rooms)
+        shown = [p for p in room_pages if p.name.startswith("room-") or
+                 p.name in ("index.html", "section-1.html", "teacher-1.html")]
+        check_in_browser(rooms_site, shown, screens, work / "profile-rooms", {lab: "publish-room"}, whole=False)
+    print(f"{len(pages)} pages checked, {len(room_pages)} with rooms; {len(failures)} failures")
     return 1 if failures else 0
 
 

@@ -1,6 +1,6 @@
 // The day's cover sheet and slips, laid out on a recording canvas: every lesson on exactly one sheet
-// page, every covering teacher on exactly one slip, no slip past the paper's end, and a paper too
-// narrow for the table refused.
+// page, every covering teacher on exactly one slip, no slip past the paper's end, a paper too
+// narrow for the table refused, and in a school with rooms each lesson's room beside its subject.
 #include "reports/print/CoverSheetPrintout.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include "PrintRecorder.h"
 #include "model/Teacher.h"
 #include "school/School.h"
+#include "support/RoomsSchool.h"
 #include "support/SchoolBuilder.h"
 #include "support/SchoolFixture.h"
 
@@ -67,6 +68,7 @@ TEST_F(CoverSheetPrintoutTest, EveryLessonOnOneSheetPageAndEveryCoveringTeacherO
       }
     }
   }
+  EXPECT_EQ(pages[0].CountWith("'القاعة'"), 0) << "a school without rooms has no room column";
   // Without slips: the sheet alone.
   TCoverSheetPrintout sheet(*fCover, "الأحد", false);
   ASSERT_EQ(sheet.Layout(paper, TFixedMeasure()), "");
@@ -80,6 +82,67 @@ TEST_F(CoverSheetPrintoutTest, APaperTooNarrowOrTooShortIsRefusedWithWhatToChoos
   EXPECT_EQ(printout.PageCount(), 0);
   const std::string shortPaper = printout.Layout({800, 140, false}, TFixedMeasure());
   EXPECT_NE(shortPaper.find("أكبر"), std::string::npos) << shortPaper;
+}
+
+// A cell's text as the canvas drew it, with its box.
+struct TDrawnCell {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The boxes of the texts drawn exactly as `text`.
+std::vector<TDrawnCell> CellsWith(const TRecordingCanvas& page, const std::string& text) {
+  std::vector<TDrawnCell> cells;
+  for (const std::string& call : page.Calls()) {
+    TDrawnCell c;
+    char align[16];
+    int used = 0;
+    if (std::sscanf(call.c_str(), "text %d,%d %d,%d %15s %n", &c.x1, &c.y1, &c.x2, &c.y2, align, &used) == 5 &&
+        call.compare(static_cast<size_t>(used), std::string::npos, "'" + text + "'") == 0)
+      cells.push_back(c);
+  }
+  return cells;
+}
+
+using CoverSheetRoomsTest = SchoolFixture;
+
+// The room's cell stands in the lesson's row, just left of the subject's.
+void ExpectRoomBesideSubject(const TRecordingCanvas& page, const std::string& subject, const std::string& room,
+                             const std::string& rowMark) {
+  SCOPED_TRACE(room);
+  const std::vector<TDrawnCell> marks = CellsWith(page, rowMark);
+  const std::vector<TDrawnCell> rooms = CellsWith(page, room);
+  ASSERT_EQ(marks.size(), 1u) << page.Text();
+  ASSERT_EQ(rooms.size(), 1u) << page.Text();
+  EXPECT_EQ(rooms[0].y1, marks[0].y1);
+  bool besideSubject = false;
+  for (const TDrawnCell& cell : CellsWith(page, subject))
+    besideSubject = besideSubject || (cell.y1 == rooms[0].y1 && cell.x1 == rooms[0].x2);
+  EXPECT_TRUE(besideSubject) << page.Text();
+}
+
+TEST_F(CoverSheetRoomsTest, SheetAndSlipsNameTheRoomOfEachLesson) {
+  RoomsSchool school;
+  ASSERT_NO_FATAL_FAILURE(school.Build());
+  // A is away: g1's math in period 1 at home in "قاعة 1", g2's in period 2 in "قاعة 2"; C, free all
+  // day, takes both.
+  TDailyCover cover(1, {{school.b.TeacherNamed("A"), 0, 0, ""}}, {}, 2);
+  cover.Propose();
+  ASSERT_EQ(cover.Lines().size(), 2u);
+  TCoverSheetPrintout printout(cover, "الأحد", true);
+  ASSERT_EQ(printout.Layout({1000, 700, false}, TFixedMeasure()), "");
+  ASSERT_EQ(printout.PageCount(), 2);
+  TRecordingCanvas sheet, slips;
+  printout.DrawPage(sheet, 1);
+  printout.DrawPage(slips, 2);
+
+  EXPECT_EQ(CellsWith(sheet, "القاعة").size(), 1u);
+  ExpectRoomBesideSubject(sheet, "المادة", "القاعة", "الحصة");
+  ExpectRoomBesideSubject(sheet, "math", "قاعة 1", "g1");
+  ExpectRoomBesideSubject(sheet, "math", "قاعة 2", "g2");
+  ASSERT_EQ(slips.CountWith("'المعلم الفاضل C:"), 1) << slips.Text();
+  ExpectRoomBesideSubject(slips, "المادة", "القاعة", "بدلاً من");
+  ExpectRoomBesideSubject(slips, "math", "قاعة 1", "g1");
+  ExpectRoomBesideSubject(slips, "math", "قاعة 2", "g2");
 }
 
 }  // namespace

@@ -154,10 +154,14 @@ void PrintLines(const TDailyCover& cover, const std::string& dayText) {
   for (const TCoverLine& line : cover.Lines()) uncovered += line.cover == nullptr ? 1 : 0;
   std::printf("cover %s: %zu lessons, %zu covered, %d uncovered (daily maximum %d)\n", dayText.c_str(),
               cover.Lines().size(), cover.Lines().size() - static_cast<size_t>(uncovered), uncovered, cover.DailyMax());
+  // The room last, and only for a school with rooms: the lines of others read as they always did.
+  const bool rooms = School().HasRooms();
   for (const TCoverLine& line : cover.Lines()) {
-    std::printf("period %d\t%s\t%s\tabsent: %s\tcover: %s\t%s\n", line.period, line.sections.c_str(),
+    std::printf("period %d\t%s\t%s\tabsent: %s\tcover: %s\t%s", line.period, line.sections.c_str(),
                 line.subject.c_str(), line.absent->name().c_str(),
                 line.cover != nullptr ? line.cover->name().c_str() : "-", CoverKindKey(line.kind));
+    if (rooms) std::printf("\troom: %s", line.room.empty() ? "-" : line.room.c_str());
+    std::printf("\n");
   }
 }
 

@@ -11,8 +11,22 @@
 namespace vantorel {
 namespace {
 
-const char* const kHeadings[] = {"الحصة", "الشعبة", "المادة", "المعلم الغائب", "المعلم البديل", "نوع التغطية", "التوقيع"};
+constexpr const char* kRoomHeading = "القاعة";
 constexpr int kSignatureWidthInM = 6;
+
+// Right to left; the room after the subject. The period number first and the kind of cover and the
+// signature last keep their widths when the paper is narrow; the columns of names between give way.
+std::vector<std::string> SheetHeadings(bool rooms) {
+  std::vector<std::string> headings{"الحصة", "الشعبة", "المادة", "المعلم الغائب", "المعلم البديل", "نوع التغطية", "التوقيع"};
+  if (rooms) headings.insert(headings.begin() + 3, kRoomHeading);
+  return headings;
+}
+
+std::vector<std::string> SlipHeadings(bool rooms) {
+  std::vector<std::string> headings{"الحصة", "الشعبة", "المادة", "بدلاً من"};
+  if (rooms) headings.insert(headings.begin() + 3, kRoomHeading);
+  return headings;
+}
 
 std::string PeriodsText(const TAbsence& absence) {
   if (absence.WholeDay()) return "اليوم كله";
@@ -23,12 +37,25 @@ std::string PeriodsText(const TAbsence& absence) {
 }  // namespace
 
 TCoverSheetPrintout::TCoverSheetPrintout(const TDailyCover& cover, std::string dayText, bool slips)
-    : fCover(cover), fDayText(std::move(dayText)), fWithSlips(slips) {}
+    : fCover(cover),
+      fDayText(std::move(dayText)),
+      fWithSlips(slips),
+      fWithRooms(School().HasRooms()),
+      fHeadings(SheetHeadings(fWithRooms)) {}
 
 std::vector<std::string> TCoverSheetPrintout::RowTexts(size_t line) const {
   const TCoverLine& l = fCover.Lines()[line];
-  return {std::to_string(l.period), l.sections, l.subject, l.absent->name(),
-          l.cover != nullptr ? l.cover->name() : "—", CoverKindText(l.kind), ""};
+  std::vector<std::string> texts{std::to_string(l.period), l.sections, l.subject, l.absent->name(),
+                                 l.cover != nullptr ? l.cover->name() : "—", CoverKindText(l.kind), ""};
+  if (fWithRooms) texts.insert(texts.begin() + 3, l.room.empty() ? "—" : l.room);
+  return texts;
+}
+
+std::vector<std::string> TCoverSheetPrintout::SlipTexts(size_t line) const {
+  const TCoverLine& l = fCover.Lines()[line];
+  std::vector<std::string> texts{std::to_string(l.period), l.sections, l.subject, l.absent->name()};
+  if (fWithRooms) texts.insert(texts.begin() + 3, l.room.empty() ? "—" : l.room);
+  return texts;
 }
 
 std::string TCoverSheetPrintout::AbsentText() const {
@@ -52,21 +79,25 @@ std::string TCoverSheetPrintout::Layout(const TPaperSize& paper, const TTextMeas
   const int room = paper.width - 20;
 
   // Columns as wide as their widest text; the name columns give way when the paper is narrow.
-  for (int c = 0; c < kColumns; ++c) fColumn[c] = measure.TextWidth(kHeadings[c]) + pad;
-  fColumn[6] = std::max(fColumn[6], kSignatureWidthInM * measure.TextWidth("M"));
+  const size_t columns = fHeadings.size();
+  const size_t kind = columns - 2;
+  const size_t signature = columns - 1;
+  fColumn.assign(columns, 0);
+  for (size_t c = 0; c < columns; ++c) fColumn[c] = measure.TextWidth(fHeadings[c]) + pad;
+  fColumn[signature] = std::max(fColumn[signature], kSignatureWidthInM * measure.TextWidth("M"));
   for (size_t i = 0; i < fCover.Lines().size(); ++i) {
     const std::vector<std::string> texts = RowTexts(i);
-    for (int c = 0; c < kColumns; ++c) fColumn[c] = std::max(fColumn[c], measure.TextWidth(texts[static_cast<size_t>(c)]) + pad);
+    for (size_t c = 0; c < columns; ++c) fColumn[c] = std::max(fColumn[c], measure.TextWidth(texts[c]) + pad);
   }
-  const int total = std::accumulate(std::begin(fColumn), std::end(fColumn), 0);
+  const int total = std::accumulate(fColumn.begin(), fColumn.end(), 0);
   if (total > room) {
-    const int fixed = fColumn[0] + fColumn[5] + fColumn[6];
+    const int fixed = fColumn[0] + fColumn[kind] + fColumn[signature];
     const int names = total - fixed;
-    if (fixed + 4 * measure.TextWidth("MMMM") > room)
+    if (fixed + static_cast<int>(kind - 1) * measure.TextWidth("MMMM") > room)
       return "الورقة أضيق من أن يتسع فيها جدول الاحتياط. اختر ورقاً أعرض أو الاتجاه الأفقي.";
-    for (int c = 1; c <= 4; ++c) fColumn[c] = fColumn[c] * (room - fixed) / names;
+    for (size_t c = 1; c < kind; ++c) fColumn[c] = fColumn[c] * (room - fixed) / names;
   } else {
-    fColumn[6] += room - total;  // the spare width goes to the signatures
+    fColumn[signature] += room - total;  // the spare width goes to the signatures
   }
 
   fRowsPerPage = (paper.height - 20 - fTableTop) / fRowH - 1;  // less the headings row
@@ -124,13 +155,13 @@ void TCoverSheetPrintout::DrawSheetPage(TPrintCanvas& canvas, int page) const {
   int top = fTableTop;
   auto drawRow = [&](const std::vector<std::string>& texts) {
     int right = fPaper.width - 10;
-    for (int c = 0; c < kColumns; ++c) {
-      DrawCellText(canvas, {right - fColumn[c], top, right, top + fRowH}, texts[static_cast<size_t>(c)]);
+    for (size_t c = 0; c < fColumn.size(); ++c) {
+      DrawCellText(canvas, {right - fColumn[c], top, right, top + fRowH}, texts[c]);
       right -= fColumn[c];
     }
     top += fRowH;
   };
-  drawRow(std::vector<std::string>(std::begin(kHeadings), std::end(kHeadings)));
+  drawRow(fHeadings);
   const size_t first = static_cast<size_t>((page - 1) * fRowsPerPage);
   const size_t end = std::min(fCover.Lines().size(), first + static_cast<size_t>(fRowsPerPage));
   for (size_t i = first; i < end; ++i) drawRow(RowTexts(i));
@@ -145,15 +176,15 @@ void TCoverSheetPrintout::DrawSlip(TPrintCanvas& canvas, const TSlip& slip, int 
   canvas.DrawText({left, y, right, y + fRowH},
                   "المعلم الفاضل " + slip.teacher->name() + ": حصص الاحتياط يوم " + fDayText, TTextAlign::Right);
   y += fRowH;
-  const int column = (right - left) / 4;
-  const char* const headings[] = {"الحصة", "الشعبة", "المادة", "بدلاً من"};
-  for (int c = 0; c < 4; ++c) DrawCellText(canvas, {right - (c + 1) * column, y, right - c * column, y + fRowH}, headings[c]);
+  auto drawRow = [&](const std::vector<std::string>& cells) {
+    const int column = (right - left) / static_cast<int>(cells.size());
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+      DrawCellText(canvas, {right - (c + 1) * column, y, right - c * column, y + fRowH}, cells[static_cast<size_t>(c)]);
+  };
+  drawRow(SlipHeadings(fWithRooms));
   for (size_t i : slip.lines) {
     y += fRowH;
-    const std::vector<std::string> texts = RowTexts(i);
-    const std::string cells[] = {texts[0], texts[1], texts[2], texts[3]};
-    for (int c = 0; c < 4; ++c)
-      DrawCellText(canvas, {right - (c + 1) * column, y, right - c * column, y + fRowH}, cells[c]);
+    drawRow(SlipTexts(i));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The day's cover on paper: a sheet with every lesson of the absent teachers and who takes it, for
 // the staff room, then (when asked) a slip for each covering teacher with their lessons of the day.
+// In a school with rooms, both name the room of each lesson.
 #include <string>
 #include <vector>
 
@@ -21,14 +22,16 @@ class TCoverSheetPrintout final : public TPrintout {
   int SheetPages() const { return fSheetPages; }
 
  private:
-  static constexpr int kColumns = 7;
   // One covering teacher's lessons, in line order.
   struct TSlip {
     const tTeacher* teacher = nullptr;
     std::vector<size_t> lines;
   };
 
+  // The sheet's cells of the line, in the order of its headings.
   std::vector<std::string> RowTexts(size_t line) const;
+  // The slip's cells of the line: period, section, subject, (room,) the absent teacher.
+  std::vector<std::string> SlipTexts(size_t line) const;
   std::string AbsentText() const;
   void DrawSheetPage(TPrintCanvas& canvas, int page) const;
   void DrawSlip(TPrintCanvas& canvas, const TSlip& slip, int top) const;
@@ -38,12 +41,14 @@ class TCoverSheetPrintout final : public TPrintout {
   const TDailyCover& fCover;
   std::string fDayText;
   bool fWithSlips;
+  bool fWithRooms;
+  std::vector<std::string> fHeadings;
   TPaperSize fPaper;
   int fRowH = 0;
   int fTableTop = 0;
   int fRowsPerPage = 0;
   int fSheetPages = 0;
-  int fColumn[kColumns] = {};  // widths, right to left
+  std::vector<int> fColumn;  // widths, right to left
   std::vector<TSlip> fSlips;
   std::vector<std::vector<size_t>> fSlipPages;  // the slips of each slip page
 };

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -14,8 +15,10 @@
 #include <cstdlib>
 
 #include "base/PersonPort.h"
+#include "cover/RoomUse.h"
 #include "history/DailyCoverRecord.h"
 #include "model/Globals.h"
+#include "model/Room.h"
 #include "model/SchoolRec.h"
 #include "model/Teacher.h"
 #include "reports/print/CoverSheetPrintout.h"
@@ -36,7 +39,6 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 TCoverDate DateOf(const QDate& date) { return *TCoverDate::Parse(date.toString(Qt::ISODate).toStdString()); }
 
 enum TeacherColumn { kName, kPeriods, kReason };
-enum LineColumn { kPeriod, kSection, kSubject, kAbsent, kCover };
 
 // Every column as wide as its heading, texts and widgets, so that nothing is cut or wasted.
 void FitColumns(QTableWidget& table) {
@@ -108,15 +110,22 @@ TDailyCoverForm::TDailyCoverForm(Shell& shell)
   linesLayout->addWidget(fSummary);
   split->addWidget(teachersBox);
   split->addWidget(linesBox);
+  split->addWidget(BuildFreeRooms(split));
   split->setChildrenCollapsible(false);
   split->setStretchFactor(0, 2);
   split->setStretchFactor(1, 3);
+  split->setStretchFactor(2, 1);
   layout->addWidget(split, 1);
   layout->addWidget(BuildButtons(central));
   setCentralWidget(central);
 
   connect(fTeachers, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (!fFilling && item->column() == kName) RunGuarded([this] { Propose(); });
+  });
+  // The free rooms follow the line the person is on: where the class could go instead.
+  connect(fLines, &QTableWidget::currentCellChanged, this, [this](int row) {
+    if (fFilling || !fCover || row < 0 || row >= static_cast<int>(fCover->Lines().size())) return;
+    fFreePeriod->setCurrentIndex(fFreePeriod->findData(fCover->Lines()[static_cast<size_t>(row)].period));
   });
   connect(&shell.Document(), &DesktopDocument::Replaced, this, [this](bool) { Reread(); });
   connect(&shell.Document(), &DesktopDocument::Changed, this, [this] { Reread(); });
@@ -154,6 +163,27 @@ QWidget* TDailyCoverForm::BuildTopRow(QWidget* parent) {
   return row;
 }
 
+QWidget* TDailyCoverForm::BuildFreeRooms(QWidget* parent) {
+  fFreePanel = new QWidget(parent);
+  fFreePanel->setObjectName(QStringLiteral("freeRoomsPanel"));
+  auto* layout = new QVBoxLayout(fFreePanel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(QStringLiteral("القاعات الشاغرة في ال&حصة"), fFreePanel);
+  fFreePeriod = new QComboBox(fFreePanel);
+  fFreePeriod->setObjectName(QStringLiteral("freePeriod"));
+  fFreePeriod->setAccessibleName(QStringLiteral("حصة القاعات الشاغرة"));
+  label->setBuddy(fFreePeriod);
+  fFreeRooms = new QListWidget(fFreePanel);
+  fFreeRooms->setObjectName(QStringLiteral("freeRooms"));
+  fFreeRooms->setAccessibleName(QStringLiteral("القاعات الشاغرة"));
+  fFreeRooms->setToolTip(QStringLiteral("قاعات لا درس فيها في هذه الحصة وليست محجوبة فيها"));
+  layout->addWidget(label);
+  layout->addWidget(fFreePeriod);
+  layout->addWidget(fFreeRooms, 1);
+  connect(fFreePeriod, &QComboBox::currentIndexChanged, this, [this] { RunGuarded([this] { FillFreeRooms(); }); });
+  return fFreePanel;
+}
+
 QWidget* TDailyCoverForm::BuildButtons(QWidget* parent) {
   auto* row = new QWidget(parent);
   auto* layout = new QHBoxLayout(row);
@@ -181,7 +211,41 @@ void TDailyCoverForm::Reread() {
     fDailyMax->setValue(DailyCoverMax(*history));
   }
   FillTeachers();
+  SetLineColumns();
+  FillFreePeriods();
   Propose();
+}
+
+int TDailyCoverForm::CoverColumn() const { return fLines->columnCount() - 1; }
+
+void TDailyCoverForm::SetLineColumns() {
+  QStringList headings{QStringLiteral("الحصة"), QStringLiteral("الشعبة"), QStringLiteral("المادة"),
+                       QStringLiteral("المعلم الغائب"), QStringLiteral("المعلم البديل (نوع التغطية)")};
+  if (School().HasRooms()) headings.insert(3, QStringLiteral("القاعة"));
+  fLines->setColumnCount(static_cast<int>(headings.size()));
+  fLines->setHorizontalHeaderLabels(headings);
+  fFreePanel->setVisible(School().HasRooms());
+}
+
+void TDailyCoverForm::FillFreePeriods() {
+  const QSignalBlocker quiet(fFreePeriod);
+  const int chosen = fFreePeriod->currentData().isValid() ? fFreePeriod->currentData().toInt() : 1;
+  fFreePeriod->clear();
+  for (int period = 1; period <= School().DayLen(); ++period)
+    fFreePeriod->addItem(QStringLiteral("الحصة %1").arg(period), period);
+  fFreePeriod->setCurrentIndex(std::max(0, fFreePeriod->findData(chosen)));
+}
+
+void TDailyCoverForm::FillFreeRooms() {
+  fFreeRooms->clear();
+  const int day = SchoolDay();
+  if (!School().HasRooms() || day == 0 || !fFreePeriod->currentData().isValid()) return;
+  const std::vector<const tRoom*> rooms = FreeRoomsAt(day, fFreePeriod->currentData().toInt());
+  for (const tRoom* room : rooms) fFreeRooms->addItem(Q(room->name()));
+  if (rooms.empty()) {
+    auto* none = new QListWidgetItem(QStringLiteral("لا قاعة شاغرة في هذه الحصة"), fFreeRooms);
+    none->setFlags(Qt::ItemIsEnabled);
+  }
 }
 
 void TDailyCoverForm::FillTeachers() {
@@ -251,8 +315,9 @@ void TDailyCoverForm::FillLines() {
   int uncovered = 0;
   for (int row = 0; row < count; ++row) {
     const TCoverLine& line = fCover->Lines()[static_cast<size_t>(row)];
-    const QString texts[] = {QString::number(line.period), Q(line.sections), Q(line.subject), Q(line.absent->name())};
-    for (int column = 0; column < 4; ++column) fLines->setItem(row, column, new QTableWidgetItem(texts[column]));
+    QStringList texts{QString::number(line.period), Q(line.sections), Q(line.subject), Q(line.absent->name())};
+    if (School().HasRooms()) texts.insert(3, line.room.empty() ? QStringLiteral("—") : Q(line.room));
+    for (int column = 0; column < texts.size(); ++column) fLines->setItem(row, column, new QTableWidgetItem(texts[column]));
     uncovered += line.cover == nullptr ? 1 : 0;
     auto* choices = new QComboBox(fLines);
     choices->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -263,7 +328,7 @@ void TDailyCoverForm::FillLines() {
       if (choice.teacher == line.cover && choice.kind == line.kind) choices->setCurrentIndex(choices->count() - 1);
     }
     if (line.cover == nullptr) choices->setStyleSheet(QStringLiteral("color: darkred"));
-    fLines->setCellWidget(row, kCover, choices);
+    fLines->setCellWidget(row, CoverColumn(), choices);
     connect(choices, &QComboBox::activated, this, [this, row](int index) { RunGuarded([=, this] { ChooseCover(row, index); }); });
   }
   FitColumns(*fLines);
@@ -276,6 +341,7 @@ void TDailyCoverForm::FillLines() {
     fSummary->setText(QStringLiteral("%1 حصة للغائبين: %2 مغطاة، %3 بلا تغطية.").arg(count).arg(count - uncovered).arg(uncovered));
   }
   for (QPushButton* button : {fConfirm, fPrint, fSlips}) button->setEnabled(fCover != nullptr);
+  FillFreeRooms();  // the day may have changed
 }
 
 void TDailyCoverForm::ChooseCover(int line, int choice) {

@@ -2,8 +2,9 @@
 // "الغياب والاحتياط اليومي": the morning's window. The person picks the date, ticks the absent
 // teachers (the whole day or some periods), sees who is proposed for each of their lessons, changes
 // any line from the teachers who can take it, confirms the day into the school's history beside the
-// data file, and prints the day's sheet and the covering teachers' slips. The data set is only read;
-// the history is the window's own record.
+// data file, and prints the day's sheet and the covering teachers' slips. In a school with rooms,
+// each lesson shows its room and a list shows the rooms free at a chosen period (that of the line
+// the person is on). The data set is only read; the history is the window's own record.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,8 +15,10 @@
 #include "ui/shell/GeneralInputForm.h"
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
@@ -53,6 +56,12 @@ class TDailyCoverForm : public TGeneralInputForm {
   QTableWidget* Lines() const { return fLines; }
   QLabel* Summary() const { return fSummary; }
   QPushButton* ConfirmButton() const { return fConfirm; }
+  // The rooms free at the chosen period; shown only in a school with rooms.
+  QWidget* FreeRoomsPanel() const { return fFreePanel; }
+  QComboBox* FreePeriodBox() const { return fFreePeriod; }
+  QListWidget* FreeRooms() const { return fFreeRooms; }
+  // The column of the lines that holds the choice of cover (after the room's, when there is one).
+  int CoverColumn() const;
   QCheckBox* PdfChoice() const { return fPdf; }
   const TDailyCover* Cover() const { return fCover.get(); }
   // Tests name the PDF file without the save dialog.
@@ -61,6 +70,12 @@ class TDailyCoverForm : public TGeneralInputForm {
  private:
   QWidget* BuildTopRow(QWidget* parent);
   QWidget* BuildButtons(QWidget* parent);
+  QWidget* BuildFreeRooms(QWidget* parent);
+  // The lines' headings, with the room's column in a school with rooms.
+  void SetLineColumns();
+  // The period box's periods for the school's day length, keeping the chosen one where it still is.
+  void FillFreePeriods();
+  void FillFreeRooms();
   void FillTeachers();
   // The date's school day, or 0 (and the label says why) when the school does not work that day.
   int SchoolDay() const;
@@ -78,6 +93,9 @@ class TDailyCoverForm : public TGeneralInputForm {
   QTableWidget* fTeachers = nullptr;
   QTableWidget* fLines = nullptr;
   QLabel* fSummary = nullptr;
+  QWidget* fFreePanel = nullptr;
+  QComboBox* fFreePeriod = nullptr;
+  QListWidget* fFreeRooms = nullptr;
   QPushButton* fConfirm = nullptr;
   QPushButton* fPrint = nullptr;
   QPushButton* fSlips = nullptr;

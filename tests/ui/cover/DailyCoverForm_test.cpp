@@ -1,12 +1,14 @@
 // The daily cover window through its real widgets, on the sample school scheduled and with its
 // substitute duties: two teachers absent on a Sunday, the proposal, a changed line, the day
-// confirmed into the history, the sheet printed, the term report.
+// confirmed into the history, the sheet printed, the term report; and in a small school with rooms,
+// the lessons' rooms and the rooms free at the period of the line the person is on.
 #include "ui/cover/DailyCoverForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -17,6 +19,7 @@
 #include "history/CoverHistory.h"
 #include "model/SchoolRec.h"
 #include "model/Teacher.h"
+#include "support/RoomsSchool.h"
 #include "support/TempFolder.h"
 #include "support/ScriptedPort.h"
 #include "ui/cover/CoverReportDialog.h"
@@ -67,6 +70,9 @@ TEST_F(DailyCoverFormTest, TwoAbsentTeachersAreCoveredConfirmedPrintedAndCounted
     EXPECT_EQ(choices->itemText(choices->count() - 1), QString::fromUtf8(kUncoveredChoice));
   }
   EXPECT_EQ(form.Summary()->text(), QStringLiteral("%1 حصة للغائبين: %1 مغطاة، 0 بلا تغطية.").arg(lessons));
+  // The sample has no rooms: no room column, no list of free rooms.
+  EXPECT_EQ(form.CoverColumn(), kCoverColumn);
+  EXPECT_FALSE(form.FreeRoomsPanel()->isVisible());
   ExpectPicture(form, QStringLiteral("daily-cover"));
 
   // The person leaves the first lesson uncovered: the line says so, and the count follows.
@@ -198,6 +204,64 @@ TEST_F(DailyCoverFormTest, AHistoryOfAnotherSchoolIsNotMixedInAndANewOneIsOffere
   const THistoryDay day = fresh->LoadDay("2026-12-13");
   ASSERT_EQ(day.absences.size(), 1U);
   EXPECT_EQ(day.absences[0].teacher, School().GetTeacher(2)->name());
+}
+
+QStringList Texts(const QListWidget& list) {
+  QStringList texts;
+  for (int row = 0; row < list.count(); ++row) texts << list.item(row)->text();
+  return texts;
+}
+
+TEST_F(DailyCoverFormTest, InASchoolWithRoomsLinesNameTheirRoomAndFreeRoomsFollowTheLine) {
+  RoomsSchool rooms;
+  ASSERT_NO_FATAL_FAILURE(rooms.Build());
+  rooms.b.school().SetFirstDay(2);  // day 1 is a Sunday
+  fShell->Document().DataSetReplaced();
+  ScriptedPort port;
+  auto& form = OpenOnSunday();
+  ASSERT_TRUE(form.FreeRoomsPanel()->isVisible());
+  form.SetAbsent(0, true);  // A: g1's math in period 1, g2's in period 2
+  ASSERT_EQ(form.Lines()->rowCount(), 2);
+  ASSERT_EQ(form.CoverColumn(), kCoverColumn + 1);
+  EXPECT_EQ(form.Lines()->horizontalHeaderItem(3)->text(), QStringLiteral("القاعة"));
+  EXPECT_EQ(form.Lines()->item(0, 3)->text(), QStringLiteral("قاعة 1"));
+  EXPECT_EQ(form.Lines()->item(1, 3)->text(), QStringLiteral("قاعة 2"));
+  // C, free all day, takes both.
+  for (int row = 0; row < 2; ++row) {
+    auto* choices = qobject_cast<QComboBox*>(form.Lines()->cellWidget(row, form.CoverColumn()));
+    ASSERT_NE(choices, nullptr);
+    EXPECT_TRUE(choices->currentText().startsWith(QStringLiteral("C ("))) << choices->currentText().toStdString();
+  }
+
+  const QString spare = QString::fromUtf8(RoomsSchool::kSpare);
+  const QString lab = QString::fromUtf8(RoomsSchool::kLab);
+  struct Case {
+    int line;  // the line the person goes to; -1: the period chosen in the box
+    int period;
+    QStringList free;
+  };
+  const Case cases[] = {
+      {1, 2, {QStringLiteral("قاعة 1"), spare}},
+      {0, 1, {QStringLiteral("قاعة 2")}},  // the spare room cannot be used then
+      {-1, 3, {QStringLiteral("قاعة 1"), QStringLiteral("قاعة 2"), lab, spare}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.period);
+    if (c.line >= 0)
+      form.Lines()->setCurrentCell(c.line, 0);
+    else
+      form.FreePeriodBox()->setCurrentIndex(form.FreePeriodBox()->findData(c.period));
+    EXPECT_EQ(form.FreePeriodBox()->currentData().toInt(), c.period);
+    EXPECT_EQ(Texts(*form.FreeRooms()), c.free);
+  }
+  form.Lines()->setCurrentCell(1, 0);
+  form.resize(1366, 768);
+  ExpectPicture(form, QStringLiteral("daily-cover-rooms"));
+
+  // Not a school day: no room is said to be free.
+  form.DateBox()->setDate(QDate(2026, 12, 18));
+  EXPECT_EQ(form.FreeRooms()->count(), 0);
+  EXPECT_TRUE(port.Texts().empty()) << port.Texts().front();
 }
 
 }  // namespace
