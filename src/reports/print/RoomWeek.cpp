@@ -1,6 +1,5 @@
 #include "reports/print/RoomWeek.h"
 
-#include <algorithm>
 
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -11,25 +10,9 @@
 
 namespace vantorel {
 
-namespace {
+TRoomWeek::TRoomWeek(const tRoom& room) : fRoom(room), fCells(RoomLessons(room)) {}
 
-int CellIndex(int day, int period) { return (day - 1) * kMaxPeriods + (period - 1); }
-
-}  // namespace
-
-TRoomWeek::TRoomWeek(const tRoom& room) : fRoom(room) {
-  for (const tHour* hour : School().Hours()) {
-    if (hour->Room() != &room || !hour->done()) continue;
-    if (hour->Day() < 1 || hour->Day() > kMaxDays) continue;
-    for (int p = std::max(hour->Lesson(), 1); p <= hour->LastPeriod() && p <= kMaxPeriods; ++p)
-      fCells[static_cast<size_t>(CellIndex(hour->Day(), p))] = hour;
-  }
-}
-
-const tHour* TRoomWeek::At(int day, int period) const {
-  if (day < 1 || day > kMaxDays || period < 1 || period > kMaxPeriods) return nullptr;
-  return fCells[static_cast<size_t>(CellIndex(day, period))];
-}
+const tHour* TRoomWeek::At(int day, int period) const { return LessonInRoomAt(fCells, day, period); }
 
 std::string RoomTitleText(const tRoom& room) {
   std::string title = "القاعة : " + room.name();

@@ -1,11 +1,10 @@
 #pragma once
 // A room's week as the printed pages and the workbook show it: which placed lesson holds the room at
 // each cell, read from the sessions' rooms, and the texts of such a cell.
-#include <array>
 #include <string>
 #include <vector>
 
-#include "model/TimeTable.h"
+#include "cover/RoomUse.h"
 
 namespace vantorel {
 
@@ -22,7 +21,7 @@ class TRoomWeek {
 
  private:
   const tRoom& fRoom;
-  std::array<const tHour*, kMaxDays * kMaxPeriods> fCells{};
+  TRoomLessons fCells;
 };
 
 // The title of a room's week: "القاعة : " and its name, then its short code, its seats and the

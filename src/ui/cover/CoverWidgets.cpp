@@ -11,6 +11,9 @@ QTableWidget* CoverTable(const QStringList& headings, QWidget* parent) {
   table->setHorizontalHeaderLabels(headings);
   table->verticalHeader()->hide();
   table->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The arrows move between the cells; Tab goes on to the window's next field, as in the data
+  // windows (the lines' choice boxes would otherwise keep Tab inside the table).
+  table->setTabKeyNavigation(false);
   table->horizontalHeader()->setStretchLastSection(true);
   table->horizontalHeader()->setMinimumSectionSize(30);  // the style's own minimum is wider than a period number
   return table;

@@ -21,6 +21,10 @@ void NameUnnamedControls(QWidget& window) {
   }
   const QString title = window.windowTitle().trimmed();
   for (QWidget* widget : window.findChildren<QWidget*>()) {
+    // The hint the status bar shows for a control is what a screen reader reads as its description
+    // (the tool tip serves when there is one).
+    if (widget->accessibleDescription().isEmpty() && widget->toolTip().isEmpty() && !widget->statusTip().isEmpty())
+      widget->setAccessibleDescription(widget->statusTip());
     if (!widget->accessibleName().isEmpty() || (widget->focusPolicy() & Qt::TabFocus) == 0) continue;
     // Grids and lists read their cells themselves; a panel or a set of pages that takes the focus
     // is the window's.
