@@ -72,12 +72,12 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 TRoomForm::TRoomForm(Shell& shell)
     : TGeneralDataForm(WindowId::Room, shell,
-                       {{QString(), 40},
-                        {QStringLiteral("اسم القاعة"), 150},
-                        {QStringLiteral("الرمز"), 60},
-                        {QStringLiteral("المقاعد"), 60},
-                        {QStringLiteral("المواد"), 140},
-                        {QStringLiteral("قاعة صفية لـ"), 110}},
+                       {{QString(), 36},
+                        {QStringLiteral("اسم القاعة"), 130},
+                        {QStringLiteral("الرمز"), 50},
+                        {QStringLiteral("المقاعد"), 50},
+                        {QStringLiteral("المواد"), 110},
+                        {QStringLiteral("قاعة صفية لـ"), 90}},
                        true) {
   setWindowTitle(QStringLiteral("بيانات القاعات"));
   QWidget* panel = PnlFields();
@@ -110,6 +110,7 @@ TRoomForm::TRoomForm(Shell& shell)
   Fields()->addRow(QStringLiteral("الرمز"), fCode);
   Fields()->addRow(QStringLiteral("المقاعد"), fCapacity);
   auto* lists = new QHBoxLayout();
+  lists->setSpacing(18);
   lists->addLayout(Captioned(QStringLiteral("المواد التي تُدرَّس فيها:"), fSubjects, panel));
   lists->addLayout(Captioned(QStringLiteral("قاعة صفية للشعب:"), fSections, panel));
   Fields()->addRow(lists);
@@ -127,7 +128,7 @@ TRoomForm::TRoomForm(Shell& shell)
   setTabOrder(fPeriods, MoveUpButton());
   setTabOrder(MoveUpButton(), MoveDownButton());
   setTabOrder(MoveDownButton(), CorrectButton());
-  resize(1150, 640);
+  resize(1000, 640);
 }
 
 int TRoomForm::RecordCount() const { return School().RoomsCount(); }
@@ -170,6 +171,8 @@ void TRoomForm::PrepareFields() {
   fSubjects->clear();
   for (const tSubject* subject : School().subjects()) CheckItem(Text(subject->name()), fSubjects);
   fPeriods->Shape();
+  // The week's grid takes the school's days and periods: the window grows to show all of it.
+  resize(size().expandedTo(minimumSizeHint()));
 }
 
 void TRoomForm::ShowFields() {

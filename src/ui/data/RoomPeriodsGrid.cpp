@@ -13,6 +13,7 @@ namespace vantorel {
 namespace {
 
 const QString kMark = QStringLiteral("×");
+constexpr int kCellWidth = 28;
 
 QString CellName(int day, int period) {
   return QString::fromStdString(WeekdayName(day, School().FirstDay())) + QStringLiteral("، الحصة ") +
@@ -26,10 +27,8 @@ TRoomPeriodsGrid::TRoomPeriodsGrid(QWidget* parent) : QTableWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setTabKeyNavigation(false);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  horizontalHeader()->setDefaultSectionSize(34);
-  horizontalHeader()->setMinimumSectionSize(28);
+  horizontalHeader()->setMinimumSectionSize(kCellWidth);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) { Toggle(row + 1, column + 1); });
@@ -47,6 +46,7 @@ void TRoomPeriodsGrid::Shape() {
   for (int p = 1; p <= periods; ++p) periodNames << QString::number(p);
   setVerticalHeaderLabels(dayNames);
   setHorizontalHeaderLabels(periodNames);
+  for (int p = 0; p < periods; ++p) setColumnWidth(p, kCellWidth);
   for (int d = 1; d <= days; ++d) {
     for (int p = 1; p <= periods; ++p) {
       auto* item = new QTableWidgetItem();
@@ -56,7 +56,11 @@ void TRoomPeriodsGrid::Shape() {
       SetMark(d, p, false);
     }
   }
-  updateGeometry();
+  // As large as its cells, so that the whole week shows without scrolling.
+  verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+  const int width = verticalHeader()->sizeHint().width() + horizontalHeader()->length() + 2 * frameWidth();
+  const int height = horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2 * frameWidth();
+  setFixedSize(width, height);
 }
 
 void TRoomPeriodsGrid::Show(const tRoom::TUnavailableTable& marks) {

@@ -1,6 +1,7 @@
 // The rooms in the schedules window on the sample school: the room under each lesson and in what a
 // screen reader says, the page of the rooms' weeks, the shading that names a full room; and the
 // school without rooms looking as it always has.
+#include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QStatusBar>
@@ -120,6 +121,7 @@ TEST_F(RunFormRoomsTest, TheRoomIsUnderTheLessonAndOnTheRoomsPage) {
   EXPECT_EQ(closed.data().toString(), QStringLiteral("غير متاحة"));
   EXPECT_EQ(closed.data(Qt::BackgroundRole).value<QColor>(), kUnavailableColour);
   EXPECT_TRUE(closed.data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("غير متاحة")));
+  page.Grid().scrollTo(closed);
   ExpectPicture(Form(), QStringLiteral("run-rooms-page"));
   EXPECT_EQ(Form().CurrentHelpTopic(), 29400);
 
@@ -142,6 +144,9 @@ TEST_F(RunFormRoomsTest, TheShadingNamesTheRoomThatIsFull) {
   QListWidget& remaining = Form().SectionRemaining();
   ASSERT_GT(remaining.count(), 0);
   auto* element = static_cast<tElement*>(remaining.item(0)->data(Qt::UserRole).value<void*>());
+  // One laboratory makes the subject's count 1: the cells are read with that rule in force.
+  tRoom* lab = School().CreateRoom("المختبر");
+  lab->AddSubject(element->subject());
   const TWhyNotHere before = WhyNotHere(*element);
   // Two cells where the lesson could go without a warning; another section's lesson at the first.
   std::vector<std::pair<int, int>> open;
@@ -162,8 +167,6 @@ TEST_F(RunFormRoomsTest, TheShadingNamesTheRoomThatIsFull) {
     }
   }
   ASSERT_EQ(open.size(), 2u);
-  tRoom* lab = School().CreateRoom("المختبر");
-  lab->AddSubject(element->subject());
   holder->SetRoom(lab, true);
   const auto [freeDay, freePeriod] = open[1];
   remaining.setCurrentRow(-1);
@@ -179,6 +182,9 @@ TEST_F(RunFormRoomsTest, TheShadingNamesTheRoomThatIsFull) {
       << "a cell where the laboratory is free keeps its green";
   Form().SectionGridView().setCurrentIndex(full);
   ExpectPicture(Form(), QStringLiteral("run-why-not-here-room-full"));
+  // With the free cell current the full one shows its yellow.
+  Form().SectionGridView().setCurrentIndex(model.index(freeDay, freePeriod));
+  ExpectPicture(Form(), QStringLiteral("run-why-not-here-room-full-shading"));
 
   lab->SetUnavailable(freeDay, freePeriod, true);
   remaining.setCurrentRow(-1);
