@@ -34,7 +34,7 @@ QListWidget* CheckList(const QString& name, const QString& hint, QWidget* parent
   auto* list = new QListWidget(parent);
   list->setAccessibleName(name);
   Hint(list, hint);
-  list->setMinimumHeight(150);
+  list->setMinimumHeight(110);
   return list;
 }
 
@@ -51,7 +51,7 @@ QVBoxLayout* Captioned(const QString& caption, QWidget* field, QWidget* parent) 
   auto* label = new QLabel(caption, parent);
   label->setBuddy(field);
   column->addWidget(label);
-  column->addWidget(field, 1);
+  column->addWidget(field, 1, Qt::AlignTop);
   return column;
 }
 
@@ -109,15 +109,13 @@ TRoomForm::TRoomForm(Shell& shell)
   Fields()->addRow(QStringLiteral("اسم القاعة"), fName);
   Fields()->addRow(QStringLiteral("الرمز"), fCode);
   Fields()->addRow(QStringLiteral("المقاعد"), fCapacity);
+  // The two lists and the week side by side, so that the window fits a small screen's height.
   auto* lists = new QHBoxLayout();
   lists->setSpacing(18);
   lists->addLayout(Captioned(QStringLiteral("المواد التي تُدرَّس فيها:"), fSubjects, panel));
   lists->addLayout(Captioned(QStringLiteral("قاعة صفية للشعب:"), fSections, panel));
+  lists->addLayout(Captioned(QStringLiteral("حصص لا تُستعمل فيها (×):"), fPeriods, panel));
   Fields()->addRow(lists);
-  auto* periodsCaption = new QLabel(QStringLiteral("حصص لا تُستعمل فيها القاعة (×):"), panel);
-  periodsCaption->setBuddy(fPeriods);
-  Fields()->addRow(periodsCaption);
-  Fields()->addRow(fPeriods);
   for (QWidget* field : std::initializer_list<QWidget*>{fName, fCode, fCapacity, fSubjects, fSections, fPeriods})
     WatchField(field);
   setTabOrder(fName, fCode);
@@ -128,7 +126,7 @@ TRoomForm::TRoomForm(Shell& shell)
   setTabOrder(fPeriods, MoveUpButton());
   setTabOrder(MoveUpButton(), MoveDownButton());
   setTabOrder(MoveDownButton(), CorrectButton());
-  resize(1000, 640);
+  resize(1200, 600);
 }
 
 int TRoomForm::RecordCount() const { return School().RoomsCount(); }

@@ -29,6 +29,7 @@ TRoomPeriodsGrid::TRoomPeriodsGrid(QWidget* parent) : QTableWidget(parent) {
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setMinimumSectionSize(kCellWidth);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumSectionSize(16);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) { Toggle(row + 1, column + 1); });
@@ -57,7 +58,7 @@ void TRoomPeriodsGrid::Shape() {
     }
   }
   // As large as its cells, so that the whole week shows without scrolling.
-  verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+  for (int d = 0; d < days; ++d) setRowHeight(d, fontMetrics().height() + 6);
   const int width = verticalHeader()->sizeHint().width() + horizontalHeader()->length() + 2 * frameWidth();
   const int height = horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2 * frameWidth();
   setFixedSize(width, height);
