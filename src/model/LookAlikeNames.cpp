@@ -3,6 +3,7 @@
 #include "base/ArabicFolding.h"
 #include "model/DataList.h"
 #include "model/Grade.h"
+#include "model/Room.h"
 #include "model/Section.h"
 #include "model/Subject.h"
 #include "model/Teacher.h"
@@ -25,6 +26,9 @@ std::vector<std::string> Names(const TDataList& data, TNamedKind kind) {
     case TNamedKind::Section:
       for (const tSection* section : data.Sections()) names.push_back(section->code());
       break;
+    case TNamedKind::Room:
+      for (const tRoom* room : data.Rooms()) names.push_back(room->name());
+      break;
   }
   return names;
 }
@@ -35,6 +39,7 @@ const char* KindWords(TNamedKind kind) {
     case TNamedKind::Subject: return "مادتان مختلفتان";
     case TNamedKind::Grade: return "صفان مختلفان";
     case TNamedKind::Section: return "شعبتان مختلفتان";
+    case TNamedKind::Room: return "قاعتان مختلفتان";
   }
   return "";
 }
@@ -45,6 +50,7 @@ const char* KindTitle(TNamedKind kind) {
     case TNamedKind::Subject: return "مواد";
     case TNamedKind::Grade: return "صفوف";
     case TNamedKind::Section: return "شعب";
+    case TNamedKind::Room: return "قاعات";
   }
   return "";
 }

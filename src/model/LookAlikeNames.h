@@ -11,7 +11,7 @@ namespace vantorel {
 
 class TDataList;
 
-enum class TNamedKind { Teacher, Subject, Grade, Section };
+enum class TNamedKind { Teacher, Subject, Grade, Section, Room };
 
 // The name of another record of the kind (not the one at `otherThanNdx`) that is written otherwise
 // than `name` but folds the same; empty when there is none.

@@ -7,6 +7,7 @@
 #include "model/BackupHour.h"
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/StateText.h"
@@ -18,15 +19,17 @@ namespace vantorel {
 namespace {
 
 constexpr const char* kDutyText = "احتياط";
+constexpr const char* kUnavailableText = "غير متاحة";
 
 std::string DayName(int day) { return WeekdayName(day, School().SchoolRec().FirstDay()); }
 
 int WeekDays() { return std::min(School().DayCount(), kMaxDays); }
 int LongestDay() { return std::min(School().DayLen(), kMaxPeriods); }
 
-// The day rows and period columns of a teacher's or a section's grid, with their headings.
+// The day rows and period columns of a week's grid with their headings; the cells know their day
+// and period and carry nothing yet.
 template <class DayHeading>
-TScheduleGrid DayPeriodGrid(const tTimeTable& table, int periods, DayHeading dayHeading) {
+TScheduleGrid WeekGrid(int periods, DayHeading dayHeading) {
   TScheduleGrid grid;
   grid.Resize(WeekDays() + 1, periods + 1);
   for (int p = 1; p <= periods; ++p) {
@@ -37,15 +40,29 @@ TScheduleGrid DayPeriodGrid(const tTimeTable& table, int periods, DayHeading day
     grid.At(d, 0).text = dayHeading(d);
     grid.At(d, 0).heading = true;
     for (int p = 1; p <= periods; ++p) {
-      TScheduleCell& cell = grid.At(d, p);
-      cell.day = d;
-      cell.period = p;
-      cell.state = table.GetState(d, p);
-      cell.session = table.GetSessionTbl(d, p);
-      if (cell.session == nullptr) cell.text = StateText(cell.state);
+      grid.At(d, p).day = d;
+      grid.At(d, p).period = p;
     }
   }
   grid.At(0, 0).heading = true;
+  return grid;
+}
+
+// A teacher's or a section's grid: each cell with the session or the state of the timetable, and
+// the session's room, when it has one, as the detail.
+template <class DayHeading>
+TScheduleGrid DayPeriodGrid(const tTimeTable& table, int periods, DayHeading dayHeading) {
+  TScheduleGrid grid = WeekGrid(periods, dayHeading);
+  for (TScheduleCell& cell : grid.cells) {
+    if (cell.heading) continue;
+    cell.state = table.GetState(cell.day, cell.period);
+    cell.session = table.GetSessionTbl(cell.day, cell.period);
+    if (cell.session == nullptr) {
+      cell.text = StateText(cell.state);
+    } else if (const tRoom* room = cell.session->Room()) {
+      cell.detail = room->ShortName();
+    }
+  }
   return grid;
 }
 
@@ -55,6 +72,11 @@ bool InsideGrid(const TBackupHour& duty, int periods) {
 
 std::string SubjectName(const tHour& session) {
   return session.Subject() != nullptr ? session.Subject()->name() : std::string();
+}
+
+// ", القاعة: ..." when the session has a room; nothing otherwise, as in a school without rooms.
+std::string RoomHint(const tHour& session) {
+  return session.Room() != nullptr ? ", القاعة: " + session.Room()->name() : std::string();
 }
 
 }  // namespace
@@ -94,6 +116,25 @@ TScheduleGrid SectionGrid(const tSection& section) {
   TScheduleGrid grid = DayPeriodGrid(section, periods, [](int d) { return DayName(d); });
   for (TScheduleCell& cell : grid.cells)
     if (cell.session != nullptr) cell.text = cell.session->InfoSubject();
+  return grid;
+}
+
+TScheduleGrid RoomGrid(const tRoom& room) {
+  TScheduleGrid grid = WeekGrid(LongestDay(), [](int d) { return DayName(d); });
+  for (TScheduleCell& cell : grid.cells) {
+    if (cell.heading || !room.Unavailable(cell.day, cell.period)) continue;
+    cell.unavailable = true;
+    cell.text = kUnavailableText;
+  }
+  for (const tHour* hour : School().Hours()) {
+    if (!hour->done() || hour->Room() != &room || hour->Day() < 1 || hour->Day() > WeekDays()) continue;
+    for (int p = hour->Lesson(); p <= hour->LastPeriod() && p <= LongestDay(); ++p) {
+      TScheduleCell& cell = grid.At(hour->Day(), p);
+      cell.session = hour;
+      cell.text = hour->Info(SessionSectionCodes(*hour) + " " + SubjectName(*hour));
+      cell.detail = SessionTeacherNames(*hour);
+    }
+  }
   return grid;
 }
 
@@ -213,7 +254,8 @@ std::string StateHint(tStateValue state) {
 
 std::string SessionHintForTeacher(const tHour& session, int day, int period) {
   const std::string code = session.Section() != nullptr ? session.Section()->code() : std::string();
-  return DayName(day) + std::to_string(period) + ", " + "الشعبة" + code + ", " + "المادة" + ":" + SubjectName(session);
+  return DayName(day) + std::to_string(period) + ", " + "الشعبة" + code + ", " + "المادة" + ":" + SubjectName(session) +
+         RoomHint(session);
 }
 
 std::string SessionTeacherNames(const tHour& session) {
@@ -228,7 +270,18 @@ std::string SessionTeacherNames(const tHour& session) {
 
 std::string SessionHintForSection(const tHour& session, int day, int period) {
   return DayName(day) + std::to_string(period) + ", " + SessionTeacherNames(session) + ", " + "المادة" + ":" +
-         SubjectName(session);
+         SubjectName(session) + RoomHint(session);
+}
+
+std::string SessionSectionCodes(const tHour& session) {
+  std::string codes;
+  const tElement* element = session.Element();
+  for (int s = 0; element != nullptr && s < element->UpSectionCount(); ++s) {
+    if (s > 0) codes += "+";
+    codes += element->getUpSections(s)->code();
+  }
+  if (codes.empty() && session.Section() != nullptr) codes = session.Section()->code();
+  return codes;
 }
 
 }  // namespace vantorel

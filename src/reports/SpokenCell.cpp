@@ -2,6 +2,7 @@
 
 #include "base/Utils.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/Section.h"
 #include "school/School.h"
 
@@ -15,6 +16,7 @@ std::string SpokenCellText(const TScheduleCell& cell) {
     text += session.SubjectName();
     if (const std::string teachers = SessionTeacherNames(session); !teachers.empty()) text += "، المعلم " + teachers;
     if (session.Section() != nullptr) text += "، الشعبة " + session.Section()->code();
+    if (session.Room() != nullptr) text += "، القاعة " + session.Room()->name();
     if (session.locked()) text += "، مثبتة";
     return text;
   }

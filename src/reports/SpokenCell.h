@@ -7,8 +7,8 @@
 
 namespace vantorel {
 
-// "الأحد، الحصة 3: رياضيات، المعلم زيد، الشعبة 7/1" for a lesson; a duty or the cell's state after
-// the day and period otherwise; a heading cell as it reads.
+// "الأحد، الحصة 3: رياضيات، المعلم زيد، الشعبة 7/1" for a lesson, with "، القاعة ..." when it has a
+// room; a duty or the cell's state after the day and period otherwise; a heading cell as it reads.
 std::string SpokenCellText(const TScheduleCell& cell);
 
 }  // namespace vantorel

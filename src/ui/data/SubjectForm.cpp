@@ -32,6 +32,8 @@ QLabel* HintedLabel(const QString& caption, const QString& hint, QWidget* parent
   return label;
 }
 
+const QString kRoomsHint = QStringLiteral("عدد القاعات المخصصه للمادة مثلا الرياضة 1 أو الحاسوب 2 (قاعتين)");
+
 }  // namespace
 
 TSubjectForm::TSubjectForm(Shell& shell)
@@ -57,7 +59,7 @@ TSubjectForm::TSubjectForm(Shell& shell)
   fRooms = new TNumberBox(panel);
   fRooms->setObjectName(QStringLiteral("rooms"));
   fRooms->SetRange(0, 20);
-  Hint(fRooms, QStringLiteral("عدد القاعات المخصصه للمادة مثلا الرياضة 1 أو الحاسوب 2 (قاعتين)"));
+  Hint(fRooms, kRoomsHint);
   fGroup = new TNumberBox(panel);
   fGroup->setObjectName(QStringLiteral("group"));
   fGroup->SetRange(0, 20);
@@ -136,6 +138,7 @@ int TSubjectForm::CurrentHelpTopic() const {
 
 void TSubjectForm::ShowFields() {
   const int record = CurrentObjectNdx();
+  int named = 0;
   if (record < 0) {
     fName->clear();
     fSessionLen->setValue(1);
@@ -150,10 +153,17 @@ void TSubjectForm::ShowFields() {
     fSessionLen->setValue(subject->SessionLen());
     fNoBreak->setChecked(subject->NoBreak());
     fRooms->setValue(subject->MaxHalls());
+    named = subject->NamedRoomCount();
     fGroup->setValue(subject->GroupNo());
     fShared->setChecked(subject->shared());
   }
   fNoBreak->setVisible(fSessionLen->value() > 1);
+  // Where the subject has rooms of its own, their number is its count: the rooms window sets it.
+  fRooms->setReadOnly(named > 0);
+  fRooms->setButtonSymbols(named > 0 ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
+  Hint(fRooms, named > 0 ? QStringLiteral("للمادة قاعات مسمّاة في نافذة بيانات القاعات، وعددها هو عدد قاعاتها؛ "
+                                          "لتغييره علّم المادة في قاعة أخرى أو أزل علامتها هناك")
+                         : kRoomsHint);
 }
 
 void TSubjectForm::UpdateRecord() {

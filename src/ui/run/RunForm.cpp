@@ -4,12 +4,15 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 
 #include "base/PersonPort.h"
 #include "model/CurrentIndex.h"
+#include "reports/SpokenCell.h"
 #include "school/School.h"
+#include "ui/run/RoomTimetablePage.h"
 #include "ui/run/RunInfoPage.h"
 #include "ui/run/ScheduleGridModel.h"
 #include "ui/run/ScheduleGridView.h"
@@ -33,6 +36,8 @@ TRunFrm::TRunFrm(Shell& shell) : TGeneralInputForm(WindowId::Run, shell) {
   fPages->addTab(BuildTimetablePage(true), QStringLiteral("جداول المعلمين"));
   fPages->addTab(BuildTimetablePage(false), QStringLiteral("جداول الشعب"));
   fPages->addTab(BuildSchoolPage(), QStringLiteral("جدول المدرسة"));
+  fPages->addTab(BuildRoomsPage(), QStringLiteral("جداول القاعات"));
+  fPages->setTabVisible(RoomsPage, School().HasRooms());
   setCentralWidget(fPages);
   connect(fPages, &QTabWidget::currentChanged, this, [this](int page) {
     if (fChangingPage) return;
@@ -85,6 +90,17 @@ SchoolTimetablePage* TRunFrm::BuildSchoolPage() {
   return fSchool;
 }
 
+RoomTimetablePage* TRunFrm::BuildRoomsPage() {
+  fRooms = new RoomTimetablePage(this);
+  connect(fRooms, &RoomTimetablePage::CaptionLinkActivated, this, [this] { shell().Open(WindowId::Room); });
+  // The page only reads: the cell chosen is told in the status bar as a screen reader says it.
+  connect(fRooms, &RoomTimetablePage::CellChosen, this, [this](const QModelIndex& index) {
+    if (const TScheduleCell* cell = fRooms->Model().Cell(index); cell != nullptr && !cell->heading)
+      statusBar()->showMessage(QString::fromStdString(SpokenCellText(*cell)));
+  });
+  return fRooms;
+}
+
 void TRunFrm::BuildRunMenu() {
   using C = CommandId;
   CommandRegistry& c = shell().Commands();
@@ -109,7 +125,16 @@ void TRunFrm::BuildRunMenu() {
 
 int TRunFrm::Page() const { return fShownPage; }
 
+int TRunFrm::PageCount() const { return School().HasRooms() ? 5 : 4; }
+
+bool TRunFrm::RoomsTabShown() const { return fPages->isTabVisible(RoomsPage); }
+
 void TRunFrm::ShowPage(int page) {
+  fChangingPage = true;
+  fPages->setTabVisible(RoomsPage, School().HasRooms());
+  fChangingPage = false;
+  // A school whose rooms are gone opens at the sections' page instead.
+  if (page == RoomsPage && !School().HasRooms()) page = SectionsPage;
   if (page < 0 || page >= PageCount()) return;
   if (rInitPage(page)) {
     fChangingPage = true;
@@ -119,7 +144,7 @@ void TRunFrm::ShowPage(int page) {
 }
 
 int TRunFrm::CurrentHelpTopic() const {
-  static constexpr int kTopics[] = {29100, 29200, 29300, 29500};
+  static constexpr int kTopics[] = {29100, 29200, 29300, 29500, 29400};
   return kTopics[fShownPage];
 }
 
@@ -144,6 +169,9 @@ bool TRunFrm::rInitPage(int page) {
       break;
     case SchoolPage:
       if (!fSchool->Fill()) return false;
+      break;
+    case RoomsPage:
+      if (!fRooms->Fill(fRooms->Combo().currentIndex())) return false;
       break;
     default: fInfo->Fill(); break;
   }

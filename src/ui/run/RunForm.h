@@ -19,6 +19,7 @@ class QTreeWidget;
 
 namespace vantorel {
 
+class RoomTimetablePage;
 class RunInfoPage;
 class SchoolTimetablePage;
 class ScheduleGridModel;
@@ -32,11 +33,12 @@ struct TScheduleCell;
 class TRunFrm : public TGeneralInputForm {
   Q_OBJECT
  public:
-  enum Page { InfoPage = 0, TeachersPage = 1, SectionsPage = 2, SchoolPage = 3 };
+  enum Page { InfoPage = 0, TeachersPage = 1, SectionsPage = 2, SchoolPage = 3, RoomsPage = 4 };
 
   explicit TRunFrm(Shell& shell);
 
-  int PageCount() const override { return 4; }
+  // The rooms page is offered only to a school that has rooms.
+  int PageCount() const override;
   int Page() const override;
   void ShowPage(int page) override;
   void Reread() override;
@@ -52,6 +54,9 @@ class TRunFrm : public TGeneralInputForm {
   ScheduleGridView& TeacherGridView() const;
   ScheduleGridView& SectionGridView() const;
   ScheduleGridView& SchoolGridView() const;
+  RoomTimetablePage& RoomsPageWidget() const { return *fRooms; }
+  // Whether the rooms page's tab is shown.
+  bool RoomsTabShown() const;
   // The pop-up menu of the three grids, and the window's editing menus by their captions.
   QMenu& GridMenu() const { return *fGridMenu; }
   std::vector<QMenu*> EditingMenus() const;
@@ -71,6 +76,7 @@ class TRunFrm : public TGeneralInputForm {
  private:
   TimetablePage* BuildTimetablePage(bool teachers);
   SchoolTimetablePage* BuildSchoolPage();
+  RoomTimetablePage* BuildRoomsPage();
   void BuildRunMenu();
   void BuildEditingMenus();
   void BindCommands();
@@ -121,6 +127,7 @@ class TRunFrm : public TGeneralInputForm {
   TimetablePage* fTeachers = nullptr;
   TimetablePage* fSections = nullptr;
   SchoolTimetablePage* fSchool = nullptr;
+  RoomTimetablePage* fRooms = nullptr;
   QMenu* fBusyMenu = nullptr;
   QMenu* fCloseMenu = nullptr;
   QMenu* fLockMenu = nullptr;

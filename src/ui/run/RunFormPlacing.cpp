@@ -6,6 +6,7 @@
 
 #include "base/PersonPort.h"
 #include "engine/LessonMove.h"
+#include "engine/RoomVerdicts.h"
 #include "engine/WhyNotHere.h"
 #include "model/CurrentIndex.h"
 #include "model/Element.h"
@@ -67,8 +68,15 @@ void TRunFrm::PlaceWithoutDisplacing() {
 void TRunFrm::ShowVerdicts() {
   // Only the grid of the page whose remaining list chose the lesson is shaded.
   const tElement* element = SelectedRemaining();
-  for (TimetablePage* page : {fTeachers, fSections})
-    page->Model().SetVerdicts(page == ShownTimetable() && element != nullptr ? WhyNotHere(*element) : TWhyNotHere{});
+  for (TimetablePage* page : {fTeachers, fSections}) {
+    TWhyNotHere week;
+    if (page == ShownTimetable() && element != nullptr) {
+      week = WhyNotHere(*element);
+      // Where the lesson could go but would find no room, the rooms that are full are named.
+      AddRoomWarnings(*element, week);
+    }
+    page->Model().SetVerdicts(std::move(week));
+  }
 }
 
 bool TRunFrm::CanDrag(const ScheduleGridModel& model, const QModelIndex& index) const {

@@ -49,7 +49,9 @@ QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
   const TScheduleCell* cell = Cell(index);
   if (cell == nullptr) return {};
   switch (role) {
-    case Qt::DisplayRole: return QString::fromStdString(cell->text);
+    // The detail (a lesson's room) is a second line; the grid draws each line.
+    case Qt::DisplayRole:
+      return QString::fromStdString(cell->detail.empty() ? cell->text : cell->text + "\n" + cell->detail);
     case Qt::AccessibleTextRole: return QString::fromStdString(SpokenCellText(*cell));
     case Qt::ForegroundRole: return cell->Alarm() ? QVariant(QColor(Qt::red)) : QVariant();
     case kHeadingCellRole: return cell->heading;
@@ -65,6 +67,7 @@ QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::BackgroundRole: {
       const TCellVerdict* verdict = Verdict(index);
+      if (verdict == nullptr && cell->unavailable) return kUnavailableColour;
       if (verdict == nullptr || !verdict->placeable) return {};
       return verdict->text.empty() ? kPlaceableColour : kPlaceableWithWarningsColour;
     }

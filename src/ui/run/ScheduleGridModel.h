@@ -16,6 +16,8 @@ inline constexpr int kPlaceVerdictRole = Qt::UserRole + 110;
 enum TPlaceVerdict { kRefused = -1, kNoVerdict = 0, kPlaceable = 1, kPlaceableWithWarnings = 2 };
 inline const QColor kPlaceableColour{198, 239, 206};
 inline const QColor kPlaceableWithWarningsColour{255, 235, 156};
+// A room's period when it cannot be used.
+inline const QColor kUnavailableColour{215, 215, 215};
 
 class ScheduleGridModel : public QAbstractTableModel {
   Q_OBJECT

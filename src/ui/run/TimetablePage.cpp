@@ -153,6 +153,8 @@ void TimetablePage::ShowEntry(int entry) {
   fModel->SetCurrent(day, period);
   fGrid->setCurrentIndex(fModel->index(day, period));
   fGrid->resizeColumnsToContents();
+  // Lessons with their room under them take two lines; a school without rooms keeps its rows.
+  if (School().HasRooms()) fGrid->resizeRowsToContents();
   if (fRemaining->count() > 0) fRemaining->setCurrentRow(0);
 }
 

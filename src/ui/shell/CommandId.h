@@ -44,6 +44,7 @@ enum class CommandId {
   Subjects,
   GradeSubjects,
   Teachers,
+  Rooms,
   Assignment,
   Conditions,
   Schedules,

@@ -54,6 +54,8 @@ CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {
   Register(C::Subjects, "بيانات الموا&د");
   Register(C::GradeSubjects, "&عدد حصص المواد");
   Register(C::Teachers, "بيانات الم&علمين");
+  Register(C::Rooms, "بيانات ال&قاعات", {},
+           "القاعات والمختبرات: المواد التي تُدرَّس فيها، والحصص التي لا تُستعمل فيها، والشعب التي تدرس فيها");
   Register(C::Assignment, "&توزيع المعلمين على الشُعب");
   Register(C::Conditions, "الشرو&ط", QKeySequence(Qt::Key_F9));
   Register(C::Schedules, "&جداول الحصص والاحتياط", QKeySequence(Qt::Key_F7));

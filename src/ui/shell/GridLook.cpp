@@ -1,5 +1,7 @@
 #include "ui/shell/GridLook.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -58,9 +60,12 @@ class GridCellDelegate : public QStyledItemDelegate {
     else if (const QVariant own = index.data(Qt::ForegroundRole); own.isValid())
       text = own.value<QColor>();
     painter->setPen(text);
+    // A cell of several lines (a lesson with its room) has each line elided on its own.
     const QRect inner = option.rect.adjusted(2, 2, -2, 0);
-    const QString elided = QFontMetrics(font).elidedText(index.data().toString(), Qt::ElideRight, inner.width());
-    painter->drawText(inner, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+    const QFontMetrics metrics(font);
+    QStringList lines = index.data().toString().split(QLatin1Char('\n'));
+    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, inner.width());
+    painter->drawText(inner, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, lines.join(QLatin1Char('\n')));
     painter->restore();
   }
 
@@ -72,7 +77,10 @@ class GridCellDelegate : public QStyledItemDelegate {
     const bool heading = index.data(kHeadingCellRole).toBool();
     if (heading) font.setPointSize(font.pointSize() + 1);
     const QFontMetrics metrics(font);
-    return {metrics.horizontalAdvance(index.data().toString()) + (heading ? 18 : 12), metrics.height() + 8};
+    const QStringList lines = index.data().toString().split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    return {width + (heading ? 18 : 12), metrics.height() * static_cast<int>(lines.size()) + 8};
   }
 };
 

@@ -59,7 +59,7 @@ QString SaveMessagePicture(QWidget& box, const QString& folder) {
 QStringList TakePictures(Shell& shell, const QString& folder) {
   QDir().mkpath(folder);
   QStringList files;
-  for (int i = static_cast<int>(WindowId::Main); i <= static_cast<int>(WindowId::DailyCover); ++i) {
+  for (int i = static_cast<int>(WindowId::Main); i <= static_cast<int>(WindowId::Room); ++i) {
     const auto id = static_cast<WindowId>(i);
     TGeneralInputForm* window = shell.Window(id);
     if (window == nullptr) continue;

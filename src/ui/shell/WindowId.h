@@ -22,6 +22,7 @@ enum class WindowId {
   Restrictions,
   SectionCode,
   DailyCover,
+  Room,
 };
 
 // The file-name-friendly identity ("main", "school-info", ...).

@@ -90,6 +90,8 @@ std::vector<WindowEntry> MakeTable() {
        },
        .explanations = {"نرجو إدخال بيانات المعلم والمواد التي يُدرّسها، ثم الضغط على الزر \"تصحيح\" لحفظ التعديلات"},
        .next = {{WindowId::JoinTeacherSection}}});
+  // Beside the teachers in the menu, outside the guided order: a school may have no rooms.
+  table.push_back({.id = WindowId::Room, .name = "room", .command = C::Rooms, .helpTopic = 2650});
   table.push_back(
       {.id = WindowId::JoinTeacherSection,
        .name = "join-teacher-section",

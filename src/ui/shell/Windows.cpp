@@ -6,6 +6,7 @@
 #include "ui/data/GeneralDataForm.h"
 #include "ui/data/GradeForm.h"
 #include "ui/data/GradeSubjectForm.h"
+#include "ui/data/RoomForm.h"
 #include "ui/data/JoinTeacherSectionForm.h"
 #include "ui/data/SchoolInfoForm.h"
 #include "ui/data/SectionCodeForm.h"
@@ -27,6 +28,7 @@ void RegisterWindows(Shell& shell) {
   shell.RegisterWindow(WindowId::Subject, [](Shell& s) { return new TSubjectForm(s); });
   shell.RegisterWindow(WindowId::GradeSubject, [](Shell& s) { return new TGradeSubjectForm(s); });
   shell.RegisterWindow(WindowId::Teacher, [](Shell& s) { return new TTeacherForm(s); });
+  shell.RegisterWindow(WindowId::Room, [](Shell& s) { return new TRoomForm(s); });
   shell.RegisterWindow(WindowId::JoinTeacherSection, [](Shell& s) { return new TJoinTeacherSectionForm(s); });
   shell.RegisterWindow(WindowId::Restrictions, [](Shell& s) { return new TRestrictionsForm(s); });
   shell.RegisterWindow(WindowId::BackupConditions, [](Shell& s) { return new TBackupConditionsForm(s); });

@@ -24,7 +24,7 @@ const std::set<C> kLeaveTheWindow = {
     C::Close,       C::Quit,       C::Next,          C::SchoolInfo, C::Timing,       C::Grades,     C::SectionCodes,
     C::Subjects,    C::GradeSubjects, C::Teachers,   C::Assignment, C::Conditions,   C::Schedules,  C::UserGuide,
     C::Help,        C::ContextHelp, C::HotKeys,      C::About,      C::ContactUs,    C::ScholariaImport,
-    C::ScholariaExport, C::BackupConditions, C::DailyCover,
+    C::ScholariaExport, C::BackupConditions, C::DailyCover, C::Rooms,
 };
 
 class DocumentDoorTest : public ShellFixture {
@@ -132,7 +132,7 @@ TEST_F(DocumentDoorTest, EveryCommandOfEveryWindowGoesThroughTheDocument) {
   for (const WindowId id : {WindowId::Main, WindowId::SchoolInfo, WindowId::Timing, WindowId::Grade,
                             WindowId::SectionCode, WindowId::Subject, WindowId::GradeSubject, WindowId::Teacher,
                             WindowId::JoinTeacherSection, WindowId::Restrictions, WindowId::BackupConditions,
-                            WindowId::Run}) {
+                            WindowId::Run, WindowId::Room}) {
     Walk(id);
     if (HasFatalFailure()) return;
   }
