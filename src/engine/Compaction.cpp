@@ -182,4 +182,14 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
   return result;
 }
 
+TCompactionEnding CompactionEnding(const TCompactionResult& result) {
+  if (result.triesBound) {
+    return {"stopped by the bound of tries (it grows with the lessons)",
+            "توقف «جدول متراص» عند حدّ المحاولات (يزيد بعدد الحصص)، وقد يجد جدولاً أفضل إن أعدته"};
+  }
+  if (result.timedOut) return {"stopped by the time bound", "توقف «جدول متراص» عند حدّه الزمني، وقد يجد جدولاً أفضل إن أعدته"};
+  if (result.stopped) return {"stopped by the person", "أوقفتَ «جدول متراص» قبل أن ينتهي، فبقي أفضل جدول وجده"};
+  return {};
+}
+
 }  // namespace vantorel

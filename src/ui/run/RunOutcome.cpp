@@ -80,7 +80,7 @@ std::string QualityFiguresText(const TQuality& q) {
 
 std::string RunOutcomeText() { return PlacedAndRemainingText() + "؛ " + QualityFiguresText(MeasureQuality()); }
 
-std::string PassOutcomeText(const TQuality& before, const TQuality& after) {
+std::string PassOutcomeText(const TQuality& before, const TQuality& after, const std::string& ending) {
   auto change = [](const char* what, int from, int to) {
     return std::string(what) + " من " + std::to_string(from) + " إلى " + std::to_string(to);
   };
@@ -88,7 +88,7 @@ std::string PassOutcomeText(const TQuality& before, const TQuality& after) {
          "، " + change("فراغات الشُعب", before.sectionGaps, after.sectionGaps) + "، " +
          change("فراغات المعلمين", before.teacherGaps, after.teacherGaps) + "، " +
          change("أيام دوام المعلمين", before.teacherDays, after.teacherDays) + " (الحد الأدنى " +
-         std::to_string(after.leastTeacherDays) + ")";
+         std::to_string(after.leastTeacherDays) + ")" + (ending.empty() ? std::string() : "؛ " + ending);
 }
 
 std::string PastDailyShareText(const std::vector<tHour*>& lessons) {

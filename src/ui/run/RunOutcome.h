@@ -27,8 +27,9 @@ std::string RunOutcomeText();
 
 // After an improvement or compaction pass: the lessons as above, and how the figures a school judges
 // its timetable by went from `before` to `after`: the periods pupils wait before their first lesson,
-// the sections' gaps, the teachers' gaps and the days the teachers come in (with its lower bound).
-std::string PassOutcomeText(const TQuality& before, const TQuality& after);
+// the sections' gaps, the teachers' gaps and the days the teachers come in (with its lower bound);
+// then `ending`, what the pass said of how it ended, when it said anything.
+std::string PassOutcomeText(const TQuality& before, const TQuality& after, const std::string& ending = {});
 
 // After the completion: the lessons it left past their element's daily share, each with its cell
 // (the first few named, the rest counted), and what spreads them again. Empty when none is.

@@ -9,6 +9,7 @@
 #include "RunFormFixture.h"
 #include "UiTestSupport.h"
 #include "base/Setting.h"
+#include "engine/Compaction.h"
 #include "engine/Quality.h"
 #include "model/CurrentIndex.h"
 #include "model/Element.h"
@@ -183,6 +184,26 @@ TEST_F(RunFormTest, TheCompactButtonClosesGapsInOneStepThatUndoTakesBack) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
   QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(SessionPlaces(), placesBefore);
+}
+
+// A pass the person stops keeps the best timetable it found, and the outcome line says it ended so:
+// the same text, from the same place, as for the other ways it can end before its own rule.
+TEST_F(RunFormTest, TheCompactOutcomeSaysWhatEndedThePass) {
+  LoadSample();
+  ScriptedPort port;
+  port.AnswerSafelyWhenUnscripted();
+  Open(TRunFrm::SectionsPage);
+  fShell->Commands().Action(CommandId::RunAll)->trigger();
+  Open(TRunFrm::InfoPage);
+  port.StopAtAsk(2);
+  fShell->Commands().Action(CommandId::Compact)->trigger();
+  ASSERT_EQ(port.StopAsks(), 2);
+  TCompactionResult stopped;
+  stopped.stopped = true;
+  const std::string ending = "؛ " + CompactionEnding(stopped).arabic;
+  const std::string outcome = Form().Outcome().toStdString();
+  ASSERT_GE(outcome.size(), ending.size());
+  EXPECT_EQ(outcome.substr(outcome.size() - ending.size()), ending) << outcome;
 }
 
 }  // namespace
