@@ -84,11 +84,12 @@ std::string PassOutcomeText(const TQuality& before, const TQuality& after, const
   auto change = [](const char* what, int from, int to) {
     return std::string(what) + " من " + std::to_string(from) + " إلى " + std::to_string(to);
   };
-  return PlacedAndRemainingText() + "؛ " + change("الحصص الفارغة قبل أول درس", before.lateStarts, after.lateStarts) +
+  // What ended the pass first: the line is wider than the window, and the rest is in its tooltip.
+  return (ending.empty() ? std::string() : ending + "؛ ") + PlacedAndRemainingText() + "؛ " + change("الحصص الفارغة قبل أول درس", before.lateStarts, after.lateStarts) +
          "، " + change("فراغات الشُعب", before.sectionGaps, after.sectionGaps) + "، " +
          change("فراغات المعلمين", before.teacherGaps, after.teacherGaps) + "، " +
          change("أيام دوام المعلمين", before.teacherDays, after.teacherDays) + " (الحد الأدنى " +
-         std::to_string(after.leastTeacherDays) + ")" + (ending.empty() ? std::string() : "؛ " + ending);
+         std::to_string(after.leastTeacherDays) + ")";
 }
 
 std::string PastDailyShareText(const std::vector<tHour*>& lessons) {

@@ -167,7 +167,12 @@ TEST_F(RunFormTest, TheCompactButtonClosesGapsInOneStepThatUndoTakesBack) {
   ASSERT_NE(figures, nullptr);
   EXPECT_EQ(figures->text().toStdString(), QualityText(after));
   // And the status bar says what the pass came to, with the same figures.
-  const std::string outcome = Form().Outcome().toStdString();
+  std::string outcome = Form().Outcome().toStdString();
+  // The pass may end at its bound of tries on this school; the line then says so first.
+  TCompactionResult bounded;
+  bounded.triesBound = true;
+  const std::string ending = CompactionEnding(bounded).arabic + "؛ ";
+  if (outcome.rfind(ending, 0) == 0) outcome.erase(0, ending.size());
   EXPECT_EQ(outcome.rfind("وُزعت ", 0), 0u) << outcome;
   for (const auto& [what, from, to] : {std::tuple{"الحصص الفارغة قبل أول درس", before.lateStarts, after.lateStarts},
                                       std::tuple{"فراغات الشُعب", before.sectionGaps, after.sectionGaps},
@@ -200,10 +205,11 @@ TEST_F(RunFormTest, TheCompactOutcomeSaysWhatEndedThePass) {
   ASSERT_EQ(port.StopAsks(), 2);
   TCompactionResult stopped;
   stopped.stopped = true;
-  const std::string ending = "؛ " + CompactionEnding(stopped).arabic;
+  // First, where the status bar shows it: the whole line is wider than the window.
   const std::string outcome = Form().Outcome().toStdString();
-  ASSERT_GE(outcome.size(), ending.size());
-  EXPECT_EQ(outcome.substr(outcome.size() - ending.size()), ending) << outcome;
+  EXPECT_EQ(outcome.rfind(CompactionEnding(stopped).arabic + "؛ وُزعت ", 0), 0u) << outcome;
+  QApplication::processEvents();
+  ExpectPicture(Form(), "run-outcome-compact-stopped");
 }
 
 }  // namespace
