@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <optional>
 #include <tuple>
 
 #include "RunFormFixture.h"
@@ -139,13 +140,22 @@ TEST_F(RunFormTest, TheNKeyMovesTheTeacherChoiceToTheNextWithWorkLeftAndStopsAtT
   EXPECT_EQ(CurrentIndex().Teacher(), 0);  // only the selection moved
 }
 
-TEST_F(RunFormTest, TheCompactButtonClosesGapsInOneStepThatUndoTakesBack) {
-  LoadSample();
-  ScriptedPort port;
-  port.AnswerSafelyWhenUnscripted();
-  Open(TRunFrm::SectionsPage);
-  fShell->Commands().Action(CommandId::RunAll)->trigger();
-  Open(TRunFrm::InfoPage);
+// The compaction on the sample school after a run, from the information page.
+class RunFormCompactTest : public RunFormTest {
+ protected:
+  void RunSampleOnInfoPage() {
+    LoadSample();
+    port.emplace();
+    port->AnswerSafelyWhenUnscripted();
+    Open(TRunFrm::SectionsPage);
+    fShell->Commands().Action(CommandId::RunAll)->trigger();
+    Open(TRunFrm::InfoPage);
+  }
+  std::optional<ScriptedPort> port;
+};
+
+TEST_F(RunFormCompactTest, TheCompactButtonClosesGapsInOneStepThatUndoTakesBack) {
+  RunSampleOnInfoPage();
   const TQuality before = MeasureQuality();
   const TPlaces placesBefore = SessionPlaces();
   QPushButton* compact = nullptr;
@@ -193,16 +203,11 @@ TEST_F(RunFormTest, TheCompactButtonClosesGapsInOneStepThatUndoTakesBack) {
 
 // A pass the person stops keeps the best timetable it found, and the outcome line says it ended so:
 // the same text, from the same place, as for the other ways it can end before its own rule.
-TEST_F(RunFormTest, TheCompactOutcomeSaysWhatEndedThePass) {
-  LoadSample();
-  ScriptedPort port;
-  port.AnswerSafelyWhenUnscripted();
-  Open(TRunFrm::SectionsPage);
-  fShell->Commands().Action(CommandId::RunAll)->trigger();
-  Open(TRunFrm::InfoPage);
-  port.StopAtAsk(2);
+TEST_F(RunFormCompactTest, TheCompactOutcomeSaysWhatEndedThePass) {
+  RunSampleOnInfoPage();
+  port->StopAtAsk(2);
   fShell->Commands().Action(CommandId::Compact)->trigger();
-  ASSERT_EQ(port.StopAsks(), 2);
+  ASSERT_EQ(port->StopAsks(), 2);
   TCompactionResult stopped;
   stopped.stopped = true;
   // First, where the status bar shows it: the whole line is wider than the window.
