@@ -24,9 +24,13 @@ int GapsOnDay(const tTimeTable& grid, int day, Counts counts) {
   return gaps;
 }
 
-// Days the element can use: its teachers can work then and its section has an open period.
+// Days the element can use: its teachers can work then and its section has an open period, or it
+// has a lesson there already (a locked lesson makes its cell look unavailable to the teacher).
 int UsableDays(const tElement& element, const tSection& section) {
-  const TDaySet teacherDays = element.TeacherAvailDays();
+  TDaySet teacherDays = element.TeacherAvailDays();
+  for (const tHour* hour : element.MyHours()) {
+    if (hour->done()) teacherDays = static_cast<TDaySet>(teacherDays | (1u << hour->Day()));
+  }
   const int dayCount = SchoolData().DayCount();
   const int dayLen = SchoolData().DayLen();
   int days = 0;

@@ -102,5 +102,21 @@ TEST_F(QualityTest, LeastRepeatsFollowTheDaysTheTeachersCanWork) {
   EXPECT_EQ(q.leastRepeats, 3);
 }
 
+// A locked lesson makes its cell look unavailable to its teacher; the day it stands on is still one
+// its element uses, so the least never passes the repeats there are.
+TEST_F(QualityTest, LeastRepeatsCountTheDaysLockedLessonsStandOn) {
+  // Huda is busy on days 2 to 5, but for period 1 of day 2, where her second art lesson is locked.
+  for (int d = 2; d <= 5; ++d) {
+    for (int p = 1; p <= 7; ++p) {
+      if (d != 2 || p != 1) b.TeacherNamed("huda")->SetState(d, p, tStateValue::TeacherBusy);
+    }
+  }
+  b.Place(art, 1, 1);
+  b.Place(art, 2, 1, true);
+  const TQuality q = MeasureQuality();
+  EXPECT_EQ(q.repeats, 0);
+  EXPECT_EQ(q.leastRepeats, 0);
+}
+
 }  // namespace
 }  // namespace vantorel
