@@ -78,6 +78,52 @@ TProposal Propose(const std::vector<tHour*>& lessons, TDraws& draws) {
   return RandomProposal(*lessons[static_cast<size_t>(draws.Below(static_cast<int>(lessons.size())))], draws);
 }
 
+// A move that makes the measure worse by at most this much (a section's free period, or less) may
+// be the first half of a pair.
+constexpr int64_t kFollowUpAt = kSectionGapWeight + kRepeatWeight;
+
+bool Disjoint(const TCompactionMove& a, const TCompactionMove& b) {
+  for (const TMovedLesson& x : a.Lessons()) {
+    for (const TMovedLesson& y : b.Lessons()) {
+      if (x.hour == y.hour) return false;
+    }
+  }
+  return true;
+}
+
+enum class TFollowUp { None, Taken, Refused };
+
+// `first`, applied and staged in `cost`, makes the measure worse by `delta`, more than `allowed`. It
+// may have left a section a free period where it cannot stay, the first half of a pair that sends it
+// to the end of a day: that section's day (the one the move left or the one it came to) is aimed at
+// once more, and the two moves are taken or refused together. Taken: both are in place and counted,
+// and `delta` is their change. Refused: both are undone, and the measure is as before. None: no
+// second move was built, and `first` stays applied and staged.
+TFollowUp FollowUp(TCompactionMove& first, TCompactionMove& second, int64_t& delta, int64_t allowed,
+                   TCompactionCost& cost, TDraws& draws) {
+  const auto& moved = first.Lessons();
+  const TMovedLesson& m = moved[static_cast<size_t>(draws.Below(static_cast<int>(moved.size())))];
+  const int day = draws.Below(2) == 0 ? m.fromDay : m.toDay;
+  TProposal proposal;
+  if (!AimAtSectionDay(*m.hour->Section(), day, draws, proposal) ||
+      !second.Build(*proposal.hour, proposal.day, proposal.lesson) || !Disjoint(first, second)) {
+    return TFollowUp::None;
+  }
+  cost.Commit(delta);
+  second.Apply();
+  const int64_t delta2 = cost.Stage(second);
+  // Each move's lessons are tested with the other's where it put them.
+  if (delta + delta2 <= allowed && first.KeepsRules() && second.KeepsRules()) {
+    cost.Commit(delta2);
+    delta += delta2;
+    return TFollowUp::Taken;
+  }
+  second.Undo();
+  first.Undo();
+  cost.Commit(cost.Stage(first));
+  return TFollowUp::Refused;
+}
+
 }  // namespace
 
 TCompactionResult CompactTimetable(const TCompactionOptions& options) {
@@ -113,6 +159,7 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
   std::vector<int64_t> history(kHistory, current);
   TDraws draws;
   TCompactionMove move;
+  TCompactionMove follow;
   double lastShown = 0.0;
   OfferStop();
 
@@ -145,22 +192,37 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
       continue;
     }
     move.Apply();
-    const int64_t delta = cost.Stage(move);
-    const int64_t candidate = current + delta;
-    // The rules are asked only when the measure would take the move: most moves are refused by it.
-    const bool accept = (candidate <= current || candidate <= history[slot]) && move.KeepsRules();
+    int64_t delta = cost.Stage(move);
+    const int64_t allowed = std::max<int64_t>(0, history[slot] - current);
+    bool accept = false;
+    bool followed = false;
+    if (delta <= allowed) {
+      // The rules are asked only when the measure would take the move: most moves are refused by it.
+      accept = move.KeepsRules();
+      if (accept) cost.Commit(delta);
+    } else if (delta <= kFollowUpAt) {
+      const TFollowUp f = FollowUp(move, follow, delta, allowed, cost, draws);
+      if (f == TFollowUp::Refused) {
+        history[slot] = current;
+        continue;
+      }
+      accept = followed = f == TFollowUp::Taken;
+    }
     if (!accept) {
       move.Undo();
     } else {
+      const int64_t candidate = current + delta;
       if (bestIsCurrent && candidate > best) {
-        // Leaving the best timetable: keep it, as it was before this move.
+        // Leaving the best timetable: keep it, as it was before the moves.
         bestPlaces = PlacesOf(lessons);
-        for (const TMovedLesson& m : move.Lessons()) {
-          bestPlaces[static_cast<size_t>(position[static_cast<size_t>(m.hour->ndx())])] = {m.fromDay, m.fromLesson};
+        for (const TCompactionMove* done : {&move, &follow}) {
+          if (done == &follow && !followed) break;
+          for (const TMovedLesson& m : done->Lessons()) {
+            bestPlaces[static_cast<size_t>(position[static_cast<size_t>(m.hour->ndx())])] = {m.fromDay, m.fromLesson};
+          }
         }
         bestIsCurrent = false;
       }
-      cost.Commit(delta);
       current = candidate;
       ++result.accepted;
       if (current < best) {
@@ -180,6 +242,16 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
   result.after = MeasureQuality();
   result.seconds = elapsed();
   return result;
+}
+
+TCompactionEnding CompactionEnding(const TCompactionResult& result) {
+  if (result.triesBound) {
+    return {"stopped by the bound of tries (it grows with the lessons)",
+            "توقف «جدول متراص» عند حدّ المحاولات (يزيد بعدد الحصص)، وقد يجد جدولاً أفضل إن أعدته"};
+  }
+  if (result.timedOut) return {"stopped by the time bound", "توقف «جدول متراص» عند حدّه الزمني، وقد يجد جدولاً أفضل إن أعدته"};
+  if (result.stopped) return {"stopped by the person", "أوقفتَ «جدول متراص» قبل أن ينتهي، فبقي أفضل جدول وجده"};
+  return {};
 }
 
 }  // namespace vantorel

@@ -6,6 +6,7 @@
 // moves between two periods and late acceptance; no randomness beyond a fixed-seed generator, so the
 // same school gives the same timetable on every machine (unless the time bound cuts the pass).
 #include <cstdint>
+#include <string>
 
 #include "engine/Quality.h"
 
@@ -34,5 +35,14 @@ struct TCompactionResult {
 };
 
 TCompactionResult CompactTimetable(const TCompactionOptions& options = {});
+
+// What ended the pass when its own rule did not: the bound of tries, the time bound or the person;
+// the command line prints the English text, the desktop program adds the Arabic one to its outcome
+// line. Both empty when the pass ended by itself.
+struct TCompactionEnding {
+  std::string english;
+  std::string arabic;
+};
+TCompactionEnding CompactionEnding(const TCompactionResult& result);
 
 }  // namespace vantorel

@@ -46,6 +46,21 @@ bool AimAtSectionDay(const tSection& section, int day, TDraws& draws, TProposal&
       holes.Add(p);
     }
   }
+  if (holes.count == 0) return false;
+  // Where the day's own lessons cannot close its holes (its end is closed, or full), the last lesson
+  // of another of the section's days can: that day's free period then goes to its end.
+  if (draws.Below(3) == 0) {
+    TPeriods others;
+    for (int d = 1; d <= SchoolData().DayCount(); ++d) {
+      if (d != day && HasLessonOnDay(section, d)) others.Add(d);
+    }
+    if (others.count == 0) return false;
+    const int from = others.Draw(draws);
+    proposal.hour = section.GetSessionTbl(from, LessonSpanOnDay(section, from, section.DayLen()).last);
+    proposal.day = day;
+    proposal.lesson = holes.Draw(draws);
+    return true;
+  }
   return AimFromEnds(section, day, span, holes, draws, proposal);
 }
 

@@ -1,8 +1,10 @@
 #include "engine/CompactionMove.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/CellRules.h"
+#include "engine/PlacementRules.h"
 #include "engine/Search.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -25,6 +27,18 @@ bool EveryGrid(const tHour& hour, Visit visit) {
 }
 
 }  // namespace
+
+bool BlockKeepsMaxima(const tHour& hour, int day, int lesson) {
+  const int len = hour.SessionLen();
+  if (len == 1) return true;
+  if (hour.teacherDayOk(day) < len) return false;
+  for (int p = lesson + 1; p < lesson + len; ++p) {
+    if (LessonOk(*hour.Section(), p, *hour.Element()) <= 0 || AvailableRoomCount(day, p, *hour.Element()) <= 0) {
+      return false;
+    }
+  }
+  return true;
+}
 
 bool CompactionMayMove(const tHour& hour) {
   return hour.done() && !hour.locked() && hour.Section() != nullptr && !hour.MultiSections() &&
@@ -49,9 +63,12 @@ bool TCompactionMove::Build(tHour& hour, int day, int lesson) {
     return false;
   }
   if (day == hour.Day() && lesson == hour.Lesson()) return false;
+  fFrom = {hour.Day(), hour.Lesson()};
+  fTo = {day, lesson};
+  fWindow = len;
   Add(hour, hour.Day(), hour.Lesson(), day, lesson);
-  if (len > 1) {
-    // A block goes only into cells that are free, or its own.
+  if (day == hour.Day() && std::abs(lesson - hour.Lesson()) < len) {
+    // A block that slides over its own cells goes only into cells that are free, or its own.
     return EveryGrid(hour, [&](const tTimeTable& grid) {
       for (int p = lesson; p < lesson + len; ++p) {
         const tHour* held = grid.GetSessionTbl(day, p);
@@ -70,12 +87,24 @@ bool TCompactionMove::Build(tHour& hour, int day, int lesson) {
 
 bool TCompactionMove::PullAlong(const TMovedLesson& moved) {
   const TMovedLesson m = moved;  // the list may grow below
+  // The window the lesson goes into, and the one whatever holds its new cells goes back to.
+  const bool intoTo = m.toDay == fTo.day && m.toLesson >= fTo.lesson && m.toLesson < fTo.lesson + fWindow;
+  const TCell into = intoTo ? fTo : fFrom;
+  const TCell back = intoTo ? fFrom : fTo;
+  const int last = m.toLesson + m.hour->SessionLen() - 1;
   return EveryGrid(*m.hour, [&](const tTimeTable& grid) {
-    if (grid.GetStateTbl(m.toDay, m.toLesson) != tStateValue::spc) return false;
-    tHour* held = grid.GetSessionTbl(m.toDay, m.toLesson);
-    if (held == nullptr || Contains(held)) return true;
-    if (!CompactionMayMove(*held) || held->SessionLen() != 1) return false;
-    return Add(*held, m.toDay, m.toLesson, m.fromDay, m.fromLesson);
+    for (int p = m.toLesson; p <= last; ++p) {
+      if (grid.GetStateTbl(m.toDay, p) != tStateValue::spc) return false;
+      tHour* held = grid.GetSessionTbl(m.toDay, p);
+      if (held == nullptr || Contains(held)) continue;
+      // Only a lesson that lies wholly within the window can change places with the other one.
+      if (!CompactionMayMove(*held) || held->Lesson() < into.lesson ||
+          held->LastPeriod() >= into.lesson + fWindow) {
+        return false;
+      }
+      if (!Add(*held, held->Day(), held->Lesson(), back.day, back.lesson + held->Lesson() - into.lesson)) return false;
+    }
+    return true;
   });
 }
 
@@ -92,7 +121,8 @@ void TCompactionMove::Undo() const {
 bool TCompactionMove::KeepsRules(int shareAllowance) const {
   for (const TMovedLesson& m : fLessons) {
     UnplaceSession(*m.hour);
-    const bool ok = SearchWouldPlace(*m.hour, m.toDay, m.toLesson, shareAllowance);
+    const bool ok = SearchWouldPlace(*m.hour, m.toDay, m.toLesson, shareAllowance) &&
+                    BlockKeepsMaxima(*m.hour, m.toDay, m.toLesson);
     PlaceSession(*m.hour, m.toDay, m.toLesson);
     if (!ok) return false;
   }

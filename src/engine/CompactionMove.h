@@ -1,9 +1,11 @@
 #pragma once
 // One move of the compaction pass: a set of lessons that change cells together without any two
-// meeting in a grid. A one-period lesson goes from its period t1 to another period t2 together with
-// its Kempe chain: the lessons at t2 of its section and teachers go to t1, the lessons at t1 of
-// theirs go to t2, and so on until the chain closes; so the two periods exchange a connected set of
-// lessons and every grid still holds one lesson a cell. A block moves alone, into free cells.
+// meeting in a grid. A lesson of L periods goes from its window of L periods to another one together
+// with its Kempe chain: the lessons in the new window of its section and teachers go to the old
+// window (at the same place within it), the lessons there of theirs go to the new one, and so on
+// until the chain closes; so the two windows exchange a connected set of lessons and every grid
+// still holds one lesson a cell. A lesson that does not lie wholly within its window cannot come
+// along. A block that slides over its own cells moves alone, into free cells.
 #include <vector>
 
 namespace vantorel {
@@ -26,16 +28,16 @@ class TCompactionMove {
   TCompactionMove() { fLessons.reserve(kMaxChain); }
 
   // Builds the move that takes `hour` to (day, lesson); false when there is none: a lesson it would
-  // have to take along is locked, a block or longer than the chain may be, or a cell it would go
-  // to is closed, busy or otherwise not free. Changes nothing.
+  // have to take along is locked, reaches out of its window, or makes the chain longer than it may
+  // be, or a cell it would go to is closed, busy or otherwise not free. Changes nothing.
   bool Build(tHour& hour, int day, int lesson);
   // Puts the lessons into their new cells, and back, without testing any rule: Build made sure that
   // no two lessons meet.
   void Apply() const;
   void Undo() const;
   // Whether the search would place every moved lesson in its new cell with all the others where
-  // they now are (after Apply), its daily share raised by `shareAllowance` (see CellRules). Leaves
-  // everything as it was.
+  // they now are (after Apply), its daily share raised by `shareAllowance` (see CellRules), and a
+  // block keeps every maximum over all its periods (BlockKeepsMaxima). Leaves everything as it was.
   bool KeepsRules(int shareAllowance = 0) const;
 
   const std::vector<TMovedLesson>& Lessons() const { return fLessons; }
@@ -46,8 +48,22 @@ class TCompactionMove {
   bool PullAlong(const TMovedLesson& moved);
   bool Contains(const tHour* hour) const;
 
+  struct TCell {
+    int day = 0;
+    int lesson = 0;
+  };
   std::vector<TMovedLesson> fLessons;
+  // The two windows the chain exchanges: where the first lesson was and where it goes, each of
+  // its length.
+  TCell fFrom;
+  TCell fTo;
+  int fWindow = 1;
 };
+
+// The search lets a block take a teacher's last period of a day, and tests the subject's
+// per-period maximum and rooms at its first period only; the passes that move placed lessons pass
+// no maximum at all. `hour` is unplaced.
+bool BlockKeepsMaxima(const tHour& hour, int day, int lesson);
 
 // Whether the compaction pass may move the lesson at all: placed, not locked, of one section.
 bool CompactionMayMove(const tHour& hour);

@@ -12,24 +12,6 @@
 #include "model/Teacher.h"
 
 namespace vantorel {
-namespace {
-
-// The search lets a block take a teacher's last period of a day, and tests the subject's
-// per-period maximum and rooms at its first period only; the pass passes no maximum at all.
-bool BlockKeepsMaxima(const tHour& hour, int day, int lesson) {
-  const int len = hour.SessionLen();
-  if (len == 1) return true;
-  if (hour.teacherDayOk(day) < len) return false;
-  for (int p = lesson + 1; p < lesson + len; ++p) {
-    if (LessonOk(*hour.Section(), p, *hour.Element()) <= 0 || AvailableRoomCount(day, p, *hour.Element()) <= 0) {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 bool TCompletionMoves::Test(const tHour& hour, int day, int lesson) {
   ++fTests;
   return SearchWouldPlace(hour, day, lesson, fAllowance) && BlockKeepsMaxima(hour, day, lesson);

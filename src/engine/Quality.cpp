@@ -24,9 +24,13 @@ int GapsOnDay(const tTimeTable& grid, int day, Counts counts) {
   return gaps;
 }
 
-// Days the element can use: its teachers can work then and its section has an open period.
+// Days the element can use: its teachers can work then and its section has an open period, or it
+// has a lesson there already (a locked lesson makes its cell look unavailable to the teacher).
 int UsableDays(const tElement& element, const tSection& section) {
-  const TDaySet teacherDays = element.TeacherAvailDays();
+  TDaySet teacherDays = element.TeacherAvailDays();
+  for (const tHour* hour : element.MyHours()) {
+    if (hour->done()) teacherDays = static_cast<TDaySet>(teacherDays | (1u << hour->Day()));
+  }
   const int dayCount = SchoolData().DayCount();
   const int dayLen = SchoolData().DayLen();
   int days = 0;
@@ -54,14 +58,27 @@ bool AnyMayTeachAt(const std::vector<const tElement*>& elements, int day, int pe
   });
 }
 
-// The late starts of the section's day at which none of its assignments could be taught.
-int LateStartsNoTeacherOnDay(const tSection& section, int day, const std::vector<const tElement*>& elements) {
+// Whether every lesson of the section that is placed is locked: then no move changes its days.
+bool AllPlacedLocked(const std::vector<const tElement*>& elements) {
+  return std::all_of(elements.begin(), elements.end(), [](const tElement* element) {
+    return std::all_of(element->MyHours().begin(), element->MyHours().end(),
+                       [](const tHour* hour) { return !hour->done() || hour->locked(); });
+  });
+}
+
+// Of the late starts of the section's day, those the data keep: at which none of its assignments
+// could be taught, and, of the others, those of a section whose placed lessons are all locked.
+void CountKeptLateStarts(const tSection& section, int day, const std::vector<const tElement*>& elements,
+                         bool allLocked, TQuality& q) {
   const int first = LessonSpanOnDay(section, day, section.DayLen()).first;
-  int late = 0;
   for (int p = 1; p < first; ++p) {
-    if (section.GetStateTbl(day, p) != tStateValue::SectionClosed && !AnyMayTeachAt(elements, day, p)) ++late;
+    if (section.GetStateTbl(day, p) == tStateValue::SectionClosed) continue;
+    if (!AnyMayTeachAt(elements, day, p)) {
+      ++q.lateStartsNoTeacher;
+    } else if (allLocked) {
+      ++q.lateStartsLocked;
+    }
   }
-  return late;
 }
 
 }  // namespace
@@ -153,8 +170,10 @@ TQuality MeasureQuality() {
     for (const tSection* section : element->UpSections()) elementsOf[static_cast<size_t>(section->ndx())].push_back(element);
   }
   for (const tSection* section : SchoolData().Sections()) {
+    const std::vector<const tElement*>& elements = elementsOf[static_cast<size_t>(section->ndx())];
+    const bool allLocked = AllPlacedLocked(elements);
     for (int d = 1; d <= dayCount; ++d) {
-      q.lateStartsNoTeacher += LateStartsNoTeacherOnDay(*section, d, elementsOf[static_cast<size_t>(section->ndx())]);
+      CountKeptLateStarts(*section, d, elements, allLocked, q);
       q.sectionGaps += SectionGapsOnDay(*section, d);
       q.lateStarts += LateStartsOnDay(*section, d);
       q.repeats += RepeatsOnDay(*section, d);
@@ -172,9 +191,12 @@ TQuality MeasureQuality() {
 
 std::string QualityText(const TQuality& q) {
   std::string text = "حصص فارغة قبل أول درس للشُعب: " + std::to_string(q.lateStarts);
+  std::vector<std::string> kept;
   if (q.lateStartsNoTeacher > 0) {
-    text += " (منها " + std::to_string(q.lateStartsNoTeacher) + " لا يستطيع فيها أي معلم من معلمي الشعبة أن يدرّس)";
+    kept.push_back(std::to_string(q.lateStartsNoTeacher) + " لا يستطيع فيها أي معلم من معلمي الشعبة أن يدرّس");
   }
+  if (q.lateStartsLocked > 0) kept.push_back(std::to_string(q.lateStartsLocked) + " في شعب كل حصصها مقفولة");
+  if (!kept.empty()) text += " (منها " + kept.front() + (kept.size() > 1 ? "، و" + kept.back() : "") + ")";
   text += "\n";
   text += "فراغات الشُعب: " + std::to_string(q.sectionGaps) + "\n";
   text += "فراغات المعلمين: " + std::to_string(q.teacherGaps);

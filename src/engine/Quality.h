@@ -44,6 +44,8 @@ struct TQuality {
   // assignment of the section has a teacher marked there, or its subject is shut at the period):
   // the data keep the pupils waiting there, not the timetable.
   int lateStartsNoTeacher = 0;
+  // Of the others, those of sections whose placed lessons are all locked: no move changes them.
+  int lateStartsLocked = 0;
   int repeats = 0;
   // The fewest repeats the placed lessons allow: an element's lessons beyond the days it can use.
   int leastRepeats = 0;

@@ -101,6 +101,7 @@ TEST_F(CompactionTest, TimeBoundKeepsTheBestFound) {
   options.seconds = 0.05;  // far less than the pass needs
   const TCompactionResult r = CompactTimetable(options);
   EXPECT_TRUE(r.timedOut);
+  EXPECT_EQ(CompactionEnding(r).english, "stopped by the time bound");
   ExpectSoundAndNoWorse(r);
 }
 
@@ -114,6 +115,7 @@ TEST_F(CompactionTest, StoppedByThePersonKeepsTheBestFoundAndEndsItsProgress) {
   const TCompactionResult r = CompactTimetable(options);
   EXPECT_TRUE(r.stopped);
   EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(CompactionEnding(r).english, "stopped by the person");
   EXPECT_EQ(port.StopAsks(), 3);
   EXPECT_LE(r.tries, 3 * 256) << "the stop was not heeded at once";
   ExpectSoundAndNoWorse(r);

@@ -76,6 +76,21 @@ TEST_F(QualityTest, ClosedPeriodsAndBlocksAreNoGapsNorRepeats) {
   EXPECT_EQ(MeasureQuality().teacherGaps, 0);
 }
 
+// The late starts the data keep are named beside the figure: where no teacher of the section can
+// teach, and, of the others, those of a section whose placed lessons are all locked.
+TEST_F(QualityTest, LateStartsTheDataKeepAreNamed) {
+  b.Place(math, 1, 2);              // section 1 waits one period, and a move could change that
+  b.Place(other, 2, 3, true);       // section 2 waits two, its only lesson locked
+  b.TeacherNamed("zaid")->SetState(2, 1, tStateValue::TeacherBusy);  // and its one teacher is busy at 1
+  const TQuality q = MeasureQuality();
+  EXPECT_EQ(q.lateStarts, 3);
+  EXPECT_EQ(q.lateStartsNoTeacher, 1);
+  EXPECT_EQ(q.lateStartsLocked, 1);
+  EXPECT_EQ(QualityText(q).substr(0, QualityText(q).find('\n')),
+            "حصص فارغة قبل أول درس للشُعب: 3 (منها 1 لا يستطيع فيها أي معلم من معلمي الشعبة أن يدرّس، و1 في "
+            "شعب كل حصصها مقفولة)");
+}
+
 TEST_F(QualityTest, LeastRepeatsFollowTheDaysTheTeachersCanWork) {
   // Zaid is busy on four of the five days: his four math lessons can only share one day.
   for (int d = 2; d <= 5; ++d) {
@@ -85,6 +100,22 @@ TEST_F(QualityTest, LeastRepeatsFollowTheDaysTheTeachersCanWork) {
   const TQuality q = MeasureQuality();
   EXPECT_EQ(q.repeats, 3);
   EXPECT_EQ(q.leastRepeats, 3);
+}
+
+// A locked lesson makes its cell look unavailable to its teacher; the day it stands on is still one
+// its element uses, so the least never passes the repeats there are.
+TEST_F(QualityTest, LeastRepeatsCountTheDaysLockedLessonsStandOn) {
+  // Huda is busy on days 2 to 5, but for period 1 of day 2, where her second art lesson is locked.
+  for (int d = 2; d <= 5; ++d) {
+    for (int p = 1; p <= 7; ++p) {
+      if (d != 2 || p != 1) b.TeacherNamed("huda")->SetState(d, p, tStateValue::TeacherBusy);
+    }
+  }
+  b.Place(art, 1, 1);
+  b.Place(art, 2, 1, true);
+  const TQuality q = MeasureQuality();
+  EXPECT_EQ(q.repeats, 0);
+  EXPECT_EQ(q.leastRepeats, 0);
 }
 
 }  // namespace

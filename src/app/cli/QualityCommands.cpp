@@ -19,6 +19,7 @@ nlohmann::ordered_json QualityJson(const TQuality& q) {
   return {
       {"teacher_gaps", q.teacherGaps},   {"worst_teacher", {{"name", q.worstTeacher}, {"gaps", q.worstTeacherGaps}}},
       {"late_starts", q.lateStarts},     {"late_starts_no_teacher", q.lateStartsNoTeacher},
+      {"late_starts_locked", q.lateStartsLocked},
       {"section_gaps", q.sectionGaps},
       {"same_day_repeats", q.repeats},   {"least_repeats", q.leastRepeats},
       {"teacher_days", q.teacherDays},   {"least_teacher_days", q.leastTeacherDays},
@@ -30,8 +31,9 @@ void PrintQuality(const TQuality& q, const char* prefix) {
   std::printf("%steacher gaps: %d\n", prefix, q.teacherGaps);
   std::printf("%sworst teacher: %s (%d)\n", prefix, q.worstTeacher.empty() ? "-" : q.worstTeacher.c_str(),
               q.worstTeacherGaps);
-  std::printf("%slate starts: %d (%d where no teacher of the section can teach)\n", prefix, q.lateStarts,
-              q.lateStartsNoTeacher);
+  std::printf("%slate starts: %d (%d where no teacher of the section can teach, %d in sections whose lessons are all "
+              "locked)\n",
+              prefix, q.lateStarts, q.lateStartsNoTeacher, q.lateStartsLocked);
   std::printf("%ssection gaps: %d\n", prefix, q.sectionGaps);
   std::printf("%ssame-day repeats: %d (least possible %d)\n", prefix, q.repeats, q.leastRepeats);
   std::printf("%steacher days: %d (lower bound %d)\n", prefix, q.teacherDays, q.leastTeacherDays);
@@ -78,9 +80,9 @@ int RunCompact(const CliArgs& args) {
   const TCompactionResult r = CompactTimetable(options);
   PrintQuality(r.before, "before: ");
   PrintQuality(r.after, "after: ");
-  std::printf("tries: %lld\naccepted: %lld\n%s%sseconds: %.2f\n", static_cast<long long>(r.tries),
-              static_cast<long long>(r.accepted), r.timedOut ? "stopped by the time bound\n" : "",
-              r.triesBound ? "stopped by the bound of tries (it grows with the lessons)\n" : "", r.seconds);
+  std::printf("tries: %lld\naccepted: %lld\n", static_cast<long long>(r.tries), static_cast<long long>(r.accepted));
+  if (const std::string ending = CompactionEnding(r).english; !ending.empty()) std::printf("%s\n", ending.c_str());
+  std::printf("seconds: %.2f\n", r.seconds);
   return WriteOutputIfAsked(args);
 }
 

@@ -119,7 +119,9 @@ class TRunFrm : public TGeneralInputForm {
   bool RunCommand(const QString& name, const std::function<void()>& run, const std::function<tElement*()>& firstLeft,
                   int day = 0, bool checkMatch = true);
   // A pass over the whole timetable as one undoable step, with its command off while it runs.
-  void RunPass(CommandId command, const QString& name, const std::function<void()>& pass);
+  // Runs a pass as one undoable step and shows how the figures went; `pass` answers what the pass
+  // said of how it ended (empty when nothing), which the outcome line adds.
+  void RunPass(CommandId command, const QString& name, const std::function<std::string()>& pass);
   void GoToTimetable();
 
   QTabWidget* fPages = nullptr;

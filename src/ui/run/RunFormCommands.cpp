@@ -88,13 +88,22 @@ void TRunFrm::BindCommands() {
         [element] { return element; }, day, false);
   });
   c.Bind(C::GoToTimetable, this, [this] { GoToTimetable(); });
-  c.Bind(C::Improve, this, [this] { RunPass(C::Improve, QStringLiteral("جدول أفضل"), [] { ImproveTimetable(); }); });
-  c.Bind(C::Compact, this, [this] { RunPass(C::Compact, QStringLiteral("جدول متراص"), [] { CompactTimetable(); }); });
+  c.Bind(C::Improve, this, [this] {
+    RunPass(C::Improve, QStringLiteral("جدول أفضل"), [] {
+      ImproveTimetable();
+      return std::string();
+    });
+  });
+  c.Bind(C::Compact, this, [this] {
+    RunPass(C::Compact, QStringLiteral("جدول متراص"), [] { return CompactionEnding(CompactTimetable()).arabic; });
+  });
   c.Bind(C::Complete, this, [this] {
     // Named while the pass's lessons are the live records.
     std::string pastShare;
-    RunPass(C::Complete, QStringLiteral("أكمل الجدول"),
-            [&pastShare] { pastShare = PastDailyShareText(CompleteTimetable().pastDailyShare); });
+    RunPass(C::Complete, QStringLiteral("أكمل الجدول"), [&pastShare] {
+      pastShare = PastDailyShareText(CompleteTimetable().pastDailyShare);
+      return std::string();
+    });
     if (!pastShare.empty()) ShowInfo(pastShare);
   });
 }
@@ -120,7 +129,7 @@ bool TRunFrm::RunCommand(const QString& name, const std::function<void()>& run,
   return true;
 }
 
-void TRunFrm::RunPass(CommandId command, const QString& name, const std::function<void()>& pass) {
+void TRunFrm::RunPass(CommandId command, const QString& name, const std::function<std::string()>& pass) {
   // The command (and its button) comes back even when the pass fails.
   QAction* action = shell().Commands().Action(command);
   action->setEnabled(false);
@@ -129,11 +138,12 @@ void TRunFrm::RunPass(CommandId command, const QString& name, const std::functio
     ~Reenable() { action->setEnabled(true); }
   } reenable{action};
   const TQuality before = MeasureQuality();
+  std::string ending;
   {
     WaitCursor wait;
-    shell().Document().Edit(*this, name, pass);
+    shell().Document().Edit(*this, name, [&] { ending = pass(); });
   }
-  ShowOutcome(Q(PassOutcomeText(before, MeasureQuality())));
+  ShowOutcome(Q(PassOutcomeText(before, MeasureQuality(), ending)));
 }
 
 tElement* TRunFrm::SelectedRemaining() const {

@@ -80,11 +80,12 @@ std::string QualityFiguresText(const TQuality& q) {
 
 std::string RunOutcomeText() { return PlacedAndRemainingText() + "؛ " + QualityFiguresText(MeasureQuality()); }
 
-std::string PassOutcomeText(const TQuality& before, const TQuality& after) {
+std::string PassOutcomeText(const TQuality& before, const TQuality& after, const std::string& ending) {
   auto change = [](const char* what, int from, int to) {
     return std::string(what) + " من " + std::to_string(from) + " إلى " + std::to_string(to);
   };
-  return PlacedAndRemainingText() + "؛ " + change("الحصص الفارغة قبل أول درس", before.lateStarts, after.lateStarts) +
+  // What ended the pass first: the line is wider than the window, and the rest is in its tooltip.
+  return (ending.empty() ? std::string() : ending + "؛ ") + PlacedAndRemainingText() + "؛ " + change("الحصص الفارغة قبل أول درس", before.lateStarts, after.lateStarts) +
          "، " + change("فراغات الشُعب", before.sectionGaps, after.sectionGaps) + "، " +
          change("فراغات المعلمين", before.teacherGaps, after.teacherGaps) + "، " +
          change("أيام دوام المعلمين", before.teacherDays, after.teacherDays) + " (الحد الأدنى " +

@@ -25,10 +25,11 @@ std::string QualityFiguresText(const TQuality& q);
 // After a run: the lessons as above, and the figures of the timetable it left.
 std::string RunOutcomeText();
 
-// After an improvement or compaction pass: the lessons as above, and how the figures a school judges
-// its timetable by went from `before` to `after`: the periods pupils wait before their first lesson,
-// the sections' gaps, the teachers' gaps and the days the teachers come in (with its lower bound).
-std::string PassOutcomeText(const TQuality& before, const TQuality& after);
+// After an improvement or compaction pass: `ending`, what the pass said of how it ended, when it said
+// anything; the lessons as above; and how the figures a school judges its timetable by went from
+// `before` to `after`: the periods pupils wait before their first lesson, the sections' gaps, the
+// teachers' gaps and the days the teachers come in (with its lower bound).
+std::string PassOutcomeText(const TQuality& before, const TQuality& after, const std::string& ending = {});
 
 // After the completion: the lessons it left past their element's daily share, each with its cell
 // (the first few named, the rest counted), and what spreads them again. Empty when none is.

@@ -4,11 +4,13 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <optional>
 #include <tuple>
 
 #include "RunFormFixture.h"
 #include "UiTestSupport.h"
 #include "base/Setting.h"
+#include "engine/Compaction.h"
 #include "engine/Quality.h"
 #include "model/CurrentIndex.h"
 #include "model/Element.h"
@@ -138,13 +140,22 @@ TEST_F(RunFormTest, TheNKeyMovesTheTeacherChoiceToTheNextWithWorkLeftAndStopsAtT
   EXPECT_EQ(CurrentIndex().Teacher(), 0);  // only the selection moved
 }
 
-TEST_F(RunFormTest, TheCompactButtonClosesGapsInOneStepThatUndoTakesBack) {
-  LoadSample();
-  ScriptedPort port;
-  port.AnswerSafelyWhenUnscripted();
-  Open(TRunFrm::SectionsPage);
-  fShell->Commands().Action(CommandId::RunAll)->trigger();
-  Open(TRunFrm::InfoPage);
+// The compaction on the sample school after a run, from the information page.
+class RunFormCompactTest : public RunFormTest {
+ protected:
+  void RunSampleOnInfoPage() {
+    LoadSample();
+    port.emplace();
+    port->AnswerSafelyWhenUnscripted();
+    Open(TRunFrm::SectionsPage);
+    fShell->Commands().Action(CommandId::RunAll)->trigger();
+    Open(TRunFrm::InfoPage);
+  }
+  std::optional<ScriptedPort> port;
+};
+
+TEST_F(RunFormCompactTest, TheCompactButtonClosesGapsInOneStepThatUndoTakesBack) {
+  RunSampleOnInfoPage();
   const TQuality before = MeasureQuality();
   const TPlaces placesBefore = SessionPlaces();
   QPushButton* compact = nullptr;
@@ -166,7 +177,12 @@ TEST_F(RunFormTest, TheCompactButtonClosesGapsInOneStepThatUndoTakesBack) {
   ASSERT_NE(figures, nullptr);
   EXPECT_EQ(figures->text().toStdString(), QualityText(after));
   // And the status bar says what the pass came to, with the same figures.
-  const std::string outcome = Form().Outcome().toStdString();
+  std::string outcome = Form().Outcome().toStdString();
+  // The pass may end at its bound of tries on this school; the line then says so first.
+  TCompactionResult bounded;
+  bounded.triesBound = true;
+  const std::string ending = CompactionEnding(bounded).arabic + "؛ ";
+  if (outcome.rfind(ending, 0) == 0) outcome.erase(0, ending.size());
   EXPECT_EQ(outcome.rfind("وُزعت ", 0), 0u) << outcome;
   for (const auto& [what, from, to] : {std::tuple{"الحصص الفارغة قبل أول درس", before.lateStarts, after.lateStarts},
                                       std::tuple{"فراغات الشُعب", before.sectionGaps, after.sectionGaps},
@@ -183,6 +199,22 @@ TEST_F(RunFormTest, TheCompactButtonClosesGapsInOneStepThatUndoTakesBack) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
   QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(SessionPlaces(), placesBefore);
+}
+
+// A pass the person stops keeps the best timetable it found, and the outcome line says it ended so:
+// the same text, from the same place, as for the other ways it can end before its own rule.
+TEST_F(RunFormCompactTest, TheCompactOutcomeSaysWhatEndedThePass) {
+  RunSampleOnInfoPage();
+  port->StopAtAsk(2);
+  fShell->Commands().Action(CommandId::Compact)->trigger();
+  ASSERT_EQ(port->StopAsks(), 2);
+  TCompactionResult stopped;
+  stopped.stopped = true;
+  // First, where the status bar shows it: the whole line is wider than the window.
+  const std::string outcome = Form().Outcome().toStdString();
+  EXPECT_EQ(outcome.rfind(CompactionEnding(stopped).arabic + "؛ وُزعت ", 0), 0u) << outcome;
+  QApplication::processEvents();
+  ExpectPicture(Form(), "run-outcome-compact-stopped");
 }
 
 }  // namespace
