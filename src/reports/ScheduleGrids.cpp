@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Utils.h"
+#include "cover/RoomUse.h"
 #include "model/BackupCounts.h"
 #include "model/BackupHour.h"
 #include "model/Element.h"
@@ -121,19 +122,18 @@ TScheduleGrid SectionGrid(const tSection& section) {
 
 TScheduleGrid RoomGrid(const tRoom& room) {
   TScheduleGrid grid = WeekGrid(LongestDay(), [](int d) { return DayName(d); });
+  const TRoomLessons week = RoomLessons(room);
   for (TScheduleCell& cell : grid.cells) {
-    if (cell.heading || !room.Unavailable(cell.day, cell.period)) continue;
-    cell.unavailable = true;
-    cell.text = kUnavailableText;
-  }
-  for (const tHour* hour : School().Hours()) {
-    if (!hour->done() || hour->Room() != &room || hour->Day() < 1 || hour->Day() > WeekDays()) continue;
-    for (int p = hour->Lesson(); p <= hour->LastPeriod() && p <= LongestDay(); ++p) {
-      TScheduleCell& cell = grid.At(hour->Day(), p);
-      cell.session = hour;
-      cell.text = hour->Info(SessionSectionCodes(*hour) + " " + SubjectName(*hour));
-      cell.detail = SessionTeacherNames(*hour);
+    if (cell.heading) continue;
+    if (room.Unavailable(cell.day, cell.period)) {
+      cell.unavailable = true;
+      cell.text = kUnavailableText;
     }
+    const tHour* hour = LessonInRoomAt(week, cell.day, cell.period);
+    if (hour == nullptr) continue;
+    cell.session = hour;
+    cell.text = hour->Info(SessionSectionCodes(*hour) + " " + SubjectName(*hour));
+    cell.detail = SessionTeacherNames(*hour);
   }
   return grid;
 }

@@ -1,11 +1,11 @@
 #include "reports/print/RoomWeek.h"
 
-
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/Room.h"
 #include "model/Section.h"
 #include "model/Subject.h"
+#include "reports/ScheduleGrids.h"
 #include "school/School.h"
 
 namespace vantorel {
@@ -24,20 +24,8 @@ std::string RoomTitleText(const tRoom& room) {
   return title;
 }
 
-std::string LessonSectionsText(const tHour& hour) {
-  std::string text;
-  if (hour.Element() != nullptr) {
-    for (const tSection* section : hour.Element()->UpSections()) {
-      if (!text.empty()) text += "+";
-      text += section->code();
-    }
-  }
-  if (text.empty() && hour.Section() != nullptr) text = hour.Section()->code();
-  return text;
-}
-
 std::vector<std::string> RoomCellLines(const tHour& hour) {
-  return {LessonSectionsText(hour), hour.SubjectName(), hour.TeacherName()};
+  return {SessionSectionCodes(hour), hour.SubjectName(), hour.TeacherName()};
 }
 
 std::string LessonRoomText(const tHour& hour) {

@@ -27,8 +27,6 @@ class TRoomWeek {
 // The title of a room's week: "القاعة : " and its name, then its short code, its seats and the
 // subjects it serves where it has them.
 std::string RoomTitleText(const tRoom& room);
-// The lesson's sections: one code, or the codes of a lesson of several sections joined by "+".
-std::string LessonSectionsText(const tHour& hour);
 // What a room's cell shows of its lesson, one text a line: the sections, the subject, the teachers.
 std::vector<std::string> RoomCellLines(const tHour& hour);
 // The room of the lesson as a cell names it (its short code when it has one); empty without a room.
