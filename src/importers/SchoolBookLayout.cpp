@@ -155,6 +155,8 @@ const std::vector<TSheetSpec>& SchoolBookSheets() {
       {kBusySheet, {kTeacher, kDay, kPeriod}, {kTeacher, kDay, kPeriod}},
       {kClosedSheet, {kSection, kDay, kPeriod}, {kSection, kDay, kPeriod}},
       {kLessonSheet, {kSection, kSubject, kDay, kPeriod, kLocked}, {kSection, kSubject, kDay, kPeriod}},
+      {kRoomSheet, {kRoomName, kRoomCode, kCapacity, kRoomSubjects, kHomeSections}, {kRoomName}},
+      {kRoomClosedSheet, {kRoom, kDay, kPeriod}, {kRoom, kDay, kPeriod}},
   };
   return sheets;
 }
@@ -208,6 +210,12 @@ TSheetTables SchoolBookTables(const TSchoolBook& book) {
   tables.push_back(RecordSheet(Spec(kLessonSheet), book.lessons, [](const TBookLesson& l) {
     return std::vector<std::string>{l.section, l.subject, l.day, std::to_string(l.period), Flag(l.locked)};
   }));
+  // A school without rooms has the workbook it had before rooms were known.
+  if (book.rooms.empty()) return tables;
+  tables.push_back(RecordSheet(Spec(kRoomSheet), book.rooms, [](const TBookRoom& r) {
+    return std::vector<std::string>{r.name, r.code, Number(r.capacity), Joined(r.subjects), Joined(r.homeSections)};
+  }));
+  tables.push_back(RecordSheet(Spec(kRoomClosedSheet), book.roomsClosed, cell));
   return tables;
 }
 
@@ -223,6 +231,9 @@ TSheetTables SchoolBookTemplate() {
   book.busy.push_back({0, "أحمد الخطيب", "الأحد", 1});
   book.closed.push_back({0, "7/2", "الخميس", 7});
   book.lessons.push_back({0, "7/1", "الرياضيات", "الأحد", 2, true});
+  book.rooms.push_back({0, "مختبر الحاسوب", "ح1", 30, {"الرياضيات"}, {}});
+  book.rooms.push_back({0, "قاعة 7/1", "", 35, {}, {"7/1"}});
+  book.roomsClosed.push_back({0, "مختبر الحاسوب", "الخميس", 6});
   return SchoolBookTables(book);
 }
 
@@ -288,6 +299,13 @@ TSchoolBook ReadSchoolBook(const TSheetTables& tables) {
   sheet(kBusySheet, cells(book.busy, kTeacher));
   sheet(kClosedSheet, cells(book.closed, kSection));
   book.closedComplete = FindSheet(tables, kClosedSheet) != nullptr;
+  sheet(kRoomSheet, [&](TRowReader& row) {
+    book.rooms.push_back({row.Number(), row.Required(kRoomName), row.Text(kRoomCode),
+                          row.OptionalInt(kCapacity, 0, kMaxRoomCapacity), row.NameList(kRoomSubjects),
+                          row.NameList(kHomeSections)});
+  });
+  sheet(kRoomClosedSheet, cells(book.roomsClosed, kRoom));
+  book.roomsClosedComplete = FindSheet(tables, kRoomClosedSheet) != nullptr;
   sheet(kLessonSheet, [&](TRowReader& row) {
     book.lessons.push_back({row.Number(), row.Required(kSection), row.Required(kSubject), row.Required(kDay),
                             row.Int(kPeriod, 1, kMaxPeriods), row.OptionalFlag(kLocked).value_or(true)});
