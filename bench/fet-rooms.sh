@@ -104,6 +104,7 @@ grep -v '_data_and_timetable' "$work/files" | {
     need=$((need + n)) in=$((in + p)) out=$((out + w)) subj=$((subj + ks)) unav=$((unav + ku)) home=$((home + kh))
     slowest=$(python3 -c "print(max($slowest, $cpu))")
     echo "| $name | $sections | $rooms | ${placedPeriods:-?} of ${periods:-?} | $n | $p | $w: $ks / $ku / $kh | $verdict | $cpu |"
+    printf '%s\t%s of %s lessons in a room (%s of %s periods placed)\n' "$name" "$p" "$n" "$placedPeriods" "$periods" >> "$work/ours"
   done
   echo "| **$schools schools; every lesson in a room on $whole ($((schools > 0 ? 100 * whole / schools : 0)) %)** | | | | $need | $in | $out: $subj / $unav / $home | $faults with faults | slowest $slowest |"
 }
@@ -111,8 +112,12 @@ grep -v '_data_and_timetable' "$work/files" | {
 echo
 echo "FET's own timetables of the same schools (the activities FET placed in a locked room):"
 echo
-echo "| timetable file | FET's activities | in a room |"
-echo "|---|---|---|"
+echo "| timetable file | FET's activities | in a room (FET) | ours, from the school's data file above |"
+echo "|---|---|---|---|"
+touch "$work/ours"
 grep '_data_and_timetable' "$work/files" | while read -r _ activities inroom fet; do
-  echo "| ${fet#"$examples"/} | $activities | $inroom |"
+  name=${fet#"$examples"/}
+  name=${name%.fet}
+  ours=$(grep -F "${name%_data_and_timetable}"$'\t' "$work/ours" | cut -f2)
+  echo "| $name | $activities | $inroom | ${ours:-not among the schools above} |"
 done

@@ -212,8 +212,28 @@ void FetReader::MakeRooms() {
     }
     for (size_t i : assignments) AddOnce(serves[subject], laneRooms[i]);
   }
-  for (const auto& [subject, rooms] : serves)
+  // The data check refuses a subject whose rooms cannot hold its periods in a section's week: FET
+  // may have taught it elsewhere too (a rule under 100 %, a virtual room). Its rooms then stay rooms,
+  // serving nothing.
+  std::map<std::string, std::pair<int, int>> need;  // by subject: periods, the longest section week
+  for (const TFetLane& lane : lanes) {
+    if (lane.dropped) continue;
+    int week = 0;
+    for (const auto& [subject, periods] : fClassPeriods[static_cast<size_t>(lane.classes.front())]) week += periods;
+    auto& [periods, longest] = need[lane.subject];
+    periods += lane.periods;
+    longest = std::max(longest, week);
+  }
+  for (const auto& [subject, rooms] : serves) {
+    const auto [periods, longest] = need[subject];
+    if (static_cast<int>(rooms.size()) * longest < periods) {
+      fReport.Add("subjects' preferred rooms too few for the subject's periods here (left out)",
+                  "قاعات مفضلة لمادة أقل من أن تتسع لحصصها هنا (لم تُستورد)", 0, 1,
+                  fmt::format("{}: {} rooms, {} periods", subject, rooms.size(), periods));
+      continue;
+    }
     for (const std::string& room : rooms) fOut.book.rooms[fRoomIndex.at(room)].subjects.push_back(subject);
+  }
   for (const auto& [c, room] : fRoomRules.homeOf)
     if (const auto section = fSectionOf.find(c); section != fSectionOf.end())
       fOut.book.rooms[fRoomIndex.at(room)].homeSections.push_back(section->second);

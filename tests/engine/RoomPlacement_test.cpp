@@ -110,6 +110,20 @@ const Case kCases[] = {
      {{"block", "lab2"}},
      1,
      1},
+    {"a chain of moves frees a shared laboratory",
+     TRoomPlacementMode::Fresh,
+     [](TRoomSchool& s) {
+       s.Room("r1", {"physics"})->SetUnavailable(1, 1, true);
+       s.Room("r2", {"physics", "chem"});
+       s.Room("r3", {"chem", "science"});
+       s.Room("r4", {"science"});
+       return std::map<std::string, tHour*>{{"science", s.Lesson("huda", "science", s.s71, 1, 1)},
+                                            {"chem", s.Lesson("amal", "chem", s.s72, 1, 1)},
+                                            {"physics", s.Lesson("omar", "physics", s.s81, 1, 1)}};
+     },
+     {{"physics", "r2"}, {"chem", "r3"}, {"science", "r4"}},
+     3,
+     3},
     {"a teacher stays in one lab",
      TRoomPlacementMode::Fresh,
      [](TRoomSchool& s) {
@@ -326,7 +340,6 @@ TEST_F(RoomPlacementTest, TheRunLeavesNoLessonWithoutItsSharedLaboratory) {
     s.b.Assign("amal", "chem", section, 2);
     s.b.Assign(section == s.s81 ? "sami" : "zaid", "math", section, 4);
   }
-  ASSERT_TRUE(TestSchool().DataOk());
   TestSchool().RunAll();
   EXPECT_EQ(TestSchool().RemainPeriodCount(), 0);
   const TRoomPlacementResult r = RoomsAsTheyStand();

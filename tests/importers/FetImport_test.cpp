@@ -492,7 +492,8 @@ TEST_F(FetImport, TakesRoomsWhereTheyAreHomeRoomsOrRoomsOfSubjects) {
                "<Students>7B</Students><Preferred_Room>R7B</Preferred_Room><Preferred_Room>Big</Preferred_Room>") +
           rule("ConstraintStudentsSetHomeRoom", "<Students>7</Students><Room>R7A</Room>") +
           rule("ConstraintActivityTagPreferredRoom", "<Activity_Tag>lab</Activity_Tag><Room>Lab</Room>") +
-          rule("ConstraintSubjectPreferredRoom", "<Subject>s3</Subject><Room>Gym</Room>") +
+          rule("ConstraintSubjectPreferredRooms",
+               "<Subject>s3</Subject><Preferred_Room>Gym</Preferred_Room><Preferred_Room>Big</Preferred_Room>") +
           rule("ConstraintActivityPreferredRoom", "<Activity_Id>7</Activity_Id><Room>Lab</Room>") +
           rule("ConstraintActivityPreferredRoom", "<Activity_Id>10</Activity_Id><Room>R8B</Room>") +
           rule("ConstraintRoomNotAvailableTimes",
@@ -525,6 +526,7 @@ TEST_F(FetImport, TakesRoomsWhereTheyAreHomeRoomsOrRoomsOfSubjects) {
   EXPECT_EQ(section("8A/1")->HomeRoom(), nullptr) << "two of its five periods are in the laboratory";
   EXPECT_EQ(lab->Subjects(), std::vector<tSubject*>{subject("s2")});
   EXPECT_EQ(school.FindRoom("Gym")->Subjects(), std::vector<tSubject*>{subject("s3")});
+  EXPECT_EQ(subject("s3")->MaxHalls(), 2);
   EXPECT_EQ(subject("s2")->MaxHalls(), 1);
   EXPECT_TRUE(subject("s1")->MaxHalls() == 0) << "8A's lessons of s1 in the laboratory, the others at home";
   for (int day = 1; day <= 5; ++day)
@@ -554,6 +556,24 @@ TEST_F(FetImport, TakesRoomsWhereTheyAreHomeRoomsOrRoomsOfSubjects) {
   };
   EXPECT_EQ(dropped, expected);
   EXPECT_EQ(result.takenPeriods, result.activityPeriods);
+
+  // One room for two classes' eight periods of s1, in weeks of four: the data check would stop the
+  // school, so the room stays a room and serves nothing.
+  const TFetImportResult few = ImportFetText(SmallFet(
+      "<Year><Name>7</Name><Group><Name>7A</Name></Group><Group><Name>7B</Name></Group></Year>",
+      Activity(1, Teacher("t1"), "s1", "7A", 2) + Activity(2, Teacher("t1"), "s1", "7A", 2) +
+          Activity(3, Teacher("t2"), "s1", "7B", 2) + Activity(4, Teacher("t2"), "s1", "7B", 2),
+      "<Rooms_List>" + room("R") + "</Rooms_List><Space_Constraints_List>" +
+          rule("ConstraintSubjectPreferredRoom", "<Subject>s1</Subject><Room>R</Room>") +
+          "</Space_Constraints_List>"));
+  ASSERT_TRUE(few.imported) << few.problem.english;
+  ASSERT_EQ(School().RoomsCount(), 1);
+  EXPECT_TRUE(School().GetRoom(0)->Subjects().empty());
+  const auto kind = std::find_if(few.dropped.begin(), few.dropped.end(), [](const TFetDropped& k) {
+    return k.english == "subjects' preferred rooms too few for the subject's periods here (left out)";
+  });
+  ASSERT_NE(kind, few.dropped.end());
+  EXPECT_EQ(kind->example, "s1: 1 rooms, 8 periods");
 }
 
 }  // namespace
