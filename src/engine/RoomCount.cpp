@@ -14,11 +14,22 @@
 namespace vantorel {
 namespace {
 
+using TRoomsBySubject = std::vector<std::vector<const tRoom*>>;
+
+// The named rooms of every subject, by the subject's position: one walk of the rooms.
+TRoomsBySubject RoomsBySubject() {
+  TDataManipulation& data = SchoolData();
+  TRoomsBySubject served(static_cast<size_t>(data.SubjectCount()));
+  for (const tRoom* room : data.Rooms())
+    for (const tSubject* subject : room->Subjects()) served[static_cast<size_t>(subject->ndx())].push_back(room);
+  return served;
+}
+
 // The rooms a lesson of the subject may take at the cell.
-std::vector<const tRoom*> UsableRooms(const tSubject* subject, int day, int period) {
+std::vector<const tRoom*> UsableRooms(const std::vector<const tRoom*>& served, int day, int period) {
   std::vector<const tRoom*> rooms;
-  for (const tRoom* room : SchoolData().Rooms())
-    if (room->Serves(subject) && !room->Unavailable(day, period)) rooms.push_back(room);
+  for (const tRoom* room : served)
+    if (!room->Unavailable(day, period)) rooms.push_back(room);
   return rooms;
 }
 
@@ -39,7 +50,7 @@ bool Match(size_t l, const std::vector<std::vector<const tRoom*>>& options, std:
   return false;
 }
 
-bool FitsAt(int day, int period, const tSubject* subject) {
+bool FitsAt(int day, int period, const tSubject* subject, const TRoomsBySubject& served) {
   TDataManipulation& data = SchoolData();
   // The lessons at the cell whose subjects have named rooms, each once (a lesson of several
   // sections stands in each of their grids), then the new one.
@@ -49,12 +60,12 @@ bool FitsAt(int day, int period, const tSubject* subject) {
     const tHour* held = section->GetSessionTbl(day, period);
     if (held == nullptr || held->Subject() == nullptr) continue;
     if (std::find(lessons.begin(), lessons.end(), held) != lessons.end()) continue;
-    std::vector<const tRoom*> usable = UsableRooms(held->Subject(), day, period);
-    if (usable.empty() && held->Subject()->NamedRoomCount() == 0) continue;
+    const std::vector<const tRoom*>& rooms = served[static_cast<size_t>(held->Subject()->ndx())];
+    if (rooms.empty()) continue;
     lessons.push_back(held);
-    options.push_back(std::move(usable));
+    options.push_back(UsableRooms(rooms, day, period));
   }
-  options.push_back(UsableRooms(subject, day, period));
+  options.push_back(UsableRooms(served[static_cast<size_t>(subject->ndx())], day, period));
   std::vector<const tRoom*> rooms;
   for (const auto& usable : options) rooms.insert(rooms.end(), usable.begin(), usable.end());
   std::sort(rooms.begin(), rooms.end());
@@ -73,8 +84,9 @@ bool FitsAt(int day, int period, const tSubject* subject) {
 int NamedRoomsLeft(int theDay, int theLesson, const tElement& theElement) {
   const tSubject* subject = theElement.subject();
   const int last = std::min(theLesson + std::max(1, theElement.SessionLen()) - 1, SchoolData().DayLen());
+  const TRoomsBySubject served = RoomsBySubject();
   for (int period = theLesson; period <= last; ++period)
-    if (!FitsAt(theDay, period, subject)) return 0;
+    if (!FitsAt(theDay, period, subject, served)) return 0;
   return 1;
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "importers/BookCells.h"
 #include "importers/FetReader.h"
@@ -234,9 +235,41 @@ void FetReader::MakeRooms() {
     }
     for (const std::string& room : rooms) fOut.book.rooms[fRoomIndex.at(room)].subjects.push_back(subject);
   }
+  std::set<std::string> served;
+  for (const TBookRoom& room : fOut.book.rooms) served.insert(room.subjects.begin(), room.subjects.end());
   for (const auto& [c, room] : fRoomRules.homeOf)
-    if (const auto section = fSectionOf.find(c); section != fSectionOf.end())
+    if (const auto section = fSectionOf.find(c); section != fSectionOf.end()) {
       fOut.book.rooms[fRoomIndex.at(room)].homeSections.push_back(section->second);
+      CloseWhereHomeRoomIsNot(c, room, served);
+    }
+}
+
+// In FET a class whose every lesson is in its home room has no lesson while that room cannot be
+// used; here the home room is where a lesson goes first, not a rule of the run. So those periods
+// close the class, where its lessons still fit its week.
+void FetReader::CloseWhereHomeRoomIsNot(int theClass, const std::string& room, const std::set<std::string>& served) {
+  std::set<std::pair<int, int>> cells;
+  for (const TBookCell& cell : fOut.book.roomsClosed)
+    if (cell.owner == room) cells.emplace(std::stoi(cell.day), cell.period);
+  if (cells.empty()) return;
+  int periods = 0;
+  for (const TFetLane& lane : fLanes.Lanes()) {
+    if (lane.dropped || std::find(lane.classes.begin(), lane.classes.end(), theClass) == lane.classes.end()) continue;
+    if (served.count(lane.subject) != 0) return;  // some of its lessons are elsewhere
+    periods += lane.periods;
+  }
+  std::set<std::pair<int, int>> closed = ClosedCellsOf(theClass);
+  const size_t before = closed.size();
+  closed.insert(cells.begin(), cells.end());
+  const int week = *fOut.book.school.dayCount * *fOut.book.school.dayLen;
+  if (periods > week - static_cast<int>(closed.size())) {
+    fReport.Add("home rooms' unavailable times that leave the class too few periods (the class stays open)",
+                "أوقات عدم توفر القاعة الثابتة التي لا تترك للشعبة حصصاً كافية (بقيت الشعبة مفتوحة)", 0, 1, room);
+    return;
+  }
+  if (closed.size() == before) return;
+  for (const auto& [day, period] : cells)
+    fOut.book.closed.push_back({0, fSectionOf.at(theClass), std::to_string(day), period});
 }
 
 }  // namespace vantorel

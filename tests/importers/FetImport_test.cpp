@@ -558,16 +558,23 @@ TEST_F(FetImport, TakesRoomsWhereTheyAreHomeRoomsOrRoomsOfSubjects) {
   EXPECT_EQ(result.takenPeriods, result.activityPeriods);
 
   // One room for two classes' eight periods of s1, in weeks of four: the data check would stop the
-  // school, so the room stays a room and serves nothing.
+  // school, so the room stays a room and serves nothing. A home room's unavailable time closes its
+  // class when all the class's lessons are in it.
   const TFetImportResult few = ImportFetText(SmallFet(
       "<Year><Name>7</Name><Group><Name>7A</Name></Group><Group><Name>7B</Name></Group></Year>",
       Activity(1, Teacher("t1"), "s1", "7A", 2) + Activity(2, Teacher("t1"), "s1", "7A", 2) +
           Activity(3, Teacher("t2"), "s1", "7B", 2) + Activity(4, Teacher("t2"), "s1", "7B", 2),
-      "<Rooms_List>" + room("R") + "</Rooms_List><Space_Constraints_List>" +
+      "<Rooms_List>" + room("R") + room("H") + "</Rooms_List><Space_Constraints_List>" +
           rule("ConstraintSubjectPreferredRoom", "<Subject>s1</Subject><Room>R</Room>") +
+          rule("ConstraintStudentsSetHomeRoom", "<Students>7A</Students><Room>H</Room>") +
+          rule("ConstraintRoomNotAvailableTimes",
+               "<Room>H</Room><Not_Available_Time><Day>Day 2</Day><Hour>1</Hour></Not_Available_Time>") +
           "</Space_Constraints_List>"));
   ASSERT_TRUE(few.imported) << few.problem.english;
-  ASSERT_EQ(School().RoomsCount(), 1);
+  ASSERT_EQ(School().RoomsCount(), 2);
+  // 7A has every lesson in its home room: while the room cannot be used, the class has none.
+  EXPECT_EQ(School().GetSection(0)->GetStateTbl(2, 1), tStateValue::SectionClosed);
+  EXPECT_EQ(School().GetSection(1)->GetStateTbl(2, 1), tStateValue::spc);
   EXPECT_TRUE(School().GetRoom(0)->Subjects().empty());
   const auto kind = std::find_if(few.dropped.begin(), few.dropped.end(), [](const TFetDropped& k) {
     return k.english == "subjects' preferred rooms too few for the subject's periods here (left out)";
