@@ -62,7 +62,9 @@ class FetReader {
   std::vector<std::string> RoomsOf(pugi::xml_node constraint, const std::string& kind);
   void StudentsHomeRoom(pugi::xml_node constraint, const std::string& kind, const std::vector<std::string>& rooms);
   std::vector<std::string> ActivityRooms(pugi::xml_node activity, int id) const;
-  void CloseWhereHomeRoomIsNot(int theClass, const std::string& room, const std::set<std::string>& served);
+  void CloseWhereNoRoomIs(int theClass, std::set<std::pair<int, int>> cells,
+                          const std::map<std::string, std::vector<std::string>>& roomsOf,
+                          const std::map<std::string, std::set<std::pair<int, int>>>& unavailable);
 
   pugi::xml_node fRoot;
   TFetBook fOut;

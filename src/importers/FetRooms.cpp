@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "importers/BookCells.h"
@@ -235,39 +236,53 @@ void FetReader::MakeRooms() {
     }
     for (const std::string& room : rooms) fOut.book.rooms[fRoomIndex.at(room)].subjects.push_back(subject);
   }
-  std::set<std::string> served;
-  for (const TBookRoom& room : fOut.book.rooms) served.insert(room.subjects.begin(), room.subjects.end());
+  // The rooms of each subject, and the cells each room cannot be used.
+  std::map<std::string, std::vector<std::string>> roomsOf;
+  for (const TBookRoom& room : fOut.book.rooms)
+    for (const std::string& subject : room.subjects) roomsOf[subject].push_back(room.name);
+  std::map<std::string, std::set<std::pair<int, int>>> unavailable;
+  for (const TBookCell& cell : fOut.book.roomsClosed)
+    unavailable[cell.owner].emplace(std::stoi(cell.day), cell.period);
   for (const auto& [c, room] : fRoomRules.homeOf)
     if (const auto section = fSectionOf.find(c); section != fSectionOf.end()) {
       fOut.book.rooms[fRoomIndex.at(room)].homeSections.push_back(section->second);
-      CloseWhereHomeRoomIsNot(c, room, served);
+      CloseWhereNoRoomIs(c, unavailable[room], roomsOf, unavailable);
     }
 }
 
-// In FET a class whose every lesson is in its home room has no lesson while that room cannot be
-// used; here the home room is where a lesson goes first, not a rule of the run. So those periods
-// close the class, where its lessons still fit its week.
-void FetReader::CloseWhereHomeRoomIsNot(int theClass, const std::string& room, const std::set<std::string>& served) {
-  std::set<std::pair<int, int>> cells;
-  for (const TBookCell& cell : fOut.book.roomsClosed)
-    if (cell.owner == room) cells.emplace(std::stoi(cell.day), cell.period);
-  if (cells.empty()) return;
+// In FET a class whose lessons all have rooms has no lesson while none of those rooms can be used;
+// here a home room is where a lesson goes first, not a rule of the run. So the periods when the
+// class's home room and the rooms of every subject of its own rooms cannot be used close the class,
+// where its lessons still fit its week.
+void FetReader::CloseWhereNoRoomIs(int theClass, std::set<std::pair<int, int>> cells,
+                                   const std::map<std::string, std::vector<std::string>>& roomsOf,
+                                   const std::map<std::string, std::set<std::pair<int, int>>>& unavailable) {
   int periods = 0;
   for (const TFetLane& lane : fLanes.Lanes()) {
     if (lane.dropped || std::find(lane.classes.begin(), lane.classes.end(), theClass) == lane.classes.end()) continue;
-    if (served.count(lane.subject) != 0) return;  // some of its lessons are elsewhere
     periods += lane.periods;
+    const auto rooms = roomsOf.find(lane.subject);
+    if (rooms == roomsOf.end()) continue;
+    for (const std::string& room : rooms->second) {
+      const auto closed = unavailable.find(room);
+      std::set<std::pair<int, int>> kept;
+      if (closed != unavailable.end())
+        std::set_intersection(cells.begin(), cells.end(), closed->second.begin(), closed->second.end(),
+                              std::inserter(kept, kept.begin()));
+      cells = std::move(kept);
+    }
   }
   std::set<std::pair<int, int>> closed = ClosedCellsOf(theClass);
   const size_t before = closed.size();
   closed.insert(cells.begin(), cells.end());
+  if (closed.size() == before) return;
   const int week = *fOut.book.school.dayCount * *fOut.book.school.dayLen;
   if (periods > week - static_cast<int>(closed.size())) {
-    fReport.Add("home rooms' unavailable times that leave the class too few periods (the class stays open)",
-                "أوقات عدم توفر القاعة الثابتة التي لا تترك للشعبة حصصاً كافية (بقيت الشعبة مفتوحة)", 0, 1, room);
+    fReport.Add("times when a class's rooms cannot be used that leave it too few periods (the class stays open)",
+                "أوقات لا تتاح فيها قاعات شعبة ولا تترك لها حصصاً كافية (بقيت الشعبة مفتوحة)", 0, 1,
+                fSectionOf.at(theClass));
     return;
   }
-  if (closed.size() == before) return;
   for (const auto& [day, period] : cells)
     fOut.book.closed.push_back({0, fSectionOf.at(theClass), std::to_string(day), period});
 }
