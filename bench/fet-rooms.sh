@@ -4,8 +4,8 @@
 # are checked by an independent checker (bench/check-rooms.py over the dump). One table row per
 # school: the lessons that need a room, those in one, those without by the kind of reason `why`
 # gives, the checker's verdict and the CPU time of placing the rooms. A last row sums them. Then,
-# for the examples that ship FET's own timetable (`*_data_and_timetable.fet`), how many of FET's
-# activities FET put in a room, beside our figures for the same school's data file.
+# for the examples that ship FET's own timetable (`*_data_and_timetable.fet`), how many activities
+# FET placed and put in a room, beside our figures for the same school's data file.
 #
 #   bench/fet-rooms.sh [CLI] [EXAMPLES_DIR] > table.md
 #
@@ -21,8 +21,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 . "$here/bench-common.sh"
 
-# FET's files with real rooms: "real-rooms activities activities-in-a-room path", the last two
-# counted where FET's own timetable gives every placed activity a locked room.
+# FET's files with real rooms: "real-rooms placed-activities placed-activities-in-a-room path", the
+# last two counted in FET's own timetables, which give each placed activity its time and room.
 python3 - "$examples" "$filter" > "$work/files" <<'PY'
 import os, re, sys
 import xml.etree.ElementTree as ET
@@ -41,11 +41,11 @@ for path in sorted(paths):
     if not rooms:
         continue
     active = {a.findtext("Id") for a in fet.iter("Activity") if (a.findtext("Active") or "true").strip() != "false"}
-    locked = set()
-    for c in fet.iter("ConstraintActivityPreferredRoom"):
-        if (c.findtext("Permanently_Locked") or "") == "true" and (c.findtext("Active") or "true") != "false":
-            locked.add(c.findtext("Activity_Id"))
-    print(len(rooms), len(active), len(active & locked), path)
+    def ids(kind):
+        return {c.findtext("Activity_Id") for c in fet.iter(kind) if (c.findtext("Active") or "true") != "false"}
+    # A timetable FET saves gives each placed activity its time and its room as such rules.
+    placed = active & ids("ConstraintActivityPreferredStartingTime")
+    print(len(rooms), len(placed), len(placed & ids("ConstraintActivityPreferredRoom")), path)
 PY
 
 # Kinds of the reasons a lesson has no room, from `why`'s text.
@@ -110,9 +110,9 @@ grep -v '_data_and_timetable' "$work/files" | {
 }
 
 echo
-echo "FET's own timetables of the same schools (the activities FET placed in a locked room):"
+echo "FET's own timetables of the same schools (the activities FET placed, and of them those in a room):"
 echo
-echo "| timetable file | FET's activities | in a room (FET) | ours, from the school's data file above |"
+echo "| timetable file | activities FET placed | in a room (FET) | ours, from the school's data file above |"
 echo "|---|---|---|---|"
 touch "$work/ours"
 grep '_data_and_timetable' "$work/files" | while read -r _ activities inroom fet; do
