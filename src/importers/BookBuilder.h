@@ -14,6 +14,7 @@ namespace vantorel {
 class TGrade;
 class tElement;
 class tGradeSubject;
+class tRoom;
 class tSection;
 class tSpecial;
 class tSubject;
@@ -60,6 +61,8 @@ class TBookBuilder {
   tSubject* Subject(const TCellPlace& place, const std::string& name) const;
   tTeacher* Teacher(const TCellPlace& place, const std::string& name) const;
   tSection* Section(const TCellPlace& place, const std::string& code) const;
+  // A room by its name or short code.
+  tRoom* RoomNamed(const TCellPlace& place, const std::string& name) const;
   int Day(const TCellPlace& place, const std::string& text) const;
   int Period(const TCellPlace& place, int period, int dayLen) const;
   // The links, assignments and periods of the data set by their keys, so that every row is found

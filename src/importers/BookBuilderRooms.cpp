@@ -50,13 +50,9 @@ void TBookBuilder::BuildRooms() {
   }
   std::map<tRoom*, std::set<std::pair<int, int>>> closed;
   for (const TBookCell& in : fBook.roomsClosed) {
-    const auto found = rooms.find(FoldArabic(in.owner));
-    if (found == rooms.end())
-      FailAt({kRoomClosedSheet, in.row, kRoom},
-             fmt::format("there is no room named \"{}\" (sheet \"{}\")", in.owner, kRoomSheet),
-             fmt::format("لا توجد قاعة باسم «{}» في ورقة «{}»", in.owner, kRoomSheet));
+    tRoom* room = RoomNamed({kRoomClosedSheet, in.row, kRoom}, in.owner);
     const int day = Day({kRoomClosedSheet, in.row, kDay}, in.day);
-    closed[found->second].emplace(day, Period({kRoomClosedSheet, in.row, kPeriod}, in.period, School().DayLen()));
+    closed[room].emplace(day, Period({kRoomClosedSheet, in.row, kPeriod}, in.period, School().DayLen()));
   }
   // With the sheet of unavailable rooms, it says every such period: a room's other periods open.
   for (tRoom* room : School().Rooms()) {

@@ -92,6 +92,7 @@ struct TBookLesson {
   int period = 0;
   bool locked = true;
   int length = 0;  // the session's length, when it matters which one is placed; 0 for any
+  std::string room;  // the room set by hand, by name or short code; empty for none
 };
 
 struct TSchoolBook {

@@ -122,8 +122,10 @@ TSchoolBook SchoolBookOfDataSet() {
   for (const tHour* hour : school.Hours()) {
     if (!hour->done()) continue;
     const tElement* element = hour->Element();
+    // Only a room set by hand is the person's; the others are placed again after every change.
+    const std::string room = hour->RoomByHand() && hour->Room() != nullptr ? hour->Room()->name() : std::string();
     book.lessons.push_back({0, element->section()->code(), element->subject()->name(), DayName(hour->Day()),
-                            hour->Lesson(), hour->locked()});
+                            hour->Lesson(), hour->locked(), 0, room});
   }
   return book;
 }

@@ -11,6 +11,8 @@
 #include "importers/SchoolBookExport.h"
 #include "importers/SchoolBookFiles.h"
 #include "importers/SchoolBookLayout.h"
+#include "model/Element.h"
+#include "model/Hour.h"
 #include "model/Room.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
@@ -118,7 +120,8 @@ TEST_F(SchoolBookRoundTrip, GeneratedSchoolOfSixtySectionsComesBackTheSame) {
 }
 
 // Rooms with a short code and seats, serving subjects, home rooms of sections (one shared by two),
-// and periods when a room cannot be used; a school without rooms writes no rooms' sheets.
+// periods when a room cannot be used, and a lesson's room set by hand; a school without rooms
+// writes no rooms' sheets.
 TEST_F(SchoolBookRoundTrip, RoomsComeBackTheSame) {
   ASSERT_EQ(School().LoadFromFile(kSample), TLoadResult::Loaded);
   School().AdjustTeacherSchedules();
@@ -140,7 +143,15 @@ TEST_F(SchoolBookRoundTrip, RoomsComeBackTheSame) {
   school.GetSection(0)->SetHomeRoom(home);
   school.GetSection(1)->SetHomeRoom(home);
   school.GetSection(2)->SetHomeRoom(school.CreateRoom("القاعة 8"));
-  school.CreateRoom("قاعة احتياط")->SetUnavailable(2, 3, true);
+  tRoom* spare = school.CreateRoom("قاعة احتياط");
+  spare->SetUnavailable(2, 3, true);
+  // A placed lesson whose room was set by hand keeps it.
+  tHour* lesson = school.GetElement(0)->GetMyHour(0);
+  std::string why;
+  for (int cell = 0; cell < school.DayCount() * school.DayLen() && !lesson->done(); ++cell)
+    lesson->place(cell / school.DayLen() + 1, cell % school.DayLen() + 1, why);
+  ASSERT_TRUE(lesson->done()) << why;
+  lesson->SetRoom(spare, true);
   ExpectRoundTrip(/*sessionsAsSet=*/true);
   EXPECT_EQ(School().RoomsCount(), 4);
   EXPECT_EQ(School().GetSubject(0)->MaxHalls(), 1) << "a subject's rooms are its named ones";
