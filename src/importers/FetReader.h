@@ -56,6 +56,14 @@ class FetReader {
 
   // Rooms (FetRooms.cpp)
   void MakeRooms();
+  // The rooms each assignment's activities are preferred in, and how many of them have a rule.
+  struct TLaneRooms {
+    std::vector<std::vector<std::string>> rooms;  // by lane
+    std::vector<int> ruled;                       // by lane
+  };
+  TLaneRooms RoomsOfLanes() const;
+  void HomeRoomsWhereMostIs(const TLaneRooms& laneRooms);
+  std::map<std::string, std::vector<std::string>> RoomsOfSubjects(const TLaneRooms& laneRooms);
   void ReadRooms();
   void ReadSpaceConstraints();
   // The rooms a space constraint names, all real rooms of the list; else none, and it is counted.

@@ -156,35 +156,61 @@ void FetReader::MakeRooms() {
   ReadRooms();
   ReadSpaceConstraints();
   if (fOut.book.rooms.empty()) return;
+  const TLaneRooms laneRooms = RoomsOfLanes();
+  HomeRoomsWhereMostIs(laneRooms);
+  for (const auto& [subject, rooms] : RoomsOfSubjects(laneRooms))
+    for (const std::string& room : rooms) fOut.book.rooms[fRoomIndex.at(room)].subjects.push_back(subject);
+  // The rooms of each subject, and the cells each room cannot be used.
+  std::map<std::string, std::vector<std::string>> roomsOf;
+  for (const TBookRoom& room : fOut.book.rooms)
+    for (const std::string& subject : room.subjects) roomsOf[subject].push_back(room.name);
+  std::map<std::string, std::set<std::pair<int, int>>> unavailable;
+  for (const TBookCell& cell : fOut.book.roomsClosed)
+    unavailable[cell.owner].emplace(std::stoi(cell.day), cell.period);
+  for (const auto& [c, room] : fRoomRules.homeOf)
+    if (const auto section = fSectionOf.find(c); section != fSectionOf.end()) {
+      fOut.book.rooms[fRoomIndex.at(room)].homeSections.push_back(section->second);
+      CloseWhereNoRoomIs(c, unavailable[room], roomsOf, unavailable);
+    }
+}
+
+FetReader::TLaneRooms FetReader::RoomsOfLanes() const {
   const std::vector<TFetLane>& lanes = fLanes.Lanes();
-  // Each assignment's rooms by its activities' rules, where they have any.
-  std::vector<std::vector<std::string>> laneRooms(lanes.size());
-  std::vector<int> ruledActivities(lanes.size(), 0);
+  TLaneRooms out{std::vector<std::vector<std::string>>(lanes.size()), std::vector<int>(lanes.size(), 0)};
   for (pugi::xml_node node : fRoot.child("Activities_List").children("Activity")) {
     const auto id = ParseWholeNumber(Text(node, "Id"));
     const int lane = id ? fLanes.LaneOf(static_cast<int>(*id)) : -1;
     if (lane < 0 || lanes[static_cast<size_t>(lane)].dropped) continue;
     const std::vector<std::string> rooms = ActivityRooms(node, static_cast<int>(*id));
     if (rooms.empty()) continue;
-    AddOnce(laneRooms[static_cast<size_t>(lane)], rooms);
-    ++ruledActivities[static_cast<size_t>(lane)];
+    AddOnce(out.rooms[static_cast<size_t>(lane)], rooms);
+    ++out.ruled[static_cast<size_t>(lane)];
   }
-  // A class whose activities take one room for at least half of its periods has it as home room.
+  return out;
+}
+
+// A class whose activities take one room for at least half of its periods has it as home room.
+void FetReader::HomeRoomsWhereMostIs(const TLaneRooms& laneRooms) {
+  const std::vector<TFetLane>& lanes = fLanes.Lanes();
   std::map<int, std::map<std::string, int>> votes;
   std::map<int, int> classPeriods;
   for (size_t i = 0; i < lanes.size(); ++i) {
     if (lanes[i].dropped || lanes[i].classes.size() != 1) continue;
     classPeriods[lanes[i].classes.front()] += lanes[i].periods;
-    if (laneRooms[i].size() == 1) votes[lanes[i].classes.front()][laneRooms[i].front()] += lanes[i].periods;
+    if (laneRooms.rooms[i].size() == 1) votes[lanes[i].classes.front()][laneRooms.rooms[i].front()] += lanes[i].periods;
   }
   for (const auto& [c, rooms] : votes) {
     const auto most = std::max_element(rooms.begin(), rooms.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
     if (2 * most->second >= classPeriods[c]) fRoomRules.homeOf.emplace(c, most->first);
   }
-  // A subject's rooms: its own rule's, and those its activities take where they are not their
-  // class's home room. The latter only when every assignment of the subject has such rooms: the
-  // subject's lessons all go to its rooms.
+}
+
+// A subject's rooms: its own rule's, and those its activities take where they are not their
+// class's home room. The latter only when every assignment of the subject has such rooms: the
+// subject's lessons all go to its rooms.
+std::map<std::string, std::vector<std::string>> FetReader::RoomsOfSubjects(const TLaneRooms& laneRooms) {
+  const std::vector<TFetLane>& lanes = fLanes.Lanes();
   std::map<std::string, std::vector<std::string>> serves;
   for (const TFetLane& lane : lanes)
     if (!lane.dropped)
@@ -195,8 +221,9 @@ void FetReader::MakeRooms() {
   for (size_t i = 0; i < lanes.size(); ++i) {
     if (lanes[i].dropped) continue;
     const auto home = fRoomRules.homeOf.find(lanes[i].classes.front());
-    const bool atHome = home != fRoomRules.homeOf.end() && laneRooms[i] == std::vector<std::string>{home->second};
-    if (laneRooms[i].empty() || atHome) {
+    const bool atHome =
+        home != fRoomRules.homeOf.end() && laneRooms.rooms[i] == std::vector<std::string>{home->second};
+    if (laneRooms.rooms[i].empty() || atHome) {
       if (serves.count(lanes[i].subject) == 0) elsewhere.insert(lanes[i].subject);
     } else {
       own[lanes[i].subject].push_back(i);
@@ -205,14 +232,14 @@ void FetReader::MakeRooms() {
   for (const auto& [subject, assignments] : own) {
     if (elsewhere.count(subject) != 0) {
       int activities = 0;
-      for (size_t i : assignments) activities += ruledActivities[i];
+      for (size_t i : assignments) activities += laneRooms.ruled[i];
       fReport.Add("activities' preferred rooms that are neither their subject's rooms everywhere nor their class's "
                   "home room (left out)",
                   "قاعات مفضلة لأنشطة ليست قاعات مادتها في كل الشعب ولا قاعة الشعبة الثابتة (لم تُستورد)", 0,
-                  activities, fmt::format("{} {}", subject, laneRooms[assignments.front()].front()));
+                  activities, fmt::format("{} {}", subject, laneRooms.rooms[assignments.front()].front()));
       continue;
     }
-    for (size_t i : assignments) AddOnce(serves[subject], laneRooms[i]);
+    for (size_t i : assignments) AddOnce(serves[subject], laneRooms.rooms[i]);
   }
   // The data check refuses a subject whose rooms cannot hold its periods in a section's week: FET
   // may have taught it elsewhere too (a rule under 100 %, a virtual room). Its rooms then stay rooms,
@@ -226,28 +253,18 @@ void FetReader::MakeRooms() {
     periods += lane.periods;
     longest = std::max(longest, week);
   }
-  for (const auto& [subject, rooms] : serves) {
-    const auto [periods, longest] = need[subject];
-    if (static_cast<int>(rooms.size()) * longest < periods) {
-      fReport.Add("subjects' preferred rooms too few for the subject's periods here (left out)",
-                  "قاعات مفضلة لمادة أقل من أن تتسع لحصصها هنا (لم تُستورد)", 0, 1,
-                  fmt::format("{}: {} rooms, {} periods", subject, rooms.size(), periods));
+  for (auto it = serves.begin(); it != serves.end();) {
+    const auto [periods, longest] = need[it->first];
+    if (static_cast<int>(it->second.size()) * longest >= periods) {
+      ++it;
       continue;
     }
-    for (const std::string& room : rooms) fOut.book.rooms[fRoomIndex.at(room)].subjects.push_back(subject);
+    fReport.Add("subjects' preferred rooms too few for the subject's periods here (left out)",
+                "قاعات مفضلة لمادة أقل من أن تتسع لحصصها هنا (لم تُستورد)", 0, 1,
+                fmt::format("{}: {} rooms, {} periods", it->first, it->second.size(), periods));
+    it = serves.erase(it);
   }
-  // The rooms of each subject, and the cells each room cannot be used.
-  std::map<std::string, std::vector<std::string>> roomsOf;
-  for (const TBookRoom& room : fOut.book.rooms)
-    for (const std::string& subject : room.subjects) roomsOf[subject].push_back(room.name);
-  std::map<std::string, std::set<std::pair<int, int>>> unavailable;
-  for (const TBookCell& cell : fOut.book.roomsClosed)
-    unavailable[cell.owner].emplace(std::stoi(cell.day), cell.period);
-  for (const auto& [c, room] : fRoomRules.homeOf)
-    if (const auto section = fSectionOf.find(c); section != fSectionOf.end()) {
-      fOut.book.rooms[fRoomIndex.at(room)].homeSections.push_back(section->second);
-      CloseWhereNoRoomIs(c, unavailable[room], roomsOf, unavailable);
-    }
+  return serves;
 }
 
 // In FET a class whose lessons all have rooms has no lesson while none of those rooms can be used;
