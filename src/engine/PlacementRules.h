@@ -25,7 +25,8 @@ int wGroupDayOk(const tSection& section, int theDay, const tElement& element);
 int wGroupDayOk(const tSection& section, int theDay, const tElement& element, int groupShare);
 // The subject's limit at theLesson minus the days on which the element already holds that period.
 int LessonOk(const tSection& section, int theLesson, const tElement& element);
-// Rooms of the element's subject still free at the cell; 1 when the subject's rooms are not limited.
+// Rooms of the element's subject still free at the cell; 1 when the subject's rooms are not limited. A
+// subject with named rooms answers 1 or 0 by the rooms themselves (RoomCount.h).
 int AvailableRoomCount(int theDay, int theLesson, const tElement& theElement);
 // The session's teachers' daily maximum (teacherDayOk) and per-period maxima (teacherLessonOk) when
 // `freed`, a placed session in the way, is moved off theDay: its periods go back only to the teachers

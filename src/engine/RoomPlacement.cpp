@@ -172,7 +172,7 @@ class TRoomPlacer {
   }
 
   // The lessons with the fewest rooms to choose from go first; a lesson that finds its rooms taken
-  // may move a lesson out of one of them into another room that lesson can take.
+  // may move the lessons out of one of them into other rooms those can take, in a chain.
   void PlaceSubjectLessons() {
     std::vector<tHour*> lessons;
     for (tHour* hour : fData.Hours()) {
@@ -220,30 +220,72 @@ class TRoomPlacer {
     return best;
   }
 
-  // Frees one of the lesson's rooms by moving the lessons it holds then to other rooms they can
-  // take; rooms set by hand are not moved. Answers whether the lesson got the room.
-  bool MakeRoom(tHour& hour) {
-    for (tRoom* room : NeedOf(hour).rooms) {
-      if (!room->AvailableOver(hour.Day(), hour.Lesson(), hour.SessionLen())) continue;
+  // A booking made while looking for a room, and the room the lesson had before it (or none).
+  struct TBooking {
+    tHour* hour;
+    tRoom* before;
+  };
+
+  // Takes back the bookings after `mark`, the last first.
+  void Undo(std::vector<TBooking>& journal, size_t mark) {
+    while (journal.size() > mark) {
+      const TBooking booking = journal.back();
+      journal.pop_back();
+      fBook.Release(*booking.hour);
+      if (booking.before != nullptr) fBook.Book(*booking.before, *booking.hour, false);
+    }
+  }
+
+  // The rooms the lesson may take, its own first.
+  std::vector<tRoom*> Candidates(const tHour& hour) const {
+    std::vector<tRoom*> rooms = NeedOf(hour).rooms;
+    rooms.insert(rooms.end(), NeedOf(hour).fallback.begin(), NeedOf(hour).fallback.end());
+    return rooms;
+  }
+
+  // Finds the lesson a room among the candidates: a free one, else one whose lessons then can move
+  // on to other rooms of theirs, in a chain of at most `depth` moves (an augmenting path). Each room
+  // is tried once per search; rooms set by hand are not moved. On failure nothing has changed.
+  bool Reach(tHour& hour, const std::vector<tRoom*>& candidates, std::vector<bool>& visited, int depth,
+             std::vector<TBooking>& journal) {
+    if (tRoom* room = Best(hour, candidates, nullptr)) {
+      journal.push_back({&hour, hour.Room()});
+      fBook.Book(*room, hour, false);
+      return true;
+    }
+    if (depth == 0) return false;
+    for (tRoom* room : candidates) {
+      const auto at = static_cast<size_t>(room->ndx());
+      if (visited[at] || !room->AvailableOver(hour.Day(), hour.Lesson(), hour.SessionLen())) continue;
       const std::vector<tHour*> holders = fBook.HoldersDuring(*room, hour);
-      const bool byHand = std::any_of(holders.begin(), holders.end(), [](const tHour* h) { return h->RoomByHand(); });
-      if (holders.empty() || byHand) continue;
-      std::vector<tHour*> moved;
+      if (holders.empty() || std::any_of(holders.begin(), holders.end(), [](const tHour* h) { return h->RoomByHand(); }))
+        continue;
+      visited[at] = true;
+      const size_t mark = journal.size();
       for (tHour* holder : holders) {
-        tRoom* other = Best(*holder, NeedOf(*holder).rooms, room);
-        if (other == nullptr) other = Best(*holder, NeedOf(*holder).fallback, room);
-        if (other == nullptr) break;
-        fBook.Book(*other, *holder, false);
-        moved.push_back(holder);
+        journal.push_back({holder, room});
+        fBook.Release(*holder);
       }
-      if (moved.size() == holders.size()) {
-        fBook.Book(*room, hour, false);
-        return true;
-      }
-      for (auto back = moved.rbegin(); back != moved.rend(); ++back) fBook.Book(*room, **back, false);
+      journal.push_back({&hour, hour.Room()});
+      fBook.Book(*room, hour, false);
+      bool moved = true;
+      for (tHour* holder : holders) moved = moved && Reach(*holder, Candidates(*holder), visited, depth - 1, journal);
+      if (moved) return true;
+      Undo(journal, mark);
     }
     return false;
   }
+
+  // Frees one of the lesson's rooms by moving the lessons it holds then on to other rooms. Answers
+  // whether the lesson got a room.
+  bool MakeRoom(tHour& hour) {
+    std::vector<bool> visited(static_cast<size_t>(fData.RoomsCount()), false);
+    std::vector<TBooking> journal;
+    return Reach(hour, NeedOf(hour).rooms, visited, kLongestChain, journal);
+  }
+
+  // Moves in a chain that frees a room: enough for a laboratory shared by three subjects.
+  static constexpr int kLongestChain = 6;
 
   TDataList& fData;
   TRoomNeeds fNeeds;

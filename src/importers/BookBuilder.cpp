@@ -25,23 +25,6 @@ using namespace book_names;
 
 namespace {
 
-// Names seen so far on one sheet, with their rows: a name given twice is refused at its second row.
-class NamesSeen {
- public:
-  NamesSeen(const char* sheet, const char* column) : fSheet(sheet), fColumn(column) {}
-  void Add(int row, const std::string& name) {
-    const auto [found, added] = fRows.emplace(name, row);
-    if (!added)
-      FailAt({fSheet, row, fColumn}, fmt::format("\"{}\" is given twice (also in row {})", name, found->second),
-             fmt::format("«{}» مكرر (وهو أيضاً في السطر {})", name, found->second));
-  }
-
- private:
-  const char* fSheet;
-  const char* fColumn;
-  std::map<std::string, int> fRows;
-};
-
 template <class T, class Name>
 T* FindNamed(const TList<T>& list, const std::string& name, Name nameOf) {
   for (T* record : list)
@@ -105,6 +88,7 @@ void TBookBuilder::Build() {
   BuildTeacherLimits();
   BuildBusy();
   BuildClosed();
+  BuildRooms();
   School().AdjustTeacherSchedules();
   BuildLessons();
   School().AdjustTeacherSchedules();
@@ -151,7 +135,7 @@ TTiming* TBookBuilder::SpareTiming() {
 }
 
 void TBookBuilder::BuildTimings() {
-  NamesSeen seen(kTimingSheet, kTimingName);
+  TNamesSeen seen(kTimingSheet, kTimingName);
   // The lone bell schedule no grade uses (the empty data set's «التوقيت 1») would stay beside the
   // book's own, offered to every new grade: the book's first one takes its place.
   TTiming* spare = SpareTiming();
@@ -178,7 +162,7 @@ void TBookBuilder::BuildTimings() {
 }
 
 void TBookBuilder::BuildSubjects() {
-  NamesSeen seen(kSubjectSheet, kSubjectName);
+  TNamesSeen seen(kSubjectSheet, kSubjectName);
   for (const TBookSubject& in : fBook.subjects) {
     seen.Add(in.row, in.name);
     tSubject*& subject = fSubjects[Key(in.name)];
@@ -198,8 +182,8 @@ void TBookBuilder::BuildSubjects() {
 }
 
 void TBookBuilder::BuildGrades() {
-  NamesSeen seen(kGradeSheet, kGradeName);
-  NamesSeen codes(kGradeSheet, kGradeCode);
+  TNamesSeen seen(kGradeSheet, kGradeName);
+  TNamesSeen codes(kGradeSheet, kGradeCode);
   std::map<std::string, int> totals;
   for (const TBookGradeSubject& gs : fBook.gradeSubjects) totals[Key(gs.grade)] += gs.periods;
   std::vector<const TBookGrade*> withCodes;
@@ -278,7 +262,7 @@ void TBookBuilder::BuildGradeSubjects() {
 
 void TBookBuilder::BuildTeachers() {
   IndexRecords();
-  NamesSeen seen(kTeacherSheet, kTeacherName);
+  TNamesSeen seen(kTeacherSheet, kTeacherName);
   for (const TBookTeacher& in : fBook.teachers) {
     seen.Add(in.row, in.name);
     tTeacher*& teacher = fTeachers[Key(in.name)];

@@ -1,7 +1,8 @@
 #pragma once
 // The steps of building a school workbook into the data set (see SchoolBookApply.h), in the order
 // the records depend on each other: the school's week, bell schedules, subjects, grades with their
-// sections and periods, teachers, assignments, busy and closed periods, and placed lessons last.
+// sections and periods, teachers, assignments, busy and closed periods, rooms, and placed lessons
+// last.
 #include <map>
 #include <string>
 
@@ -13,11 +14,24 @@ namespace vantorel {
 class TGrade;
 class tElement;
 class tGradeSubject;
+class tRoom;
 class tSection;
 class tSpecial;
 class tSubject;
 class tTeacher;
 class TTiming;
+
+// Names seen so far on one sheet, with their rows: a name given twice is refused at its second row.
+class TNamesSeen {
+ public:
+  TNamesSeen(const char* sheet, const char* column) : fSheet(sheet), fColumn(column) {}
+  void Add(int row, const std::string& name);
+
+ private:
+  const char* fSheet;
+  const char* fColumn;
+  std::map<std::string, int> fRows;
+};
 
 class TBookBuilder {
  public:
@@ -40,11 +54,15 @@ class TBookBuilder {
   void BuildTeacherLimits();
   void BuildBusy();
   void BuildClosed();
+  // Rooms after the sections and subjects they name (BookBuilderRooms.cpp).
+  void BuildRooms();
   void BuildLessons();
 
   tSubject* Subject(const TCellPlace& place, const std::string& name) const;
   tTeacher* Teacher(const TCellPlace& place, const std::string& name) const;
   tSection* Section(const TCellPlace& place, const std::string& code) const;
+  // A room by its name or short code.
+  tRoom* RoomNamed(const TCellPlace& place, const std::string& name) const;
   int Day(const TCellPlace& place, const std::string& text) const;
   int Period(const TCellPlace& place, int period, int dayLen) const;
   // The links, assignments and periods of the data set by their keys, so that every row is found

@@ -10,6 +10,7 @@
 #include "importers/SchoolBookNames.h"
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "school/School.h"
@@ -36,6 +37,17 @@ tSection* TBookBuilder::Section(const TCellPlace& place, const std::string& code
            fmt::format("there is no section \"{}\": a section is its grade's code and its number, as \"7/1\"", code),
            fmt::format("لا توجد شعبة «{}»: الشعبة رمز صفها ثم رقمها، مثل «7/1»", code));
   return found->second;
+}
+
+tRoom* TBookBuilder::RoomNamed(const TCellPlace& place, const std::string& name) const {
+  tRoom* room = School().FindRoom(name);
+  // Written another way («مختبر» for «مُختبر»), it is the same room, as with every other name.
+  for (tRoom* other : School().Rooms())
+    if (room == nullptr && FoldArabic(other->name()) == FoldArabic(name)) room = other;
+  if (room == nullptr)
+    FailAt(place, fmt::format("there is no room named \"{}\" (sheet \"{}\")", name, kRoomSheet),
+           fmt::format("لا توجد قاعة باسم «{}» في ورقة «{}»", name, kRoomSheet));
+  return room;
 }
 
 int TBookBuilder::Day(const TCellPlace& place, const std::string& text) const {
@@ -108,6 +120,7 @@ void TBookBuilder::BuildLessons() {
     std::string why;
     if (hour != nullptr && hour->place(day, period, why)) {
       hour->SetLocked(in.locked);
+      if (!in.room.empty()) hour->SetRoom(RoomNamed({kLessonSheet, in.row, kRoom}, in.room), true);
       continue;
     }
     if (fBook.lessonsWhereTheyFit) {

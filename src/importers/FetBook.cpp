@@ -83,6 +83,7 @@ TFetBook FetReader::Read() {
   FitInTheirWeeks();
   MakeGrades();
   MakeRecords();
+  MakeRooms();
   NoDailyLimitWhereFetHasNone();
   LeaveOutTeachersWithoutLessons();
   CountOthers();

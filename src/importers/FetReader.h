@@ -1,6 +1,7 @@
 #pragma once
 // The reading of one FET file (see FetImport.h), in steps: the week and lists, the activities
-// (FetBook.cpp), the records of the school book (FetRecords.cpp), and FET's rules (FetRules.cpp).
+// (FetBook.cpp), the records of the school book (FetRecords.cpp), FET's rules (FetRules.cpp) and its
+// rooms (FetRooms.cpp).
 #include <map>
 #include <pugixml.hpp>
 #include <set>
@@ -43,6 +44,8 @@ class FetReader {
   [[noreturn]] void RefuseEmpty() const;
 
   // Rules
+  // FET writes weights with decimals ("99.5"); a missing one is 100.
+  static double WeightPercentage(pugi::xml_node constraint);
   std::pair<int, int> Cell(pugi::xml_node time, const char* day, const char* hour) const;
   // The day and period of each of the constraint's times.
   std::vector<std::pair<int, int>> Cells(pugi::xml_node constraint, const std::string& kind);
@@ -50,6 +53,26 @@ class FetReader {
   void MaxDaily(pugi::xml_node constraint, const std::string& teacher);
   void Fixed(pugi::xml_node constraint);
   void Other(const std::string& kind, const std::string& english, const std::string& arabic);
+
+  // Rooms (FetRooms.cpp)
+  void MakeRooms();
+  // The rooms each assignment's activities are preferred in, and how many of them have a rule.
+  struct TLaneRooms {
+    std::vector<std::vector<std::string>> rooms;  // by lane
+    std::vector<int> ruled;                       // by lane
+  };
+  TLaneRooms RoomsOfLanes() const;
+  void HomeRoomsWhereMostIs(const TLaneRooms& laneRooms);
+  std::map<std::string, std::vector<std::string>> RoomsOfSubjects(const TLaneRooms& laneRooms);
+  void ReadRooms();
+  void ReadSpaceConstraints();
+  // The rooms a space constraint names, all real rooms of the list; else none, and it is counted.
+  std::vector<std::string> RoomsOf(pugi::xml_node constraint, const std::string& kind);
+  void StudentsHomeRoom(pugi::xml_node constraint, const std::string& kind, const std::vector<std::string>& rooms);
+  std::vector<std::string> ActivityRooms(pugi::xml_node activity, int id) const;
+  void CloseWhereNoRoomIs(int theClass, std::set<std::pair<int, int>> cells,
+                          const std::map<std::string, std::vector<std::string>>& roomsOf,
+                          const std::map<std::string, std::set<std::pair<int, int>>>& unavailable);
 
   pugi::xml_node fRoot;
   TFetBook fOut;
@@ -71,6 +94,16 @@ class FetReader {
     int lane, day, period, length;
   };
   std::vector<FixedTime> fFixed;
+  std::map<std::string, size_t> fRoomIndex;  // real rooms: their place in the book
+  std::set<std::string> fVirtualRooms;
+  int fRoomsInBuildings = 0;
+  struct RoomRules {
+    std::map<std::string, std::vector<std::string>> bySubject, byTag;  // FET's subject, activity tag
+    std::map<int, std::vector<std::string>> byActivity;
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> bySubjectTag;
+    std::map<int, std::string> homeOf;  // by class
+  };
+  RoomRules fRoomRules;
 };
 
 }  // namespace vantorel

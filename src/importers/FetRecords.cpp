@@ -111,7 +111,7 @@ void FetReader::MakeRecords() {
     const TFetLane& lane = fLanes.Lanes()[static_cast<size_t>(time.lane)];
     if (lane.dropped || !fixed.emplace(time.lane, time.day, time.period).second) continue;
     book.lessons.push_back({0, fSectionOf.at(lane.classes.front()), lane.subject, std::to_string(time.day), time.period,
-                            true, time.length});
+                            true, time.length, {}});
   }
 }
 

@@ -1,6 +1,7 @@
 // FET's rules (time constraints) where this school has them: teachers' and students' unavailable
 // times and breaks as busy marks and closed periods, teachers' daily maxima, and the fixed starting
-// times of activities as locked lessons. Every other rule is counted by kind, as are rooms.
+// times of activities as locked lessons. Every other rule is counted by kind; rooms and their rules
+// are FetRooms.cpp's.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,15 +13,10 @@
 
 namespace vantorel {
 
-namespace {
-
-// FET writes weights with decimals ("99.5"); a missing one is 100.
-double WeightPercentage(pugi::xml_node constraint) {
+double FetReader::WeightPercentage(pugi::xml_node constraint) {
   const pugi::xml_node weight = constraint.child("Weight_Percentage");
   return weight ? weight.text().as_double(100.0) : 100.0;
 }
-
-}  // namespace
 
 void FetReader::Other(const std::string& kind, const std::string& english, const std::string& arabic) {
   fReport.Add(english.empty() ? kind : kind + " (" + english + ")",
@@ -140,15 +136,11 @@ void FetReader::Fixed(pugi::xml_node constraint) {
 }
 
 void FetReader::CountOthers() {
-  for (pugi::xml_node constraint : fRoot.child("Space_Constraints_List").children()) {
-    if (std::string_view(constraint.name()) != "ConstraintBasicCompulsorySpace") Other(constraint.name(), "", "");
-  }
   const auto count = [&](const char* list, const char* item, const char* english, const char* arabic) {
     int n = 0;
     for (pugi::xml_node node : fRoot.child(list).children(item)) n += node ? 1 : 0;
     if (n > 0) fReport.Add(english, arabic, 0, n);
   };
-  count("Rooms_List", "Room", "rooms", "قاعات");
   count("Buildings_List", "Building", "buildings", "مبانٍ");
   count("Activity_Tags_List", "Activity_Tag", "activity tags", "وسوم أنشطة");
 }

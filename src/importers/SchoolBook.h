@@ -75,6 +75,16 @@ struct TBookCell {
   int period = 0;
 };
 
+// A named room: the subjects whose lessons it holds, and the sections whose home room it is (their
+// other lessons take place there). Its unavailable periods are cells of TSchoolBook::roomsClosed.
+struct TBookRoom {
+  int row = 0;
+  std::string name, code;
+  std::optional<int> capacity;
+  std::vector<std::string> subjects;
+  std::vector<std::string> homeSections;  // by code
+};
+
 struct TBookLesson {
   int row = 0;
   std::string section, subject;
@@ -82,6 +92,7 @@ struct TBookLesson {
   int period = 0;
   bool locked = true;
   int length = 0;  // the session's length, when it matters which one is placed; 0 for any
+  std::string room;  // the room set by hand, by name or short code; empty for none
 };
 
 struct TSchoolBook {
@@ -97,6 +108,10 @@ struct TSchoolBook {
   std::vector<TBookCell> closed;
   // With the closed periods' sheet, it says every closed period: a period it leaves out is opened.
   bool closedComplete = false;
+  std::vector<TBookRoom> rooms;
+  std::vector<TBookCell> roomsClosed;  // the room's name, day and period
+  // With the sheet of unavailable rooms, it says every such period: a period it leaves out is opened.
+  bool roomsClosedComplete = false;
   std::vector<TBookLesson> lessons;
   // A lesson that cannot be placed is left unplaced and counted, instead of stopping the import.
   bool lessonsWhereTheyFit = false;

@@ -6,6 +6,7 @@
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
 #include "model/Interval.h"
+#include "model/Room.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/SectionCode.h"
@@ -109,11 +110,22 @@ TSchoolBook SchoolBookOfDataSet() {
       for (const tSpecial* special : element->UpSpecials())
         book.assignments.push_back({0, special->Teacher()->name(), special->Subject()->name(), section->code()});
   }
+  for (const tRoom* room : school.Rooms()) {
+    std::vector<std::string> subjects, homes;
+    for (const tSubject* subject : room->Subjects()) subjects.push_back(subject->name());
+    for (const tSection* section : room->HomeSections()) homes.push_back(section->code());
+    book.rooms.push_back({0, room->name(), room->code(), room->Capacity(), subjects, homes});
+    for (int day = 1; day <= dayCount; ++day)
+      for (int period = 1; period <= dayLen; ++period)
+        if (room->Unavailable(day, period)) book.roomsClosed.push_back({0, room->name(), DayName(day), period});
+  }
   for (const tHour* hour : school.Hours()) {
     if (!hour->done()) continue;
     const tElement* element = hour->Element();
+    // Only a room set by hand is the person's; the others are placed again after every change.
+    const std::string room = hour->RoomByHand() && hour->Room() != nullptr ? hour->Room()->name() : std::string();
     book.lessons.push_back({0, element->section()->code(), element->subject()->name(), DayName(hour->Day()),
-                            hour->Lesson(), hour->locked()});
+                            hour->Lesson(), hour->locked(), 0, room});
   }
   return book;
 }

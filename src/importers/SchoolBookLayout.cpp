@@ -154,7 +154,9 @@ const std::vector<TSheetSpec>& SchoolBookSheets() {
       {kAssignmentSheet, {kTeacher, kSubject, kSection}, {kTeacher, kSubject, kSection}},
       {kBusySheet, {kTeacher, kDay, kPeriod}, {kTeacher, kDay, kPeriod}},
       {kClosedSheet, {kSection, kDay, kPeriod}, {kSection, kDay, kPeriod}},
-      {kLessonSheet, {kSection, kSubject, kDay, kPeriod, kLocked}, {kSection, kSubject, kDay, kPeriod}},
+      {kLessonSheet, {kSection, kSubject, kDay, kPeriod, kLocked, kRoom}, {kSection, kSubject, kDay, kPeriod}},
+      {kRoomSheet, {kRoomName, kRoomCode, kCapacity, kRoomSubjects, kHomeSections}, {kRoomName}},
+      {kRoomClosedSheet, {kRoom, kDay, kPeriod}, {kRoom, kDay, kPeriod}},
   };
   return sheets;
 }
@@ -206,8 +208,18 @@ TSheetTables SchoolBookTables(const TSchoolBook& book) {
   tables.push_back(RecordSheet(Spec(kBusySheet), book.busy, cell));
   tables.push_back(RecordSheet(Spec(kClosedSheet), book.closed, cell));
   tables.push_back(RecordSheet(Spec(kLessonSheet), book.lessons, [](const TBookLesson& l) {
-    return std::vector<std::string>{l.section, l.subject, l.day, std::to_string(l.period), Flag(l.locked)};
+    return std::vector<std::string>{l.section, l.subject, l.day, std::to_string(l.period), Flag(l.locked), l.room};
   }));
+  // A school without rooms has the workbook it had before rooms were known: no rooms' sheets, and
+  // no column of the lessons' rooms.
+  if (book.rooms.empty()) {
+    for (std::vector<std::string>& row : tables.back().rows) row.pop_back();
+    return tables;
+  }
+  tables.push_back(RecordSheet(Spec(kRoomSheet), book.rooms, [](const TBookRoom& r) {
+    return std::vector<std::string>{r.name, r.code, Number(r.capacity), Joined(r.subjects), Joined(r.homeSections)};
+  }));
+  tables.push_back(RecordSheet(Spec(kRoomClosedSheet), book.roomsClosed, cell));
   return tables;
 }
 
@@ -222,7 +234,10 @@ TSheetTables SchoolBookTemplate() {
   book.assignments.push_back({0, "أحمد الخطيب", "الرياضيات", "7/1"});
   book.busy.push_back({0, "أحمد الخطيب", "الأحد", 1});
   book.closed.push_back({0, "7/2", "الخميس", 7});
-  book.lessons.push_back({0, "7/1", "الرياضيات", "الأحد", 2, true});
+  book.lessons.push_back({0, "7/1", "الرياضيات", "الأحد", 2, true, 0, "مختبر الحاسوب"});
+  book.rooms.push_back({0, "مختبر الحاسوب", "ح1", 30, {"الرياضيات"}, {}});
+  book.rooms.push_back({0, "قاعة 7/1", "", 35, {}, {"7/1"}});
+  book.roomsClosed.push_back({0, "مختبر الحاسوب", "الخميس", 6});
   return SchoolBookTables(book);
 }
 
@@ -288,9 +303,17 @@ TSchoolBook ReadSchoolBook(const TSheetTables& tables) {
   sheet(kBusySheet, cells(book.busy, kTeacher));
   sheet(kClosedSheet, cells(book.closed, kSection));
   book.closedComplete = FindSheet(tables, kClosedSheet) != nullptr;
+  sheet(kRoomSheet, [&](TRowReader& row) {
+    book.rooms.push_back({row.Number(), row.Required(kRoomName), row.Text(kRoomCode),
+                          row.OptionalInt(kCapacity, 0, kMaxRoomCapacity), row.NameList(kRoomSubjects),
+                          row.NameList(kHomeSections)});
+  });
+  sheet(kRoomClosedSheet, cells(book.roomsClosed, kRoom));
+  book.roomsClosedComplete = FindSheet(tables, kRoomClosedSheet) != nullptr;
   sheet(kLessonSheet, [&](TRowReader& row) {
     book.lessons.push_back({row.Number(), row.Required(kSection), row.Required(kSubject), row.Required(kDay),
-                            row.Int(kPeriod, 1, kMaxPeriods), row.OptionalFlag(kLocked).value_or(true)});
+                            row.Int(kPeriod, 1, kMaxPeriods), row.OptionalFlag(kLocked).value_or(true), 0,
+                            row.Text(kRoom)});
   });
   return book;
 }

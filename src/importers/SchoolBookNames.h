@@ -15,6 +15,8 @@ inline constexpr const char* kAssignmentSheet = "توزيع المعلمين ع�
 inline constexpr const char* kBusySheet = "انشغال المعلمين";
 inline constexpr const char* kClosedSheet = "الحصص المغلقة";
 inline constexpr const char* kLessonSheet = "الحصص المثبتة";
+inline constexpr const char* kRoomSheet = "بيانات القاعات";
+inline constexpr const char* kRoomClosedSheet = "القاعات غير المتاحة";
 
 // The school sheet's two columns and its settings.
 inline constexpr const char* kItem = "البيان";
@@ -64,6 +66,12 @@ inline constexpr const char* kSection = "الشعبة";
 inline constexpr const char* kDay = "اليوم";
 inline constexpr const char* kPeriod = "الحصة";
 inline constexpr const char* kLocked = "مقفلة";
+inline constexpr const char* kRoomName = "اسم القاعة";
+inline constexpr const char* kRoomCode = "رمز القاعة";
+inline constexpr const char* kCapacity = "عدد المقاعد";
+inline constexpr const char* kRoomSubjects = "المواد";
+inline constexpr const char* kHomeSections = "قاعة ثابتة للشعب";
+inline constexpr const char* kRoom = "القاعة";
 
 inline constexpr const char* kYes = "نعم";
 inline constexpr const char* kNo = "لا";

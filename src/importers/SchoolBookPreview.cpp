@@ -97,6 +97,7 @@ std::vector<std::pair<std::string, std::string>> BookLookAlikes(const TSchoolBoo
   walk(book.subjects);
   walk(book.grades);
   walk(book.teachers);
+  walk(book.rooms);
   return pairs;
 }
 

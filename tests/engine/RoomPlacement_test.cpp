@@ -1,5 +1,6 @@
 // Placing the lessons' rooms: home rooms, rooms of a subject, unavailable periods, blocks, lessons
-// of several sections, rooms set by hand, too few rooms; checked by the independent RoomClashes.
+// of several sections, rooms set by hand, too few rooms; checked by the independent RoomClashes. And
+// the run's count of named rooms, which keeps a shared laboratory and a room's unavailable periods.
 #include <functional>
 #include <map>
 #include <string>
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "base/Utils.h"
+#include "engine/PlacementRules.h"
+#include "engine/RoomCount.h"
 #include "engine/RoomPlacement.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -107,6 +110,20 @@ const Case kCases[] = {
      {{"block", "lab2"}},
      1,
      1},
+    {"a chain of moves frees a shared laboratory",
+     TRoomPlacementMode::Fresh,
+     [](TRoomSchool& s) {
+       s.Room("r1", {"physics"})->SetUnavailable(1, 1, true);
+       s.Room("r2", {"physics", "chem"});
+       s.Room("r3", {"chem", "science"});
+       s.Room("r4", {"science"});
+       return std::map<std::string, tHour*>{{"science", s.Lesson("huda", "science", s.s71, 1, 1)},
+                                            {"chem", s.Lesson("amal", "chem", s.s72, 1, 1)},
+                                            {"physics", s.Lesson("omar", "physics", s.s81, 1, 1)}};
+     },
+     {{"physics", "r2"}, {"chem", "r3"}, {"science", "r4"}},
+     3,
+     3},
     {"a teacher stays in one lab",
      TRoomPlacementMode::Fresh,
      [](TRoomSchool& s) {
@@ -277,6 +294,57 @@ TEST_F(RoomPlacementTest, TheRunAndAHandMovePlaceTheRoomsAndKeepTheOthers) {
       EXPECT_EQ(RoomOf(hour), before[hour]) << hour->ndx();
     }
   }
+  ExpectRoomsSound();
+}
+
+// The run's count of named rooms asks the rooms: a laboratory serving two subjects holds one lesson
+// of either at a time, a room is not counted when it cannot be used, and a block needs its room for
+// all of its periods.
+TEST_F(RoomPlacementTest, TheRunCountsNamedRoomsByTheRoomsThemselves) {
+  TRoomSchool s;
+  tRoom* lab = s.Room("lab", {"physics", "chem"});
+  lab->SetUnavailable(1, 4, true);
+  tElement* physics = s.b.Assign("huda", "physics", s.s71, 2);
+  tElement* chem = s.b.Assign("amal", "chem", s.s72, 2);
+  tElement* block = s.b.Assign("omar", "lab", s.s81, 2);
+  s.b.Place(physics, 1, 1);
+  struct Probe {
+    const char* what;
+    const tElement* element;
+    int day, period, left;
+  };
+  const Probe probes[] = {
+      {"the other subject of the laboratory, beside a lesson in it", chem, 1, 1, 0},
+      {"the other subject, the next period", chem, 1, 2, 1},
+      {"when the laboratory cannot be used", chem, 1, 4, 0},
+  };
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.what);
+    EXPECT_EQ(AvailableRoomCount(p.day, p.period, *p.element), p.left);
+  }
+  tRoom* bench = s.Room("bench", {"lab"});
+  bench->SetUnavailable(2, 3, true);
+  EXPECT_EQ(NamedRoomsLeft(2, 1, *block), 1);
+  EXPECT_EQ(NamedRoomsLeft(2, 2, *block), 0) << "its second period falls where the room cannot be used";
+  s.Room("lab 2", {"chem"});
+  EXPECT_EQ(AvailableRoomCount(1, 1, *chem), 1) << "a second room of the subject";
+  EXPECT_EQ(AvailableRoomCount(1, 4, *chem), 1);
+}
+
+TEST_F(RoomPlacementTest, TheRunLeavesNoLessonWithoutItsSharedLaboratory) {
+  TRoomSchool s;
+  s.Room("lab", {"physics", "chem"})->SetUnavailable(1, 1, true);
+  for (tSection* section : {s.s71, s.s72, s.s81}) {
+    section->SetHomeRoom(s.Room("home " + section->code()));
+    s.b.Assign("huda", "physics", section, 2);
+    s.b.Assign("amal", "chem", section, 2);
+    s.b.Assign(section == s.s81 ? "sami" : "zaid", "math", section, 4);
+  }
+  TestSchool().RunAll();
+  EXPECT_EQ(TestSchool().RemainPeriodCount(), 0);
+  const TRoomPlacementResult r = RoomsAsTheyStand();
+  EXPECT_EQ(r.needing, 24);
+  EXPECT_EQ(r.placed, 24);
   ExpectRoomsSound();
 }
 

@@ -10,6 +10,7 @@
 #include "model/Grade.h"
 #include "model/GradeSubject.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Subject.h"
@@ -181,10 +182,11 @@ TEST_F(FetImport, TakesOverTheSchoolAndCountsWhatItCannot) {
       {"ConstraintTeacherMaxHoursDaily (under 100 %, a preference)", 1, 0, ""},
       {"activities whose block length differs from their subject's (their periods are kept)", 5, 0, "رياضة"},
       {"teachers without a lesson taken over (left out)", 1, 0, "ليلى"},
-      {"ConstraintActivityPreferredRoom", 1, 0, ""},
-      {"rooms", 1, 0, ""},
   };
   EXPECT_EQ(dropped, expected);
+  // 8A's science, three of its five periods, is in the laboratory: its home room.
+  ASSERT_EQ(school.RoomsCount(), 1);
+  EXPECT_EQ(school.GetSection(2)->HomeRoom(), school.GetRoom(0));
   // Every activity came in.
   EXPECT_EQ(result.activityPeriods, 23);
   EXPECT_EQ(result.takenPeriods, 23);
@@ -448,6 +450,137 @@ TEST_F(FetImport, RefusesOrReportsWhatCannotBeTrusted) {
     EXPECT_FALSE(result.imported);
     EXPECT_EQ(result.problem.english, r.english);
   }
+}
+
+}  // namespace
+}  // namespace vantorel
+
+namespace vantorel {
+namespace {
+
+// Rooms: home rooms of classes (by FET's rule, and by where a class's activities mostly are), rooms
+// of subjects (by the subject's rule, and by an activity tag's on every assignment of the subject),
+// unavailable times; and every room rule with no place here counted by kind.
+TEST_F(FetImport, TakesRoomsWhereTheyAreHomeRoomsOrRoomsOfSubjects) {
+  const auto tagged = [](std::string activity, const char* tag) {
+    return activity.insert(activity.find("<Duration>"), std::string("<Activity_Tag>") + tag + "</Activity_Tag>");
+  };
+  const auto rule = [](const char* kind, const std::string& body, const char* weight = "100") {
+    return std::string("<") + kind + "><Weight_Percentage>" + weight + "</Weight_Percentage>" + body +
+           "<Active>true</Active></" + kind + ">";
+  };
+  const auto room = [](const char* name, const char* more = "") {
+    return std::string("<Room><Name>") + name + "</Name>" + more + "</Room>";
+  };
+  const std::string file = SmallFet(
+      "<Year><Name>7</Name><Group><Name>7A</Name></Group><Group><Name>7B</Name></Group></Year>"
+      "<Year><Name>8</Name><Group><Name>8A</Name></Group><Group><Name>8B</Name></Group></Year>",
+      Activity(1, Teacher("t1"), "s1", "7A", 2) + Activity(2, Teacher("t1"), "s1", "7B", 2) +
+          tagged(Activity(3, Teacher("t2"), "s2", "7A", 1), "lab") +
+          tagged(Activity(4, Teacher("t2"), "s2", "7B", 1), "lab") + Activity(5, Teacher("t3"), "s3", "7A", 1) +
+          Activity(6, Teacher("t3"), "s3", "7B", 1) + Activity(7, Teacher("t4"), "s1", "8A", 2) +
+          Activity(8, Teacher("t4"), "s3", "8A", 1) + Activity(9, Teacher("t4"), "s3", "8A", 1) +
+          Activity(12, Teacher("t4"), "s3", "8A", 1) + Activity(10, Teacher("t1"), "s1", "8B", 2) +
+          Activity(11, Teacher("t3"), "s3", "8B", 1),
+      "<Buildings_List><Building><Name>B</Name></Building></Buildings_List><Rooms_List>" +
+          room("R7A", "<Building>B</Building><Capacity>30</Capacity>") + room("R7B") +
+          room("Lab", "<Capacity>20</Capacity>") + room("Gym") +
+          room("V", "<Virtual>true</Virtual><Set_of_Real_Rooms><Real_Room>R7A</Real_Room></Set_of_Real_Rooms>") +
+          room("Big", "<Capacity>30000</Capacity>") + room("R8B") + "</Rooms_List><Space_Constraints_List>" +
+          rule("ConstraintStudentsSetHomeRoom", "<Students>7A</Students><Room>R7A</Room>") +
+          rule("ConstraintStudentsSetHomeRooms",
+               "<Students>7B</Students><Preferred_Room>R7B</Preferred_Room><Preferred_Room>Big</Preferred_Room>") +
+          rule("ConstraintStudentsSetHomeRoom", "<Students>7</Students><Room>R7A</Room>") +
+          rule("ConstraintActivityTagPreferredRoom", "<Activity_Tag>lab</Activity_Tag><Room>Lab</Room>") +
+          rule("ConstraintSubjectPreferredRooms",
+               "<Subject>s3</Subject><Preferred_Room>Gym</Preferred_Room><Preferred_Room>Big</Preferred_Room>") +
+          rule("ConstraintActivityPreferredRoom", "<Activity_Id>7</Activity_Id><Room>Lab</Room>") +
+          rule("ConstraintActivityPreferredRoom", "<Activity_Id>10</Activity_Id><Room>R8B</Room>") +
+          rule("ConstraintRoomNotAvailableTimes",
+               "<Room>Lab</Room><Not_Available_Time><Day>Day 1</Day><Hour>1</Hour></Not_Available_Time>"
+               "<Not_Available_Time><Day>Day 2</Day><Hour>3</Hour></Not_Available_Time>") +
+          rule("ConstraintRoomNotAvailableTimes",
+               "<Room>V</Room><Not_Available_Time><Day>Day 1</Day><Hour>1</Hour></Not_Available_Time>") +
+          rule("ConstraintTeacherHomeRoom", "<Teacher>t1</Teacher><Room>R7A</Room>") +
+          rule("ConstraintSubjectPreferredRoom", "<Subject>s1</Subject><Room>Gym</Room>", "95") +
+          rule("ConstraintActivitiesOccupyMaxDifferentRooms", "<Max_Number_of_Different_Rooms>1</Max_Number_of_Different_Rooms>") +
+          rule("ConstraintActivityPreferredRoom", "<Activity_Id>1</Activity_Id><Room>Nowhere</Room>") +
+          "</Space_Constraints_List>");
+  const TFetImportResult result = ImportFetText(file);
+  ASSERT_TRUE(result.imported) << result.problem.english;
+  tSchool& school = School();
+  const auto section = [&](const std::string& code) {
+    return Named(school.Sections(), code, [](auto* s) { return s->code(); });
+  };
+  const auto subject = [&](const char* name) {
+    return Named(school.subjects(), name, [](auto* s) { return s->name(); });
+  };
+  ASSERT_EQ(school.RoomsCount(), 6);  // not the virtual one
+  tRoom* lab = school.FindRoom("Lab");
+  EXPECT_EQ(school.FindRoom("R7A")->Capacity(), 30);
+  EXPECT_EQ(lab->Capacity(), 20);
+  EXPECT_EQ(school.FindRoom("Big")->Capacity(), 0) << "FET's 30000 seats are no number of seats";
+  EXPECT_EQ(section("7/1")->HomeRoom(), school.FindRoom("R7A"));
+  EXPECT_EQ(section("7/2")->HomeRoom(), school.FindRoom("R7B"));
+  EXPECT_EQ(section("8B/1")->HomeRoom(), school.FindRoom("R8B")) << "two of its three periods are there";
+  EXPECT_EQ(section("8A/1")->HomeRoom(), nullptr) << "two of its five periods are in the laboratory";
+  EXPECT_EQ(lab->Subjects(), std::vector<tSubject*>{subject("s2")});
+  EXPECT_EQ(school.FindRoom("Gym")->Subjects(), std::vector<tSubject*>{subject("s3")});
+  EXPECT_EQ(subject("s3")->MaxHalls(), 2);
+  EXPECT_EQ(subject("s2")->MaxHalls(), 1);
+  EXPECT_TRUE(subject("s1")->MaxHalls() == 0) << "8A's lessons of s1 in the laboratory, the others at home";
+  for (int day = 1; day <= 5; ++day)
+    for (int period = 1; period <= 6; ++period)
+      EXPECT_EQ(lab->Unavailable(day, period), (day == 1 && period == 1) || (day == 2 && period == 3))
+          << day << "," << period;
+
+  std::vector<std::tuple<std::string, int, std::string>> dropped;
+  for (const TFetDropped& kind : result.dropped) {
+    dropped.emplace_back(kind.english, kind.count, kind.example);
+    EXPECT_EQ(kind.periods, 0) << "room rules leave no lesson out";
+  }
+  const std::vector<std::tuple<std::string, int, std::string>> expected = {
+      {"virtual rooms (sets of real rooms taken together; left out)", 1, "V"},
+      {"rooms' buildings (no buildings here)", 1, ""},
+      {"ConstraintStudentsSetHomeRooms (several rooms: the first is the class's home room)", 1, ""},
+      {"ConstraintStudentsSetHomeRoom (of a part of a class or of several classes)", 1, ""},
+      {"ConstraintRoomNotAvailableTimes (naming a virtual room)", 1, ""},
+      {"ConstraintTeacherHomeRoom", 1, ""},
+      {"ConstraintSubjectPreferredRoom (under 100 %, a preference)", 1, ""},
+      {"ConstraintActivitiesOccupyMaxDifferentRooms", 1, ""},
+      {"ConstraintActivityPreferredRoom (naming a room not in the list)", 1, ""},
+      {"activities' preferred rooms that are neither their subject's rooms everywhere nor their class's home room "
+       "(left out)",
+       1, "s1 Lab"},
+      {"buildings", 1, ""},
+  };
+  EXPECT_EQ(dropped, expected);
+  EXPECT_EQ(result.takenPeriods, result.activityPeriods);
+
+  // One room for two classes' eight periods of s1, in weeks of four: the data check would stop the
+  // school, so the room stays a room and serves nothing. A home room's unavailable time closes its
+  // class when all the class's lessons are in it.
+  const TFetImportResult few = ImportFetText(SmallFet(
+      "<Year><Name>7</Name><Group><Name>7A</Name></Group><Group><Name>7B</Name></Group></Year>",
+      Activity(1, Teacher("t1"), "s1", "7A", 2) + Activity(2, Teacher("t1"), "s1", "7A", 2) +
+          Activity(3, Teacher("t2"), "s1", "7B", 2) + Activity(4, Teacher("t2"), "s1", "7B", 2),
+      "<Rooms_List>" + room("R") + room("H") + "</Rooms_List><Space_Constraints_List>" +
+          rule("ConstraintSubjectPreferredRoom", "<Subject>s1</Subject><Room>R</Room>") +
+          rule("ConstraintStudentsSetHomeRoom", "<Students>7A</Students><Room>H</Room>") +
+          rule("ConstraintRoomNotAvailableTimes",
+               "<Room>H</Room><Not_Available_Time><Day>Day 2</Day><Hour>1</Hour></Not_Available_Time>") +
+          "</Space_Constraints_List>"));
+  ASSERT_TRUE(few.imported) << few.problem.english;
+  ASSERT_EQ(School().RoomsCount(), 2);
+  // 7A has every lesson in its home room: while the room cannot be used, the class has none.
+  EXPECT_EQ(School().GetSection(0)->GetStateTbl(2, 1), tStateValue::SectionClosed);
+  EXPECT_EQ(School().GetSection(1)->GetStateTbl(2, 1), tStateValue::spc);
+  EXPECT_TRUE(School().GetRoom(0)->Subjects().empty());
+  const auto kind = std::find_if(few.dropped.begin(), few.dropped.end(), [](const TFetDropped& k) {
+    return k.english == "subjects' preferred rooms too few for the subject's periods here (left out)";
+  });
+  ASSERT_NE(kind, few.dropped.end());
+  EXPECT_EQ(kind->example, "s1: 1 rooms, 8 periods");
 }
 
 }  // namespace

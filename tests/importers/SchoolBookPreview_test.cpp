@@ -9,6 +9,7 @@
 #include "importers/SchoolBookExport.h"
 #include "importers/SchoolBookLayout.h"
 #include "importers/SchoolBookNames.h"
+#include "model/Room.h"
 #include "model/Teacher.h"
 #include "support/SchoolFixture.h"
 
@@ -70,6 +71,35 @@ TEST_F(SchoolBookPreview, ALookAlikeNameIsListedAndTakenForTheSameRecord) {
   ASSERT_TRUE(result.applied) << result.problem.arabic;
   EXPECT_EQ(School().TeacherCount(), teachers);
   EXPECT_EQ(School().GetTeacher(0)->name(), written);
+}
+
+// The rooms' sheets are previewed as the others: a room of the data set with other seats changes
+// it, a new one is added, an unavailable period already there leaves it as it is.
+TEST_F(SchoolBookPreview, RoomsAreComparedWithTheDataSetsRooms) {
+  ASSERT_EQ(School().LoadFromFile(std::filesystem::path(VANTOREL_TEST_DATA_DIR) / "../data/sample-school.vtr"),
+            TLoadResult::Loaded);
+  tRoom* lab = School().CreateRoom("المختبر");
+  lab->SetCapacity(30);
+  lab->SetUnavailable(1, 1, true);
+  TSheetTables tables = SchoolBookTables(SchoolBookOfDataSet());
+  for (TSheetTable& table : tables) {
+    if (table.name == kRoomSheet) {
+      table.rows[1][2] = "24";
+      table.rows.push_back({"قاعة الحاسوب", "ح", "20", "", ""});
+    }
+    if (table.name == kRoomClosedSheet) table.rows.push_back({"قاعة الحاسوب", "2", "3"});
+  }
+  std::map<std::string, std::tuple<int, int, int>> counts;
+  for (const TSheetPreview& sheet : PreviewSchoolBook(tables))
+    counts[sheet.sheet] = {sheet.added, sheet.changed, sheet.unchanged};
+  EXPECT_EQ(counts[kRoomSheet], std::make_tuple(1, 1, 0));
+  EXPECT_EQ(counts[kRoomClosedSheet], std::make_tuple(1, 0, 1));
+  const TBookApplyResult result = ApplySchoolBook(ReadSchoolBook(tables), TBookTarget::CurrentDataSet);
+  ASSERT_TRUE(result.applied) << result.problem.english;
+  ASSERT_EQ(School().RoomsCount(), 2);
+  EXPECT_EQ(lab->Capacity(), 24);
+  EXPECT_TRUE(lab->Unavailable(1, 1));
+  EXPECT_TRUE(School().FindRoom("ح")->Unavailable(2, 3));
 }
 
 }  // namespace

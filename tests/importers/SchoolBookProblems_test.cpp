@@ -31,6 +31,13 @@ std::vector<std::string>& Row(TSheetTables& tables, const char* sheet, size_t ro
 }
 
 // Reads and applies the tables into the current data set; the problem, or empty.
+// A sheet of rooms (or of their unavailable periods) with these rows under its headings.
+void AddRoomSheet(TSheetTables& tables, const char* sheet, std::vector<std::vector<std::string>> rows) {
+  for (const TSheetSpec& spec : SchoolBookSheets())
+    if (spec.name == std::string_view(sheet)) rows.insert(rows.begin(), {spec.columns.begin(), spec.columns.end()});
+  tables.push_back({sheet, std::move(rows)});
+}
+
 TImportProblem Import(const TSheetTables& tables) {
   try {
     const TBookApplyResult result = ApplySchoolBook(ReadSchoolBook(tables), TBookTarget::CurrentDataSet);
@@ -87,10 +94,10 @@ TEST_F(SchoolBookProblems, EveryFaultNamesItsPlaceAndLeavesTheDataSetAsItWas) {
        },
        "sheet \"ورقة1\": this is not a sheet of the school workbook; its sheets are: بيانات المدرسة، التوقيت، "
        "بيانات المواد، بيانات الصفوف والشُعب، عدد حصص المواد، بيانات المعلمين، توزيع المعلمين على الشُعب، انشغال "
-       "المعلمين، الحصص المغلقة، الحصص المثبتة",
+       "المعلمين، الحصص المغلقة، الحصص المثبتة، بيانات القاعات، القاعات غير المتاحة",
        "الورقة «ورقة1»: هذه ليست من أوراق ملف المدرسة، وأوراقه هي: بيانات المدرسة، التوقيت، بيانات المواد، "
        "بيانات الصفوف والشُعب، عدد حصص المواد، بيانات المعلمين، توزيع المعلمين على الشُعب، انشغال المعلمين، "
-       "الحصص المغلقة، الحصص المثبتة"},
+       "الحصص المغلقة، الحصص المثبتة، بيانات القاعات، القاعات غير المتاحة"},
       {"a value under no heading", [](TSheetTables& t) { Row(t, kGradeSubjectSheet, 4).resize(5, "9"); },
        "sheet \"عدد حصص المواد\", row 4, column \"D\": this cell is under no column heading: give the column its "
        "heading or empty the cell",
@@ -117,6 +124,30 @@ TEST_F(SchoolBookProblems, EveryFaultNamesItsPlaceAndLeavesTheDataSetAsItWas) {
        },
        "sheet \"انشغال المعلمين\": the sheet has more than 50000 rows; no school's workbook has so many",
        "الورقة «انشغال المعلمين»: في الورقة أكثر من 50000 سطر، ولا يبلغ ذلك ملف أي مدرسة"},
+      {"a room serving a subject that does not exist",
+       [](TSheetTables& t) { AddRoomSheet(t, kRoomSheet, {{"مختبر", "م1", "30", "الفلك", ""}}); },
+       "sheet \"بيانات القاعات\", row 2, column \"المواد\": there is no subject named \"الفلك\" (sheet \"بيانات "
+       "المواد\")",
+       "الورقة «بيانات القاعات»، السطر 2، العمود «المواد»: لا توجد مادة باسم «الفلك» في ورقة «بيانات المواد»"},
+      {"a section with two home rooms",
+       [](TSheetTables& t) { AddRoomSheet(t, kRoomSheet, {{"ق1", "", "", "", "7/1، 7/2"}, {"ق2", "", "", "", "7/1"}}); },
+       "sheet \"بيانات القاعات\", row 3, column \"قاعة ثابتة للشعب\": 7/1 already has its home room in row 2: a "
+       "section has one home room",
+       "الورقة «بيانات القاعات»، السطر 3، العمود «قاعة ثابتة للشعب»: للشعبة 7/1 قاعة ثابتة في السطر 2، وللشعبة قاعة "
+       "ثابتة واحدة"},
+      {"a room's capacity out of range",
+       [](TSheetTables& t) { AddRoomSheet(t, kRoomSheet, {{"ق1", "", "10000", "", ""}}); },
+       "sheet \"بيانات القاعات\", row 2, column \"عدد المقاعد\": 10000 is out of range: write a number from 0 to "
+       "9999",
+       "الورقة «بيانات القاعات»، السطر 2، العمود «عدد المقاعد»: العدد 10000 خارج الحدود: اكتب عدداً من 0 إلى 9999"},
+      {"an unavailable period of a room not in the workbook",
+       [](TSheetTables& t) {
+         AddRoomSheet(t, kRoomSheet, {{"ق1"}});
+         AddRoomSheet(t, kRoomClosedSheet, {{"ق1", "الأحد", "1"}, {"ق9", "الأحد", "2"}});
+       },
+       "sheet \"القاعات غير المتاحة\", row 3, column \"القاعة\": there is no room named \"ق9\" (sheet \"بيانات "
+       "القاعات\")",
+       "الورقة «القاعات غير المتاحة»، السطر 3، العمود «القاعة»: لا توجد قاعة باسم «ق9» في ورقة «بيانات القاعات»"},
       {"a missing name", [](TSheetTables& t) { Row(t, kSubjectSheet, 3)[0] = " "; },
        "sheet \"بيانات المواد\", row 3, column \"اسم المادة\": this cell must not be empty",
        "الورقة «بيانات المواد»، السطر 3، العمود «اسم المادة»: هذه الخلية يجب ألا تكون فارغة"},

@@ -1,6 +1,6 @@
 // The school workbook written from a data set and read back gives the same data set, as .xlsx and
-// as .csv files, on the sample school and on a generated school of 60 sections (with busy marks,
-// closed periods of shifts, shared subjects and locked lessons).
+// as .csv files, on the sample school, on a generated school of 60 sections (with busy marks,
+// closed periods of shifts, shared subjects and locked lessons) and on a school with rooms.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +11,12 @@
 #include "importers/SchoolBookExport.h"
 #include "importers/SchoolBookFiles.h"
 #include "importers/SchoolBookLayout.h"
+#include "model/Element.h"
+#include "model/Hour.h"
+#include "model/Room.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
+#include "model/Subject.h"
 #include "model/SectionCode.h"
 #include "model/TimeTable.h"
 #include "storage/DataFileRecords.h"
@@ -113,6 +117,44 @@ TEST_F(SchoolBookRoundTrip, GeneratedSchoolOfSixtySectionsComesBackTheSame) {
   GenerateSchool(shape, School());
   ASSERT_GT(School().DonePeriodCount(), 0);
   ExpectRoundTrip(/*sessionsAsSet=*/false);
+}
+
+// Rooms with a short code and seats, serving subjects, home rooms of sections (one shared by two),
+// periods when a room cannot be used, and a lesson's room set by hand; a school without rooms
+// writes no rooms' sheets.
+TEST_F(SchoolBookRoundTrip, RoomsComeBackTheSame) {
+  ASSERT_EQ(School().LoadFromFile(kSample), TLoadResult::Loaded);
+  School().AdjustTeacherSchedules();
+  UpdateAllBusyMarks();
+  const TSheetTables without = SchoolBookTables(SchoolBookOfDataSet());
+  EXPECT_EQ(without.size(), 10u);
+  EXPECT_EQ(FindSheet(without, "بيانات القاعات"), nullptr);
+
+  tSchool& school = School();
+  tRoom* lab = school.CreateRoom("مختبر العلوم");
+  lab->SetCode("م1");
+  lab->SetCapacity(28);
+  lab->AddSubject(school.GetSubject(0));
+  lab->AddSubject(school.GetSubject(1));
+  lab->SetUnavailable(1, 1, true);
+  lab->SetUnavailable(school.DayCount(), school.DayLen(), true);
+  tRoom* home = school.CreateRoom("القاعة 7");
+  home->SetCapacity(35);
+  school.GetSection(0)->SetHomeRoom(home);
+  school.GetSection(1)->SetHomeRoom(home);
+  school.GetSection(2)->SetHomeRoom(school.CreateRoom("القاعة 8"));
+  tRoom* spare = school.CreateRoom("قاعة احتياط");
+  spare->SetUnavailable(2, 3, true);
+  // A placed lesson whose room was set by hand keeps it.
+  tHour* lesson = school.GetElement(0)->GetMyHour(0);
+  std::string why;
+  for (int cell = 0; cell < school.DayCount() * school.DayLen() && !lesson->done(); ++cell)
+    lesson->place(cell / school.DayLen() + 1, cell % school.DayLen() + 1, why);
+  ASSERT_TRUE(lesson->done()) << why;
+  lesson->SetRoom(spare, true);
+  ExpectRoundTrip(/*sessionsAsSet=*/true);
+  EXPECT_EQ(School().RoomsCount(), 4);
+  EXPECT_EQ(School().GetSubject(0)->MaxHalls(), 1) << "a subject's rooms are its named ones";
 }
 
 // A workbook brought into the current data set that closes a cell where a lesson stands takes the

@@ -94,12 +94,14 @@ TEST_F(SheetCommands, ImportFetSaysWhatItLeftOut) {
                  "<Teacher><Name>t</Name></Teacher></Teachers_List><Students_List><Year><Name>y</Name></Year>"
                  "</Students_List><Activities_List><Activity><Teacher>t</Teacher><Subject>s</Subject><Students>y"
                  "</Students><Duration>1</Duration><Id>1</Id><Active>true</Active></Activity></Activities_List>"
+                 "<Buildings_List><Building><Name>b</Name></Building></Buildings_List>"
                  "<Rooms_List><Room><Name>r</Name></Room></Rooms_List></fet>");
   const Outcome outcome = Run(RunImportFet, {Path("school.fet"), "-o", Path("school.vtr")});
   EXPECT_EQ(outcome.exit, kExitDone);
-  EXPECT_EQ(outcome.err, "vantorel-cli: not imported: 1 x rooms\n");
+  EXPECT_EQ(outcome.err, "vantorel-cli: not imported: 1 x buildings\n");
   ASSERT_EQ(School().LoadFromFile(Path("school.vtr")), TLoadResult::Loaded);
   EXPECT_EQ(School().TotalPeriodCount(), 1);
+  EXPECT_EQ(School().RoomsCount(), 1);
 }
 
 }  // namespace

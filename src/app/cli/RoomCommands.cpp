@@ -1,6 +1,7 @@
 // The rooms of a school: what each room is for and how much it is used, placing the lessons'
 // rooms, and which lessons have no room and why.
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <string>
 
@@ -104,12 +105,16 @@ nlohmann::ordered_json RoomTotalsJson(const TRoomPlacementResult& r) {
 
 int RunRooms(const CliArgs& args) {
   if (!LoadSchoolFile(args)) return kExitFile;
+  // The processor time of placing the rooms, for the benchmarks on real schools.
+  const std::clock_t start = std::clock();
   const TRoomPlacementResult r = args.Flag("--place") ? PlaceRooms(TRoomPlacementMode::Fresh) : RoomsAsTheyStand();
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   if (args.Flag("--json")) {
     Json rooms = Json::array();
     for (const tRoom* room : School().Rooms()) rooms.push_back(RoomJson(*room));
     Json out = RoomTotalsJson(r);
     out["rooms"] = rooms;
+    out["cpu_seconds"] = seconds;
     std::cout << out.dump(2) << "\n";
   } else {
     for (const tRoom* room : School().Rooms()) PrintRoom(*room);

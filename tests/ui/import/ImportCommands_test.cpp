@@ -136,7 +136,7 @@ TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
                  "</Teacher><Subject>رياضيات</Subject><Students>1A1</Students><Duration>1</Duration><Id>2</Id>"
                  "<Active>true</Active></Activity><Activity><Subject>رياضيات</Subject><Students>1A</Students>"
                  "<Duration>2</Duration><Id>3</Id></Activity><Activity><Subject>رياضيات</Subject><Students>1A"
-                 "</Students><Duration>2</Duration><Id>4</Id></Activity></Activities_List><Rooms_List><Room><Name>قاعة</Name></Room>"
+                 "</Students><Duration>2</Duration><Id>4</Id></Activity></Activities_List><Rooms_List><Room><Name>قاعة</Name><Building>أ</Building></Room>"
                  "</Rooms_List><Time_Constraints_List><ConstraintMinDaysBetweenActivities><Active>true</Active>"
                  "</ConstraintMinDaysBetweenActivities></Time_Constraints_List></fet>");
   TFileDialogSpec asked;
@@ -156,7 +156,7 @@ TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
   });
   Trigger(CommandId::ImportFet);
   // The activity without a teacher, the lesson of another length than its subject's, the
-  // constraint, the room.
+  // constraint, the room's building (the room itself comes in).
   EXPECT_EQ(rows, 4);
   // Less came in than was left out: said first, with the share in periods.
   EXPECT_TRUE(summary.startsWith(
@@ -167,6 +167,7 @@ TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
   EXPECT_EQ(asked.initialFolder, TAppFolders::GetDataFolder());
   EXPECT_EQ(School().SchoolRec().name(), "ثانوية الأمل");
   EXPECT_EQ(School().TotalPeriodCount(), 3);  // the subgroup is the whole class: its activity too
+  EXPECT_EQ(School().RoomsCount(), 1);
 }
 
 }  // namespace
