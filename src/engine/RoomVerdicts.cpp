@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/RoomBook.h"
+#include "engine/Placement.h"
 #include "engine/RoomNeeds.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -57,7 +58,9 @@ void AddRoomWarnings(const tElement& element, TWhyNotHere& week) {
   for (int d = 1; d <= week.days; ++d) {
     for (int p = 1; p <= week.periods; ++p) {
       TCellVerdict& cell = week.cells[static_cast<size_t>((d - 1) * week.periods + (p - 1))];
-      if (!cell.placeable) continue;
+      // A cell the run's own count of rooms refuses names its rooms too; other refusals are not
+      // about rooms.
+      if (!cell.placeable && cell.text.find(placement_text::kNoRoom) == std::string::npos) continue;
       std::string taken;
       bool anyFree = false;
       for (const std::vector<tRoom*>* group : {&need.rooms, &need.fallback}) {

@@ -28,6 +28,8 @@ TEST_F(RoomVerdictsTest, AFullRoomIsNamedWhereTheLessonCouldGo) {
     std::function<void(SchoolBuilder&, tHour& held, tRoom& lab)> rooms;
     std::string period2;  // the warning added at day 1, period 2 ("" for none); {2}: the second section
     std::string period3;  // at day 1, period 3
+    // The run's own count of the laboratory refuses day 1, period 3: the warning follows its reason.
+    bool refusedAt3 = false;
   };
   const Case cases[] = {
       {"the laboratory holds another lesson",
@@ -41,7 +43,7 @@ TEST_F(RoomVerdictsTest, AFullRoomIsNamedWhereTheLessonCouldGo) {
          lab.AddSubject(b.SubjectNamed("science"));
          lab.SetUnavailable(1, 3, true);
        },
-       "", "لا قاعة للدرس هنا: «lab» غير متاحة"},
+       "", "لا قاعة للدرس هنا: «lab» غير متاحة", true},
       {"a second laboratory is free",
        [](SchoolBuilder& b, tHour& held, tRoom& lab) {
          lab.AddSubject(b.SubjectNamed("science"));
@@ -79,13 +81,18 @@ TEST_F(RoomVerdictsTest, AFullRoomIsNamedWhereTheLessonCouldGo) {
     TWhyNotHere week = plain;
     AddRoomWarnings(*lesson, week);
     ASSERT_TRUE(plain.At(1, 2).placeable && plain.At(1, 2).text.empty());
-    ASSERT_TRUE(plain.At(1, 3).placeable && plain.At(1, 3).text.empty());
+    ASSERT_EQ(plain.At(1, 3).placeable, !c.refusedAt3);
     const auto expected = [&b](std::string text) {
       if (const size_t at = text.find("{2}"); at != std::string::npos) text.replace(at, 3, b.Section("g", 2)->code());
       return text.empty() ? text : text + ".";
     };
     EXPECT_EQ(week.At(1, 2).text, expected(c.period2));
-    EXPECT_EQ(week.At(1, 3).text, expected(c.period3));
+    if (c.refusedAt3) {
+      EXPECT_EQ(week.At(1, 3).text, plain.At(1, 3).text + "\n" + expected(c.period3));
+    } else {
+      ASSERT_TRUE(plain.At(1, 3).text.empty());
+      EXPECT_EQ(week.At(1, 3).text, expected(c.period3));
+    }
     EXPECT_EQ(week.At(2, 1).text, plain.At(2, 1).text) << "a free cell keeps its verdict";
     for (size_t i = 0; i < week.cells.size(); ++i) EXPECT_EQ(week.cells[i].placeable, plain.cells[i].placeable);
   }
