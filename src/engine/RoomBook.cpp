@@ -16,15 +16,6 @@ namespace {
 
 int Cell(int day, int period) { return (day - 1) * kMaxPeriods + (period - 1); }
 
-std::string SectionsText(const tHour& hour) {
-  std::string text;
-  for (const tSection* section : hour.Element()->UpSections()) {
-    if (!text.empty()) text += "+";
-    text += section->code();
-  }
-  return text;
-}
-
 std::string SubjectText(const tHour& hour) {
   const tSubject* subject = hour.Element()->subject();
   return subject != nullptr ? subject->name() : std::string();
@@ -89,7 +80,7 @@ void TRoomBook::ClearCellsOf(const tHour& hour) {
 }
 
 std::string LessonPlaceText(const tHour& hour) {
-  return SectionsText(hour) + " يوم " + WeekdayName(hour.Day(), SchoolData().FirstDay()) + " " + PeriodsText(hour);
+  return LessonSectionCodes(hour) + " يوم " + WeekdayName(hour.Day(), SchoolData().FirstDay()) + " " + PeriodsText(hour);
 }
 
 std::string NoRoomWhy(const tHour& hour, const TRoomNeed& need, const TRoomBook& book) {
@@ -106,7 +97,7 @@ std::string NoRoomWhy(const tHour& hour, const TRoomNeed& need, const TRoomBook&
         why += "غير متاحة";
         allHeldByLessons = false;
       } else if (!holders.empty()) {
-        why += "فيها «" + SubjectText(*holders.front()) + "» للشعبة " + SectionsText(*holders.front());
+        why += "فيها «" + SubjectText(*holders.front()) + "» للشعبة " + LessonSectionCodes(*holders.front());
       }
     }
   }
@@ -115,6 +106,15 @@ std::string NoRoomWhy(const tHour& hour, const TRoomNeed& need, const TRoomBook&
     why += " قاعات «" + SubjectText(hour) + "» أقل من دروسها في هذا الوقت.";
   }
   return why;
+}
+
+std::string LessonSectionCodes(const tHour& hour) {
+  std::string text;
+  for (const tSection* section : hour.Element()->UpSections()) {
+    if (!text.empty()) text += "+";
+    text += section->code();
+  }
+  return text;
 }
 
 }  // namespace vantorel

@@ -10,7 +10,6 @@
 #include "model/Hour.h"
 #include "model/Room.h"
 #include "model/SchoolData.h"
-#include "model/Section.h"
 #include "model/Subject.h"
 
 namespace vantorel {
@@ -30,12 +29,8 @@ TRoomBook CurrentBook() {
 std::string TakenBy(const TRoomBook& book, const tRoom& room, int day, int period, int length) {
   if (!room.AvailableOver(day, period, length)) return "«" + room.name() + "» غير متاحة";
   for (int p = period; p < period + length && p <= kMaxPeriods; ++p) {
-    if (const tHour* holder = book.At(room, day, p)) {
-      std::string sections;
-      for (const tSection* section : holder->Element()->UpSections())
-        sections += (sections.empty() ? "" : "+") + section->code();
-      return "«" + room.name() + "» فيها «" + holder->SubjectName() + "» للشعبة " + sections;
-    }
+    if (const tHour* holder = book.At(room, day, p))
+      return "«" + room.name() + "» فيها «" + holder->SubjectName() + "» للشعبة " + LessonSectionCodes(*holder);
   }
   return {};
 }
