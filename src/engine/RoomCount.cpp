@@ -1,6 +1,9 @@
 #include "engine/RoomCount.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "model/DataManipulation.h"
@@ -79,14 +82,51 @@ bool FitsAt(int day, int period, const tSubject* subject, const TRoomsBySubject&
   return true;
 }
 
+// The common case, answered without building the matching (the search asks at every cell it
+// tries): when the subject has more rooms usable at the cell than there are lessons there that any
+// of those rooms serves, one of them stays free whatever the others take — exactly the matching's
+// answer. False when it cannot tell.
+bool PlainlyFits(int day, int period, const tSubject& subject) {
+  TDataManipulation& data = SchoolData();
+  std::array<const tRoom*, 16> usable{};
+  size_t count = 0;
+  for (const tRoom* room : data.Rooms()) {
+    if (!room->Serves(&subject) || room->Unavailable(day, period)) continue;
+    if (count < usable.size()) usable[count] = room;
+    ++count;
+  }
+  // Each lesson there is counted once a grid it stands in (a lesson of several sections more than
+  // once): more contenders, never fewer.
+  const auto heldAt = [day, period](const tSection* section) {
+    const tHour* hour = section->GetSessionTbl(day, period);
+    return hour != nullptr && hour->Subject() != nullptr ? hour : nullptr;
+  };
+  size_t held = 0;
+  for (const tSection* section : data.Sections()) held += heldAt(section) != nullptr ? 1 : 0;
+  if (held < count) return true;            // more rooms than lessons there at all
+  if (count > usable.size()) return false;  // many rooms, as many lessons: the matching answers
+  size_t contenders = 0;
+  for (const tSection* section : data.Sections()) {
+    const tHour* hour = heldAt(section);
+    if (hour == nullptr) continue;
+    const bool contends = std::any_of(usable.begin(), usable.begin() + static_cast<std::ptrdiff_t>(count),
+                                      [hour](const tRoom* room) { return room->Serves(hour->Subject()); });
+    if (contends && ++contenders >= count) return false;
+  }
+  return contenders < count;
+}
+
 }  // namespace
 
 int NamedRoomsLeft(int theDay, int theLesson, const tElement& theElement) {
   const tSubject* subject = theElement.subject();
   const int last = std::min(theLesson + std::max(1, theElement.SessionLen()) - 1, SchoolData().DayLen());
-  const TRoomsBySubject served = RoomsBySubject();
-  for (int period = theLesson; period <= last; ++period)
-    if (!FitsAt(theDay, period, subject, served)) return 0;
+  std::optional<TRoomsBySubject> served;
+  for (int period = theLesson; period <= last; ++period) {
+    if (PlainlyFits(theDay, period, *subject)) continue;
+    if (!served) served = RoomsBySubject();
+    if (!FitsAt(theDay, period, subject, *served)) return 0;
+  }
   return 1;
 }
 
