@@ -11,6 +11,7 @@
 #include "engine/CompactionAims.h"
 #include "engine/CompactionCost.h"
 #include "engine/CompactionMove.h"
+#include "engine/RoomIndex.h"
 #include "engine/RoomPlacement.h"
 #include "engine/Search.h"
 #include "model/Element.h"
@@ -128,6 +129,7 @@ TFollowUp FollowUp(TCompactionMove& first, TCompactionMove& second, int64_t& del
 
 TCompactionResult CompactTimetable(const TCompactionOptions& options) {
   const TRoomsAfterChange rooms(TRoomPlacementMode::Fresh);
+  const TRoomIndexScope roomIndex;
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };

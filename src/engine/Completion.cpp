@@ -10,6 +10,7 @@
 #include "engine/CompletionMoves.h"
 #include "engine/CompletionWalk.h"
 #include "engine/PlacementRules.h"
+#include "engine/RoomIndex.h"
 #include "engine/RoomPlacement.h"
 #include "engine/Search.h"
 #include "model/Element.h"
@@ -209,6 +210,7 @@ bool WithinDailyShare(tHour& hour) {
 
 TCompletionResult CompleteTimetable(const TCompletionOptions& options) {
   const TRoomsAfterChange rooms(TRoomPlacementMode::Fresh);
+  const TRoomIndexScope roomIndex;
   const auto start = std::chrono::steady_clock::now();
   TCompletionResult result;
   // The group rule reads the teachers' work days.

@@ -99,7 +99,7 @@ int AvailableRoomCount(int theDay, int theLesson, const tElement& theElement) {
   const tSubject* subject = theElement.subject();
   if (subject == nullptr || subject->MaxHalls() == 0) return 1;
   // Named rooms are asked themselves: shared with other subjects, unavailable at times.
-  if (SchoolData().HasRooms() && subject->NamedRoomCount() > 0) return NamedRoomsLeft(theDay, theLesson, theElement);
+  if (HasNamedRooms(*subject)) return NamedRoomsLeft(theDay, theLesson, theElement);
   int inUse = 0;
   for (const tSection* section : SchoolData().Sections()) {
     const tHour* held = section->GetSessionTbl(theDay, theLesson);

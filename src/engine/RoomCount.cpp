@@ -1,15 +1,14 @@
 #include "engine/RoomCount.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
+#include <bit>
 #include <optional>
 #include <vector>
 
+#include "engine/RoomIndex.h"
 #include "model/DataManipulation.h"
 #include "model/Element.h"
 #include "model/Hour.h"
-#include "model/Room.h"
 #include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/Subject.h"
@@ -17,115 +16,110 @@
 namespace vantorel {
 namespace {
 
-using TRoomsBySubject = std::vector<std::vector<const tRoom*>>;
+using TWord = TRoomIndex::TWord;
 
-// The named rooms of every subject, by the subject's position: one walk of the rooms.
-TRoomsBySubject RoomsBySubject() {
-  TDataManipulation& data = SchoolData();
-  TRoomsBySubject served(static_cast<size_t>(data.SubjectCount()));
-  for (const tRoom* room : data.Rooms())
-    for (const tSubject* subject : room->Subjects()) served[static_cast<size_t>(subject->ndx())].push_back(room);
-  return served;
-}
-
-// The rooms a lesson of the subject may take at the cell.
-std::vector<const tRoom*> UsableRooms(const std::vector<const tRoom*>& served, int day, int period) {
-  std::vector<const tRoom*> rooms;
-  for (const tRoom* room : served)
-    if (!room->Unavailable(day, period)) rooms.push_back(room);
-  return rooms;
-}
-
-// Kuhn's augmenting path: lesson `l` finds a room, moving others along where they can go.
-bool Match(size_t l, const std::vector<std::vector<const tRoom*>>& options, std::vector<const tRoom*>& roomOf,
-           std::vector<bool>& tried, const std::vector<const tRoom*>& rooms) {
-  for (const tRoom* room : options[l]) {
-    const size_t r = static_cast<size_t>(std::find(rooms.begin(), rooms.end(), room) - rooms.begin());
-    if (tried[r]) continue;
-    tried[r] = true;
-    const auto holder = std::find(roomOf.begin(), roomOf.end(), room);
-    if (holder == roomOf.end() ||
-        Match(static_cast<size_t>(holder - roomOf.begin()), options, roomOf, tried, rooms)) {
-      roomOf[l] = room;
-      return true;
+// The lessons at one cell that need named rooms, each with the rooms it may take there, matched to
+// rooms by Kuhn's augmenting paths. Kept between cells, so the search's questions allocate nothing.
+class TCellMatching {
+ public:
+  void Start(const TRoomIndex& index) {
+    fWords = index.Words();
+    fOptions.clear();
+    fHours.clear();
+    fHolder.assign(index.RoomCount(), kNone);
+    fTried.assign(fWords, 0);
+  }
+  // A lesson of several sections stands in each of their grids: it is taken once.
+  bool Holds(const tHour* hour) const { return std::find(fHours.begin(), fHours.end(), hour) != fHours.end(); }
+  void Add(const tHour* hour, const TWord* options) {
+    fHours.push_back(hour);
+    fOptions.push_back(options);
+  }
+  // How many of the lessons may take one of `rooms`.
+  size_t Contenders(const TWord* rooms) const {
+    size_t count = 0;
+    for (const TWord* options : fOptions) count += Meets(options, rooms) ? 1 : 0;
+    return count;
+  }
+  // Whether one more lesson, which may take `options`, finds a room beside the lessons there: the
+  // lessons first (one that finds none keeps none), then the new one last, which the others may
+  // make way for so long as each keeps a room. The answer is whether the largest matching grows by
+  // the new lesson, which depends neither on the order of the lessons nor on that of the rooms.
+  bool FitsOneMore(const TWord* options) {
+    fOptions.push_back(options);
+    for (size_t l = 0; l < fOptions.size(); ++l) {
+      std::fill(fTried.begin(), fTried.end(), 0);
+      if (!Augment(l) && l + 1 == fOptions.size()) return false;
     }
+    return true;
   }
-  return false;
-}
 
-bool FitsAt(int day, int period, const tSubject* subject, const TRoomsBySubject& served) {
-  TDataManipulation& data = SchoolData();
-  // The lessons at the cell whose subjects have named rooms, each once (a lesson of several
-  // sections stands in each of their grids), then the new one.
-  std::vector<const tHour*> lessons;
-  std::vector<std::vector<const tRoom*>> options;
-  for (const tSection* section : data.Sections()) {
+ private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  bool Meets(const TWord* a, const TWord* b) const {
+    for (size_t w = 0; w < fWords; ++w) {
+      if ((a[w] & b[w]) != 0) return true;
+    }
+    return false;
+  }
+  // Lesson `l` finds a room, moving others along where they can go.
+  bool Augment(size_t l) {
+    const TWord* options = fOptions[l];
+    for (size_t w = 0; w < fWords; ++w) {
+      for (TWord untried; (untried = options[w] & ~fTried[w]) != 0;) {
+        const int bit = std::countr_zero(untried);
+        fTried[w] |= TWord{1} << bit;
+        const size_t room = w * TRoomIndex::kWordBits + static_cast<size_t>(bit);
+        if (fHolder[room] == kNone || Augment(fHolder[room])) {
+          fHolder[room] = l;
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  size_t fWords = 1;
+  std::vector<const tHour*> fHours;
+  std::vector<const TWord*> fOptions;  // per lesson, the new one last
+  std::vector<size_t> fHolder;         // per room, the lesson in it
+  std::vector<TWord> fTried;
+};
+
+// Whether a lesson of the subject fits at the cell beside the lessons there.
+bool FitsAt(int day, int period, const tSubject& subject, TRoomIndex& index, TCellMatching& matching) {
+  const TWord* usable = index.Usable(subject, day, period);
+  size_t usableCount = 0;
+  for (size_t w = 0; w < index.Words(); ++w) usableCount += static_cast<size_t>(std::popcount(usable[w]));
+  if (usableCount == 0) return false;
+  matching.Start(index);
+  for (const tSection* section : SchoolData().Sections()) {
     const tHour* held = section->GetSessionTbl(day, period);
-    if (held == nullptr || held->Subject() == nullptr) continue;
-    if (std::find(lessons.begin(), lessons.end(), held) != lessons.end()) continue;
-    const std::vector<const tRoom*>& rooms = served[static_cast<size_t>(held->Subject()->ndx())];
-    if (rooms.empty()) continue;
-    lessons.push_back(held);
-    options.push_back(UsableRooms(rooms, day, period));
+    if (held == nullptr || held->Subject() == nullptr || matching.Holds(held)) continue;
+    if (const TWord* options = index.Usable(*held->Subject(), day, period)) matching.Add(held, options);
   }
-  options.push_back(UsableRooms(served[static_cast<size_t>(subject->ndx())], day, period));
-  std::vector<const tRoom*> rooms;
-  for (const auto& usable : options) rooms.insert(rooms.end(), usable.begin(), usable.end());
-  std::sort(rooms.begin(), rooms.end());
-  rooms.erase(std::unique(rooms.begin(), rooms.end()), rooms.end());
-  std::vector<const tRoom*> roomOf(options.size(), nullptr);
-  // The new lesson last: the lessons there may give way to it, but every one must keep a room.
-  for (size_t l = 0; l < options.size(); ++l) {
-    std::vector<bool> tried(rooms.size(), false);
-    if (!Match(l, options, roomOf, tried, rooms) && l + 1 == options.size()) return false;
-  }
-  return true;
-}
-
-// The common case, answered without building the matching (the search asks at every cell it
-// tries): when the subject has more rooms usable at the cell than there are lessons there that any
-// of those rooms serves, one of them stays free whatever the others take — exactly the matching's
-// answer. False when it cannot tell.
-bool PlainlyFits(int day, int period, const tSubject& subject) {
-  TDataManipulation& data = SchoolData();
-  std::array<const tRoom*, 16> usable{};
-  size_t count = 0;
-  for (const tRoom* room : data.Rooms()) {
-    if (!room->Serves(&subject) || room->Unavailable(day, period)) continue;
-    if (count < usable.size()) usable[count] = room;
-    ++count;
-  }
-  // Each lesson there is counted once a grid it stands in (a lesson of several sections more than
-  // once): more contenders, never fewer.
-  const auto heldAt = [day, period](const tSection* section) {
-    const tHour* hour = section->GetSessionTbl(day, period);
-    return hour != nullptr && hour->Subject() != nullptr ? hour : nullptr;
-  };
-  size_t held = 0;
-  for (const tSection* section : data.Sections()) held += heldAt(section) != nullptr ? 1 : 0;
-  if (held < count) return true;            // more rooms than lessons there at all
-  if (count > usable.size()) return false;  // many rooms, as many lessons: the matching answers
-  size_t contenders = 0;
-  for (const tSection* section : data.Sections()) {
-    const tHour* hour = heldAt(section);
-    if (hour == nullptr) continue;
-    const bool contends = std::any_of(usable.begin(), usable.begin() + static_cast<std::ptrdiff_t>(count),
-                                      [hour](const tRoom* room) { return room->Serves(hour->Subject()); });
-    if (contends && ++contenders >= count) return false;
-  }
-  return contenders < count;
+  // The common case, answered without the matching: more usable rooms than lessons there that any
+  // of them serves, so one stays free whatever the others take.
+  if (matching.Contenders(usable) < usableCount) return true;
+  return matching.FitsOneMore(usable);
 }
 
 }  // namespace
 
+bool HasNamedRooms(const tSubject& subject) {
+  if (const TRoomIndex* index = PassRoomIndex()) return index->HasNamedRooms(subject);
+  return SchoolData().HasRooms() && subject.NamedRoomCount() > 0;
+}
+
 int NamedRoomsLeft(int theDay, int theLesson, const tElement& theElement) {
-  const tSubject* subject = theElement.subject();
+  static thread_local TCellMatching matching;
+  std::optional<TRoomIndex> own;
+  TRoomIndex& index = PassRoomIndex() != nullptr ? *PassRoomIndex() : own.emplace();
+  const tSubject& subject = *theElement.subject();
   const int last = std::min(theLesson + std::max(1, theElement.SessionLen()) - 1, SchoolData().DayLen());
-  std::optional<TRoomsBySubject> served;
   for (int period = theLesson; period <= last; ++period) {
-    if (PlainlyFits(theDay, period, *subject)) continue;
-    if (!served) served = RoomsBySubject();
-    if (!FitsAt(theDay, period, subject, *served)) return 0;
+    if (!FitsAt(theDay, period, subject, index, matching)) return 0;
   }
   return 1;
 }

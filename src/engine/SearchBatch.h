@@ -4,9 +4,11 @@
 // depth mark and ends with the school-wide match repair; both would make such a command grow with
 // the square of the school. Within a batch, the marks cleared are those the searches set since the
 // last clearing, and the repair looks at what moved since the last repair (after the first, whole
-// one); the searches give the same results.
+// one); the searches give the same results. The rooms are read through one room index for the batch.
 #include <memory>
 #include <vector>
+
+#include "engine/RoomIndex.h"
 
 namespace vantorel {
 
@@ -24,6 +26,7 @@ class TSearchBatch {
   bool fOuter = false;  // batches nest (a run's fallback runs sections); the outer one does the work
   std::vector<tHour*> fMarked;
   std::unique_ptr<TMoveLog> fMoves;  // when no improvement pass has its own log
+  TRoomIndexScope fRooms;
 };
 
 // The sessions whose depth mark the searches of the batch set since the marks were last cleared;
