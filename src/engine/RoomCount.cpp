@@ -22,18 +22,29 @@ using TWord = TRoomIndex::TWord;
 // rooms by Kuhn's augmenting paths. Kept between cells, so the search's questions allocate nothing.
 class TCellMatching {
  public:
-  void Start(const TRoomIndex& index) {
+  // The lessons at the cell whose subjects have named rooms, each once.
+  void Gather(int day, int period, TRoomIndex& index) {
     fWords = index.Words();
-    fOptions.clear();
+    fRoomCount = index.RoomCount();
     fHours.clear();
-    fHolder.assign(index.RoomCount(), kNone);
-    fTried.assign(fWords, 0);
-  }
-  // A lesson of several sections stands in each of their grids: it is taken once.
-  bool Holds(const tHour* hour) const { return std::find(fHours.begin(), fHours.end(), hour) != fHours.end(); }
-  void Add(const tHour* hour, const TWord* options) {
-    fHours.push_back(hour);
-    fOptions.push_back(options);
+    fOptions.clear();
+    fAside.clear();
+    // A lesson of several sections stands in each of their grids. In its own section's grid it is
+    // met once; met in another's, it is set aside and taken unless it was met already.
+    for (const tSection* section : SchoolData().Sections()) {
+      const tHour* held = section->GetSessionTbl(day, period);
+      if (held == nullptr || held->Subject() == nullptr) continue;
+      if (held->Section() == section) {
+        Add(held, index.Usable(*held->Subject(), day, period));
+      } else {
+        fAside.push_back(held);
+      }
+    }
+    for (const tHour* held : fAside) {
+      if (std::find(fHours.begin(), fHours.end(), held) == fHours.end()) {
+        Add(held, index.Usable(*held->Subject(), day, period));
+      }
+    }
   }
   // How many of the lessons may take one of `rooms`.
   size_t Contenders(const TWord* rooms) const {
@@ -46,6 +57,8 @@ class TCellMatching {
   // make way for so long as each keeps a room. The answer is whether the largest matching grows by
   // the new lesson, which depends neither on the order of the lessons nor on that of the rooms.
   bool FitsOneMore(const TWord* options) {
+    fHolder.assign(fRoomCount, kNone);
+    fTried.assign(fWords, 0);
     fOptions.push_back(options);
     for (size_t l = 0; l < fOptions.size(); ++l) {
       std::fill(fTried.begin(), fTried.end(), 0);
@@ -56,6 +69,13 @@ class TCellMatching {
 
  private:
   static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  // `options` null: the subject has no named rooms, and the lesson needs none of them.
+  void Add(const tHour* hour, const TWord* options) {
+    if (options == nullptr) return;
+    fHours.push_back(hour);
+    fOptions.push_back(options);
+  }
 
   bool Meets(const TWord* a, const TWord* b) const {
     for (size_t w = 0; w < fWords; ++w) {
@@ -81,7 +101,9 @@ class TCellMatching {
   }
 
   size_t fWords = 1;
+  size_t fRoomCount = 0;
   std::vector<const tHour*> fHours;
+  std::vector<const tHour*> fAside;  // met in another section's grid
   std::vector<const TWord*> fOptions;  // per lesson, the new one last
   std::vector<size_t> fHolder;         // per room, the lesson in it
   std::vector<TWord> fTried;
@@ -93,12 +115,7 @@ bool FitsAt(int day, int period, const tSubject& subject, TRoomIndex& index, TCe
   size_t usableCount = 0;
   for (size_t w = 0; w < index.Words(); ++w) usableCount += static_cast<size_t>(std::popcount(usable[w]));
   if (usableCount == 0) return false;
-  matching.Start(index);
-  for (const tSection* section : SchoolData().Sections()) {
-    const tHour* held = section->GetSessionTbl(day, period);
-    if (held == nullptr || held->Subject() == nullptr || matching.Holds(held)) continue;
-    if (const TWord* options = index.Usable(*held->Subject(), day, period)) matching.Add(held, options);
-  }
+  matching.Gather(day, period, index);
   // The common case, answered without the matching: more usable rooms than lessons there that any
   // of them serves, so one stays free whatever the others take.
   if (matching.Contenders(usable) < usableCount) return true;
