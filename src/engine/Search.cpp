@@ -230,11 +230,16 @@ bool tHour::found(int CurDeep) {
       if (subject.MaxCounter(p) <= 0) continue;
       if (lessonOk(p) <= 0) continue;
 
-      const int rooms = roomsLimited ? AvailableRoomCount(d, p, *element) : 1;
       tHour* hT = nullptr;
       const tStateValue e = element->TeacherLongState(d, p, fSessionLen, subject.NoBreak(), hT);
       tHour* hS = nullptr;
       const tStateValue f = SectionLongState(d, p, hS);
+      // The rooms are asked only where a branch below may take the cell: the count of named rooms
+      // is the dearest of these tests.
+      const bool mayTake = e == tStateValue::spc ||
+                           (e == tStateValue::single && f == tStateValue::spc && b > 0 && canGoDeeper);
+      if (!mayTake) continue;
+      const int rooms = roomsLimited ? AvailableRoomCount(d, p, *element) : 1;
       const bool bothFree = e == tStateValue::spc && f == tStateValue::spc;
       if (rooms <= 0 && !bothFree) continue;
       const TCandidate cell{this, CurDeep, d, p};
