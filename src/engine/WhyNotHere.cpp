@@ -1,6 +1,7 @@
 #include "engine/WhyNotHere.h"
 
 #include "engine/Placement.h"
+#include "engine/RoomIndex.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/SchoolData.h"
@@ -8,6 +9,7 @@
 namespace vantorel {
 
 TWhyNotHere WhyNotHere(const tHour& session) {
+  const TRoomIndexScope rooms;  // every cell of the week asks the rooms
   TWhyNotHere week;
   week.days = SchoolData().DayCount();
   week.periods = SchoolData().DayLen();

@@ -5,6 +5,7 @@
 
 #include "base/TextUtil.h"
 #include "engine/DataValidation.h"
+#include "engine/RoomIndex.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/SchoolData.h"
@@ -389,6 +390,7 @@ const char* RefusalText(TCellRefusal rule) {
 }
 
 TWhyReport ExplainRemaining() {
+  const TRoomIndexScope rooms;  // every cell of every remaining lesson asks the rooms
   // The group rule reads the teachers' work days.
   SchoolData().InitAllCounters();
   TReportBuilder builder;
