@@ -103,7 +103,7 @@ class TCellMatching {
   size_t fWords = 1;
   size_t fRoomCount = 0;
   std::vector<const tHour*> fHours;
-  std::vector<const tHour*> fAside;  // met in another section's grid
+  std::vector<const tHour*> fAside;    // met in another section's grid
   std::vector<const TWord*> fOptions;  // per lesson, the new one last
   std::vector<size_t> fHolder;         // per room, the lesson in it
   std::vector<TWord> fTried;

@@ -236,8 +236,8 @@ bool tHour::found(int CurDeep) {
       const tStateValue f = SectionLongState(d, p, hS);
       // The rooms are asked only where a branch below may take the cell: the count of named rooms
       // is the dearest of these tests.
-      const bool mayTake = e == tStateValue::spc ||
-                           (e == tStateValue::single && f == tStateValue::spc && b > 0 && canGoDeeper);
+      const bool mayTake =
+          e == tStateValue::spc || (e == tStateValue::single && f == tStateValue::spc && b > 0 && canGoDeeper);
       if (!mayTake) continue;
       const int rooms = roomsLimited ? AvailableRoomCount(d, p, *element) : 1;
       const bool bothFree = e == tStateValue::spc && f == tStateValue::spc;

@@ -53,31 +53,29 @@ TEST_F(RoomIndexTest, AnEditOfTheRoomsBetweenPassesIsSeenByTheNextPass) {
   using TEdit = std::function<void(TLabSchool&)>;
   struct Case {
     const char* what;
-    TEdit setUp;  // before the first pass; may be empty
-    TEdit edit;   // between the passes
     int day, period;  // where a chemistry lesson of the second section is asked about
     int before, after;
+    TEdit edit;        // between the passes
+    TEdit setUp = {};  // before the first pass
   };
   const Case cases[] = {
-      {"the laboratory becomes unavailable at the cell", {}, [](TLabSchool& s) { s.lab->SetUnavailable(1, 2, true); },
-       1, 2, 1, 0},
-      {"a period of the laboratory becomes available again",
-       [](TLabSchool& s) { s.lab->SetUnavailable(1, 3, true); },
-       [](TLabSchool& s) { s.lab->SetUnavailable(1, 3, false); }, 1, 3, 0, 1},
-      {"physics leaves the laboratory", {},
-       [](TLabSchool& s) { s.lab->RemoveSubject(s.b.SubjectNamed("physics")); }, 1, 1, 0, 1},
-      {"math joins the laboratory, and a math lesson is there", {},
+      {"the laboratory becomes unavailable at the cell", 1, 2, 1, 0,
+       [](TLabSchool& s) { s.lab->SetUnavailable(1, 2, true); }},
+      {"a period of the laboratory becomes available again", 1, 3, 0, 1,
+       [](TLabSchool& s) { s.lab->SetUnavailable(1, 3, false); },
+       [](TLabSchool& s) { s.lab->SetUnavailable(1, 3, true); }},
+      {"physics leaves the laboratory", 1, 1, 0, 1,
+       [](TLabSchool& s) { s.lab->RemoveSubject(s.b.SubjectNamed("physics")); }},
+      {"math joins the laboratory, and a math lesson is there", 2, 1, 1, 0,
        [](TLabSchool& s) {
          s.lab->AddSubject(s.b.SubjectNamed("math"));
          s.b.Place(s.b.Assign("huda", "math", s.s1, 1), 2, 1);
-       },
-       2, 1, 1, 0},
-      {"a second room of chemistry", {}, [](TLabSchool& s) { s.Room("lab 2", {"chem"}); }, 1, 1, 0, 1},
-      {"the laboratory, first of the rooms, is deleted",
-       [](TLabSchool& s) { s.Room("lab 2", {"chem"})->SetUnavailable(1, 2, true); },
-       [](TLabSchool& s) { delete s.lab; }, 1, 2, 1, 0},
-      {"physics, a subject before chemistry, is deleted with its lesson", {},
-       [](TLabSchool& s) { delete s.b.SubjectNamed("physics"); }, 1, 1, 0, 1},
+       }},
+      {"a second room of chemistry", 1, 1, 0, 1, [](TLabSchool& s) { s.Room("lab 2", {"chem"}); }},
+      {"the laboratory, first of the rooms, is deleted", 1, 2, 1, 0, [](TLabSchool& s) { delete s.lab; },
+       [](TLabSchool& s) { s.Room("lab 2", {"chem"})->SetUnavailable(1, 2, true); }},
+      {"physics, a subject before chemistry, is deleted with its lesson", 1, 1, 0, 1,
+       [](TLabSchool& s) { delete s.b.SubjectNamed("physics"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -228,7 +226,6 @@ TEST_F(RoomIndexTest, TheCountAgreesWithTheLargestMatchingWithMoreRoomsThanOneWo
   // Both answers are asked often enough to mean something.
   EXPECT_GT(fits, 20);
   EXPECT_GT(refused, 20);
-  
 }
 
 }  // namespace
