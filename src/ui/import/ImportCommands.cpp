@@ -52,17 +52,15 @@ bool ImportWorkbookCommand(DesktopDocument& document, QWidget* parent, const TFi
     return false;
   }
   TSchoolBook book;
-  try {
-    book = ReadSchoolBook(tables);
-  } catch (const TImportFailure& failure) {
-    Refused(failure.problem());
+  if (!ReadSchoolBookTables(tables, TBookTarget::CurrentDataSet, book, problem)) {
+    Refused(problem);
     return false;
   }
   if (const TImportProblem problem = CheckSchoolBook(book, TBookTarget::CurrentDataSet); !problem.empty()) {
     Refused(problem);
     return false;
   }
-  ImportPreviewDialog dialog(tables, PreviewSchoolBook(tables), parent);
+  ImportPreviewDialog dialog(tables, PreviewSchoolBook(tables, book), parent);
   if (!answer(dialog)) return false;
   TBookApplyResult result;
   if (!ReplaceAsOneStep(document, QStringLiteral("استيراد من ملف إكسل"), "الاستيراد",
