@@ -83,10 +83,9 @@ bool ImportFetCommand(DesktopDocument& document, QWidget* parent, const TFileCho
     return false;
   }
   TFetBook fet;
-  try {
-    fet = ReadFetBook(read.bytes);
-  } catch (const TImportFailure& failure) {
-    Refused(failure.problem());
+  TImportProblem problem;
+  if (!ReadFetText(read.bytes, fet, problem)) {
+    Refused(problem);
     return false;
   }
   if (const TImportProblem problem = CheckSchoolBook(fet.book, TBookTarget::NewDataSet); !problem.empty()) {
