@@ -45,7 +45,7 @@ void BM_SheetImport(benchmark::State& state) {
   for (auto _ : state) {
     TSchoolBook book;
     TImportProblem problem;
-    if (!ReadSchoolBookFile(file, book, problem) || !ApplySchoolBook(book, TBookTarget::NewDataSet).applied) {
+    if (!ReadSchoolBookFile(file, TBookTarget::NewDataSet, book, problem) || !ApplySchoolBook(book, TBookTarget::NewDataSet).applied) {
       state.SkipWithError("the workbook did not import");
       break;
     }
@@ -70,7 +70,7 @@ void BM_SheetImportMemory(benchmark::State& state) {
     if (child == 0) {
       TSchoolBook book;
       TImportProblem problem;
-      _exit(ReadSchoolBookFile(file, book, problem) && ApplySchoolBook(book, TBookTarget::NewDataSet).applied ? 0 : 1);
+      _exit(ReadSchoolBookFile(file, TBookTarget::NewDataSet, book, problem) && ApplySchoolBook(book, TBookTarget::NewDataSet).applied ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -103,7 +103,9 @@ void BM_SheetImportTeachers(benchmark::State& state) {
   }
   for (auto _ : state) {
     ResetSchool();
-    if (!ApplySchoolBook(ReadSchoolBook(tables), TBookTarget::NewDataSet).applied) {
+    TProblemList problems;
+    const TSchoolBook book = ReadSchoolBook(tables, problems);
+    if (!ApplySchoolBook(book, TBookTarget::NewDataSet, problems).applied) {
       state.SkipWithError("the workbook did not import");
       break;
     }

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(Folder() / (std::string(sheets[i].name) + ".csv"), std::ios::binary) << parts[i];
   TSchoolBook book;
   TImportProblem problem;
-  const bool read = ReadSchoolBookFile(Folder(), book, problem);
+  const bool read = ReadSchoolBookFile(Folder(), TBookTarget::NewDataSet, book, problem);
   fs::remove_all(Folder());
   if (!read || !ApplySchoolBook(book, TBookTarget::NewDataSet).applied) return 0;
   CheckImportedRoundTrip();

@@ -11,6 +11,7 @@
 
 #include "ImportedRoundTrip.h"
 #include "importers/SchoolBookApply.h"
+#include "importers/SchoolBookFiles.h"
 #include "importers/SchoolBookLayout.h"
 #include "importers/XlsxReader.h"
 
@@ -54,11 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TSheetTables tables;
   TImportProblem problem;
   if (!ReadXlsxTables(Zipped(ZeroSeparatedParts(data, size)), tables, problem)) return 0;
-  try {
-    if (!ApplySchoolBook(ReadSchoolBook(tables), TBookTarget::NewDataSet).applied) return 0;
-  } catch (const TImportFailure&) {
-    return 0;
-  }
+  // A workbook with refused cells is still built (and put back) for the rest of its problems.
+  TSchoolBook book;
+  if (!ReadSchoolBookTables(tables, TBookTarget::NewDataSet, book, problem)) return 0;
+  if (!ApplySchoolBook(book, TBookTarget::NewDataSet).applied) return 0;
   CheckImportedRoundTrip();
   return 0;
 }

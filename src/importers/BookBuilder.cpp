@@ -32,13 +32,6 @@ T* FindNamed(const TList<T>& list, const std::string& name, Name nameOf) {
   return nullptr;
 }
 
-// A list of one value for all, or one value for each of `count`.
-void CheckListLength(const TCellPlace& place, const std::vector<int>& values, int count, const char* what) {
-  if (values.size() == 1 || static_cast<int>(values.size()) == count) return;
-  FailAt(place, fmt::format("write one number for every {0}, or {1} numbers, one per {0}", what, count),
-         fmt::format("اكتب عدداً واحداً للجميع، أو {} أعداد بعددها", count));
-}
-
 int At(const std::vector<int>& values, int index) { return values.size() == 1 ? values[0] : values[index - 1]; }
 
 // Subjects, grades and teachers are found by their folded names: a name written another way
@@ -48,18 +41,26 @@ std::string Key(const std::string& name) { return FoldArabic(name); }
 // "«أ»" or "«أ» و«ب»": the teachers of an assignment, by name.
 std::string TeacherNames(const std::vector<tSpecial*>& specials) {
   std::string names;
-  for (size_t i = 0; i < specials.size(); ++i)
-    names += (i == 0 ? "«" : " و«") + specials[i]->Teacher()->name() + "»";
+  for (size_t i = 0; i < specials.size(); ++i) names += (i == 0 ? "«" : " و«") + specials[i]->Teacher()->name() + "»";
   return names;
 }
 
 }  // namespace
 
+bool TBookBuilder::ListFits(const TCellPlace& place, const std::vector<int>& values, int count,
+                            const char* what) const {
+  if (values.size() == 1 || static_cast<int>(values.size()) == count) return true;
+  Refuse(place, fmt::format("write one number for every {0}, or {1} numbers, one per {0}", what, count),
+         fmt::format("اكتب عدداً واحداً للجميع، أو {} أعداد بعددها", count));
+  return false;
+}
+
 void TBookBuilder::IndexRecords() {
   fSpecials.clear();
   fElements.clear();
   fGradeSubjects.clear();
-  for (tSpecial* special : School().Specials()) fSpecials.emplace(std::pair(special->Teacher(), special->Subject()), special);
+  for (tSpecial* special : School().Specials())
+    fSpecials.emplace(std::pair(special->Teacher(), special->Subject()), special);
   for (tElement* element : School().Elements())
     fElements.emplace(std::pair(element->section(), element->subject()), element);
   for (tGradeSubject* gs : School().GradeSubjects()) fGradeSubjects.emplace(std::pair(gs->grade(), gs->subject()), gs);
@@ -105,9 +106,10 @@ void TBookBuilder::BuildWeek() {
     for (int day = 1; day <= 7; ++day)
       if (WeekdayName(1, day) == *in.firstDay || std::to_string(day) == *in.firstDay) first = day;
     if (first == 0)
-      FailAt({kSchoolSheet, 0, kFirstDay}, fmt::format("\"{}\" is not a day of the week", *in.firstDay),
+      Refuse({kSchoolSheet, 0, kFirstDay}, fmt::format("\"{}\" is not a day of the week", *in.firstDay),
              fmt::format("«{}» ليس من أيام الأسبوع", *in.firstDay));
-    rec.SetFirstDay(first);
+    else
+      rec.SetFirstDay(first);
   }
   if (in.dayCount) rec.SetDayCount(*in.dayCount);
   if (in.dayLen) rec.SetDayLen(*in.dayLen);
@@ -135,7 +137,7 @@ TTiming* TBookBuilder::SpareTiming() {
 }
 
 void TBookBuilder::BuildTimings() {
-  TNamesSeen seen(kTimingSheet, kTimingName);
+  TNamesSeen seen(kTimingSheet, kTimingName, fProblems);
   // The lone bell schedule no grade uses (the empty data set's «التوقيت 1») would stay beside the
   // book's own, offered to every new grade: the book's first one takes its place.
   TTiming* spare = SpareTiming();
@@ -152,17 +154,19 @@ void TBookBuilder::BuildTimings() {
     if (in.transitionLength) timing->SetTransitionLength(*in.transitionLength);
     if (in.breakLengths) {
       const int breaks = timing->BreakCount();
-      if (static_cast<int>(in.breakLengths->size()) != breaks)
-        FailAt({kTimingSheet, in.row, kBreakLengths},
+      if (static_cast<int>(in.breakLengths->size()) != breaks) {
+        Refuse({kTimingSheet, in.row, kBreakLengths},
                fmt::format("the school day has {} breaks: write {} lengths", breaks, breaks),
                fmt::format("في اليوم الدراسي {} فسحة: اكتب {} مدة", breaks, breaks));
+        continue;
+      }
       for (int n = 1; n <= breaks; ++n) timing->GetBreak(n)->SetLength((*in.breakLengths)[static_cast<size_t>(n) - 1]);
     }
   }
 }
 
 void TBookBuilder::BuildSubjects() {
-  TNamesSeen seen(kSubjectSheet, kSubjectName);
+  TNamesSeen seen(kSubjectSheet, kSubjectName, fProblems);
   for (const TBookSubject& in : fBook.subjects) {
     seen.Add(in.row, in.name);
     tSubject*& subject = fSubjects[Key(in.name)];
@@ -173,17 +177,16 @@ void TBookBuilder::BuildSubjects() {
     if (in.rooms) subject->SetMaxHalls(*in.rooms);
     if (in.group) subject->SetGroupNo(*in.group);
     if (in.shared) subject->Setshared(*in.shared);
-    if (in.maxAtPeriod) {
-      const int dayLen = School().DayLen();
-      CheckListLength({kSubjectSheet, in.row, kMaxAtPeriod}, *in.maxAtPeriod, dayLen, "period");
+    if (const int dayLen = School().DayLen();
+        in.maxAtPeriod && ListFits({kSubjectSheet, in.row, kMaxAtPeriod}, *in.maxAtPeriod, dayLen, "period")) {
       for (int period = 1; period <= dayLen; ++period) subject->setMaxCounter(period, At(*in.maxAtPeriod, period));
     }
   }
 }
 
 void TBookBuilder::BuildGrades() {
-  TNamesSeen seen(kGradeSheet, kGradeName);
-  TNamesSeen codes(kGradeSheet, kGradeCode);
+  TNamesSeen seen(kGradeSheet, kGradeName, fProblems);
+  TNamesSeen codes(kGradeSheet, kGradeCode, fProblems);
   std::map<std::string, int> totals;
   for (const TBookGradeSubject& gs : fBook.gradeSubjects) totals[Key(gs.grade)] += gs.periods;
   std::vector<const TBookGrade*> withCodes;
@@ -200,17 +203,19 @@ void TBookBuilder::BuildGrades() {
     if (in.timing) {
       const auto timing = fTimings.find(*in.timing);
       if (timing == fTimings.end())
-        FailAt({kGradeSheet, in.row, kTiming},
+        Refuse({kGradeSheet, in.row, kTiming},
                fmt::format("there is no bell schedule named \"{}\" (sheet \"{}\")", *in.timing, kTimingSheet),
                fmt::format("لا يوجد توقيت باسم «{}» في ورقة «{}»", *in.timing, kTimingSheet));
-      grade->SetTiming(timing->second);
+      else
+        grade->SetTiming(timing->second);
     }
     const int weekly = in.totalHours.value_or(totals[Key(in.name)]);
     if (weekly > kMaxCount)
-      FailAt({kGradeSheet, in.row, kWeekly},
+      Refuse({kGradeSheet, in.row, kWeekly},
              fmt::format("the grade's periods add up to {} a week, more than {}", weekly, kMaxCount),
              fmt::format("مجموع حصص الصف {} في الأسبوع، أكثر من {}", weekly, kMaxCount));
-    grade->SetTotalHours(weekly);
+    else
+      grade->SetTotalHours(weekly);
     if (in.dayLen) grade->SetGradeDayLen(*in.dayLen);
     grade->SetMySectionCount(in.sections.value_or(std::max(1, grade->MySectionCount())));
     if (in.sectionCodes) withCodes.push_back(&in);
@@ -220,10 +225,12 @@ void TBookBuilder::BuildGrades() {
   for (tSection* section : School().Sections()) sectionsOf[section->Grade()].push_back(section);
   for (const TBookGrade* in : withCodes) {
     const std::vector<tSection*>& sections = sectionsOf[fGrades[Key(in->name)]];
-    if (in->sectionCodes->size() != sections.size())
-      FailAt({kGradeSheet, in->row, kSectionCodes},
+    if (in->sectionCodes->size() != sections.size()) {
+      Refuse({kGradeSheet, in->row, kSectionCodes},
              fmt::format("the grade has {} sections: write {} codes", sections.size(), sections.size()),
              fmt::format("للصف {} شعب: اكتب {} رموز", sections.size(), sections.size()));
+      continue;
+    }
     for (size_t i = 0; i < sections.size(); ++i) sections[i]->SetCode((*in->sectionCodes)[i]);
   }
   // A section is named by its code in the other sheets: two of one code would be taken for one.
@@ -232,7 +239,7 @@ void TBookBuilder::BuildGrades() {
   const std::vector<std::string> sectionCodes = AllSectionCodes(School());
   for (tSection* section : School().Sections())
     if (!fSections.emplace(Key(sectionCodes[static_cast<size_t>(section->ndx())]), section).second)
-      FailAt({kGradeSheet, rows[section->Grade()], kSectionCodes},
+      Refuse({kGradeSheet, rows[section->Grade()], kSectionCodes},
              fmt::format("two sections have the code \"{}\": give each section a code of its own", section->code()),
              fmt::format("لشعبتين الرمز «{}»: اجعل لكل شعبة رمزاً خاصاً بها", section->code()));
 }
@@ -243,14 +250,17 @@ void TBookBuilder::BuildGradeSubjects() {
   for (const TBookGradeSubject& in : fBook.gradeSubjects) {
     const auto grade = fGrades.find(Key(in.grade));
     if (grade == fGrades.end())
-      FailAt({kGradeSubjectSheet, in.row, kGrade},
+      Refuse({kGradeSubjectSheet, in.row, kGrade},
              fmt::format("there is no grade named \"{}\" (sheet \"{}\")", in.grade, kGradeSheet),
              fmt::format("لا يوجد صف باسم «{}» في ورقة «{}»", in.grade, kGradeSheet));
     tSubject* subject = Subject({kGradeSubjectSheet, in.row, kSubject}, in.subject);
-    if (const auto [found, added] = seen.emplace(std::make_pair(in.grade, in.subject), in.row); !added)
-      FailAt({kGradeSubjectSheet, in.row, kSubject},
+    if (grade == fGrades.end() || subject == nullptr) continue;
+    if (const auto [found, added] = seen.emplace(std::make_pair(in.grade, in.subject), in.row); !added) {
+      Refuse({kGradeSubjectSheet, in.row, kSubject},
              fmt::format("\"{}\" of \"{}\" is given twice (also in row {})", in.subject, in.grade, found->second),
              fmt::format("«{}» للصف «{}» مكررة (وهي أيضاً في السطر {})", in.subject, in.grade, found->second));
+      continue;
+    }
     tGradeSubject*& existing = fGradeSubjects[{grade->second, subject}];
     if (existing != nullptr) {
       existing->SetPeriodCount(in.periods);
@@ -262,15 +272,14 @@ void TBookBuilder::BuildGradeSubjects() {
 
 void TBookBuilder::BuildTeachers() {
   IndexRecords();
-  TNamesSeen seen(kTeacherSheet, kTeacherName);
+  TNamesSeen seen(kTeacherSheet, kTeacherName, fProblems);
   for (const TBookTeacher& in : fBook.teachers) {
     seen.Add(in.row, in.name);
     tTeacher*& teacher = fTeachers[Key(in.name)];
     if (teacher == nullptr) teacher = School().CreateTeacher();
     teacher->SetName(in.name);
-    for (const std::string& name : in.subjects) {
-      SpecialOf(teacher, Subject({kTeacherSheet, in.row, kSpecialty}, name));
-    }
+    for (const std::string& name : in.subjects)
+      if (tSubject* subject = Subject({kTeacherSheet, in.row, kSpecialty}, name)) SpecialOf(teacher, subject);
   }
 }
 
@@ -280,26 +289,31 @@ void TBookBuilder::BuildAssignments() {
     tTeacher* teacher = Teacher({kAssignmentSheet, in.row, kTeacher}, in.teacher);
     tSubject* subject = Subject({kAssignmentSheet, in.row, kSubject}, in.subject);
     tSection* section = Section({kAssignmentSheet, in.row, kSection}, in.section);
+    if (teacher == nullptr || subject == nullptr || section == nullptr) continue;
     const auto indexed = fGradeSubjects.find({section->Grade(), subject});
     const tGradeSubject* gradeSubject = indexed != fGradeSubjects.end() ? indexed->second : nullptr;
-    if (gradeSubject == nullptr || gradeSubject->PeriodCount() <= 0)
-      FailAt({kAssignmentSheet, in.row, kSubject},
+    if (gradeSubject == nullptr || gradeSubject->PeriodCount() <= 0) {
+      Refuse({kAssignmentSheet, in.row, kSubject},
              fmt::format("the grade of {} has no periods of \"{}\": give them in sheet \"{}\"", in.section, in.subject,
                          kGradeSubjectSheet),
              fmt::format("صف الشعبة {} ليس له حصص من «{}»: اكتبها في ورقة «{}»", in.section, in.subject,
                          kGradeSubjectSheet));
+      continue;
+    }
     tSpecial* special = SpecialOf(teacher, subject);
     tElement* element = ElementOf(section, subject);
     const auto& teachers = element != nullptr ? element->UpSpecials() : std::vector<tSpecial*>{};
     if (element != nullptr && std::find(teachers.begin(), teachers.end(), special) != teachers.end()) continue;
-    if (element != nullptr && !subject->shared())
-      FailAt({kAssignmentSheet, in.row, kTeacher},
+    if (element != nullptr && !subject->shared()) {
+      Refuse({kAssignmentSheet, in.row, kTeacher},
              fmt::format("{} already has \"{}\" with {}; \"{}\" cannot teach it too: only a shared subject has "
                          "several teachers",
                          in.section, in.subject, TeacherNames(teachers), in.teacher),
              fmt::format("للشعبة {} معلم آخر في «{}» هو {}، فلا يُسند إلى «{}» أيضاً، ولا يشترك معلمان إلا في مادة "
                          "مشتركة",
                          in.section, in.subject, TeacherNames(teachers), in.teacher));
+      continue;
+    }
     if (element != nullptr) {
       element->addUpSpecial(special);
     } else {
@@ -311,11 +325,17 @@ void TBookBuilder::BuildAssignments() {
 void TBookBuilder::BuildJointSections() {
   for (const TBookJointSections& in : fBook.jointSections) {
     const TCellPlace place{kAssignmentSheet, in.row, kSection};
-    tElement* element = School().FindElement(Section(place, in.section), Subject(place, in.subject));
-    if (element == nullptr)
-      FailAt(place, fmt::format("{} has no assignment of \"{}\" to share", in.section, in.subject),
+    tSection* section = Section(place, in.section);
+    tSubject* subject = Subject(place, in.subject);
+    if (section == nullptr || subject == nullptr) continue;
+    tElement* element = School().FindElement(section, subject);
+    if (element == nullptr) {
+      Refuse(place, fmt::format("{} has no assignment of \"{}\" to share", in.section, in.subject),
              fmt::format("ليس للشعبة {} إسناد في «{}» تشترك فيه", in.section, in.subject));
-    for (const std::string& also : in.alsoSections) element->addUpSection(Section(place, also));
+      continue;
+    }
+    for (const std::string& also : in.alsoSections)
+      if (tSection* other = Section(place, also)) element->addUpSection(other);
     // The lessons were made for one section: made again, they know they are of several.
     element->SetPeriodCount(element->PeriodCount());
   }
@@ -338,18 +358,18 @@ void TBookBuilder::BuildTeacherLimits() {
     int load = in.load.value_or(0);
     if (!in.load) {
       load = assigned[teacher];
-      if (load > kMaxCount)
-        FailAt({kTeacherSheet, in.row, kLoad},
+      if (load > kMaxCount) {
+        Refuse({kTeacherSheet, in.row, kLoad},
                fmt::format("the teacher is assigned {} periods a week, more than {}", load, kMaxCount),
                fmt::format("أُسند إلى المعلم {} حصة في الأسبوع، أكثر من {}", load, kMaxCount));
+        load = 0;
+      }
     }
     if (in.load || load > 0) teacher->SetTotalHours(load);
-    if (in.maxOnDay) {
-      CheckListLength({kTeacherSheet, in.row, kMaxOnDay}, *in.maxOnDay, dayCount, "day");
+    if (in.maxOnDay && ListFits({kTeacherSheet, in.row, kMaxOnDay}, *in.maxOnDay, dayCount, "day")) {
       for (int day = 1; day <= dayCount; ++day) teacher->SetMaxOnDay(day, At(*in.maxOnDay, day));
     }
-    if (in.maxAtPeriod) {
-      CheckListLength({kTeacherSheet, in.row, kMaxAtPeriod}, *in.maxAtPeriod, dayLen, "period");
+    if (in.maxAtPeriod && ListFits({kTeacherSheet, in.row, kMaxAtPeriod}, *in.maxAtPeriod, dayLen, "period")) {
       for (int period = 1; period <= dayLen; ++period) teacher->SetMaxAtPeriod(period, At(*in.maxAtPeriod, period));
     }
     if (in.maxBackups) teacher->SetMaxBackups(*in.maxBackups);
@@ -359,18 +379,18 @@ void TBookBuilder::BuildTeacherLimits() {
 
 tSubject* TBookBuilder::Subject(const TCellPlace& place, const std::string& name) const {
   const auto found = fSubjects.find(Key(name));
-  if (found == fSubjects.end())
-    FailAt(place, fmt::format("there is no subject named \"{}\" (sheet \"{}\")", name, kSubjectSheet),
-           fmt::format("لا توجد مادة باسم «{}» في ورقة «{}»", name, kSubjectSheet));
-  return found->second;
+  if (found != fSubjects.end()) return found->second;
+  Refuse(place, fmt::format("there is no subject named \"{}\" (sheet \"{}\")", name, kSubjectSheet),
+         fmt::format("لا توجد مادة باسم «{}» في ورقة «{}»", name, kSubjectSheet));
+  return nullptr;
 }
 
 tTeacher* TBookBuilder::Teacher(const TCellPlace& place, const std::string& name) const {
   const auto found = fTeachers.find(Key(name));
-  if (found == fTeachers.end())
-    FailAt(place, fmt::format("there is no teacher named \"{}\" (sheet \"{}\")", name, kTeacherSheet),
-           fmt::format("لا يوجد معلم باسم «{}» في ورقة «{}»", name, kTeacherSheet));
-  return found->second;
+  if (found != fTeachers.end()) return found->second;
+  Refuse(place, fmt::format("there is no teacher named \"{}\" (sheet \"{}\")", name, kTeacherSheet),
+         fmt::format("لا يوجد معلم باسم «{}» في ورقة «{}»", name, kTeacherSheet));
+  return nullptr;
 }
 
 }  // namespace vantorel

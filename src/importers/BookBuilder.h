@@ -5,8 +5,10 @@
 // last.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "importers/ImportProblem.h"
+#include "importers/ProblemList.h"
 #include "importers/SchoolBook.h"
 
 namespace vantorel {
@@ -24,19 +26,22 @@ class TTiming;
 // Names seen so far on one sheet, with their rows: a name given twice is refused at its second row.
 class TNamesSeen {
  public:
-  TNamesSeen(const char* sheet, const char* column) : fSheet(sheet), fColumn(column) {}
+  TNamesSeen(const char* sheet, const char* column, TProblemList& problems)
+      : fSheet(sheet), fColumn(column), fProblems(problems) {}
   void Add(int row, const std::string& name);
 
  private:
   const char* fSheet;
   const char* fColumn;
+  TProblemList& fProblems;
   std::map<std::string, int> fRows;
 };
 
 class TBookBuilder {
  public:
-  explicit TBookBuilder(const TSchoolBook& book) : fBook(book) {}
-  // Throws TImportFailure at the first problem; the data set is then half built.
+  // Every problem met goes to `problems`, and the row that has it is left out, so that one build
+  // finds them all; the data set is then half built, for the caller to put back.
+  TBookBuilder(const TSchoolBook& book, TProblemList& problems) : fBook(book), fProblems(problems) {}
   void Build();
   int LessonsLeftUnplaced() const { return fUnplaced; }
 
@@ -58,6 +63,12 @@ class TBookBuilder {
   void BuildRooms();
   void BuildLessons();
 
+  void Refuse(const TCellPlace& place, const std::string& english, const std::string& arabic) const {
+    fProblems.AddAt(place, english, arabic);
+  }
+  // A list of one value for all, or one value for each of `count`; false (and refused) otherwise.
+  bool ListFits(const TCellPlace& place, const std::vector<int>& values, int count, const char* what) const;
+  // The records a row names, or null (0 for a day or period) when refused.
   tSubject* Subject(const TCellPlace& place, const std::string& name) const;
   tTeacher* Teacher(const TCellPlace& place, const std::string& name) const;
   tSection* Section(const TCellPlace& place, const std::string& code) const;
@@ -73,6 +84,7 @@ class TBookBuilder {
   tElement* ElementOf(const tSection* section, const tSubject* subject) const;
 
   const TSchoolBook& fBook;
+  TProblemList& fProblems;
   std::map<std::string, TTiming*> fTimings;
   std::map<std::string, tSubject*> fSubjects;
   std::map<std::string, TGrade*> fGrades;

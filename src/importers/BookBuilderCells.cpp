@@ -32,11 +32,11 @@ void TakeOutAndClose(tSection& section, int day, int period) {
 
 tSection* TBookBuilder::Section(const TCellPlace& place, const std::string& code) const {
   const auto found = fSections.find(FoldArabic(code));
-  if (found == fSections.end())
-    FailAt(place,
-           fmt::format("there is no section \"{}\": a section is its grade's code and its number, as \"7/1\"", code),
-           fmt::format("لا توجد شعبة «{}»: الشعبة رمز صفها ثم رقمها، مثل «7/1»", code));
-  return found->second;
+  if (found != fSections.end()) return found->second;
+  Refuse(place,
+         fmt::format("there is no section \"{}\": a section is its grade's code and its number, as \"7/1\"", code),
+         fmt::format("لا توجد شعبة «{}»: الشعبة رمز صفها ثم رقمها، مثل «7/1»", code));
+  return nullptr;
 }
 
 tRoom* TBookBuilder::RoomNamed(const TCellPlace& place, const std::string& name) const {
@@ -45,7 +45,7 @@ tRoom* TBookBuilder::RoomNamed(const TCellPlace& place, const std::string& name)
   for (tRoom* other : School().Rooms())
     if (room == nullptr && FoldArabic(other->name()) == FoldArabic(name)) room = other;
   if (room == nullptr)
-    FailAt(place, fmt::format("there is no room named \"{}\" (sheet \"{}\")", name, kRoomSheet),
+    Refuse(place, fmt::format("there is no room named \"{}\" (sheet \"{}\")", name, kRoomSheet),
            fmt::format("لا توجد قاعة باسم «{}» في ورقة «{}»", name, kRoomSheet));
   return room;
 }
@@ -54,15 +54,17 @@ int TBookBuilder::Day(const TCellPlace& place, const std::string& text) const {
   const int dayCount = School().DayCount();
   for (int day = 1; day <= dayCount; ++day)
     if (text == std::to_string(day) || text == WeekdayName(day, School().SchoolRec().FirstDay())) return day;
-  FailAt(place,
+  Refuse(place,
          fmt::format("\"{}\" is not a school day: write a day's name or its number from 1 to {}", text, dayCount),
          fmt::format("«{}» ليس من أيام الدوام: اكتب اسم اليوم أو رقمه من 1 إلى {}", text, dayCount));
+  return 0;
 }
 
 int TBookBuilder::Period(const TCellPlace& place, int period, int dayLen) const {
   if (period >= 1 && period <= dayLen) return period;
-  FailAt(place, fmt::format("the day has {} periods: write a period from 1 to {}", dayLen, dayLen),
+  Refuse(place, fmt::format("the day has {} periods: write a period from 1 to {}", dayLen, dayLen),
          fmt::format("في اليوم {} حصص: اكتب حصة من 1 إلى {}", dayLen, dayLen));
+  return 0;
 }
 
 void TBookBuilder::BuildBusy() {
@@ -70,6 +72,7 @@ void TBookBuilder::BuildBusy() {
     tTeacher* teacher = Teacher({kBusySheet, in.row, kTeacher}, in.owner);
     const int day = Day({kBusySheet, in.row, kDay}, in.day);
     const int period = Period({kBusySheet, in.row, kPeriod}, in.period, School().DayLen());
+    if (teacher == nullptr || day == 0 || period == 0) continue;
     teacher->SetState(day, period, tStateValue::TeacherBusy);
   }
 }
@@ -79,7 +82,9 @@ void TBookBuilder::BuildClosed() {
   for (const TBookCell& in : fBook.closed) {
     tSection* section = Section({kClosedSheet, in.row, kSection}, in.owner);
     const int day = Day({kClosedSheet, in.row, kDay}, in.day);
+    if (section == nullptr) continue;
     const int period = Period({kClosedSheet, in.row, kPeriod}, in.period, section->DayLen());
+    if (day == 0 || period == 0) continue;
     closed[section].emplace(day, period);
   }
   // A lesson left on a closed cell would be counted now and dropped by the next read of the file.
@@ -104,13 +109,18 @@ void TBookBuilder::BuildLessons() {
   IndexRecords();
   for (const TBookLesson& in : fBook.lessons) {
     tSection* section = Section({kLessonSheet, in.row, kSection}, in.section);
-    tElement* element = ElementOf(section, Subject({kLessonSheet, in.row, kSubject}, in.subject));
-    if (element == nullptr)
-      FailAt({kLessonSheet, in.row, kSubject},
+    tSubject* subject = Subject({kLessonSheet, in.row, kSubject}, in.subject);
+    const int day = Day({kLessonSheet, in.row, kDay}, in.day);
+    if (section == nullptr || subject == nullptr) continue;
+    tElement* element = ElementOf(section, subject);
+    if (element == nullptr) {
+      Refuse({kLessonSheet, in.row, kSubject},
              fmt::format("{} has no assignment of \"{}\" (sheet \"{}\")", in.section, in.subject, kAssignmentSheet),
              fmt::format("ليس للشعبة {} إسناد في «{}» في ورقة «{}»", in.section, in.subject, kAssignmentSheet));
-    const int day = Day({kLessonSheet, in.row, kDay}, in.day);
+      continue;
+    }
     const int period = Period({kLessonSheet, in.row, kPeriod}, in.period, section->DayLen());
+    if (day == 0 || period == 0) continue;
     tHour* hour = nullptr;
     for (tHour* candidate : element->MyHours())
       if (!candidate->done() && (in.length == 0 || candidate->SessionLen() == in.length)) {
@@ -120,7 +130,8 @@ void TBookBuilder::BuildLessons() {
     std::string why;
     if (hour != nullptr && hour->place(day, period, why)) {
       hour->SetLocked(in.locked);
-      if (!in.room.empty()) hour->SetRoom(RoomNamed({kLessonSheet, in.row, kRoom}, in.room), true);
+      if (tRoom* room = in.room.empty() ? nullptr : RoomNamed({kLessonSheet, in.row, kRoom}, in.room))
+        hour->SetRoom(room, true);
       continue;
     }
     if (fBook.lessonsWhereTheyFit) {
@@ -128,11 +139,12 @@ void TBookBuilder::BuildLessons() {
       continue;
     }
     if (hour == nullptr)
-      FailAt({kLessonSheet, in.row, kSubject},
+      Refuse({kLessonSheet, in.row, kSubject},
              fmt::format("every lesson of \"{}\" in {} is placed already", in.subject, in.section),
              fmt::format("كل حصص «{}» في الشعبة {} موضوعة من قبل", in.subject, in.section));
-    FailAt({kLessonSheet, in.row, kPeriod}, "the lesson cannot be placed there: " + why,
-           "لا يمكن وضع الحصة هنا: " + why);
+    else
+      Refuse({kLessonSheet, in.row, kPeriod}, "the lesson cannot be placed there: " + why,
+             "لا يمكن وضع الحصة هنا: " + why);
   }
 }
 

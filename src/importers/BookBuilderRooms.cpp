@@ -18,8 +18,8 @@ using namespace book_names;
 void TNamesSeen::Add(int row, const std::string& name) {
   const auto [found, added] = fRows.emplace(name, row);
   if (!added)
-    FailAt({fSheet, row, fColumn}, fmt::format("\"{}\" is given twice (also in row {})", name, found->second),
-           fmt::format("«{}» مكرر (وهو أيضاً في السطر {})", name, found->second));
+    fProblems.AddAt({fSheet, row, fColumn}, fmt::format("\"{}\" is given twice (also in row {})", name, found->second),
+                    fmt::format("«{}» مكرر (وهو أيضاً في السطر {})", name, found->second));
 }
 
 void TBookBuilder::BuildRooms() {
@@ -27,8 +27,8 @@ void TBookBuilder::BuildRooms() {
   // Rooms are found by their folded names, as subjects and teachers are.
   std::map<std::string, tRoom*> rooms;
   for (tRoom* room : School().Rooms()) rooms.emplace(FoldArabic(room->name()), room);
-  TNamesSeen seen(kRoomSheet, kRoomName);
-  TNamesSeen codes(kRoomSheet, kRoomCode);
+  TNamesSeen seen(kRoomSheet, kRoomName, fProblems);
+  TNamesSeen codes(kRoomSheet, kRoomCode, fProblems);
   std::map<const tSection*, int> homeRows;  // the row that gave the section its home room
   for (const TBookRoom& in : fBook.rooms) {
     seen.Add(in.row, in.name);
@@ -38,21 +38,25 @@ void TBookBuilder::BuildRooms() {
     room->SetName(in.name);
     room->SetCode(in.code);
     if (in.capacity) room->SetCapacity(*in.capacity);
-    for (const std::string& name : in.subjects) room->AddSubject(Subject({kRoomSheet, in.row, kRoomSubjects}, name));
+    for (const std::string& name : in.subjects)
+      if (tSubject* subject = Subject({kRoomSheet, in.row, kRoomSubjects}, name)) room->AddSubject(subject);
     for (const std::string& code : in.homeSections) {
       tSection* section = Section({kRoomSheet, in.row, kHomeSections}, code);
+      if (section == nullptr) continue;
       if (const auto [found, added] = homeRows.emplace(section, in.row); !added)
-        FailAt({kRoomSheet, in.row, kHomeSections},
+        Refuse({kRoomSheet, in.row, kHomeSections},
                fmt::format("{} already has its home room in row {}: a section has one home room", code, found->second),
                fmt::format("للشعبة {} قاعة ثابتة في السطر {}، وللشعبة قاعة ثابتة واحدة", code, found->second));
-      section->SetHomeRoom(room);
+      else
+        section->SetHomeRoom(room);
     }
   }
   std::map<tRoom*, std::set<std::pair<int, int>>> closed;
   for (const TBookCell& in : fBook.roomsClosed) {
     tRoom* room = RoomNamed({kRoomClosedSheet, in.row, kRoom}, in.owner);
     const int day = Day({kRoomClosedSheet, in.row, kDay}, in.day);
-    closed[room].emplace(day, Period({kRoomClosedSheet, in.row, kPeriod}, in.period, School().DayLen()));
+    const int period = Period({kRoomClosedSheet, in.row, kPeriod}, in.period, School().DayLen());
+    if (room != nullptr && day != 0 && period != 0) closed[room].emplace(day, period);
   }
   // With the sheet of unavailable rooms, it says every such period: a room's other periods open.
   for (tRoom* room : School().Rooms()) {

@@ -72,33 +72,44 @@ std::string TRowReader::Text(const char* column) const {
   return found->second < cells.size() ? Trim(cells[found->second]) : std::string();
 }
 
-void TRowReader::FailIn(const char* column, const std::string& english, const std::string& arabic) const {
-  FailAt({fTable.name, fRow, column}, english, arabic);
+void TRowReader::Refuse(const char* column, const std::string& english, const std::string& arabic) const {
+  fProblems.AddAt({fTable.name, fRow, column}, english, arabic);
 }
 
 std::string TRowReader::Required(const char* column) const {
-  if (fColumns.count(column) == 0)
-    FailAt({fTable.name, 0, {}}, fmt::format("the column \"{}\" is missing", column),
-           fmt::format("العمود «{}» غير موجود", column));
+  fIncomplete = fIncomplete || Text(column).empty();
+  if (fColumns.count(column) == 0) {
+    // One problem of the sheet, not one of every row.
+    if (fMissing.insert(column).second)
+      fProblems.AddAt({fTable.name, 0, {}}, fmt::format("the column \"{}\" is missing", column),
+                      fmt::format("العمود «{}» غير موجود", column));
+    return {};
+  }
   std::string text = Text(column);
-  if (text.empty()) FailIn(column, "this cell must not be empty", "هذه الخلية يجب ألا تكون فارغة");
+  if (text.empty()) Refuse(column, "this cell must not be empty", "هذه الخلية يجب ألا تكون فارغة");
   return text;
 }
 
 int TRowReader::Int(const char* column, int low, int high) const {
-  Required(column);
-  return *OptionalInt(column, low, high);
+  if (Required(column).empty()) return 0;
+  const std::optional<int> value = OptionalInt(column, low, high);
+  fIncomplete = fIncomplete || !value;
+  return value.value_or(0);
 }
 
 std::optional<int> TRowReader::OptionalInt(const char* column, int low, int high) const {
   const std::string text = Text(column);
   if (text.empty()) return std::nullopt;
   const auto value = ParseWholeNumber(text);
-  if (!value)
-    FailIn(column, fmt::format("\"{}\" is not a whole number", text), fmt::format("«{}» ليس عدداً صحيحاً", text));
-  if (*value < low || *value > high)
-    FailIn(column, fmt::format("{} is out of range: write a number from {} to {}", *value, low, high),
+  if (!value) {
+    Refuse(column, fmt::format("\"{}\" is not a whole number", text), fmt::format("«{}» ليس عدداً صحيحاً", text));
+    return std::nullopt;
+  }
+  if (*value < low || *value > high) {
+    Refuse(column, fmt::format("{} is out of range: write a number from {} to {}", *value, low, high),
            fmt::format("العدد {} خارج الحدود: اكتب عدداً من {} إلى {}", *value, low, high));
+    return std::nullopt;
+  }
   return static_cast<int>(*value);
 }
 
@@ -108,11 +119,15 @@ std::optional<std::vector<int>> TRowReader::OptionalIntList(const char* column, 
   std::vector<int> values;
   for (const std::string& part : Split(text, true)) {
     const auto value = ParseWholeNumber(part);
-    if (!value)
-      FailIn(column, fmt::format("\"{}\" is not a whole number", part), fmt::format("«{}» ليس عدداً صحيحاً", part));
-    if (*value < low || *value > high)
-      FailIn(column, fmt::format("{} is out of range: write numbers from {} to {}", *value, low, high),
+    if (!value) {
+      Refuse(column, fmt::format("\"{}\" is not a whole number", part), fmt::format("«{}» ليس عدداً صحيحاً", part));
+      return std::nullopt;
+    }
+    if (*value < low || *value > high) {
+      Refuse(column, fmt::format("{} is out of range: write numbers from {} to {}", *value, low, high),
              fmt::format("العدد {} خارج الحدود: اكتب أعداداً من {} إلى {}", *value, low, high));
+      return std::nullopt;
+    }
     values.push_back(static_cast<int>(*value));
   }
   return values;
@@ -125,8 +140,9 @@ std::optional<bool> TRowReader::OptionalFlag(const char* column) const {
     if (text == yes) return true;
   for (const char* no : {"لا", "0", "no", "No", "NO", "false", "FALSE", "False"})
     if (text == no) return false;
-  FailIn(column, fmt::format("\"{}\" is neither yes nor no: write نعم or لا", text),
+  Refuse(column, fmt::format("\"{}\" is neither yes nor no: write نعم or لا", text),
          fmt::format("«{}» ليست نعم ولا لا: اكتب نعم أو لا", text));
+  return std::nullopt;
 }
 
 std::optional<int> TRowReader::Clock(const char* column) const {
@@ -146,13 +162,15 @@ std::optional<int> TRowReader::Clock(const char* column) const {
     if (*end == 0 && fraction >= 0 && fraction < 1)
       return static_cast<int>(std::lround(fraction * 24 * 60)) % (24 * 60);
   }
-  FailIn(column, fmt::format("\"{}\" is not a time of day: write it hh:mm, as 07:30", text),
+  Refuse(column, fmt::format("\"{}\" is not a time of day: write it hh:mm, as 07:30", text),
          fmt::format("«{}» ليس وقتاً: اكتبه على الصورة 07:30", text));
+  return std::nullopt;
 }
 
 std::vector<std::string> TRowReader::NameList(const char* column) const { return Split(Text(column), false); }
 
-TSheetReader::TSheetReader(const TSheetTable& table, const TSheetSpec& spec) : fTable(table) {
+TSheetReader::TSheetReader(const TSheetTable& table, const TSheetSpec& spec, TProblemList& problems)
+    : fTable(table), fProblems(problems) {
   if (table.rows.empty()) return;
   const std::vector<std::string>& headings = table.rows.front();
   for (size_t i = 0; i < headings.size(); ++i) {
@@ -162,11 +180,14 @@ TSheetReader::TSheetReader(const TSheetTable& table, const TSheetSpec& spec) : f
     for (const char* column : spec.columns) known = known || heading == column;
     std::string names;
     for (const char* column : spec.columns) names += (names.empty() ? "" : "، ") + std::string(column);
-    if (!known)
-      FailAt({table.name, 1, heading}, "this is not a column of the sheet; its columns are: " + names,
-             "هذا ليس من أعمدة الورقة، وأعمدتها هي: " + names);
-    if (!fColumns.emplace(heading, i).second)
-      FailAt({table.name, 1, heading}, "this column is given twice", "هذا العمود مكرر");
+    if (!known) {
+      fProblems.AddAt({table.name, 1, heading}, "this is not a column of the sheet; its columns are: " + names,
+                      "هذا ليس من أعمدة الورقة، وأعمدتها هي: " + names);
+      fRefused.insert(i);
+    } else if (!fColumns.emplace(heading, i).second) {
+      fProblems.AddAt({table.name, 1, heading}, "this column is given twice", "هذا العمود مكرر");
+      fRefused.insert(i);
+    }
   }
 }
 
@@ -177,15 +198,16 @@ void TSheetReader::ForEachRow(const std::function<void(TRowReader&)>& read) cons
     if (empty) continue;
     // A value under no heading would be left out without a word.
     for (size_t c = 0; c < fTable.rows[i].size(); ++c) {
-      if (Trim(fTable.rows[i][c]).empty()) continue;
+      // A cell under a refused heading is told by that heading.
+      if (Trim(fTable.rows[i][c]).empty() || fRefused.count(c) != 0) continue;
       bool headed = false;
       for (const auto& [name, index] : fColumns) headed = headed || index == c;
       if (!headed)
-        FailAt({fTable.name, static_cast<int>(i) + 1, ColumnName(static_cast<long>(c) + 1)},
-               "this cell is under no column heading: give the column its heading or empty the cell",
-               "هذه الخلية تحت عمود بلا عنوان: اكتب عنوان العمود أو أفرغ الخلية");
+        fProblems.AddAt({fTable.name, static_cast<int>(i) + 1, ColumnName(static_cast<long>(c) + 1)},
+                        "this cell is under no column heading: give the column its heading or empty the cell",
+                        "هذه الخلية تحت عمود بلا عنوان: اكتب عنوان العمود أو أفرغ الخلية");
     }
-    TRowReader row(fTable, fColumns, static_cast<int>(i) + 1);
+    TRowReader row(fTable, fColumns, static_cast<int>(i) + 1, fProblems, fMissing);
     read(row);
   }
 }

@@ -14,6 +14,16 @@ constexpr std::uintmax_t kLargestFetFile = 64u << 20;
 
 }  // namespace
 
+bool ReadFetText(const std::string& xml, TFetBook& fet, TImportProblem& problem) {
+  try {
+    fet = ReadFetBook(xml);
+    return true;
+  } catch (const TImportFailure& failure) {
+    problem = failure.problem();
+    return false;
+  }
+}
+
 TFetImportResult ImportFetText(const std::string& xml) {
   try {
     return ApplyFetBook(ReadFetBook(xml));
@@ -36,7 +46,10 @@ TFetImportResult ApplyFetBook(TFetBook fet) {
   result.dropped = std::move(fet.dropped);
   if (applied.lessonsLeftUnplaced > 0)
     result.dropped.push_back({"fixed times where the lesson does not fit (left unplaced)",
-                              "أوقات ثابتة لا تتسع للحصة (بقيت غير موضوعة)", applied.lessonsLeftUnplaced, 0, {}});
+                              "أوقات ثابتة لا تتسع للحصة (بقيت غير موضوعة)",
+                              applied.lessonsLeftUnplaced,
+                              0,
+                              {}});
   result.activityPeriods = fet.activityPeriods;
   result.parallelPeriods = fet.parallelPeriods;
   result.lessonsLeftUnplaced = applied.lessonsLeftUnplaced;

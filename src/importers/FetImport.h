@@ -33,8 +33,10 @@ struct TFetBook {
   bool MostlyLeftOut() const { return 2 * TakenPeriods() < activityPeriods; }
 };
 
-// Reads the XML text; throws TImportFailure naming the element when the file cannot be used, or
+// Reads the XML text: false, with the problem naming the element, when the file cannot be used, or
 // when nothing of it can be taken over (the problem then names what was left out).
+bool ReadFetText(const std::string& xml, TFetBook& fet, TImportProblem& problem);
+// The same, throwing TImportFailure: the reader's own step, under ReadFetText and ImportFetText.
 TFetBook ReadFetBook(const std::string& xml);
 
 struct TFetImportResult {

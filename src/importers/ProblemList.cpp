@@ -9,6 +9,10 @@ void TProblemList::Add(const std::string& english, const std::string& arabic) {
   if (fShown.size() < kShown) fShown.push_back({english, arabic});
 }
 
+void TProblemList::AddAt(const TCellPlace& place, const std::string& english, const std::string& arabic) {
+  Add(PlaceEnglish(place) + english, PlaceArabic(place) + arabic);
+}
+
 TImportProblem TProblemList::Joined() const {
   TImportProblem joined;
   for (const TImportProblem& problem : fShown) {

@@ -13,6 +13,8 @@ class TProblemList {
   static constexpr size_t kShown = 50;
 
   void Add(const std::string& english, const std::string& arabic);
+  // With the place's words before each text.
+  void AddAt(const TCellPlace& place, const std::string& english, const std::string& arabic);
   bool empty() const { return fCount == 0; }
   size_t size() const { return fCount; }
   // The problems as one, each on its own line.

@@ -15,15 +15,17 @@ namespace vantorel {
 
 namespace {
 
-TBookApplyResult Apply(const TSchoolBook& book, TBookTarget target, bool keep) {
+TBookApplyResult Apply(const TSchoolBook& book, TBookTarget target, bool keep, const TProblemList& found) {
   tSchool& school = School();
   // The data set as it was, to go back to when the workbook cannot be built.
   const std::string before = WriteDataFileBytes(school, school.Header);
   const bool wasModified = DataModified;
+  TProblemList problems = found;
   try {
     if (target == TBookTarget::NewDataSet) school.Empty();
-    TBookBuilder builder(book);
+    TBookBuilder builder(book, problems);
     builder.Build();
+    if (!problems.empty()) throw TImportFailure(problems.Joined());
     DataModified = true;
     if (!keep) {
       school.LoadFromBytes(before);
@@ -43,10 +45,12 @@ TBookApplyResult Apply(const TSchoolBook& book, TBookTarget target, bool keep) {
 
 }  // namespace
 
-TBookApplyResult ApplySchoolBook(const TSchoolBook& book, TBookTarget target) { return Apply(book, target, true); }
+TBookApplyResult ApplySchoolBook(const TSchoolBook& book, TBookTarget target, const TProblemList& found) {
+  return Apply(book, target, found.empty(), found);
+}
 
-TImportProblem CheckSchoolBook(const TSchoolBook& book, TBookTarget target) {
-  return Apply(book, target, false).problem;
+TImportProblem CheckSchoolBook(const TSchoolBook& book, TBookTarget target, const TProblemList& found) {
+  return Apply(book, target, false, found).problem;
 }
 
 }  // namespace vantorel

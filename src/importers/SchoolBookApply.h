@@ -5,12 +5,15 @@
 // every cascade runs as it does there.
 //
 // All or nothing: the names the workbook's rows point to, the numbers against the school's week,
-// the lessons' places are checked as they are built, and the first problem puts the data set back
-// as it was before.
+// the lessons' places are checked as they are built; a row with a problem is passed over and the
+// build goes on, so that every problem is found in one go, and then the data set is put back as it
+// was before. `found`: the problems already met in reading the book, told first; with any, nothing
+// is kept.
 #include <string>
 #include <vector>
 
 #include "importers/ImportProblem.h"
+#include "importers/ProblemList.h"
 #include "importers/SchoolBook.h"
 
 namespace vantorel {
@@ -23,10 +26,11 @@ struct TBookApplyResult {
   int lessonsLeftUnplaced = 0;  // with lessonsWhereTheyFit
 };
 
-TBookApplyResult ApplySchoolBook(const TSchoolBook& book, TBookTarget target);
+TBookApplyResult ApplySchoolBook(const TSchoolBook& book, TBookTarget target, const TProblemList& found = {});
 
-// Builds the workbook and puts the data set back as it was whatever happened: the problem the
-// import would meet, or an empty one (so that a preview is shown only for what can be done).
-TImportProblem CheckSchoolBook(const TSchoolBook& book, TBookTarget target);
+// Builds the workbook and puts the data set back as it was whatever happened: the problems the
+// import would meet (after `found`), or an empty one (so that a preview is shown only for what can
+// be done).
+TImportProblem CheckSchoolBook(const TSchoolBook& book, TBookTarget target, const TProblemList& found = {});
 
 }  // namespace vantorel

@@ -98,16 +98,17 @@ bool ReadSheetTablesFile(const fs::path& source, TSheetTables& tables, TImportPr
   return ReadXlsxTables(read.bytes, tables, problem);
 }
 
-bool ReadSchoolBookFile(const fs::path& source, TSchoolBook& book, TImportProblem& problem) {
+bool ReadSchoolBookTables(const TSheetTables& tables, TBookTarget target, TSchoolBook& book, TImportProblem& problem) {
+  TProblemList problems;
+  book = ReadSchoolBook(tables, problems);
+  if (problems.empty()) return true;
+  problem = CheckSchoolBook(book, target, problems);
+  return false;
+}
+
+bool ReadSchoolBookFile(const fs::path& source, TBookTarget target, TSchoolBook& book, TImportProblem& problem) {
   TSheetTables tables;
-  if (!ReadSheetTablesFile(source, tables, problem)) return false;
-  try {
-    book = ReadSchoolBook(tables);
-    return true;
-  } catch (const TImportFailure& failure) {
-    problem = failure.problem();
-    return false;
-  }
+  return ReadSheetTablesFile(source, tables, problem) && ReadSchoolBookTables(tables, target, book, problem);
 }
 
 }  // namespace vantorel

@@ -5,6 +5,7 @@
 
 #include "importers/ImportProblem.h"
 #include "importers/SchoolBook.h"
+#include "importers/SchoolBookApply.h"
 #include "importers/SheetTables.h"
 
 namespace vantorel {
@@ -19,7 +20,13 @@ bool WriteSheetTables(const TSheetTables& tables, const std::filesystem::path& t
 
 // The texts of the workbook at `source` (an .xlsx file or a folder of .csv files).
 bool ReadSheetTablesFile(const std::filesystem::path& source, TSheetTables& tables, TImportProblem& problem);
-// Reads and checks the workbook at `source`.
-bool ReadSchoolBookFile(const std::filesystem::path& source, TSchoolBook& book, TImportProblem& problem);
+// Reads the workbook's texts into a book. Every cell is checked; when any is refused, the book is
+// also built into the target data set (and that put back) for the problems beyond the cells, so
+// that the problem names all of them at once: the first 50, then how many more. Without a refused
+// cell the rest is left to the import itself (ApplySchoolBook), which finds them all as well.
+bool ReadSchoolBookTables(const TSheetTables& tables, TBookTarget target, TSchoolBook& book, TImportProblem& problem);
+// The same, of the workbook at `source`.
+bool ReadSchoolBookFile(const std::filesystem::path& source, TBookTarget target, TSchoolBook& book,
+                        TImportProblem& problem);
 
 }  // namespace vantorel

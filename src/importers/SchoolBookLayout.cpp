@@ -72,15 +72,16 @@ std::string SettingNames() {
                  kDistribution, kSectionCodeType});
 }
 
-TBookSchool ReadSchoolSheet(const TSheetTable& table) {
+TBookSchool ReadSchoolSheet(const TSheetTable& table, TProblemList& problems) {
   TBookSchool school;
-  TSheetReader reader(table, Spec(kSchoolSheet));
+  TSheetReader reader(table, Spec(kSchoolSheet), problems);
   std::map<std::string, int> seen;
   reader.ForEachRow([&](TRowReader& row) {
     const std::string item = row.Required(kItem);
+    if (item.empty()) return;
     if (!seen.emplace(item, row.Number()).second)
-      row.FailIn(kItem, fmt::format("\"{}\" is given twice (also in row {})", item, seen[item]),
-                 fmt::format("«{}» مكرر (وهو أيضاً في السطر {})", item, seen[item]));
+      return row.Refuse(kItem, fmt::format("\"{}\" is given twice (also in row {})", item, seen[item]),
+                        fmt::format("«{}» مكرر (وهو أيضاً في السطر {})", item, seen[item]));
     const std::string value = row.Text(kValue);
     if (value.empty()) return;
     if (item == kSchoolName)
@@ -92,21 +93,21 @@ TBookSchool ReadSchoolSheet(const TSheetTable& table) {
     else if (item == kFirstDay)
       school.firstDay = value;
     else if (item == kDayCount)
-      school.dayCount = row.Int(kValue, 1, kMaxDays);
+      school.dayCount = row.OptionalInt(kValue, 1, kMaxDays);
     else if (item == kDayLen)
-      school.dayLen = row.Int(kValue, 1, kMaxPeriods);
+      school.dayLen = row.OptionalInt(kValue, 1, kMaxPeriods);
     else if (item == kBreaksBefore)
       school.breaksBefore = row.OptionalIntList(kValue, 1, kMaxPeriods);
     else if (item == kRequiredBackups)
-      school.requiredBackups = row.Int(kValue, 0, kMaxCount);
+      school.requiredBackups = row.OptionalInt(kValue, 0, kMaxCount);
     else if (item == kCloseExtra)
-      school.closeExtraPeriods = row.Int(kValue, 0, 2);
+      school.closeExtraPeriods = row.OptionalInt(kValue, 0, 2);
     else if (item == kDistribution)
-      school.distribution = row.Int(kValue, 0, kMaxDistribution);
+      school.distribution = row.OptionalInt(kValue, 0, kMaxDistribution);
     else if (item == kSectionCodeType)
-      school.sectionCodeType = row.Int(kValue, 0, 3);
+      school.sectionCodeType = row.OptionalInt(kValue, 0, 3);
     else
-      row.FailIn(kItem,
+      row.Refuse(kItem,
                  fmt::format("\"{}\" is not a setting of the school; the settings are: {}", item, SettingNames()),
                  fmt::format("«{}» ليس من بيانات المدرسة، وهي: {}", item, SettingNames()));
   });
@@ -121,22 +122,29 @@ bool IsWellFormedUtf8(const std::string& text) { return Utf16ToUtf8(Utf8ToUtf16(
 // periods make 6,600 cells of the week).
 constexpr size_t kMostRowsPerSheet = 50'000;
 
-void RefuseUnreadableSheets(const TSheetTables& tables) {
-  for (const TSheetTable& table : tables) {
-    if (table.rows.size() > kMostRowsPerSheet + 1)
-      FailAt({table.name, 0, {}},
-             fmt::format("the sheet has more than {} rows; no school's workbook has so many", kMostRowsPerSheet),
-             fmt::format("في الورقة أكثر من {} سطر، ولا يبلغ ذلك ملف أي مدرسة", kMostRowsPerSheet));
-    if (!IsWellFormedUtf8(table.name))
-      FailAt({table.name, 0, {}}, "the sheet's name is not UTF-8 text: save the workbook as UTF-8",
-             "اسم الورقة ليس نصاً بترميز UTF-8: احفظ الملف بترميز UTF-8");
-    for (size_t r = 0; r < table.rows.size(); ++r)
-      for (size_t c = 0; c < table.rows[r].size(); ++c)
-        if (!IsWellFormedUtf8(table.rows[r][c]))
-          FailAt({table.name, static_cast<int>(r) + 1, ColumnName(static_cast<long>(c) + 1)},
-                 "this cell's text is not UTF-8: save the workbook as UTF-8",
-                 "نص هذه الخلية ليس بترميز UTF-8: احفظ الملف بترميز UTF-8");
+// A sheet whose texts cannot be trusted is not read at all: its problems are all the person sees of it.
+bool Readable(const TSheetTable& table, TProblemList& problems) {
+  if (table.rows.size() > kMostRowsPerSheet + 1) {
+    problems.AddAt({table.name, 0, {}},
+                   fmt::format("the sheet has more than {} rows; no school's workbook has so many", kMostRowsPerSheet),
+                   fmt::format("في الورقة أكثر من {} سطر، ولا يبلغ ذلك ملف أي مدرسة", kMostRowsPerSheet));
+    return false;
   }
+  if (!IsWellFormedUtf8(table.name)) {
+    problems.AddAt({table.name, 0, {}}, "the sheet's name is not UTF-8 text: save the workbook as UTF-8",
+                   "اسم الورقة ليس نصاً بترميز UTF-8: احفظ الملف بترميز UTF-8");
+    return false;
+  }
+  bool readable = true;
+  for (size_t r = 0; r < table.rows.size(); ++r)
+    for (size_t c = 0; c < table.rows[r].size(); ++c)
+      if (!IsWellFormedUtf8(table.rows[r][c])) {
+        problems.AddAt({table.name, static_cast<int>(r) + 1, ColumnName(static_cast<long>(c) + 1)},
+                       "this cell's text is not UTF-8: save the workbook as UTF-8",
+                       "نص هذه الخلية ليس بترميز UTF-8: احفظ الملف بترميز UTF-8");
+        readable = false;
+      }
+  return readable;
 }
 
 }  // namespace
@@ -241,79 +249,114 @@ TSheetTables SchoolBookTemplate() {
   return SchoolBookTables(book);
 }
 
-TSchoolBook ReadSchoolBook(const TSheetTables& tables) {
-  RefuseUnreadableSheets(tables);
+TSchoolBook ReadSchoolBook(const TSheetTables& tables, TProblemList& problems) {
   TSchoolBook book;
+  std::vector<const TSheetTable*> readable;
   for (const TSheetTable& table : tables) {
+    if (!Readable(table, problems)) continue;
     bool known = false;
     for (const TSheetSpec& spec : SchoolBookSheets()) known = known || table.name == spec.name;
-    if (known) continue;
+    if (known) {
+      readable.push_back(&table);
+      continue;
+    }
     std::string names;
     for (const TSheetSpec& spec : SchoolBookSheets())
       names += (names.empty() ? "" : kListSeparator) + std::string(spec.name);
-    FailAt({table.name, 0, {}}, "this is not a sheet of the school workbook; its sheets are: " + names,
-           "هذه ليست من أوراق ملف المدرسة، وأوراقه هي: " + names);
+    problems.AddAt({table.name, 0, {}}, "this is not a sheet of the school workbook; its sheets are: " + names,
+                   "هذه ليست من أوراق ملف المدرسة، وأوراقه هي: " + names);
   }
-  const auto sheet = [&](const char* name, auto read) {
-    if (const TSheetTable* table = FindSheet(tables, name)) {
-      TSheetReader reader(*table, Spec(name));
-      reader.ForEachRow(read);
+  const auto find = [&readable](const char* name) -> const TSheetTable* {
+    for (const TSheetTable* table : readable)
+      if (table->name == name) return table;
+    return nullptr;
+  };
+  // Each row's record, unless a cell it cannot be without was refused.
+  const auto sheet = [&](const char* name, auto& into, auto read) {
+    if (const TSheetTable* table = find(name)) {
+      TSheetReader reader(*table, Spec(name), problems);
+      reader.ForEachRow([&](TRowReader& row) {
+        auto record = read(row);
+        if (!row.Incomplete()) into.push_back(std::move(record));
+      });
     }
   };
-  if (const TSheetTable* table = FindSheet(tables, kSchoolSheet)) book.school = ReadSchoolSheet(*table);
-  sheet(kTimingSheet, [&](TRowReader& row) {
-    book.timings.push_back(
-        {row.Number(), row.Required(kTimingName), row.Clock(kStart), row.OptionalInt(kPeriodLength, 1, kMinutesPerDay),
-         row.OptionalInt(kTransition, 0, kMinutesPerDay), row.OptionalIntList(kBreakLengths, 0, kMinutesPerDay)});
+  if (const TSheetTable* table = find(kSchoolSheet)) book.school = ReadSchoolSheet(*table, problems);
+  sheet(kTimingSheet, book.timings, [&](TRowReader& row) {
+    return TBookTiming{row.Number(),
+                       row.Required(kTimingName),
+                       row.Clock(kStart),
+                       row.OptionalInt(kPeriodLength, 1, kMinutesPerDay),
+                       row.OptionalInt(kTransition, 0, kMinutesPerDay),
+                       row.OptionalIntList(kBreakLengths, 0, kMinutesPerDay)};
   });
-  sheet(kSubjectSheet, [&](TRowReader& row) {
-    book.subjects.push_back({row.Number(), row.Required(kSubjectName), row.OptionalInt(kSessionLen, 1, kMaxPeriods),
-                             row.OptionalInt(kRooms, 0, kMaxRooms), row.OptionalInt(kGroup, 0, kMaxGroupNo),
-                             row.OptionalFlag(kNoBreak), row.OptionalFlag(kShared),
-                             row.OptionalIntList(kMaxAtPeriod, 0, kMaxDays)});
+  sheet(kSubjectSheet, book.subjects, [&](TRowReader& row) {
+    return TBookSubject{row.Number(),
+                        row.Required(kSubjectName),
+                        row.OptionalInt(kSessionLen, 1, kMaxPeriods),
+                        row.OptionalInt(kRooms, 0, kMaxRooms),
+                        row.OptionalInt(kGroup, 0, kMaxGroupNo),
+                        row.OptionalFlag(kNoBreak),
+                        row.OptionalFlag(kShared),
+                        row.OptionalIntList(kMaxAtPeriod, 0, kMaxDays)};
   });
-  sheet(kGradeSheet, [&](TRowReader& row) {
+  sheet(kGradeSheet, book.grades, [&](TRowReader& row) {
     const std::string timing = row.Text(kTiming);
-    book.grades.push_back(
-        {row.Number(), row.Required(kGradeName), row.Required(kGradeCode),
-         row.OptionalInt(kSections, 0, kMaxSectionsPerGrade), row.OptionalInt(kWeekly, 0, kMaxCount),
-         row.OptionalInt(kDaily, 1, kMaxPeriods), timing.empty() ? std::nullopt : std::optional<std::string>(timing),
-         row.Text(kSectionCodes).empty() ? std::nullopt
-                                         : std::optional<std::vector<std::string>>(row.NameList(kSectionCodes))});
+    return TBookGrade{row.Number(),
+                      row.Required(kGradeName),
+                      row.Required(kGradeCode),
+                      row.OptionalInt(kSections, 0, kMaxSectionsPerGrade),
+                      row.OptionalInt(kWeekly, 0, kMaxCount),
+                      row.OptionalInt(kDaily, 1, kMaxPeriods),
+                      timing.empty() ? std::nullopt : std::optional<std::string>(timing),
+                      row.Text(kSectionCodes).empty()
+                          ? std::nullopt
+                          : std::optional<std::vector<std::string>>(row.NameList(kSectionCodes))};
   });
-  sheet(kGradeSubjectSheet, [&](TRowReader& row) {
-    book.gradeSubjects.push_back(
-        {row.Number(), row.Required(kGrade), row.Required(kSubject), row.Int(kWeekly, 0, kMaxCount)});
+  sheet(kGradeSubjectSheet, book.gradeSubjects, [&](TRowReader& row) {
+    return TBookGradeSubject{row.Number(), row.Required(kGrade), row.Required(kSubject),
+                             row.Int(kWeekly, 0, kMaxCount)};
   });
-  sheet(kTeacherSheet, [&](TRowReader& row) {
-    book.teachers.push_back({row.Number(), row.Required(kTeacherName), row.OptionalInt(kLoad, 0, kMaxCount),
-                             row.OptionalInt(kMaxBackups, 0, kMaxCount),
-                             row.OptionalInt(kMaxDailyBackups, 0, kMaxPeriods), row.NameList(kSpecialty),
-                             row.OptionalIntList(kMaxOnDay, 0, kMaxPeriods),
-                             row.OptionalIntList(kMaxAtPeriod, 0, kMaxDays)});
+  sheet(kTeacherSheet, book.teachers, [&](TRowReader& row) {
+    return TBookTeacher{row.Number(),
+                        row.Required(kTeacherName),
+                        row.OptionalInt(kLoad, 0, kMaxCount),
+                        row.OptionalInt(kMaxBackups, 0, kMaxCount),
+                        row.OptionalInt(kMaxDailyBackups, 0, kMaxPeriods),
+                        row.NameList(kSpecialty),
+                        row.OptionalIntList(kMaxOnDay, 0, kMaxPeriods),
+                        row.OptionalIntList(kMaxAtPeriod, 0, kMaxDays)};
   });
-  sheet(kAssignmentSheet, [&](TRowReader& row) {
-    book.assignments.push_back({row.Number(), row.Required(kTeacher), row.Required(kSubject), row.Required(kSection)});
+  sheet(kAssignmentSheet, book.assignments, [&](TRowReader& row) {
+    return TBookAssignment{row.Number(), row.Required(kTeacher), row.Required(kSubject), row.Required(kSection)};
   });
-  const auto cells = [&](std::vector<TBookCell>& into, const char* owner) {
-    return [&into, owner](TRowReader& row) {
-      into.push_back({row.Number(), row.Required(owner), row.Required(kDay), row.Int(kPeriod, 1, kMaxPeriods)});
+  const auto cells = [](const char* owner) {
+    return [owner](TRowReader& row) {
+      return TBookCell{row.Number(), row.Required(owner), row.Required(kDay), row.Int(kPeriod, 1, kMaxPeriods)};
     };
   };
-  sheet(kBusySheet, cells(book.busy, kTeacher));
-  sheet(kClosedSheet, cells(book.closed, kSection));
+  sheet(kBusySheet, book.busy, cells(kTeacher));
+  sheet(kClosedSheet, book.closed, cells(kSection));
   book.closedComplete = FindSheet(tables, kClosedSheet) != nullptr;
-  sheet(kRoomSheet, [&](TRowReader& row) {
-    book.rooms.push_back({row.Number(), row.Required(kRoomName), row.Text(kRoomCode),
-                          row.OptionalInt(kCapacity, 0, kMaxRoomCapacity), row.NameList(kRoomSubjects),
-                          row.NameList(kHomeSections)});
+  sheet(kRoomSheet, book.rooms, [&](TRowReader& row) {
+    return TBookRoom{row.Number(),
+                     row.Required(kRoomName),
+                     row.Text(kRoomCode),
+                     row.OptionalInt(kCapacity, 0, kMaxRoomCapacity),
+                     row.NameList(kRoomSubjects),
+                     row.NameList(kHomeSections)};
   });
-  sheet(kRoomClosedSheet, cells(book.roomsClosed, kRoom));
+  sheet(kRoomClosedSheet, book.roomsClosed, cells(kRoom));
   book.roomsClosedComplete = FindSheet(tables, kRoomClosedSheet) != nullptr;
-  sheet(kLessonSheet, [&](TRowReader& row) {
-    book.lessons.push_back({row.Number(), row.Required(kSection), row.Required(kSubject), row.Required(kDay),
-                            row.Int(kPeriod, 1, kMaxPeriods), row.OptionalFlag(kLocked).value_or(true), 0,
-                            row.Text(kRoom)});
+  sheet(kLessonSheet, book.lessons, [&](TRowReader& row) {
+    return TBookLesson{row.Number(),
+                       row.Required(kSection),
+                       row.Required(kSubject),
+                       row.Required(kDay),
+                       row.Int(kPeriod, 1, kMaxPeriods),
+                       row.OptionalFlag(kLocked).value_or(true),
+                       0,
+                       row.Text(kRoom)};
   });
   return book;
 }

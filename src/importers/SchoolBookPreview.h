@@ -1,21 +1,20 @@
 #pragma once
 // What building a school workbook into the current data set would do, sheet by sheet and row by
-// row, before anything is done: each row is compared with the current data set's own workbook by
-// the columns that name its record. A row whose record the data set lacks is added; one whose
-// filled cells differ from the data set's changes it; the others leave it as it is. Names are
-// compared folded (base/ArabicFolding), as the import finds its records: a row that names a record
-// written another way is that record, and the preview lists each such pair.
+// row, before anything is done: the marks of the book's plan (SchoolBookPlan.h) on the rows its
+// records came from. A row whose record the data set lacks is added; one whose given values differ
+// from the data set's changes it; the others leave it as it is. Names are compared folded
+// (base/ArabicFolding), as the import finds its records: a row that names a record written another
+// way is that record, and the preview lists each such pair.
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "importers/SchoolBook.h"
+#include "importers/SchoolBookPlan.h"
 #include "importers/SheetTables.h"
 
 namespace vantorel {
-
-enum class TRowChange { Added, Changed, Unchanged };
 
 struct TSheetPreview {
   std::string sheet;
@@ -28,8 +27,9 @@ struct TSheetPreview {
   std::vector<std::pair<std::string, std::string>> lookAlikes;
 };
 
-// One entry per sheet of the workbook (already read and checked), in its order.
-std::vector<TSheetPreview> PreviewSchoolBook(const TSheetTables& workbook);
+// One entry per sheet of the workbook, in its order: `book` is what was read from it, without a
+// problem.
+std::vector<TSheetPreview> PreviewSchoolBook(const TSheetTables& workbook, const TSchoolBook& book);
 
 // The names of a school book (a FET file's) that fold to an earlier one of their kind and so are
 // taken for it: (as written, taken for).

@@ -99,7 +99,7 @@ TEST(ImportMemory, HostileWorkbooksAreRefusedWithinAQuarterGigabyte) {
     const THeapRun run = RunWithinHeap(kCap, [&] {
       TSchoolBook book;
       TImportProblem problem;
-      return !ReadSchoolBookFile(file, book, problem) && !problem.empty();
+      return !ReadSchoolBookFile(file, TBookTarget::NewDataSet, book, problem) && !problem.empty();
     });
     EXPECT_TRUE(run.finished) << "over " << (kCap >> 20) << " MB, or not refused";
     std::printf("%s: peak heap %.1f MB\n", c.what, static_cast<double>(run.peakBytes) / (1 << 20));
@@ -128,7 +128,7 @@ TEST(ImportMemory, TheWorkbookOfASixtySectionSchoolImportsWithin64MB) {
   const THeapRun run = RunWithinHeap(64u << 20, [&] {
     TSchoolBook book;
     TImportProblem problem;
-    return ReadSchoolBookFile(file, book, problem) && ApplySchoolBook(book, TBookTarget::NewDataSet).applied;
+    return ReadSchoolBookFile(file, TBookTarget::NewDataSet, book, problem) && ApplySchoolBook(book, TBookTarget::NewDataSet).applied;
   });
   EXPECT_TRUE(run.finished);
   std::printf("60 sections (%ju kB): peak heap %.1f MB\n", static_cast<uintmax_t>(fs::file_size(file) >> 10),

@@ -3,13 +3,19 @@
 // a filled one, changes the record.
 #include "importers/SchoolBookPreview.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "base/Utils.h"
 #include "importers/SchoolBookApply.h"
 #include "importers/SchoolBookExport.h"
 #include "importers/SchoolBookLayout.h"
 #include "importers/SchoolBookNames.h"
 #include "model/Room.h"
+#include "model/SchoolRec.h"
 #include "model/Teacher.h"
 #include "support/SchoolFixture.h"
 
@@ -19,11 +25,18 @@ namespace {
 using namespace book_names;
 using SchoolBookPreview = SchoolFixture;
 
+TSchoolBook Read(const TSheetTables& tables) {
+  TProblemList problems;
+  TSchoolBook book = ReadSchoolBook(tables, problems);
+  EXPECT_TRUE(problems.empty()) << problems.Joined().english;
+  return book;
+}
+
 TEST_F(SchoolBookPreview, NewNamesAreAddedAndDifferentValuesChanged) {
   ASSERT_EQ(School().LoadFromFile(std::filesystem::path(VANTOREL_TEST_DATA_DIR) / "../data/sample-school.vtr"),
             TLoadResult::Loaded);
   TSheetTables tables = SchoolBookTables(SchoolBookOfDataSet());
-  for (const TSheetPreview& sheet : PreviewSchoolBook(tables)) {
+  for (const TSheetPreview& sheet : PreviewSchoolBook(tables, Read(tables))) {
     SCOPED_TRACE(sheet.sheet);
     EXPECT_EQ(sheet.added + sheet.changed, 0);
   }
@@ -33,7 +46,7 @@ TEST_F(SchoolBookPreview, NewNamesAreAddedAndDifferentValuesChanged) {
     table.rows[2] = {table.rows[2][0], "", "", "", ""};  // row 3: empty cells keep the values
     table.rows.push_back({"معلم جديد"});                 // row 22
   }
-  for (const TSheetPreview& sheet : PreviewSchoolBook(tables)) {
+  for (const TSheetPreview& sheet : PreviewSchoolBook(tables, Read(tables))) {
     if (sheet.sheet != kTeacherSheet) continue;
     EXPECT_EQ(sheet.rows.at(2), TRowChange::Changed);
     EXPECT_EQ(sheet.rows.at(3), TRowChange::Unchanged);
@@ -60,14 +73,16 @@ TEST_F(SchoolBookPreview, ALookAlikeNameIsListedAndTakenForTheSameRecord) {
     table.rows[1][0] = written;
   }
   ASSERT_NE(before, written);
-  for (const TSheetPreview& sheet : PreviewSchoolBook(tables)) {
+  for (const TSheetPreview& sheet : PreviewSchoolBook(tables, Read(tables))) {
     if (sheet.sheet != kTeacherSheet) continue;
     EXPECT_EQ(sheet.added, 0);
     EXPECT_EQ(sheet.rows.at(2), TRowChange::Changed);
     ASSERT_EQ(sheet.lookAlikes.size(), 1u);
     EXPECT_EQ(sheet.lookAlikes[0], std::make_pair(written, before));
   }
-  const TBookApplyResult result = ApplySchoolBook(ReadSchoolBook(tables), TBookTarget::CurrentDataSet);
+  TProblemList problems;
+  const TBookApplyResult result =
+      ApplySchoolBook(ReadSchoolBook(tables, problems), TBookTarget::CurrentDataSet, problems);
   ASSERT_TRUE(result.applied) << result.problem.arabic;
   EXPECT_EQ(School().TeacherCount(), teachers);
   EXPECT_EQ(School().GetTeacher(0)->name(), written);
@@ -90,16 +105,96 @@ TEST_F(SchoolBookPreview, RoomsAreComparedWithTheDataSetsRooms) {
     if (table.name == kRoomClosedSheet) table.rows.push_back({"قاعة الحاسوب", "2", "3"});
   }
   std::map<std::string, std::tuple<int, int, int>> counts;
-  for (const TSheetPreview& sheet : PreviewSchoolBook(tables))
+  for (const TSheetPreview& sheet : PreviewSchoolBook(tables, Read(tables)))
     counts[sheet.sheet] = {sheet.added, sheet.changed, sheet.unchanged};
   EXPECT_EQ(counts[kRoomSheet], std::make_tuple(1, 1, 0));
   EXPECT_EQ(counts[kRoomClosedSheet], std::make_tuple(1, 0, 1));
-  const TBookApplyResult result = ApplySchoolBook(ReadSchoolBook(tables), TBookTarget::CurrentDataSet);
+  TProblemList problems;
+  const TBookApplyResult result =
+      ApplySchoolBook(ReadSchoolBook(tables, problems), TBookTarget::CurrentDataSet, problems);
   ASSERT_TRUE(result.applied) << result.problem.english;
   ASSERT_EQ(School().RoomsCount(), 2);
   EXPECT_EQ(lab->Capacity(), 24);
   EXPECT_TRUE(lab->Unavailable(1, 1));
   EXPECT_TRUE(School().FindRoom("ح")->Unavailable(2, 3));
+}
+
+// The same value written another way leaves a record as it is, the way the import reads it: a
+// spreadsheet's time of day for "07:30", Arabic-Indic digits, "5.0" for 5, a day by its number, one
+// limit for every day, a name written another way where it only points to a record. Another value
+// changes it.
+TEST_F(SchoolBookPreview, TheSameValueWrittenAnotherWayLeavesTheRecordAsItIs) {
+  ASSERT_EQ(School().LoadFromFile(std::filesystem::path(VANTOREL_TEST_DATA_DIR) / "../data/sample-school.vtr"),
+            TLoadResult::Loaded);
+  const auto indic = [](const std::string& text) {
+    std::string out;
+    for (char c : text)
+      out += c >= '0' && c <= '9' ? std::string("\xD9") + static_cast<char>('\xA0' + (c - '0')) : std::string(1, c);
+    return out;
+  };
+  const auto fraction = [](const std::string& clock) {
+    const int minutes = std::stoi(clock.substr(0, 2)) * 60 + std::stoi(clock.substr(3, 2));
+    return fmt::format("{:.12g}", minutes / 1440.0);
+  };
+  const auto later = [](const std::string& clock) {
+    const int minutes = std::stoi(clock.substr(0, 2)) * 60 + std::stoi(clock.substr(3, 2)) + 15;
+    return fmt::format("{:02}:{:02}", minutes / 60, minutes % 60);
+  };
+  const auto dayNumber = [](const std::string& name) {
+    for (int day = 1; day <= 7; ++day)
+      if (WeekdayName(day, School().SchoolRec().FirstDay()) == name) return std::to_string(day);
+    return name;
+  };
+  const auto everyDay = [](const std::string& one) {
+    std::string all = one;
+    for (int day = 2; day <= School().DayCount(); ++day) all += " " + one;
+    return all;
+  };
+  struct Case {
+    const char* what;
+    const char* sheet;
+    const char* column;
+    std::function<std::string(const std::string&)> write;
+    TRowChange expected;
+  };
+  const Case cases[] = {
+      {"a time as a fraction of a day", kTimingSheet, kStart, fraction, TRowChange::Unchanged},
+      {"Arabic-Indic digits", kSubjectSheet, kSessionLen, indic, TRowChange::Unchanged},
+      {"a whole number with decimals", kTeacherSheet, kLoad, [](const std::string& n) { return n + ".0"; },
+       TRowChange::Unchanged},
+      {"Arabic-Indic periods of a grade's subject", kGradeSubjectSheet, kWeekly, indic, TRowChange::Unchanged},
+      {"a day by its number", kBusySheet, kDay, dayNumber, TRowChange::Unchanged},
+      {"one limit written for every day", kTeacherSheet, kMaxOnDay, everyDay, TRowChange::Unchanged},
+      {"a teacher named another way in an assignment", kAssignmentSheet, kTeacher,
+       [](const std::string& name) { return name.substr(0, 2) + "ـ" + name.substr(2); }, TRowChange::Unchanged},
+      {"a later start", kTimingSheet, kStart, later, TRowChange::Changed},
+      {"another load", kTeacherSheet, kLoad, [](const std::string& n) { return std::to_string(std::stoi(n) + 1); },
+       TRowChange::Changed},
+      {"other periods in Arabic-Indic digits", kGradeSubjectSheet, kWeekly,
+       [&indic](const std::string& n) { return indic(std::to_string(std::stoi(n) + 1)); }, TRowChange::Changed},
+  };
+  const TSheetTables own = SchoolBookTables(SchoolBookOfDataSet());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TSheetTables tables = own;
+    for (TSheetTable& table : tables)
+      if (table.name == c.sheet) {
+        const auto& headings = table.rows[0];
+        const size_t column = std::find(headings.begin(), headings.end(), c.column) - headings.begin();
+        ASSERT_LT(column, table.rows[1].size());
+        ASSERT_FALSE(table.rows[1][column].empty());
+        table.rows[1][column] = c.write(table.rows[1][column]);
+      }
+    TProblemList problems;
+    const TSchoolBook book = ReadSchoolBook(tables, problems);
+    ASSERT_TRUE(problems.empty()) << problems.Joined().english;
+    for (const TSheetPreview& sheet : PreviewSchoolBook(tables, book)) {
+      if (sheet.sheet == c.sheet)
+        EXPECT_EQ(sheet.rows.at(2), c.expected);
+      else
+        EXPECT_EQ(sheet.added + sheet.changed, 0) << sheet.sheet;
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // LibreOffice from the program's own template and export read as the program's own do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/cli/DumpJson.h"
@@ -39,12 +40,10 @@ void AddRoomSheet(TSheetTables& tables, const char* sheet, std::vector<std::vect
 }
 
 TImportProblem Import(const TSheetTables& tables) {
-  try {
-    const TBookApplyResult result = ApplySchoolBook(ReadSchoolBook(tables), TBookTarget::CurrentDataSet);
-    return result.problem;
-  } catch (const TImportFailure& failure) {
-    return failure.problem();
-  }
+  TSchoolBook book;
+  TImportProblem problem;
+  if (!ReadSchoolBookTables(tables, TBookTarget::CurrentDataSet, book, problem)) return problem;
+  return ApplySchoolBook(book, TBookTarget::CurrentDataSet).problem;
 }
 
 TEST_F(SchoolBookProblems, EveryFaultNamesItsPlaceAndLeavesTheDataSetAsItWas) {
@@ -125,18 +124,24 @@ TEST_F(SchoolBookProblems, EveryFaultNamesItsPlaceAndLeavesTheDataSetAsItWas) {
        "sheet \"انشغال المعلمين\": the sheet has more than 50000 rows; no school's workbook has so many",
        "الورقة «انشغال المعلمين»: في الورقة أكثر من 50000 سطر، ولا يبلغ ذلك ملف أي مدرسة"},
       {"a room serving a subject that does not exist",
-       [](TSheetTables& t) { AddRoomSheet(t, kRoomSheet, {{"مختبر", "م1", "30", "الفلك", ""}}); },
+       [](TSheetTables& t) {
+         AddRoomSheet(t, kRoomSheet, {{"مختبر", "م1", "30", "الفلك", ""}});
+       },
        "sheet \"بيانات القاعات\", row 2, column \"المواد\": there is no subject named \"الفلك\" (sheet \"بيانات "
        "المواد\")",
        "الورقة «بيانات القاعات»، السطر 2، العمود «المواد»: لا توجد مادة باسم «الفلك» في ورقة «بيانات المواد»"},
       {"a section with two home rooms",
-       [](TSheetTables& t) { AddRoomSheet(t, kRoomSheet, {{"ق1", "", "", "", "7/1، 7/2"}, {"ق2", "", "", "", "7/1"}}); },
+       [](TSheetTables& t) {
+         AddRoomSheet(t, kRoomSheet, {{"ق1", "", "", "", "7/1، 7/2"}, {"ق2", "", "", "", "7/1"}});
+       },
        "sheet \"بيانات القاعات\", row 3, column \"قاعة ثابتة للشعب\": 7/1 already has its home room in row 2: a "
        "section has one home room",
        "الورقة «بيانات القاعات»، السطر 3، العمود «قاعة ثابتة للشعب»: للشعبة 7/1 قاعة ثابتة في السطر 2، وللشعبة قاعة "
        "ثابتة واحدة"},
       {"a room's capacity out of range",
-       [](TSheetTables& t) { AddRoomSheet(t, kRoomSheet, {{"ق1", "", "10000", "", ""}}); },
+       [](TSheetTables& t) {
+         AddRoomSheet(t, kRoomSheet, {{"ق1", "", "10000", "", ""}});
+       },
        "sheet \"بيانات القاعات\", row 2, column \"عدد المقاعد\": 10000 is out of range: write a number from 0 to "
        "9999",
        "الورقة «بيانات القاعات»، السطر 2، العمود «عدد المقاعد»: العدد 10000 خارج الحدود: اكتب عدداً من 0 إلى 9999"},
@@ -160,11 +165,52 @@ TEST_F(SchoolBookProblems, EveryFaultNamesItsPlaceAndLeavesTheDataSetAsItWas) {
     SCOPED_TRACE(c.what);
     TSheetTables tables = workbook;
     c.spoil(tables);
+    // The case's own fault comes first; what follows from it (the sections a change of code type
+    // renames, a second cell under no heading) comes after it.
     const TImportProblem problem = Import(tables);
-    EXPECT_EQ(problem.english, c.english);
-    EXPECT_EQ(problem.arabic, c.arabic);
+    EXPECT_EQ(problem.english.substr(0, problem.english.find('\n')), c.english);
+    EXPECT_EQ(problem.arabic.substr(0, problem.arabic.find('\n')), c.arabic);
     EXPECT_TRUE(cli::DumpSchool(School()).dump() == before) << "the data set changed";
   }
+}
+
+// Mistakes in several sheets are told together, each with its place, in the order of the sheets'
+// reading and then of the build: a cell no number fits, a name no sheet defines, a day beyond the
+// week. Past 50, the rest are counted.
+TEST_F(SchoolBookProblems, EveryProblemOfTheWorkbookIsToldAtOnce) {
+  ASSERT_EQ(School().LoadFromFile(kSample), TLoadResult::Loaded);
+  const std::string before = cli::DumpSchool(School()).dump();
+  TSheetTables tables = SchoolBookTables(SchoolBookOfDataSet());
+  Row(tables, kSubjectSheet, 4)[1] = "12";
+  Row(tables, kAssignmentSheet, 5)[1] = "الفلك";
+  Row(tables, kBusySheet, 2)[1] = "الجمعة";
+  const TImportProblem problem = Import(tables);
+  EXPECT_EQ(problem.english,
+            "sheet \"بيانات المواد\", row 4, column \"الحصص المتتالية\": 12 is out of range: write a number from 1 to "
+            "11\n"
+            "sheet \"توزيع المعلمين على الشُعب\", row 5, column \"المادة\": there is no subject named \"الفلك\" "
+            "(sheet \"بيانات المواد\")\n"
+            "sheet \"انشغال المعلمين\", row 2, column \"اليوم\": \"الجمعة\" is not a school day: write a day's name or "
+            "its number from 1 to 5");
+  EXPECT_EQ(problem.arabic,
+            "الورقة «بيانات المواد»، السطر 4، العمود «الحصص المتتالية»: العدد 12 خارج الحدود: اكتب عدداً من 1 إلى 11\n"
+            "الورقة «توزيع المعلمين على الشُعب»، السطر 5، العمود «المادة»: لا توجد مادة باسم «الفلك» في ورقة «بيانات "
+            "المواد»\n"
+            "الورقة «انشغال المعلمين»، السطر 2، العمود «اليوم»: «الجمعة» ليس من أيام الدوام: اكتب اسم اليوم أو رقمه "
+            "من 1 إلى 5");
+  EXPECT_TRUE(cli::DumpSchool(School()).dump() == before) << "the data set changed";
+
+  // And 60 busy marks on a day beyond the week: 50 of the 62 told, 12 counted.
+  for (TSheetTable& table : tables)
+    if (table.name == kBusySheet) {
+      const std::vector<std::string> wrong = table.rows[1];
+      table.rows.resize(1);
+      table.rows.resize(61, wrong);
+    }
+  const std::string many = Import(tables).english;
+  EXPECT_EQ(std::count(many.begin(), many.end(), '\n'), 50) << many;
+  EXPECT_EQ(many.substr(many.rfind('\n')), "\nand 12 more");
+  EXPECT_TRUE(cli::DumpSchool(School()).dump() == before) << "the data set changed";
 }
 
 // A fault found only while building (a lesson whose place is taken) also leaves the data set as it
@@ -181,23 +227,28 @@ TEST_F(SchoolBookProblems, AFaultLateInTheBuildUndoesEverythingBeforeIt) {
   EXPECT_EQ(
       problem.english,
       "sheet \"الحصص المثبتة\", row 2, column \"اليوم\": \"الاثنين\" is not a school day: write a day's name or its "
-      "number from 1 to 5");
+      "number from 1 to 5\n"
+      "sheet \"الحصص المثبتة\", row 2, column \"الحصة\": the day has 7 periods: write a period from 1 to 7");
   EXPECT_TRUE(cli::DumpSchool(School()).dump() == before) << "the data set changed";
 }
 
 TEST_F(SchoolBookProblems, WorkbooksSavedByLibreOfficeReadAsTheProgramsOwn) {
   ASSERT_EQ(School().LoadFromFile(kSample), TLoadResult::Loaded);
-  const TSchoolBook own = ReadSchoolBook(SchoolBookTables(SchoolBookOfDataSet()));
+  TProblemList problems;
+  const TSchoolBook own = ReadSchoolBook(SchoolBookTables(SchoolBookOfDataSet()), problems);
+  ASSERT_TRUE(problems.empty()) << problems.Joined().english;
   TSchoolBook saved;
   TImportProblem problem;
-  ASSERT_TRUE(ReadSchoolBookFile(kData / "sample-libreoffice.xlsx", saved, problem)) << problem.english;
+  ASSERT_TRUE(ReadSchoolBookFile(kData / "sample-libreoffice.xlsx", TBookTarget::NewDataSet, saved, problem))
+      << problem.english;
   ASSERT_TRUE(ApplySchoolBook(own, TBookTarget::NewDataSet).applied);
   const std::string ownDump = cli::DumpSchool(School()).dump();
   ASSERT_TRUE(ApplySchoolBook(saved, TBookTarget::NewDataSet).applied);
   EXPECT_TRUE(cli::DumpSchool(School()).dump() == ownDump) << "not the same data set";
 
   TSchoolBook fromTemplate;
-  ASSERT_TRUE(ReadSchoolBookFile(kData / "template-libreoffice.xlsx", fromTemplate, problem)) << problem.english;
+  ASSERT_TRUE(ReadSchoolBookFile(kData / "template-libreoffice.xlsx", TBookTarget::NewDataSet, fromTemplate, problem))
+      << problem.english;
   const TBookApplyResult result = ApplySchoolBook(fromTemplate, TBookTarget::NewDataSet);
   ASSERT_TRUE(result.applied) << result.problem.english;
   EXPECT_EQ(School().TeacherCount(), 1);

@@ -45,7 +45,7 @@ class SchoolBookRoundTrip : public SchoolFixture {
     EXPECT_TRUE(WriteSheetTables(SchoolBookTables(SchoolBookOfDataSet()), file, error)) << error;
     TSchoolBook book;
     TImportProblem problem;
-    EXPECT_TRUE(ReadSchoolBookFile(file, book, problem)) << problem.english;
+    EXPECT_TRUE(ReadSchoolBookFile(file, TBookTarget::NewDataSet, book, problem)) << problem.english;
     const TBookApplyResult result = ApplySchoolBook(book, TBookTarget::NewDataSet);
     EXPECT_TRUE(result.applied) << result.problem.english;
     return Dump(sessionsAsSet);

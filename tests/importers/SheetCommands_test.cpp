@@ -87,6 +87,27 @@ TEST_F(SheetCommands, ARefusedImportLeavesTheOutputAsItWas) {
   EXPECT_EQ(ReadFileBytes(Path("out.vtr")), "the file as it was");
 }
 
+// Three mistakes in three sheets: the message names all three, each on its own line.
+TEST_F(SheetCommands, ARefusedImportTellsEveryMistakeAtOnce) {
+  ASSERT_EQ(Run(RunSheetExport, {"--empty", "-o", Path("template")}).exit, kExitDone);
+  const fs::path folder = Path("template");
+  WriteFileBytes(folder / "انشغال المعلمين.csv", "المعلم,اليوم,الحصة\nأحمد الخطيب,الأحد,12\n");
+  WriteFileBytes(folder / "توزيع المعلمين على الشُعب.csv",
+                 "المعلم,المادة,الشعبة\nأحمد الخطيب,الرياضيات,7/1\nسالم,الرياضيات,7/2\n");
+  WriteFileBytes(folder / "الحصص المغلقة.csv", "الشعبة,اليوم,الحصة\n7/2,الخميس,7\n7/2,الجمعة,7\n");
+  const Outcome outcome = Run(RunSheetImport, {Path("template"), "-o", Path("out.vtr")});
+  EXPECT_EQ(outcome.exit, kExitFile);
+  EXPECT_EQ(outcome.err,
+            "vantorel-cli: " + Path("template") +
+                ": not imported: sheet \"انشغال المعلمين\", row 2, column \"الحصة\": 12 is out of range: write a "
+                "number from 1 to 11\n"
+                "sheet \"توزيع المعلمين على الشُعب\", row 3, column \"المعلم\": there is no teacher named \"سالم\" "
+                "(sheet \"بيانات المعلمين\")\n"
+                "sheet \"الحصص المغلقة\", row 3, column \"اليوم\": \"الجمعة\" is not a school day: write a day's "
+                "name or its number from 1 to 5\n");
+  EXPECT_FALSE(fs::exists(Path("out.vtr")));
+}
+
 TEST_F(SheetCommands, ImportFetSaysWhatItLeftOut) {
   WriteFileBytes(Path("school.fet"),
                  "<fet><Days_List><Day><Name>1</Name></Day></Days_List><Hours_List><Hour><Name>1</Name></Hour>"

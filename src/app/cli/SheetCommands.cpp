@@ -50,15 +50,16 @@ int RunSheetExport(const CliArgs& args) {
 int RunSheetImport(const CliArgs& args) {
   const fs::path source = args.Required(0, "SCHOOL.xlsx|DIR");
   args.RequiredValue("-o");
-  TSchoolBook book;
-  TImportProblem problem;
-  // The workbook is read and checked before the data file it goes into is even opened.
-  if (!ReadSchoolBookFile(source, book, problem)) return Refused(source, problem);
   TBookTarget target = TBookTarget::NewDataSet;
+  // The data file it goes into first: the workbook's names may point to its records, and every
+  // problem of the workbook is told at once, against it.
   if (const auto into = args.Value("--into")) {
     if (!LoadDataFile(*into)) return kExitFile;
     target = TBookTarget::CurrentDataSet;
   }
+  TSchoolBook book;
+  TImportProblem problem;
+  if (!ReadSchoolBookFile(source, target, book, problem)) return Refused(source, problem);
   const TBookApplyResult result = ApplySchoolBook(book, target);
   if (!result.applied) return Refused(source, result.problem);
   PrintCounts();
@@ -71,13 +72,13 @@ int RunImportFet(const CliArgs& args) {
   const TFetImportResult result = ImportFetFile(source);
   if (!result.imported) return Refused(source, result.problem);
   if (2 * result.takenPeriods < result.activityPeriods)
-    std::fprintf(stderr, "vantorel-cli: only %d of the file's %d activity periods are taken over\n", result.takenPeriods,
-                 result.activityPeriods);
+    std::fprintf(stderr, "vantorel-cli: only %d of the file's %d activity periods are taken over\n",
+                 result.takenPeriods, result.activityPeriods);
   PrintCounts();
   // FET's periods: those of its activities, those taken over, and of those the ones that parts of a
   // class have side by side (one lesson here).
-  std::printf("fet periods: %d\ntaken periods: %d\nparallel periods: %d\n", result.activityPeriods,
-              result.takenPeriods, result.parallelPeriods);
+  std::printf("fet periods: %d\ntaken periods: %d\nparallel periods: %d\n", result.activityPeriods, result.takenPeriods,
+              result.parallelPeriods);
   // Nothing is left out silently: every kind, with the periods of activities among it.
   for (const TFetDropped& dropped : result.dropped) {
     std::fprintf(stderr, "vantorel-cli: not imported: %d x %s", dropped.count, dropped.english.c_str());

@@ -52,17 +52,15 @@ bool ImportWorkbookCommand(DesktopDocument& document, QWidget* parent, const TFi
     return false;
   }
   TSchoolBook book;
-  try {
-    book = ReadSchoolBook(tables);
-  } catch (const TImportFailure& failure) {
-    Refused(failure.problem());
+  if (!ReadSchoolBookTables(tables, TBookTarget::CurrentDataSet, book, problem)) {
+    Refused(problem);
     return false;
   }
   if (const TImportProblem problem = CheckSchoolBook(book, TBookTarget::CurrentDataSet); !problem.empty()) {
     Refused(problem);
     return false;
   }
-  ImportPreviewDialog dialog(tables, PreviewSchoolBook(tables), parent);
+  ImportPreviewDialog dialog(tables, PreviewSchoolBook(tables, book), parent);
   if (!answer(dialog)) return false;
   TBookApplyResult result;
   if (!ReplaceAsOneStep(document, QStringLiteral("استيراد من ملف إكسل"), "الاستيراد",
@@ -85,10 +83,9 @@ bool ImportFetCommand(DesktopDocument& document, QWidget* parent, const TFileCho
     return false;
   }
   TFetBook fet;
-  try {
-    fet = ReadFetBook(read.bytes);
-  } catch (const TImportFailure& failure) {
-    Refused(failure.problem());
+  TImportProblem problem;
+  if (!ReadFetText(read.bytes, fet, problem)) {
+    Refused(problem);
     return false;
   }
   if (const TImportProblem problem = CheckSchoolBook(fet.book, TBookTarget::NewDataSet); !problem.empty()) {

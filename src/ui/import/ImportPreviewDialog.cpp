@@ -79,6 +79,28 @@ QTableWidget* LookAlikesPage(const std::vector<TSheetPreview>& preview, QWidget*
   return grid;
 }
 
+// The book against the current data set, kind by kind: how many of its records are new, change a
+// record of the data set, or are as it is.
+QTableWidget* PlanPage(const TBookPlan& plan, QWidget* parent) {
+  auto* grid = new QTableWidget(0, 4, parent);
+  grid->setObjectName(QStringLiteral("plan"));
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setLayoutDirection(Qt::RightToLeft);
+  grid->setHorizontalHeaderLabels({QStringLiteral("البيانات"), ChangeText(TRowChange::Added),
+                                   ChangeText(TRowChange::Changed), ChangeText(TRowChange::Unchanged)});
+  for (const TKindPlan& kind : plan.kinds) {
+    if (kind.added + kind.changed + kind.unchanged == 0) continue;
+    const int row = grid->rowCount();
+    grid->insertRow(row);
+    grid->setItem(row, 0, new QTableWidgetItem(Text(kind.sheet)));
+    int column = 1;
+    for (int count : {kind.added, kind.changed, kind.unchanged})
+      grid->setItem(row, column++, new QTableWidgetItem(QString::number(count)));
+  }
+  grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  return grid;
+}
+
 }  // namespace
 
 ImportPreviewDialog::ImportPreviewDialog(const TSheetTables& tables, const std::vector<TSheetPreview>& preview,
@@ -106,12 +128,12 @@ ImportPreviewDialog::ImportPreviewDialog(const TSheetTables& tables, const std::
   if (lookAlikes > 0) AddPage(QStringLiteral("أسماء متشابهة\n%1").arg(lookAlikes), LookAlikesPage(preview, fPages));
   HelpWindow::OfferHelpKey(*this, 1160);
   QString summary = fPages->count() == 0
-                              ? QStringLiteral("لا يوجد في الملف ما يُستورد.")
-                              : QStringLiteral(
-                                    "يُضاف الملف إلى البيانات الحالية خطوةً واحدة يمكن التراجع عنها. الأسطر الجديدة: %1، "
-                                    "والأسطر التي تعدّل ما هو موجود: %2. اختر ورقة لترى أسطرها.")
-                                    .arg(added)
-                                    .arg(changed);
+                        ? QStringLiteral("لا يوجد في الملف ما يُستورد.")
+                        : QStringLiteral(
+                              "يُضاف الملف إلى البيانات الحالية خطوةً واحدة يمكن التراجع عنها. الأسطر الجديدة: %1، "
+                              "والأسطر التي تعدّل ما هو موجود: %2. اختر ورقة لترى أسطرها.")
+                              .arg(added)
+                              .arg(changed);
   if (lookAlikes > 0)
     summary += QStringLiteral(
                    "\nفي الملف %1 اسماً مكتوباً بغير طريقة كتابته في سجل موجود أو في سطر قبله، فيُعدّ هو نفسه "
@@ -135,19 +157,19 @@ ImportPreviewDialog::ImportPreviewDialog(const TFetBook& fet, QWidget* parent) :
                 .arg(fet.activityPeriods)
                 .arg(share)
           : QString();
+  summary += QStringLiteral(
+                 "تحل مدرسة الملف محل البيانات الحالية، خطوةً واحدة يمكن التراجع عنها. أيام الدوام: %1، الحصص "
+                 "في اليوم: %2، الصفوف: %3، الشعب: %4، المواد: %5، المعلمون: %6، الإسناد: %7، الحصص المثبتة: %8.")
+                 .arg(*book.school.dayCount)
+                 .arg(*book.school.dayLen)
+                 .arg(book.grades.size())
+                 .arg(sections)
+                 .arg(book.subjects.size())
+                 .arg(book.teachers.size())
+                 .arg(book.assignments.size())
+                 .arg(book.lessons.size());
   summary +=
-      QStringLiteral(
-          "تحل مدرسة الملف محل البيانات الحالية، خطوةً واحدة يمكن التراجع عنها. أيام الدوام: %1، الحصص "
-          "في اليوم: %2، الصفوف: %3، الشعب: %4، المواد: %5، المعلمون: %6، الإسناد: %7، الحصص المثبتة: %8.")
-          .arg(*book.school.dayCount)
-          .arg(*book.school.dayLen)
-          .arg(book.grades.size())
-          .arg(sections)
-          .arg(book.subjects.size())
-          .arg(book.teachers.size())
-          .arg(book.assignments.size())
-          .arg(book.lessons.size());
-  summary += QStringLiteral("\nحصص أنشطة الملف: %1، يُستورد منها %2 (%3٪).").arg(fet.activityPeriods).arg(taken).arg(share);
+      QStringLiteral("\nحصص أنشطة الملف: %1، يُستورد منها %2 (%3٪).").arg(fet.activityPeriods).arg(taken).arg(share);
   auto* dropped = new QTableWidget(static_cast<int>(fet.dropped.size()), 4, this);
   dropped->setLayoutDirection(Qt::RightToLeft);
   dropped->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -165,13 +187,14 @@ ImportPreviewDialog::ImportPreviewDialog(const TFetBook& fet, QWidget* parent) :
   fSheets = new QListWidget(this);
   fPages = new QStackedWidget(this);
   AddPage(QStringLiteral("ما لا مقابل له هنا"), dropped);
+  AddPage(QStringLiteral("مقارنة بالبيانات الحالية"), PlanPage(PlanSchoolBook(book), fPages));
   if (fet.dropped.empty()) summary += QStringLiteral("\nاستُورد كل ما في الملف.");
   const auto lookAlikes = BookLookAlikes(book);
   if (!lookAlikes.empty()) {
     const std::vector<TSheetPreview> asOneSheet{{"FET", {}, 0, 0, 0, lookAlikes}};
     AddPage(QStringLiteral("أسماء متشابهة\n%1").arg(lookAlikes.size()), LookAlikesPage(asOneSheet, fPages));
-    summary += QStringLiteral("\nفي الملف %1 اسماً يشبه اسماً قبله فيُعدّ هو نفسه (انظر «أسماء متشابهة»).")
-                   .arg(lookAlikes.size());
+    summary +=
+        QStringLiteral("\nفي الملف %1 اسماً يشبه اسماً قبله فيُعدّ هو نفسه (انظر «أسماء متشابهة»).").arg(lookAlikes.size());
   }
   HelpWindow::OfferHelpKey(*this, 1170);
   Finish(QStringLiteral("استيراد من ملف FET"), summary, QStringLiteral("استيراد"));

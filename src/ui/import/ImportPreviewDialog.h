@@ -1,7 +1,8 @@
 #pragma once
 // Shows what an import will do before it is done: for the school workbook, each sheet's rows on a
 // page of its own, every row marked new or changed, with a line per sheet of how many; for a FET
-// file, what it brings and, kind by kind, what it leaves out.
+// file, what it brings, kind by kind what it leaves out, and kind by kind how it compares with the
+// current data set.
 #include <QDialog>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 #include "base/SafeAnswer.h"
@@ -72,6 +73,28 @@ void QtPersonPort::OpenWindow(DataWindow window, int page, int record) {
   if (fOpener) fOpener(window, page, record);
 }
 
+namespace {
+
+// Lines a box shows in itself: a longer text (every problem of a refused import) would push the
+// buttons off the screen.
+constexpr int kMostLinesInABox = 20;
+
+// A longer text keeps its first line in the box and the others in the box's details, shown open,
+// where they scroll.
+void SetBoxText(QMessageBox& box, const QString& text) {
+  const qsizetype firstBreak = text.indexOf(QChar('\n'));
+  if (text.count(QChar('\n')) < kMostLinesInABox) {
+    box.setText(text);
+    return;
+  }
+  box.setText(text.left(firstBreak));
+  box.setDetailedText(text.mid(firstBreak + 1));
+  // Before the answer buttons are set, the details button is the box's only one.
+  for (QPushButton* details : box.findChildren<QPushButton*>()) QTimer::singleShot(0, details, &QPushButton::click);
+}
+
+}  // namespace
+
 int QtPersonPort::Exec(QMessageBox& box) {
   if (!fUnattended) return box.exec();
   fUnattended(box);
@@ -84,7 +107,8 @@ Button QtPersonPort::Present(MessageKind kind, std::string_view text, std::strin
   // alone, which a display name of the application would lengthen.
   box.setWindowTitle(caption.empty() ? QString::fromUtf8(kProgramTitle) : ToQString(caption));
   // The core breaks its lines with CR LF or a lone CR, which a plain-text box would not break at.
-  box.setText(ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n')));
+  SetBoxText(box,
+             ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n')));
   box.setLayoutDirection(Qt::RightToLeft);
   box.setTextFormat(Qt::PlainText);
   // A wait cursor left on by the caller must not hide the pointer while the person answers.

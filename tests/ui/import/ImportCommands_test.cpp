@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include "ShellFixture.h"
 #include "UiTestSupport.h"
@@ -22,6 +24,7 @@
 #include "ui/import/ImportPreviewDialog.h"
 #include "ui/shell/Commands.h"
 #include "ui/shell/QtFileChooser.h"
+#include "ui/shell/QtPersonPort.h"
 
 namespace vantorel {
 namespace {
@@ -121,6 +124,47 @@ TEST_F(ImportCommandsTest, AFaultyWorkbookIsRefusedWithItsPlaceAndChangesNothing
   EXPECT_EQ(fShell->Document().UndoStack().count(), 0);
 }
 
+// Three mistakes in three sheets are all in the one message the person sees, each on its own line
+// with its sheet, row and column; its picture is saved for review.
+TEST_F(ImportCommandsTest, EveryMistakeOfTheWorkbookIsShownAtOnce) {
+  LoadSample();
+  TSheetTables tables = SchoolBookTables(SchoolBookOfDataSet());
+  for (TSheetTable& table : tables) {
+    if (table.name == kSubjectSheet) table.rows[3][1] = "12";
+    if (table.name == kAssignmentSheet) table.rows[4][1] = "الفلك";
+    if (table.name == kBusySheet) table.rows[1][1] = "الجمعة";
+  }
+  const fs::path file = fFolder / "three.xlsx";
+  std::string error;
+  ASSERT_TRUE(WriteSheetTables(tables, file, error)) << error;
+  fShell->SetFileChooser([file](const TFileDialogSpec&) { return file; });
+  const std::string expected =
+      "لم يُستورد شيء وبقيت البيانات كما هي:\n"
+      "الورقة «بيانات المواد»، السطر 4، العمود «الحصص المتتالية»: العدد 12 خارج الحدود: اكتب عدداً من 1 إلى 11\n"
+      "الورقة «توزيع المعلمين على الشُعب»، السطر 5، العمود «المادة»: لا توجد مادة باسم «الفلك» في ورقة «بيانات "
+      "المواد»\n"
+      "الورقة «انشغال المعلمين»، السطر 2، العمود «اليوم»: «الجمعة» ليس من أيام الدوام: اكتب اسم اليوم أو رقمه من 1 "
+      "إلى 5";
+  {
+    ScriptedPort port;
+    Trigger(CommandId::ImportWorkbook);
+    ASSERT_EQ(port.Messages().size(), 1u);
+    EXPECT_EQ(port.LastText(), expected);
+  }
+  // The message box as the person sees it.
+  QtPersonPort person;
+  const ScopedPersonPort installed(person);
+  QString shown;
+  OnNextModal([&](QWidget* box) {
+    shown = qobject_cast<QMessageBox*>(box)->text();
+    ExpectPicture(*box, QStringLiteral("import-three-mistakes"));
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  Trigger(CommandId::ImportWorkbook);
+  EXPECT_EQ(shown.toStdString(), expected);
+  EXPECT_EQ(fShell->Document().UndoStack().count(), 0);
+}
+
 TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
   ScriptedPort port;
   port.AnswerSafelyWhenUnscripted();
@@ -136,7 +180,8 @@ TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
                  "</Teacher><Subject>رياضيات</Subject><Students>1A1</Students><Duration>1</Duration><Id>2</Id>"
                  "<Active>true</Active></Activity><Activity><Subject>رياضيات</Subject><Students>1A</Students>"
                  "<Duration>2</Duration><Id>3</Id></Activity><Activity><Subject>رياضيات</Subject><Students>1A"
-                 "</Students><Duration>2</Duration><Id>4</Id></Activity></Activities_List><Rooms_List><Room><Name>قاعة</Name><Building>أ</Building></Room>"
+                 "</Students><Duration>2</Duration><Id>4</Id></Activity></"
+                 "Activities_List><Rooms_List><Room><Name>قاعة</Name><Building>أ</Building></Room>"
                  "</Rooms_List><Time_Constraints_List><ConstraintMinDaysBetweenActivities><Active>true</Active>"
                  "</ConstraintMinDaysBetweenActivities></Time_Constraints_List></fet>");
   TFileDialogSpec asked;
@@ -145,11 +190,17 @@ TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
     return file;
   });
   int rows = 0;
+  QString newTeachers;
   QString summary;
   OnNextModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<ImportPreviewDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     rows = qobject_cast<QTableWidget*>(dialog->Pages()->widget(0))->rowCount();
+    // Against the current data set, kind by kind: the file's teacher is new.
+    const auto* plan = dialog->findChild<QTableWidget*>(QStringLiteral("plan"));
+    ASSERT_NE(plan, nullptr);
+    for (int row = 0; row < plan->rowCount(); ++row)
+      if (plan->item(row, 0)->text() == QString::fromUtf8(kTeacherSheet)) newTeachers = plan->item(row, 1)->text();
     summary = dialog->findChild<QLabel*>(QStringLiteral("summary"))->text();
     ExpectPicture(*dialog, QStringLiteral("import-fet-preview"));
     dialog->findChild<QPushButton*>(QStringLiteral("import"))->click();
@@ -158,6 +209,7 @@ TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
   // The activity without a teacher, the lesson of another length than its subject's, the
   // constraint, the room's building (the room itself comes in).
   EXPECT_EQ(rows, 4);
+  EXPECT_EQ(newTeachers, QStringLiteral("1"));
   // Less came in than was left out: said first, with the share in periods.
   EXPECT_TRUE(summary.startsWith(
       QStringLiteral("تنبيه: لا يُستورد من حصص أنشطة الملف إلا 3 من 7 (42٪)، وانظر ما لم يُستورد ولماذا.\n")))

@@ -7,9 +7,11 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
 
 #include "UiTestSupport.h"
 
@@ -58,6 +60,34 @@ TEST(QtPersonPortTest, EveryLineBreakOfTheCoreIsALineOfTheBox) {
   });
   port.ShowInfo("عدد المعلمين المشغولين 2\rالشعبة1/أ\r\nالأحد الحصة 3");
   EXPECT_EQ(shownText, QStringLiteral("عدد المعلمين المشغولين 2\nالشعبة1/أ\nالأحد الحصة 3"));
+}
+
+// Every problem of a refused import at once: more lines than a box can hold on the screen keep
+// the first in the box and scroll in its details, open from the start, so that OK stays in reach.
+TEST(QtPersonPortTest, ALongTextScrollsInTheDetailsAndTheBoxFitsTheScreen) {
+  QtPersonPort port;
+  std::string text = "لم يُستورد شيء وبقيت البيانات كما هي:";
+  for (int row = 2; row <= 51; ++row)
+    text +=
+        "\nالورقة «انشغال المعلمين»، السطر " + std::to_string(row) + "، العمود «اليوم»: «الجمعة» ليس من أيام الدوام";
+  text += "\nو12 غيرها";
+  QString shown, details;
+  int height = 0, screen = 0;
+  OnNextModal([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QTest::qWait(50);  // the details open once the box is shown
+    shown = box->text();
+    details = box->detailedText();
+    height = box->sizeHint().height();
+    screen = box->screen()->availableGeometry().height();
+    SaveScreenshot(*dialog, "long-message");
+    dialog->close();
+  });
+  port.ShowInfo(text);
+  EXPECT_EQ(shown, QStringLiteral("لم يُستورد شيء وبقيت البيانات كما هي:"));
+  EXPECT_EQ(details.count(QChar('\n')), 50);
+  EXPECT_TRUE(details.endsWith(QStringLiteral("و12 غيرها")));
+  EXPECT_LT(height, screen);
 }
 
 TEST(QtPersonPortTest, AnswersTheButtonPressed) {
