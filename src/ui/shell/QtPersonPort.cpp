@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 
@@ -89,6 +90,11 @@ void SetBoxText(QMessageBox& box, const QString& text) {
   }
   box.setText(text.left(firstBreak));
   box.setDetailedText(text.mid(firstBreak + 1));
+  // The box's own details pane is a few lines high: the person reads the whole list in it.
+  for (QTextEdit* details : box.findChildren<QTextEdit*>()) {
+    details->setFixedHeight(box.fontMetrics().lineSpacing() * 14);
+    details->setMinimumWidth(box.fontMetrics().horizontalAdvance(QChar('M')) * 40);
+  }
   // Before the answer buttons are set, the details button is the box's only one.
   for (QPushButton* details : box.findChildren<QPushButton*>()) QTimer::singleShot(0, details, &QPushButton::click);
 }

@@ -75,7 +75,7 @@ TEST(QtPersonPortTest, ALongTextScrollsInTheDetailsAndTheBoxFitsTheScreen) {
   int height = 0, screen = 0;
   OnNextModal([&](QWidget* dialog) {
     auto* box = qobject_cast<QMessageBox*>(dialog);
-    QTest::qWait(50);  // the details open once the box is shown
+    QTest::qWait(300);  // the details open once the box is shown, and the box takes their size
     shown = box->text();
     details = box->detailedText();
     height = box->sizeHint().height();
