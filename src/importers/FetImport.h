@@ -25,6 +25,8 @@ struct TFetDropped {
 struct TFetBook {
   TSchoolBook book;
   std::vector<TFetDropped> dropped;
+  // FET's rules that a rule or goal here keeps without a record of their own, by kind.
+  std::vector<TFetDropped> kept;
   int activityPeriods = 0;  // the durations of the file's active activities, summed
   int parallelPeriods = 0;  // of those, taught side by side with another part of their class
   // What of the activities came in: the periods not among `dropped`.
@@ -41,6 +43,7 @@ struct TFetImportResult {
   bool imported = false;
   TImportProblem problem;  // when not imported
   std::vector<TFetDropped> dropped;
+  std::vector<TFetDropped> kept;
   int activityPeriods = 0;
   int parallelPeriods = 0;
   int takenPeriods = 0;
