@@ -1,9 +1,11 @@
 #pragma once
 // A school from a file of FET, the field's free timetable generator (plain XML): its days and
 // hours, subjects, teachers, students (as grades and sections, see FetStudents.h), activities (as
-// assignments, see FetLanes.h), teachers' and students' unavailable times, teachers' daily maximum and activities
-// with a fixed starting time (placed and locked where they fit). What has no counterpart here is
-// counted by kind in the result, so that nothing is dropped without the person being told.
+// assignments, see FetLanes.h), teachers' and students' unavailable times, teachers' daily maximum, activities
+// with a fixed starting time (placed and locked where they fit) and activities kept side by side on
+// a day (one block). What has no counterpart here is counted by kind in the result, so that nothing
+// is dropped without the person being told; rules that a rule or goal here already keeps are
+// listed as kept (FetDayRules.cpp).
 #include <filesystem>
 #include <string>
 #include <vector>
