@@ -114,7 +114,8 @@ void FetReader::MinDays(pugi::xml_node constraint, const std::string& kind) {
     Other(kind, "2 days or more apart: the daily share keeps one a day, not the days between",
           "يومان أو أكثر بينها: النصيب اليومي يبقي حصة في اليوم لا الأيام بينها");
   } else {
-    Kept(kind, "one a day: the subject's daily share", "حصة في اليوم: النصيب اليومي للمادة");
+    Kept(kind, "one a day while the days allow: the subject's daily share",
+         "حصة في اليوم ما سمحت الأيام: النصيب اليومي للمادة");
   }
 }
 

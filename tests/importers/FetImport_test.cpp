@@ -625,7 +625,8 @@ TEST_F(FetImport, TakesOverHowLessonsLieOverTheDays) {
       xml += Activity(id, Teacher("t1"), subject, "9", duration, first, count);
     return xml;
   };
-  const std::string kKeptMinDays = "ConstraintMinDaysBetweenActivities (one a day: the subject's daily share)";
+  const std::string kKeptMinDays =
+      "ConstraintMinDaysBetweenActivities (one a day while the days allow: the subject's daily share)";
   const std::string kBlock = " (one lesson of the summed length, a block of its subject)";
   struct Case {
     const char* what;
