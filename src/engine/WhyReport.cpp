@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "base/TextUtil.h"
 #include "engine/DataValidation.h"
+#include "engine/RoomBook.h"
 #include "engine/RoomIndex.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -30,6 +32,10 @@ constexpr const char* kTeacherBlocksText =
 constexpr const char* kSectionCellsText =
     "الشُعبة %s: تحتاج %d حصة، وحصصها المفتوحة %d.\r\nافتح حصصاً أخرى بإزالة بعض النجوم من جدول الشُعبة "
     "في نافذة جداول الحصص.";
+
+constexpr const char* kSeveralSectionsText =
+    "دروس تجمع عدة شعب، %d حصة (مثل %s): لا يضعها التوزيع ولا «أكمل الجدول» ولا الوضع باليد، فتبقى غير "
+    "موضوعة.\r\nاجعل لكل شعبة درسها في نافذة توزيع المعلمين على الشُعب.";
 
 struct TRuleText {
   TCellRefusal rule;
@@ -277,6 +283,26 @@ class TReportBuilder {
     fReport.lessons.push_back(std::move(why));
   }
 
+  // A lesson of several sections: no pass places one, whatever its cells say, so its cells are not
+  // asked; every such lesson is held back by one bottleneck.
+  void AddSeveralSections(const tHour& hour) {
+    if (!fSeveral) {
+      fSeveral = fKeys.size();
+      TBottleneck& b = Add({TCellRefusal::None, &fSeveral});
+      b.severalSections = true;
+      b.name = LessonSectionCodes(hour);
+      b.window = DataWindow::Assignment;
+    }
+    TBottleneck& b = fReport.bottlenecks[*fSeveral];
+    ++b.lessons;
+    b.need += hour.SessionLen();
+    b.text = Format(kSeveralSectionsText, b.need, b.name);
+    TLessonWhy why;
+    why.hour = &hour;
+    why.bottlenecks.push_back(static_cast<int>(*fSeveral));
+    fReport.lessons.push_back(std::move(why));
+  }
+
   // Orders the bottlenecks: the impossible counts by how far they are off, then the limits that
   // refuse cells otherwise open, then the marks, then the full timetables; within each by the
   // lessons they hold back.
@@ -284,7 +310,7 @@ class TReportBuilder {
     std::vector<size_t> order(fReport.bottlenecks.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     auto rank = [&](const TBottleneck& b) {
-      if (b.teacherLoad || b.sectionCells) return 0;
+      if (b.teacherLoad || b.sectionCells || b.severalSections) return 0;
       switch (b.rule) {
         case TCellRefusal::SectionClosed:
         case TCellRefusal::TeacherBusy:
@@ -378,6 +404,7 @@ class TReportBuilder {
   }
 
   std::vector<TKey> fKeys;  // beside fReport.bottlenecks, before the order
+  std::optional<size_t> fSeveral;  // the bottleneck of the lessons of several sections
   std::map<TKey, size_t> fFound;
   TWhyReport fReport;
 };
@@ -396,8 +423,11 @@ TWhyReport ExplainRemaining() {
   TReportBuilder builder;
   builder.AddCounts();
   for (const tHour* hour : SchoolData().Hours()) {
-    if (!hour->done() && hour->Section() != nullptr && hour->Element() != nullptr && hour->Subject() != nullptr) {
+    if (hour->done() || hour->Element() == nullptr || hour->Subject() == nullptr) continue;
+    if (hour->Section() != nullptr) {
       builder.AddLesson(*hour);
+    } else if (hour->Element()->MultiSections()) {
+      builder.AddSeveralSections(*hour);
     }
   }
   return builder.Finish();

@@ -4,7 +4,9 @@
 // to change and in which window. First come the counts that cannot work whatever the timetable: a
 // teacher whose load is above the periods he can teach under his daily maxima and busy marks, a
 // section with fewer open cells than lessons; then the rules that refuse the remaining lessons' cells,
-// by how many lessons they hold back. Toolkit-free; nothing is changed.
+// by how many lessons they hold back. A lesson of several sections is held back by the engine itself:
+// neither the run, nor the completion pass, nor hand placement places one. Toolkit-free; nothing is
+// changed.
 #include <string>
 #include <vector>
 
@@ -19,8 +21,10 @@ struct TBottleneck {
   TCellRefusal rule = TCellRefusal::None;  // None for the two counts below
   bool teacherLoad = false;                // the teacher's load is above his usable periods
   bool sectionCells = false;               // the section's lessons are more than its open cells
+  bool severalSections = false;            // lessons of several sections, which no pass places
   std::string name;                        // the teacher, section or subject
   int need = 0;                            // the counts: periods to place, and periods there is room for
+                                           // (severalSections: the periods of such lessons, and 0)
   int have = 0;
   int lessons = 0;  // remaining sessions it holds back
   int cells = 0;    // cells of their weeks it refuses

@@ -81,13 +81,16 @@ TFetBook FetReader::Read() {
   ReadActivities();
   ReadTimeConstraints();
   FitInTheirWeeks();
+  JudgeMinDays();
   MakeGrades();
   MakeRecords();
+  JudgeBlocks();
   MakeRooms();
   NoDailyLimitWhereFetHasNone();
   LeaveOutTeachersWithoutLessons();
   CountOthers();
   fOut.dropped = fReport.Kinds();
+  fOut.kept = fKept.Kinds();
   fOut.parallelPeriods = fLanes.ParallelPeriods();
   if (fOut.book.assignments.empty()) RefuseEmpty();
   fOut.book.lessonsWhereTheyFit = true;  // a fixed time that does not fit is counted, not fatal

@@ -44,6 +44,7 @@ TFetImportResult ApplyFetBook(TFetBook fet) {
   result.imported = true;
   result.takenPeriods = fet.TakenPeriods();
   result.dropped = std::move(fet.dropped);
+  result.kept = std::move(fet.kept);
   if (applied.lessonsLeftUnplaced > 0)
     result.dropped.push_back({"fixed times where the lesson does not fit (left unplaced)",
                               "أوقات ثابتة لا تتسع للحصة (بقيت غير موضوعة)",

@@ -1,9 +1,11 @@
 #pragma once
 // A school from a file of FET, the field's free timetable generator (plain XML): its days and
 // hours, subjects, teachers, students (as grades and sections, see FetStudents.h), activities (as
-// assignments, see FetLanes.h), teachers' and students' unavailable times, teachers' daily maximum and activities
-// with a fixed starting time (placed and locked where they fit). What has no counterpart here is
-// counted by kind in the result, so that nothing is dropped without the person being told.
+// assignments, see FetLanes.h), teachers' and students' unavailable times, teachers' daily maximum, activities
+// with a fixed starting time (placed and locked where they fit) and activities kept side by side on
+// a day (one block). What has no counterpart here is counted by kind in the result, so that nothing
+// is dropped without the person being told; rules that a rule or goal here already keeps are
+// listed as kept (FetDayRules.cpp).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +27,8 @@ struct TFetDropped {
 struct TFetBook {
   TSchoolBook book;
   std::vector<TFetDropped> dropped;
+  // FET's rules that a rule or goal here keeps without a record of their own, by kind.
+  std::vector<TFetDropped> kept;
   int activityPeriods = 0;  // the durations of the file's active activities, summed
   int parallelPeriods = 0;  // of those, taught side by side with another part of their class
   // What of the activities came in: the periods not among `dropped`.
@@ -43,6 +47,7 @@ struct TFetImportResult {
   bool imported = false;
   TImportProblem problem;  // when not imported
   std::vector<TFetDropped> dropped;
+  std::vector<TFetDropped> kept;
   int activityPeriods = 0;
   int parallelPeriods = 0;
   int takenPeriods = 0;

@@ -22,6 +22,7 @@ void TFetLanes::AddWhole(const TFetActivity& activity, const std::vector<int>& c
   const size_t lane = Lane(classes, activity.subject, activity.teachers);
   fLanes[lane].periods += activity.duration;
   fLanes[lane].fetPeriods += activity.duration;
+  fEntry[activity.id] = fLanes[lane].durations.size();
   fLanes[lane].durations.push_back(activity.duration);
   Take(lane, activity);
 }
@@ -108,14 +109,63 @@ void TFetLanes::Finish(const std::set<std::string>& taken) {
     for (int n = 1;; ++n) {
       const std::string name = n == 1 ? lane.fetSubject : fmt::format("{} ({})", lane.fetSubject, n);
       if (n > 1 && taken.count(name) != 0) continue;
-      const bool free = std::none_of(lane.classes.begin(), lane.classes.end(),
-                                     [&](int c) { return used.count({c, name}) != 0; });
+      const bool free = std::none_of(lane.classes.begin(), lane.classes.end(), [&](int c) {
+        return used.count({c, name}) != 0;
+      });
       if (!free) continue;
       for (int c : lane.classes) used.insert({c, name});
       lane.subject = name;
       break;
     }
   }
+}
+
+TFetJoin TFetLanes::Join(const std::vector<int>& activityIds, int longest) {
+  std::set<int> leads;
+  int lane = -1;
+  for (int id : activityIds) {
+    const int at = LaneOf(id);
+    if (at < 0 || fEntry.count(id) == 0 || (lane >= 0 && at != lane)) return TFetJoin::NotOneAssignment;
+    lane = at;
+    leads.insert(LessonOf(id));
+  }
+  // Parts of a class side by side have their lengths from their busiest part, not activity by activity.
+  if (lane < 0 || fLanes[static_cast<size_t>(lane)].fromParts) return TFetJoin::NotOneAssignment;
+  std::vector<int>& durations = fLanes[static_cast<size_t>(lane)].durations;
+  long length = 0;
+  for (int lead : leads) length += durations[fEntry.at(lead)];
+  if (length > longest) return TFetJoin::LongerThanDay;
+  // The lesson keeps the place of its earliest activity in the file.
+  const int first =
+      *std::min_element(leads.begin(), leads.end(), [&](int a, int b) { return fEntry.at(a) < fEntry.at(b); });
+  std::vector<int>& joined = fJoinedWith[first];
+  if (joined.empty()) joined.push_back(first);
+  for (int lead : leads) {
+    if (lead == first) continue;
+    durations[fEntry.at(first)] += durations[fEntry.at(lead)];
+    durations[fEntry.at(lead)] = 0;
+    std::vector<int> members = fJoinedWith.count(lead) != 0 ? fJoinedWith[lead] : std::vector<int>{lead};
+    fJoinedWith.erase(lead);
+    for (int member : members) fLeadOf[member] = first;
+    joined.insert(joined.end(), members.begin(), members.end());
+  }
+  return TFetJoin::Joined;
+}
+
+int TFetLanes::LessonOf(int activityId) const {
+  const auto found = fLeadOf.find(activityId);
+  return found == fLeadOf.end() ? activityId : found->second;
+}
+
+int TFetLanes::LessonLength(int activityId) const {
+  const int lead = LessonOf(activityId);
+  const auto entry = fEntry.find(lead);
+  const int lane = LaneOf(lead);
+  return entry == fEntry.end() || lane < 0 ? 0 : fLanes[static_cast<size_t>(lane)].durations[entry->second];
+}
+
+int TFetLanes::LessonCount(const TFetLane& lane) {
+  return static_cast<int>(std::count_if(lane.durations.begin(), lane.durations.end(), [](int d) { return d > 0; }));
 }
 
 int TFetLanes::LaneOf(int activityId) const {

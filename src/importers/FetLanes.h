@@ -20,6 +20,9 @@
 
 namespace vantorel {
 
+// Whether activities FET keeps side by side on a day became one lesson (TFetLanes::Join).
+enum class TFetJoin { Joined, NotOneAssignment, LongerThanDay };
+
 // One active activity of the file with what it is taken over by.
 struct TFetActivity {
   int id = 0;
@@ -34,7 +37,7 @@ struct TFetLane {
   std::string fetSubject;
   std::vector<std::string> teachers;  // sorted
   int periods = 0;
-  std::vector<int> durations;  // the lessons' lengths, adding up to periods
+  std::vector<int> durations;  // the lessons' lengths, adding up to periods (0: joined, see Join)
   std::vector<int> ids;        // FET's activities taken over by it
   std::string subject;         // the subject here: FET's, or a second one of it
   int fetPeriods = 0;          // the durations of those activities
@@ -56,6 +59,16 @@ class TFetLanes {
   int LaneOf(int activityId) const;
   // FET's periods taught side by side with other parts of their class (one lesson here).
   int ParallelPeriods() const { return fParallel; }
+  // Makes the activities one lesson (a block) of their summed length, when they are all lessons of
+  // one assignment of whole classes and the block is at most `longest` periods. Joins chain: joining
+  // a lesson already joined joins the whole of it.
+  TFetJoin Join(const std::vector<int>& activityIds, int longest);
+  // The lesson an activity is taught in: the Id of the lesson's first activity (its own when it is
+  // not joined), and that lesson's length (0 for an activity not among whole classes' lessons).
+  int LessonOf(int activityId) const;
+  int LessonLength(int activityId) const;
+  // How many lessons the assignment's activities make.
+  static int LessonCount(const TFetLane& lane);
 
  private:
   size_t Lane(const std::vector<int>& classes, const std::string& subject, const std::vector<std::string>& teachers);
@@ -75,6 +88,9 @@ class TFetLanes {
   std::map<std::tuple<std::vector<int>, std::string, std::vector<std::string>>, size_t> fIndex;
   std::map<std::pair<int, std::string>, std::vector<TFetActivity>> fParts;
   std::map<int, int> fLaneOf;
+  std::map<int, size_t> fEntry;                 // a whole classes' activity: its place in durations
+  std::map<int, int> fLeadOf;                   // a joined activity: its lesson's first activity
+  std::map<int, std::vector<int>> fJoinedWith;  // a joined lesson's first activity: all of them
   int fParallel = 0;
 };
 

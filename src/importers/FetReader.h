@@ -1,7 +1,7 @@
 #pragma once
 // The reading of one FET file (see FetImport.h), in steps: the week and lists, the activities
-// (FetBook.cpp), the records of the school book (FetRecords.cpp), FET's rules (FetRules.cpp) and its
-// rooms (FetRooms.cpp).
+// (FetBook.cpp), the records of the school book (FetRecords.cpp), FET's rules (FetRules.cpp, and
+// FetDayRules.cpp for how lessons lie over the days) and its rooms (FetRooms.cpp).
 #include <map>
 #include <pugixml.hpp>
 #include <set>
@@ -54,6 +54,16 @@ class FetReader {
   void Fixed(pugi::xml_node constraint);
   void Other(const std::string& kind, const std::string& english, const std::string& arabic);
 
+  // Rules on how an assignment's lessons lie over the days (FetDayRules.cpp)
+  // A rule a rule or goal of this school's keeps: counted by kind as kept, not as left out.
+  void Kept(const std::string& kind, const std::string& english, const std::string& arabic);
+  void Consecutive(pugi::xml_node constraint, const std::string& kind);
+  // Once the assignments are final (FitInTheirWeeks), the minimum days between activities.
+  void JudgeMinDays();
+  void MinDays(pugi::xml_node constraint, const std::string& kind);
+  // Once the subjects' lengths are chosen (MakeRecords), whether the blocks made are their lessons.
+  void JudgeBlocks();
+
   // Rooms (FetRooms.cpp)
   void MakeRooms();
   // The rooms each assignment's activities are preferred in, and how many of them have a rule.
@@ -77,6 +87,7 @@ class FetReader {
   pugi::xml_node fRoot;
   TFetBook fOut;
   TFetReport fReport;
+  TFetReport fKept;
   TProblemList fTwice;
   std::vector<std::string> fDays, fHours, fTeachers, fSubjectNames;
   size_t fFold = 1;  // FET days to one day here
@@ -91,9 +102,12 @@ class FetReader {
   std::set<std::pair<int, int>> fBreaks;
   std::map<std::string, int> fTeacherBusy;  // cells
   struct FixedTime {
-    int lane, day, period, length;
+    int lane, day, period, length, id;
   };
   std::vector<FixedTime> fFixed;
+  std::vector<pugi::xml_node> fMinDays;
+  // The first activity of each lesson joined into a block, with the kind of FET's rule.
+  std::vector<std::pair<int, std::string>> fBlocks;
   std::map<std::string, size_t> fRoomIndex;  // real rooms: their place in the book
   std::set<std::string> fVirtualRooms;
   int fRoomsInBuildings = 0;

@@ -77,7 +77,8 @@ void FetReader::MakeRecords() {
   for (const std::string& name : fSubjectNames) blocks[name];
   for (const TFetLane& lane : fLanes.Lanes()) {
     if (lane.dropped) continue;
-    for (int duration : lane.durations) ++blocks[lane.subject][duration];
+    for (int duration : lane.durations)
+      if (duration > 0) ++blocks[lane.subject][duration];
     if (lane.teachers.size() > 1) shared.insert(lane.subject);
   }
   for (const auto& [name, durations] : blocks) {
@@ -105,13 +106,29 @@ void FetReader::MakeRecords() {
   }
   for (const auto& [c, section] : fSectionOf)
     for (const auto& [day, period] : ClosedCellsOf(c)) book.closed.push_back({0, section, std::to_string(day), period});
-  // Parts of a class taught side by side are one lesson here, fixed once.
+  // Parts of a class taught side by side are one lesson here, fixed once; activities joined into a
+  // block are fixed where the earliest of them is.
+  std::map<int, std::pair<int, int>> startOf;  // by the lesson's first activity: day and period
+  for (const FixedTime& time : fFixed) {
+    const auto [found, added] = startOf.try_emplace(fLanes.LessonOf(time.id), time.day, time.period);
+    if (!added) found->second = std::min(found->second, {time.day, time.period});
+  }
   std::set<std::tuple<int, int, int>> fixed;
   for (const FixedTime& time : fFixed) {
     const TFetLane& lane = fLanes.Lanes()[static_cast<size_t>(time.lane)];
-    if (lane.dropped || !fixed.emplace(time.lane, time.day, time.period).second) continue;
-    book.lessons.push_back({0, fSectionOf.at(lane.classes.front()), lane.subject, std::to_string(time.day), time.period,
-                            true, time.length, {}});
+    const int lesson = fLanes.LessonOf(time.id);
+    if (lane.dropped || startOf.at(lesson) != std::make_pair(time.day, time.period) ||
+        !fixed.emplace(time.lane, time.day, time.period).second)
+      continue;
+    const int joined = fLanes.LessonLength(lesson);
+    book.lessons.push_back({0,
+                            fSectionOf.at(lane.classes.front()),
+                            lane.subject,
+                            std::to_string(time.day),
+                            time.period,
+                            true,
+                            joined > 0 ? joined : time.length,
+                            {}});
   }
 }
 
@@ -178,7 +195,8 @@ void FetReader::LeaveOutTeachersWithoutLessons() {
   for (const TBookAssignment& assignment : fOut.book.assignments) teaching.insert(assignment.teacher);
   const auto idle = [&teaching](const std::string& name) { return teaching.count(name) == 0; };
   std::vector<TBookTeacher>& teachers = fOut.book.teachers;
-  const auto first = std::find_if(teachers.begin(), teachers.end(), [&](const TBookTeacher& t) { return idle(t.name); });
+  const auto first =
+      std::find_if(teachers.begin(), teachers.end(), [&](const TBookTeacher& t) { return idle(t.name); });
   if (first == teachers.end()) return;
   const std::string example = first->name;
   const auto left =

@@ -1,7 +1,7 @@
 // FET's rules (time constraints) where this school has them: teachers' and students' unavailable
 // times and breaks as busy marks and closed periods, teachers' daily maxima, and the fixed starting
-// times of activities as locked lessons. Every other rule is counted by kind; rooms and their rules
-// are FetRooms.cpp's.
+// times of activities as locked lessons; how lessons lie over the days is FetDayRules.cpp's. Every
+// other rule is counted by kind; rooms and their rules are FetRooms.cpp's.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -54,6 +54,17 @@ void FetReader::ReadTimeConstraints() {
         MaxDaily(constraint, kind == "ConstraintTeacherMaxHoursDaily" ? Name(constraint, "Teacher_Name") : "");
     } else if (kind == "ConstraintActivityPreferredStartingTime" && WeightPercentage(constraint) >= 100.0) {
       Fixed(constraint);
+    } else if (kind == "ConstraintMinDaysBetweenActivities") {
+      fMinDays.push_back(constraint);  // judged when the lessons are known
+    } else if (kind == "ConstraintTwoActivitiesConsecutive" || kind == "ConstraintTwoActivitiesGrouped" ||
+               kind == "ConstraintThreeActivitiesGrouped") {
+      Consecutive(constraint, kind);
+    } else if (kind == "ConstraintStudentsEarlyMaxBeginningsAtSecondHour" ||
+               kind == "ConstraintStudentsSetEarlyMaxBeginningsAtSecondHour") {
+      // The compaction pass weighs every period pupils wait before their first lesson as a gap, for
+      // every section: a goal here rather than FET's limit, shown as the late starts of the quality.
+      Kept(kind, "a goal: the compaction pass brings the late starts down",
+           "هدف هنا لا قيد: تقليص الجدول يقلل الحصص الفارغة قبل أول درس");
     } else {
       Other(kind, "", "");
     }
@@ -132,7 +143,7 @@ void FetReader::Fixed(pugi::xml_node constraint) {
     fReport.Add("fixed times of no known day or hour", "أوقات ثابتة بيوم أو ساعة غير معروفين");
     return;
   }
-  fFixed.push_back({lane, day, hour, fDurations.at(static_cast<int>(*id))});
+  fFixed.push_back({lane, day, hour, fDurations.at(static_cast<int>(*id)), static_cast<int>(*id)});
 }
 
 void FetReader::CountOthers() {

@@ -123,6 +123,34 @@ TEST_F(WhyReportTest, CountsWhatATeachersBlocksCannotFitIntoHerFreeCellsSideBySi
   EXPECT_EQ(std::make_pair(first.need, first.have), std::make_pair(6, 4));
 }
 
+// A lesson of several sections stays out whatever its cells: no pass places one. The report names
+// that as what holds it back (it used to leave such lessons out of the report altogether).
+TEST_F(WhyReportTest, NamesTheLessonsOfSeveralSectionsThatNoPassPlaces) {
+  SchoolBuilder b;
+  b.Days(2, 3).Grade("g1", 2).Subject("math").Subject("art").Teacher("zaid").Teacher("amal");
+  b.Assign("zaid", "math", b.Section("g1", 1), 2);
+  tElement* together = b.Assign("amal", "art", b.Section("g1", 1), 1);
+  together->addUpSection(b.Section("g1", 2));
+  together->SetPeriodCount(2);  // the sessions are made anew, without a section
+  TestSchool().RunAll();
+  CompleteTimetable();
+  ASSERT_EQ(TestSchool().RemainPeriodCount(), 2);
+
+  const TWhyReport report = ExplainRemaining();
+  ASSERT_EQ(report.lessons.size(), 2u);
+  ASSERT_EQ(report.bottlenecks.size(), 1u);
+  const TBottleneck& b0 = report.bottlenecks[0];
+  EXPECT_TRUE(b0.severalSections);
+  EXPECT_EQ(b0.name, "g11+g12");
+  EXPECT_EQ(std::make_pair(b0.lessons, b0.need), std::make_pair(2, 2));
+  EXPECT_NE(b0.text.find("دروس تجمع عدة شعب، 2 حصة (مثل g11+g12)"), std::string::npos) << b0.text;
+  for (const TLessonWhy& why : report.lessons) {
+    EXPECT_EQ(why.hour->Element(), together);
+    EXPECT_EQ(why.bottlenecks, std::vector<int>{0});
+    EXPECT_TRUE(why.refusals.empty());
+  }
+}
+
 TEST_F(WhyReportTest, AFullTimetableHasNothingToExplain) {
   TSchoolShape shape;
   shape.sections = 4;

@@ -585,3 +585,171 @@ TEST_F(FetImport, TakesRoomsWhereTheyAreHomeRoomsOrRoomsOfSubjects) {
 
 }  // namespace
 }  // namespace vantorel
+
+namespace vantorel {
+namespace {
+
+// How lessons lie over the days: activities FET keeps side by side become one block where their
+// subject's lessons are of that length; the minimum days between one assignment's activities and the
+// students' early start are kept by the daily share and the compaction's late starts. What is kept
+// is reported as kept, the rest counted by kind.
+TEST_F(FetImport, TakesOverHowLessonsLieOverTheDays) {
+  const auto rule = [](const char* kind, std::initializer_list<int> ids, const std::string& more = "",
+                       const char* weight = "100") {
+    std::string xml = std::string("<") + kind + "><Weight_Percentage>" + weight + "</Weight_Percentage>";
+    const bool two =
+        std::string(kind).find("Two") != std::string::npos || std::string(kind).find("Three") != std::string::npos;
+    const char* const names[] = {"First_Activity_Id", "Second_Activity_Id", "Third_Activity_Id"};
+    size_t n = 0;
+    for (int id : ids) {
+      const std::string tag = two ? names[n++] : "Activity_Id";
+      xml += "<" + tag + ">" + std::to_string(id) + "</" + tag + ">";
+    }
+    return xml + more + "<Active>true</Active></" + kind + ">";
+  };
+  const auto minDays = [&](std::initializer_list<int> ids, int days, const char* weight = "100") {
+    return rule(
+        "ConstraintMinDaysBetweenActivities", ids,
+        "<Consecutive_If_Same_Day>true</Consecutive_If_Same_Day><MinDays>" + std::to_string(days) + "</MinDays>",
+        weight);
+  };
+  const auto fixed = [](int id, int day, int hour) {
+    return "<ConstraintActivityPreferredStartingTime><Weight_Percentage>100</Weight_Percentage><Activity_Id>" +
+           std::to_string(id) + "</Activity_Id><Preferred_Day>Day " + std::to_string(day) +
+           "</Preferred_Day><Preferred_Hour>" + std::to_string(hour) +
+           "</Preferred_Hour><Active>true</Active></ConstraintActivityPreferredStartingTime>";
+  };
+  const auto split = [](int first, int count, const char* subject, int duration = 1) {
+    std::string xml;
+    for (int id = first; id < first + count; ++id)
+      xml += Activity(id, Teacher("t1"), subject, "9", duration, first, count);
+    return xml;
+  };
+  const std::string kKeptMinDays =
+      "ConstraintMinDaysBetweenActivities (one a day while the days allow: the subject's daily share)";
+  const std::string kBlock = " (one lesson of the summed length, a block of its subject)";
+  struct Case {
+    const char* what;
+    std::string activities, rules;
+    int s1Length;                     // the session length of subject s1 here
+    std::vector<std::string> kept;    // the kinds reported as kept
+    std::string dropped;              // a kind counted as not taken over; empty for none of these rules
+    std::vector<std::string> locked;  // "day:period:length"
+  };
+  const Case cases[] = {
+      {"min days of one split activity: one a day",
+       split(1, 3, "s1"),
+       minDays({1, 2, 3}, 1),
+       1,
+       {kKeptMinDays},
+       "",
+       {}},
+      {"min days, a preference",
+       split(1, 3, "s1"),
+       minDays({1, 2, 3}, 1, "95"),
+       1,
+       {},
+       "ConstraintMinDaysBetweenActivities (under 100 %, a preference)",
+       {}},
+      {"min days over two subjects",
+       split(1, 3, "s1") + split(4, 2, "s2"),
+       minDays({1, 4}, 1),
+       1,
+       {},
+       "ConstraintMinDaysBetweenActivities (over several assignments here (subjects, classes or teachers))",
+       {}},
+      {"min days two days apart",
+       split(1, 3, "s1"),
+       minDays({1, 2, 3}, 2),
+       1,
+       {},
+       "ConstraintMinDaysBetweenActivities (2 days or more apart: the daily share keeps one a day, not the days "
+       "between)",
+       {}},
+      {"min days over more lessons than days",
+       split(1, 6, "s1"),
+       minDays({1, 2, 3, 4, 5, 6}, 1),
+       1,
+       {},
+       "ConstraintMinDaysBetweenActivities (of an assignment with more lessons than days)",
+       {}},
+      {"consecutive and grouped pairs: blocks of two, fixed where the first stands",
+       split(1, 4, "s1"),
+       rule("ConstraintTwoActivitiesConsecutive", {1, 2}) + rule("ConstraintTwoActivitiesGrouped", {4, 3}) +
+           fixed(2, 1, 4) + fixed(1, 1, 3),
+       2,
+       {"ConstraintTwoActivitiesConsecutive" + kBlock, "ConstraintTwoActivitiesGrouped" + kBlock},
+       "",
+       {"1:3:2"}},
+      {"a chain of two pairs: one block of three, and one a day kept over the blocks",
+       split(1, 6, "s1"),
+       rule("ConstraintTwoActivitiesConsecutive", {1, 2}) + rule("ConstraintTwoActivitiesConsecutive", {2, 3}) +
+           rule("ConstraintThreeActivitiesGrouped", {4, 5, 6}) + minDays({1, 2, 3, 4, 5, 6}, 1),
+       3,
+       {kKeptMinDays, "ConstraintTwoActivitiesConsecutive" + kBlock, "ConstraintThreeActivitiesGrouped" + kBlock},
+       "",
+       {}},
+      {"a pair whose subject's lessons are single periods",
+       split(1, 5, "s1"),
+       rule("ConstraintTwoActivitiesConsecutive", {1, 2}),
+       1,
+       {},
+       "ConstraintTwoActivitiesConsecutive (not a block here: its subject's lessons are of another length)",
+       {}},
+      {"a pair of two subjects",
+       split(1, 2, "s1") + split(3, 2, "s2"),
+       rule("ConstraintTwoActivitiesGrouped", {1, 3}),
+       1,
+       {},
+       "ConstraintTwoActivitiesGrouped (of activities of several subjects, classes or teachers, or of parts of a "
+       "class)",
+       {}},
+      {"three longer than the day",
+       split(1, 3, "s1", 3),
+       rule("ConstraintThreeActivitiesGrouped", {1, 2, 3}),
+       3,
+       {},
+       "ConstraintThreeActivitiesGrouped (together longer than the day)",
+       {}},
+      {"students' early start: the compaction's late starts",
+       split(1, 2, "s1"),
+       "<ConstraintStudentsEarlyMaxBeginningsAtSecondHour><Weight_Percentage>100</Weight_Percentage>"
+       "<Max_Beginnings_At_Second_Hour>1</Max_Beginnings_At_Second_Hour><Active>true</Active>"
+       "</ConstraintStudentsEarlyMaxBeginningsAtSecondHour>",
+       1,
+       {"ConstraintStudentsEarlyMaxBeginningsAtSecondHour (a goal: the compaction pass brings the late starts down)"},
+       "",
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TFetImportResult result = ImportFetText(
+        SmallFet(Year("9", ""), c.activities, "<Time_Constraints_List>" + c.rules + "</Time_Constraints_List>"));
+    ASSERT_TRUE(result.imported) << result.problem.english;
+    std::vector<std::string> kept;
+    for (const TFetDropped& kind : result.kept) kept.push_back(kind.english);
+    EXPECT_EQ(kept, c.kept);
+    // Of FET's rules, only the one expected is counted, once.
+    std::vector<std::string> rules;
+    for (const TFetDropped& kind : result.dropped) {
+      if (kind.english.rfind("Constraint", 0) != 0) continue;
+      rules.push_back(kind.english);
+      EXPECT_EQ(kind.count, 1) << kind.english;
+    }
+    EXPECT_EQ(rules, c.dropped.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.dropped});
+    const tSubject* s1 = Named(School().subjects(), "s1", [](auto* s) { return s->name(); });
+    ASSERT_NE(s1, nullptr);
+    EXPECT_EQ(s1->SessionLen(), c.s1Length);
+    // Every period came in, and the assignment's lessons are its blocks.
+    EXPECT_EQ(result.takenPeriods, result.activityPeriods);
+    std::vector<std::string> locked;
+    for (const tHour* hour : School().Hours())
+      if (hour->done())
+        locked.push_back(std::to_string(hour->Day()) + ":" + std::to_string(hour->Lesson()) + ":" +
+                         std::to_string(hour->SessionLen()));
+    EXPECT_EQ(locked, c.locked);
+  }
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -116,10 +116,16 @@ TEST_F(SheetCommands, ImportFetSaysWhatItLeftOut) {
                  "</Students_List><Activities_List><Activity><Teacher>t</Teacher><Subject>s</Subject><Students>y"
                  "</Students><Duration>1</Duration><Id>1</Id><Active>true</Active></Activity></Activities_List>"
                  "<Buildings_List><Building><Name>b</Name></Building></Buildings_List>"
-                 "<Rooms_List><Room><Name>r</Name></Room></Rooms_List></fet>");
+                 "<Rooms_List><Room><Name>r</Name></Room></Rooms_List><Time_Constraints_List>"
+                 "<ConstraintStudentsEarlyMaxBeginningsAtSecondHour><Weight_Percentage>100</Weight_Percentage>"
+                 "</ConstraintStudentsEarlyMaxBeginningsAtSecondHour></Time_Constraints_List></fet>");
   const Outcome outcome = Run(RunImportFet, {Path("school.fet"), "-o", Path("school.vtr")});
   EXPECT_EQ(outcome.exit, kExitDone);
-  EXPECT_EQ(outcome.err, "vantorel-cli: not imported: 1 x buildings\n");
+  // What was left out, then the rules a goal here keeps.
+  EXPECT_EQ(outcome.err,
+            "vantorel-cli: not imported: 1 x buildings\n"
+            "vantorel-cli: kept: 1 x ConstraintStudentsEarlyMaxBeginningsAtSecondHour (a goal: the compaction pass "
+            "brings the late starts down)\n");
   ASSERT_EQ(School().LoadFromFile(Path("school.vtr")), TLoadResult::Loaded);
   EXPECT_EQ(School().TotalPeriodCount(), 1);
   EXPECT_EQ(School().RoomsCount(), 1);

@@ -7,6 +7,7 @@
 
 #include "app/cli/Commands.h"
 #include "engine/Completion.h"
+#include "engine/RoomBook.h"
 #include "engine/RoomPlacement.h"
 #include "engine/WhyReport.h"
 #include "model/Element.h"
@@ -38,6 +39,7 @@ const char* RuleCode(TCellRefusal rule) {
 const char* BottleneckCode(const TBottleneck& b) {
   if (b.teacherLoad) return "teacher_load";
   if (b.sectionCells) return "section_cells";
+  if (b.severalSections) return "several_sections";
   return RuleCode(b.rule);
 }
 
@@ -45,12 +47,13 @@ const char* WindowCode(DataWindow window) {
   switch (window) {
     case DataWindow::Conditions: return "conditions";
     case DataWindow::Subjects: return "subjects";
+    case DataWindow::Assignment: return "assignment";
     default: return "schedules";
   }
 }
 
 std::string LessonName(const tHour& hour) {
-  return hour.Section()->code() + ", " + hour.Subject()->name() + ", " + hour.TeacherName();
+  return LessonSectionCodes(hour) + ", " + hour.Subject()->name() + ", " + hour.TeacherName();
 }
 
 nlohmann::ordered_json WhyJson(const TWhyReport& report) {
@@ -72,7 +75,7 @@ nlohmann::ordered_json WhyJson(const TWhyReport& report) {
     nlohmann::ordered_json refusals = nlohmann::ordered_json::array();
     for (const auto& [rule, cells] : why.refusals) refusals.push_back({{"rule", RuleCode(rule)}, {"cells", cells}});
     lessons.push_back({{"session", why.hour->ndx() + 1},
-                       {"section", why.hour->Section()->code()},
+                       {"section", LessonSectionCodes(*why.hour)},
                        {"subject", why.hour->Subject()->name()},
                        {"teacher", why.hour->TeacherName()},
                        {"periods", why.hour->SessionLen()},

@@ -86,6 +86,8 @@ int RunImportFet(const CliArgs& args) {
     if (!dropped.example.empty()) std::fprintf(stderr, ", e.g. %s", dropped.example.c_str());
     std::fprintf(stderr, "\n");
   }
+  for (const TFetDropped& kept : result.kept)
+    std::fprintf(stderr, "vantorel-cli: kept: %d x %s\n", kept.count, kept.english.c_str());
   return WriteOutputIfAsked(args);
 }
 

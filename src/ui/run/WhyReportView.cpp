@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "base/PersonPort.h"
+#include "engine/RoomBook.h"
 #include "model/Hour.h"
 #include "model/Section.h"
 #include "model/Subject.h"
@@ -62,7 +63,7 @@ void WhyReportView::Refresh() {
     items.push_back(item);
   }
   for (const TLessonWhy& why : report.lessons) {
-    const QString lesson = QString::fromStdString(why.hour->Section()->code() + " - " + why.hour->Subject()->name() +
+    const QString lesson = QString::fromStdString(LessonSectionCodes(*why.hour) + " - " + why.hour->Subject()->name() +
                                                   " - " + why.hour->TeacherName());
     for (const int index : why.bottlenecks) {
       auto* child = new QTreeWidgetItem(items[static_cast<size_t>(index)]);
