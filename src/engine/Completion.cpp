@@ -243,8 +243,13 @@ TCompletionResult CompleteTimetable(const TCompletionOptions& options) {
     result.cutShort = result.cutShort || result.tests >= passBudget;
     touched.insert(touched.end(), chains.Touched().begin(), chains.Touched().end());
   }
-  if (const std::vector<tHour*> left = Remaining(); !left.empty()) {
-    const int allowance = options.passDailyShare ? kMaxPeriods : 0;
+  // What the walk past the daily share leaves, a walk within it tries again: its narrower moves reach
+  // timetables the wider walk can miss on a full school (every cell of every section taken). The
+  // walk keeps the best timetable it meets, so the second can only place more.
+  for (const int allowance : {kMaxPeriods, 0}) {
+    if (allowance > 0 && !options.passDailyShare) continue;
+    const std::vector<tHour*> left = Remaining();
+    if (left.empty()) break;
     TCompletionMoves moves(allowance);
     moves.AddTests(result.tests);
     const std::vector<tHour*> walked =
