@@ -3,8 +3,10 @@
 # through the run, the improvement pass, the compaction pass (of the run's timetable) and the
 # completion pass, and one table row is printed per school with the CPU (user) time of each step and
 # the figures a school judges its timetable by, after the run and after the compaction. A last row
-# sums the figures. The examples are read where the package installs them; none is copied into the
-# repository.
+# sums the figures; a second table lists the schools where late starts remain after the compaction,
+# each with the late starts the data keep (no teacher of the section can teach then; all of the
+# section's lessons locked). The examples are read where the package installs them; none is copied
+# into the repository.
 #
 #   bench/real-schools.sh [CLI] [EXAMPLES_DIR] > table.md
 #
@@ -41,6 +43,7 @@ echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort | grep -e "$filter" | {
   sums=(0 0 0 0 0 0 0 0 0 0 0)  # the five figures after the run, after compaction, the lower bound
   schools=0
+  late=""  # the second table's rows
   while read -r fet; do
     name=${fet#"$examples"/}
     name=${name%.fet}
@@ -82,10 +85,19 @@ find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort |
       sums[$((i + 5))]=$((sums[i + 5] + compacted[i]))
     done
     [[ ${compacted[5]} =~ ^[0-9]+$ ]] && sums[10]=$((sums[10] + compacted[5]))
+    if [[ ${compacted[0]} =~ ^[0-9]+$ ]] && [ "${compacted[0]}" -gt 0 ]; then
+      late="$late$(jq -r --arg name "$name" \
+        '"| \($name) | \(.late_starts) | \(.late_starts_no_teacher) | \(.late_starts_locked) | \(.late_starts - .late_starts_no_teacher - .late_starts_locked) |"' \
+        "$work/quality")"$'\n'
+    fi
     schools=$((schools + 1))
     echo "| $name | $sections | $teachers | $periods | $placed | $run s | $improve s | $compact s | $complete$cells (${compacted[5]}) |"
   done
   cells=""
   for i in 0 1 2 3 4; do cells="$cells | ${sums[$i]} → ${sums[$((i + 5))]}"; done
   echo "| sum over $schools schools | | | | | | | | $cells (${sums[10]}) |"
+  echo
+  echo "| school | late starts after compaction | no teacher of the section can teach | all lessons locked | other |"
+  echo "|---|---|---|---|---|"
+  printf '%s' "$late"
 }

@@ -39,6 +39,8 @@ int LessonsOnDay(const tTimeTable& grid, int day, int dayLen) {
 }  // namespace
 
 bool AimAtSectionDay(const tSection& section, int day, TDraws& draws, TProposal& proposal) {
+  // Nobody waits in the free periods of a section without pupils: nothing there to close.
+  if (section.WithoutPupils()) return false;
   const TLessonSpan span = LessonSpanOnDay(section, day, section.DayLen());
   TPeriods holes;
   for (int p = 1; p < span.last; ++p) {

@@ -30,7 +30,8 @@ struct TProposal {
 };
 
 // The section's last (or first) lesson of the day goes into an open period without a lesson before
-// its last one: a gap, or a period before its first lesson. False when the day has none.
+// its last one: a gap, or a period before its first lesson. False when the day has none, and for a
+// section without pupils.
 bool AimAtSectionDay(const tSection& section, int day, TDraws& draws, TProposal& proposal);
 // The teacher's first or last lesson of the day goes into one of the day's gaps. False when it has none.
 bool AimAtTeacherGap(const tTeacher& teacher, int day, TDraws& draws, TProposal& proposal);

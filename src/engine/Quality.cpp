@@ -98,10 +98,12 @@ int TeacherGapsOnDay(const tTimeTable& grid, int day) {
 }
 
 int SectionGapsOnDay(const tSection& section, int day) {
+  if (section.WithoutPupils()) return 0;
   return GapsOnDay(section, day, [&](int p) { return section.GetStateTbl(day, p) != tStateValue::SectionClosed; });
 }
 
 int LateStartsOnDay(const tSection& section, int day) {
+  if (section.WithoutPupils()) return 0;
   const int first = LessonSpanOnDay(section, day, section.DayLen()).first;
   int late = 0;
   for (int p = 1; p < first; ++p) {
@@ -172,8 +174,9 @@ TQuality MeasureQuality() {
   for (const tSection* section : SchoolData().Sections()) {
     const std::vector<const tElement*>& elements = elementsOf[static_cast<size_t>(section->ndx())];
     const bool allLocked = AllPlacedLocked(elements);
+    q.sectionsWithoutPupils += section->WithoutPupils() ? 1 : 0;
     for (int d = 1; d <= dayCount; ++d) {
-      CountKeptLateStarts(*section, d, elements, allLocked, q);
+      if (!section->WithoutPupils()) CountKeptLateStarts(*section, d, elements, allLocked, q);
       q.sectionGaps += SectionGapsOnDay(*section, d);
       q.lateStarts += LateStartsOnDay(*section, d);
       q.repeats += RepeatsOnDay(*section, d);
@@ -199,6 +202,10 @@ std::string QualityText(const TQuality& q) {
   if (!kept.empty()) text += " (منها " + kept.front() + (kept.size() > 1 ? "، و" + kept.back() : "") + ")";
   text += "\n";
   text += "فراغات الشُعب: " + std::to_string(q.sectionGaps) + "\n";
+  if (q.sectionsWithoutPupils > 0) {
+    text += "(لا يشمل الرقمان السابقان الشعب بلا طلاب، لاجتماعات المعلمين ومناوباتهم: " +
+            std::to_string(q.sectionsWithoutPupils) + ")\n";
+  }
   text += "فراغات المعلمين: " + std::to_string(q.teacherGaps);
   if (q.worstTeacherGaps > 0) text += " (أكثرهم " + q.worstTeacher + ": " + std::to_string(q.worstTeacherGaps) + ")";
   text += "\nتكرار المادة في اليوم نفسه: " + std::to_string(q.repeats) +

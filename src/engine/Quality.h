@@ -23,11 +23,11 @@ TLessonSpan LessonSpanOnDay(const tTimeTable& grid, int day, int dayLen);
 // busy marks included: the teacher is at school and not teaching).
 int TeacherGapsOnDay(const tTimeTable& grid, int day);
 // Open periods without a lesson between the section's first and last lesson of the day; a closed
-// period is the school's choice, not a gap.
+// period is the school's choice, not a gap. A section without pupils has none: nobody waits there.
 int SectionGapsOnDay(const tSection& section, int day);
 // Open periods of the section's day (not closed, within its grade's day) before its first lesson; 0
 // on a day without a lesson. Pupils judge a day by when they must arrive: a late start is as bad
-// as a gap.
+// as a gap. A section without pupils has none.
 int LateStartsOnDay(const tSection& section, int day);
 // Whether the grid holds a lesson on the day.
 bool HasLessonOnDay(const tTimeTable& grid, int day);
@@ -38,6 +38,9 @@ struct TQuality {
   int teacherGaps = 0;
   int worstTeacherGaps = 0;
   std::string worstTeacher;  // the first teacher with the most gaps; empty when no teacher has one
+  // Sections without pupils (teachers' meetings, duties): their late starts and gaps are not
+  // counted; their lessons still count in the teachers' figures.
+  int sectionsWithoutPupils = 0;
   int sectionGaps = 0;
   int lateStarts = 0;
   // Of the late starts, those at periods where no teacher of the section can teach (every

@@ -223,6 +223,10 @@ void TBookBuilder::BuildGrades() {
   // The sections of every grade in one walk, once all grades have theirs.
   std::map<const TGrade*, std::vector<tSection*>> sectionsOf;
   for (tSection* section : School().Sections()) sectionsOf[section->Grade()].push_back(section);
+  for (const TBookGrade& in : fBook.grades) {
+    if (!in.withoutPupils) continue;
+    for (tSection* section : sectionsOf[fGrades[Key(in.name)]]) section->SetWithoutPupils(*in.withoutPupils);
+  }
   for (const TBookGrade* in : withCodes) {
     const std::vector<tSection*>& sections = sectionsOf[fGrades[Key(in->name)]];
     if (in->sectionCodes->size() != sections.size()) {

@@ -38,6 +38,9 @@ struct TBookGrade {
   std::optional<int> sections, totalHours, dayLen;
   std::optional<std::string> timing;
   std::optional<std::vector<std::string>> sectionCodes;  // the sections' own codes, in order
+  // Every section of the grade holds only teachers' meetings or duties (FET's activities without
+  // students); unset: the sections keep their mark.
+  std::optional<bool> withoutPupils;
 };
 
 struct TBookGradeSubject {

@@ -83,7 +83,7 @@ TSchoolBook SchoolBookOfDataSet() {
   }
   for (const TGrade* g : school.Grades()) {
     book.grades.push_back({0, g->name(), g->code(), g->MySectionCount(), g->TotalHours(), g->GradeDayLen(),
-                           g->Timing()->TimingName(), std::nullopt});
+                           g->Timing()->TimingName(), std::nullopt, std::nullopt});
     if (school.SchoolRec().SectionCode() != scCustom) continue;
     std::vector<std::string> codes;
     for (const tSection* section : school.Sections())

@@ -236,7 +236,7 @@ TSheetTables SchoolBookTemplate() {
   book.school = {"مدرسة المثال", "المدينة", "", "الأحد", 5, 7, 1, 0, 0, std::vector<int>{4}, 0};
   book.timings.push_back({0, "الدوام الصباحي", 7 * 60 + 15, 45, 0, std::vector<int>{20}});
   book.subjects.push_back({0, "الرياضيات", 1, 0, 0, false, false, std::nullopt});
-  book.grades.push_back({0, "الصف السابع", "7/", 2, 30, 7, std::string("الدوام الصباحي"), std::nullopt});
+  book.grades.push_back({0, "الصف السابع", "7/", 2, 30, 7, std::string("الدوام الصباحي"), std::nullopt, std::nullopt});
   book.gradeSubjects.push_back({0, "الصف السابع", "الرياضيات", 5});
   book.teachers.push_back({0, "أحمد الخطيب", 10, 1, 1, {"الرياضيات"}, std::vector<int>{6}, std::nullopt});
   book.assignments.push_back({0, "أحمد الخطيب", "الرياضيات", "7/1"});
@@ -311,7 +311,8 @@ TSchoolBook ReadSchoolBook(const TSheetTables& tables, TProblemList& problems) {
                       timing.empty() ? std::nullopt : std::optional<std::string>(timing),
                       row.Text(kSectionCodes).empty()
                           ? std::nullopt
-                          : std::optional<std::vector<std::string>>(row.NameList(kSectionCodes))};
+                          : std::optional<std::vector<std::string>>(row.NameList(kSectionCodes)),
+                      std::nullopt};
   });
   sheet(kGradeSubjectSheet, book.gradeSubjects, [&](TRowReader& row) {
     return TBookGradeSubject{row.Number(), row.Required(kGrade), row.Required(kSubject),

@@ -21,6 +21,8 @@ enum class tDataType : uint8_t {
   dtTiming = 26,
   // Data beyond the original design, in files of the rooms version only.
   dtRoom = 28,
+  // The list of sections without pupils, one record, in files of the version after rooms only.
+  dtSectionsWithoutPupils = 29,
 };
 
 // Written once after the file header; carries no record.

@@ -28,6 +28,12 @@ void tSection::SetHomeRoom(tRoom* value) {
   SetModified(true);
 }
 
+void tSection::SetWithoutPupils(bool value) {
+  if (value == fWithoutPupils) return;
+  fWithoutPupils = value;
+  SetModified(true);
+}
+
 void tSection::SetGrade(TGrade* value) {
   fGrade = value;
   if (value != nullptr) fTotalHours = value->TotalHours();

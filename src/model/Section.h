@@ -61,6 +61,11 @@ class tSection : public tTimeTable {
   tRoom* HomeRoom() const { return fHomeRoom; }
   void SetHomeRoom(tRoom* value);
 
+  // A section that holds only teachers' meetings or duties: no pupils wait in its free periods, so
+  // the figures of pupils' days leave it out. Stored apart from the section's own record.
+  bool WithoutPupils() const { return fWithoutPupils; }
+  void SetWithoutPupils(bool value);
+
   // Total length of the unplaced sessions of every element that includes this section.
   int RemainPeriodCount() const;
   // One line per element of the section with periods still to place.
@@ -79,6 +84,7 @@ class tSection : public tTimeTable {
   int32_t fTotalHours = 0;
   std::array<uint8_t, kFreqSize> x_xCurFreq{};
   tRoom* fHomeRoom = nullptr;
+  bool fWithoutPupils = false;
 };
 
 }  // namespace vantorel

@@ -22,6 +22,7 @@
 #include "model/Subject.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
+#include "model/io/SectionsWithoutPupilsIO.h"
 #include "storage/DataFileRecords.h"
 #include "storage/SchoolCopies.h"
 #include "storage/SchoolReplacing.h"
@@ -53,6 +54,8 @@ constexpr const char* kWorkingFileAtRiskText =
     "هل تريد حفظها فوق ملف العمل؟";
 // The older program generation knows no rooms.
 constexpr const char* kRoomsLeftOutText = "لم تُحفظ القاعات في هذا الملف، فالإصدار الأقدم من البرنامج لا يعرفها.";
+constexpr const char* kWithoutPupilsLeftOutText =
+    "لم تُحفظ علامة «بلا طلاب» للشعب في هذا الملف، فالإصدار الأقدم من البرنامج لا يعرفها.";
 constexpr const char* kVtrFilter = "Vantorel Data(*.Vtr)|*.Vtr";
 constexpr int kSaveBeeps = 4;
 
@@ -257,7 +260,7 @@ bool TDataFile::SaveCopy(const TFileDialogSpec& dialog, const TFileChooser& choo
     saved = SaveToFile(*chosen);
   }
   std::string text = saved ? kSavedText : kCopyFailedText;
-  if (saved && DataVersion < kRoomsVersion) {
+  if (saved && DataVersion < kNewestDataVersion) {
     const std::string leftOut = LeftOutOfVersion(DataVersion);
     if (!leftOut.empty()) text += "\r\n" + leftOut;
   }
@@ -266,7 +269,11 @@ bool TDataFile::SaveCopy(const TFileDialogSpec& dialog, const TFileChooser& choo
 }
 
 std::string TDataFile::LeftOutOfVersion(int32_t version) const {
-  return version <= kRoomsAfter && HasRooms() ? kRoomsLeftOutText : "";
+  std::string text = version <= kRoomsAfter && HasRooms() ? kRoomsLeftOutText : "";
+  if (version <= kWithoutPupilsAfter && HasSectionsWithoutPupils(*this)) {
+    text += (text.empty() ? "" : "\r\n") + std::string(kWithoutPupilsLeftOutText);
+  }
+  return text;
 }
 
 bool TDataFile::SaveFileAs(const TFileChooser& chooseFile) { return SaveCopy(SaveAsDialog(), chooseFile); }

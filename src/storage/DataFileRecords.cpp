@@ -15,6 +15,7 @@
 #include "model/Subject.h"
 #include "model/Teacher.h"
 #include "model/Timing.h"
+#include "model/io/SectionsWithoutPupilsIO.h"
 
 namespace vantorel {
 namespace {
@@ -47,7 +48,9 @@ tSerialNo* CreateRecordOfType(TDataList& data, uint8_t type) {
 }  // namespace
 
 int32_t WrittenVersion(const TDataList& data) {
-  return DataVersion == kCurrentDataVersion && data.HasRooms() ? kRoomsVersion : DataVersion;
+  if (DataVersion != kCurrentDataVersion) return DataVersion;
+  if (HasSectionsWithoutPupils(data)) return kWithoutPupilsVersion;
+  return data.HasRooms() ? kRoomsVersion : DataVersion;
 }
 
 std::string WriteDataFileBytes(const TDataList& data, TFileheader header) {
@@ -64,6 +67,7 @@ std::string WriteDataFileBytes(const TDataList& data, TFileheader header) {
   WriteAll(data.Grades(), out);
   WriteAll(data.GradeSubjects(), out);
   WriteAll(data.Sections(), out);
+  if (WrittenAbove(kWithoutPupilsAfter)) WriteSectionsWithoutPupils(out, data);
   WriteAll(data.Teachers(), out);
   if (WrittenAbove(kRoomsAfter)) WriteAll(data.Rooms(), out);
   WriteAll(data.Specials(), out);
@@ -84,6 +88,10 @@ void ReadDataFileRecords(TDataList& data, TByteReader& in) {
       throw TFileFormatError("The data file holds the school record after other records.");
     }
     schoolRecordAllowed = false;
+    if (type == static_cast<uint8_t>(tDataType::dtSectionsWithoutPupils) && ReadAbove(kWithoutPupilsAfter)) {
+      ReadSectionsWithoutPupils(in, data);
+      continue;
+    }
     tSerialNo* record = CreateRecordOfType(data, type);
     if (record == nullptr) {
       throw TFileFormatError("The data file is damaged: at byte " + std::to_string(in.Position() - 1) + " it holds " +

@@ -13,8 +13,9 @@ class TDataList;
 // The whole file in the layout of DataVersion: the held header with signature and version set, the
 // marker byte, every record, the end byte. Reads the data set only: the savers free grade subjects
 // without periods first, as a file never holds one.
-// The version a save writes: the rooms version for a school with rooms when the current layout is
-// asked for; otherwise DataVersion (so an older layout leaves the rooms out).
+// The version a save writes when the current layout is asked for: the version of sections without
+// pupils for a school that has one, else the rooms version for a school with rooms, else
+// DataVersion; an older layout asked for is written as asked (and leaves out what it cannot hold).
 int32_t WrittenVersion(const TDataList& data);
 
 std::string WriteDataFileBytes(const TDataList& data, TFileheader header);

@@ -185,5 +185,19 @@ TEST_F(LateStartTest, FreePeriodsStayAtTheStartWhereNoTeacherCanComeEarlier) {
   EXPECT_EQ(TestSchool().DonePeriodCount(), 20);
 }
 
+// The same section holding only teachers' meetings: nobody waits before its first lesson, so the
+// pass leaves the late starts where they are worth nothing and works for the teachers alone.
+TEST_F(LateStartTest, ASectionWithoutPupilsIsCompactedForItsTeachersOnly) {
+  b.Section("g1")->SetWithoutPupils(true);
+  const TCompactionResult r = Compact();
+  EXPECT_EQ(r.before.lateStarts, 0);
+  EXPECT_EQ(r.after.lateStarts, 0);
+  EXPECT_EQ(r.after.sectionGaps, 0);
+  EXPECT_EQ(r.after.sectionsWithoutPupils, 1);
+  EXPECT_EQ(TestSchool().DonePeriodCount(), 20);
+  EXPECT_LE(r.after.teacherDays, r.before.teacherDays);
+  EXPECT_LE(r.after.teacherGaps, r.before.teacherGaps);
+}
+
 }  // namespace
 }  // namespace vantorel

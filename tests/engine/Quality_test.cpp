@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/CompactionCost.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "support/EngineFixture.h"
@@ -89,6 +90,40 @@ TEST_F(QualityTest, LateStartsTheDataKeepAreNamed) {
   EXPECT_EQ(QualityText(q).substr(0, QualityText(q).find('\n')),
             "حصص فارغة قبل أول درس للشُعب: 3 (منها 1 لا يستطيع فيها أي معلم من معلمي الشعبة أن يدرّس، و1 في "
             "شعب كل حصصها مقفولة)");
+}
+
+// A section without pupils (teachers' meetings, duties) keeps nobody waiting: its late starts and
+// gaps leave the figures and the compaction's measure; its teachers' gaps and days stay in them.
+TEST_F(QualityTest, ASectionWithoutPupilsLeavesThePupilsFiguresOnly) {
+  b.Place(math, 1, 1);
+  b.Place(other, 2, 2);  // section 2 starts late on day 2 and has three gaps there
+  b.Place(other, 2, 6);
+  tSection& s2 = *b.Section("g1", 2);
+  const TQuality counted = MeasureQuality();
+  EXPECT_EQ(counted.lateStarts, 1);
+  EXPECT_EQ(counted.sectionGaps, 3);
+  EXPECT_EQ(counted.repeats, 1);
+  EXPECT_EQ(counted.sectionsWithoutPupils, 0);
+  EXPECT_EQ(QualityText(counted).find("بلا طلاب"), std::string::npos);
+
+  s2.SetWithoutPupils(true);
+  const TQuality q = MeasureQuality();
+  EXPECT_EQ(q.sectionsWithoutPupils, 1);
+  EXPECT_EQ(q.lateStarts, 0);
+  EXPECT_EQ(q.sectionGaps, 0);
+  EXPECT_EQ(q.lateStartsNoTeacher + q.lateStartsLocked, 0);
+  EXPECT_EQ(q.repeats, counted.repeats);
+  EXPECT_EQ(q.teacherGaps, counted.teacherGaps);
+  EXPECT_EQ(q.teacherDays, counted.teacherDays);
+  EXPECT_EQ(q.leastTeacherDays, counted.leastTeacherDays);
+  // The compaction weighs the section's repeat only.
+  EXPECT_EQ(SectionDayCost(s2, 2), kRepeatWeight);
+  EXPECT_EQ(CompactionMeasure(counted) - CompactionMeasure(q), kLateStartWeight + 3 * kSectionGapWeight);
+  // The information page says what the two figures leave out.
+  EXPECT_NE(QualityText(q).find("فراغات الشُعب: 0\n(لا يشمل الرقمان السابقان الشعب بلا طلاب، لاجتماعات المعلمين "
+                                "ومناوباتهم: 1)\n"),
+            std::string::npos)
+      << QualityText(q);
 }
 
 TEST_F(QualityTest, LeastRepeatsFollowTheDaysTheTeachersCanWork) {

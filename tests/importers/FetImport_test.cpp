@@ -268,7 +268,8 @@ std::string Year(const char* name, const std::string& groups) {
 }
 
 // What becomes of FET's students structures: the sections made, and each one's assignments as
-// "subject:teachers:periods" (teachers joined by "+", a lesson of several sections marked "*").
+// "subject:teachers:periods" (teachers joined by "+", a lesson of several sections marked "*"); a
+// section without pupils says so after its code.
 TEST_F(FetImport, MapsFetsStudentsToSectionsByWhatTheActivitiesUse) {
   struct Case {
     const char* what;
@@ -310,7 +311,7 @@ TEST_F(FetImport, MapsFetsStudentsToSectionsByWhatTheActivitiesUse) {
        Activity(1, Teacher("t1"), "s1", "9", 2) +
            "<Activity><Teacher>t3</Teacher><Subject>s2</Subject><Duration>1</Duration><Id>2</Id>"
            "<Active>true</Active></Activity>",
-       {"9/1 = s1:t1:2", "بلا طلاب:/1 = s2:t3:1"},
+       {"9/1 = s1:t1:2", "بلا طلاب:/1 without pupils = s2:t3:1"},
        0},
   };
   for (const Case& c : cases) {
@@ -319,7 +320,7 @@ TEST_F(FetImport, MapsFetsStudentsToSectionsByWhatTheActivitiesUse) {
     ASSERT_TRUE(result.imported) << result.problem.english;
     std::vector<std::string> sections;
     for (const tSection* section : School().Sections()) {
-      std::string line = section->code() + " =";
+      std::string line = section->code() + (section->WithoutPupils() ? " without pupils" : "") + " =";
       for (const tElement* element : School().Elements()) {
         if (element->section() != section) continue;
         std::string teachers;

@@ -154,6 +154,8 @@ Json DumpSchool(tSchool& school) {
                                {"code", section->code()},
                                {"total_hours", section->TotalHours()},
                                {"states", States(*section)}});
+    // Only where it is set, so that every other school dumps as before.
+    if (section->WithoutPupils()) out["sections"].back()["without_pupils"] = true;
   }
   out["teachers"] = Json::array();
   for (const tTeacher* teacher : school.Teachers()) out["teachers"].push_back(Teacher(*teacher));

@@ -21,6 +21,7 @@ nlohmann::ordered_json QualityJson(const TQuality& q) {
       {"late_starts", q.lateStarts},     {"late_starts_no_teacher", q.lateStartsNoTeacher},
       {"late_starts_locked", q.lateStartsLocked},
       {"section_gaps", q.sectionGaps},
+      {"sections_without_pupils", q.sectionsWithoutPupils},
       {"same_day_repeats", q.repeats},   {"least_repeats", q.leastRepeats},
       {"teacher_days", q.teacherDays},   {"least_teacher_days", q.leastTeacherDays},
       {"teachers_by_days", byDays},
@@ -35,6 +36,10 @@ void PrintQuality(const TQuality& q, const char* prefix) {
               "locked)\n",
               prefix, q.lateStarts, q.lateStartsNoTeacher, q.lateStartsLocked);
   std::printf("%ssection gaps: %d\n", prefix, q.sectionGaps);
+  if (q.sectionsWithoutPupils > 0) {
+    std::printf("%s(late starts and section gaps leave out %d sections without pupils)\n", prefix,
+                q.sectionsWithoutPupils);
+  }
   std::printf("%ssame-day repeats: %d (least possible %d)\n", prefix, q.repeats, q.leastRepeats);
   std::printf("%steacher days: %d (lower bound %d)\n", prefix, q.teacherDays, q.leastTeacherDays);
   std::printf("%steachers by days worked:", prefix);

@@ -272,6 +272,9 @@ void BuildSchoolFromSource(const std::string& jsonText) {
   BuildGrades(Required(source, "grades"));
   BuildTeachers(Required(source, "teachers"));
   BuildRooms(Member<Json>(source, "rooms", Json::array()));
+  for (const Json& sectionName : Member<Json>(source, "without_pupils", Json::array())) {
+    SectionNamed(sectionName.get<std::string>())->SetWithoutPupils(true);
+  }
   // Last, because a teacher takes the school's number of substitutes as his own weekly limit only
   // when it changes; a teacher created afterwards would keep the creation default instead.
   const Json school = Member<Json>(source, "school", Json::object());

@@ -50,8 +50,12 @@ inline constexpr int32_t kBellSchedulesAfter = 294;
 // Written only for a school that has rooms; any other school is written in the version before.
 inline constexpr int32_t kRoomsAfter = 295;
 inline constexpr int32_t kRoomsVersion = 296;
+// Above: the record listing the sections without pupils. Written only for a school that has such a
+// section; any other school is written as before.
+inline constexpr int32_t kWithoutPupilsAfter = 296;
+inline constexpr int32_t kWithoutPupilsVersion = 297;
 // The newest layout this program reads.
-inline constexpr int32_t kNewestDataVersion = kRoomsVersion;
+inline constexpr int32_t kNewestDataVersion = kWithoutPupilsVersion;
 
 // Conditions of the record layouts: W > n for writing, R > n / R < n for reading.
 inline bool WrittenAbove(int32_t version) { return DataVersion > version; }

@@ -1,5 +1,6 @@
 #include "ui/data/SectionCodeForm.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -18,7 +19,10 @@ namespace vantorel {
 
 TSectionCodeForm::TSectionCodeForm(Shell& shell)
     : TGeneralDataForm(WindowId::SectionCode, shell,
-                       {{QStringLiteral("#"), 81}, {QStringLiteral("الصف"), 221}, {QStringLiteral("الشعبة"), 160}},
+                       {{QStringLiteral("#"), 81},
+                        {QStringLiteral("الصف"), 221},
+                        {QStringLiteral("الشعبة"), 160},
+                        {QStringLiteral("بلا طلاب"), 90}},
                        false) {
   setWindowTitle(QStringLiteral("رموز الشعب"));
   auto* title = new QLabel(QStringLiteral("رموز الشعب"), PnlFields());
@@ -35,6 +39,14 @@ TSectionCodeForm::TSectionCodeForm(Shell& shell)
   fCode->setObjectName(QStringLiteral("code"));
   fCodeLabel = new QLabel(QStringLiteral("رمز الشعبة:"), PnlFields());
   Fields()->addRow(fCodeLabel, fCode);
+  fWithoutPupils = new QCheckBox(QStringLiteral("بلا طلاب"), PnlFields());
+  fWithoutPupils->setObjectName(QStringLiteral("withoutPupils"));
+  fWithoutPupils->setAccessibleName(QStringLiteral("الشعبة بلا طلاب"));
+  const QString withoutPupilsHint =
+      QStringLiteral("شعبة لاجتماعات المعلمين أو مناوباتهم: لا تُحسب حصصها الفارغة ولا فراغاتها، وتُحسب حصص معلميها");
+  fWithoutPupils->setToolTip(withoutPupilsHint);
+  fWithoutPupils->setStatusTip(withoutPupilsHint);
+  Fields()->addRow(fWithoutPupils);
   auto* choose = new QLabel(QStringLiteral("اختر نوع الترميز"), PnlFields());
   choose->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
   Fields()->addRow(choose);
@@ -47,10 +59,14 @@ TSectionCodeForm::TSectionCodeForm(Shell& shell)
   WatchField(fKind);
   WatchField(fCode);
   setTabOrder(fKind, fCode);
-  setTabOrder(fCode, CorrectButton());
+  setTabOrder(fCode, fWithoutPupils);
+  setTabOrder(fWithoutPupils, CorrectButton());
   connect(fKind, &QComboBox::currentIndexChanged, this,
           [this](int kind) { RunGuarded([this, kind] { KindChosen(kind); }); });
-  resize(900, 460);
+  // Each click is one step of its own, as the kind of codes is.
+  connect(fWithoutPupils, &QCheckBox::toggled, this,
+          [this](bool value) { RunGuarded([this, value] { WithoutPupilsChosen(value); }); });
+  resize(900, 520);
 }
 
 int TSectionCodeForm::RecordCount() const { return School().SectionCount(); }
@@ -61,6 +77,7 @@ QString TSectionCodeForm::CellText(int record, int column) const {
     case 0: return QString::number(record + 1);
     case 1: return section->Grade() != nullptr ? QString::fromStdString(section->Grade()->name()) : QString();
     case 2: return QString::fromStdString(section->code());
+    case 3: return section->WithoutPupils() ? QStringLiteral("✓") : QString();
     default: return {};
   }
 }
@@ -83,6 +100,12 @@ void TSectionCodeForm::KindChosen(int kind) {
   Change(QStringLiteral("نوع ترميز الشعب"), [kind] { School().SchoolRec().SetSectionCode(kind); });
 }
 
+void TSectionCodeForm::WithoutPupilsChosen(bool value) {
+  const int record = CurrentObjectNdx();
+  if (record < 0 || School().GetSection(record)->WithoutPupils() == value) return;
+  Change(QStringLiteral("شعبة بلا طلاب"), [record, value] { School().GetSection(record)->SetWithoutPupils(value); });
+}
+
 void TSectionCodeForm::ShowFields() {
   // Only custom codes are typed, so only then are the code box and "تصحيح" offered.
   const bool custom = fKind->currentIndex() == kCustomKind;
@@ -90,10 +113,14 @@ void TSectionCodeForm::ShowFields() {
   fCodeLabel->setVisible(custom);
   CorrectButton()->setVisible(custom);
   const int record = CurrentObjectNdx();
+  const QSignalBlocker quiet(fWithoutPupils);
+  fWithoutPupils->setEnabled(record >= 0);
   if (record < 0) {
     fCode->clear();
+    fWithoutPupils->setChecked(false);
     return;
   }
+  fWithoutPupils->setChecked(School().GetSection(record)->WithoutPupils());
   CurrentIndex().SetSection(record);
   if (custom) fCode->setText(QString::fromStdString(School().GetSection(record)->code()));
 }

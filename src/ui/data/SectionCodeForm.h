@@ -1,9 +1,10 @@
 #pragma once
 // "رموز الشعب": how sections are coded (digits, Latin letters, Arabic letters, or each code typed),
-// with the codes of every section. Sections come and go through their grade's section count, so
-// this window neither adds nor deletes.
+// with the codes of every section, and which sections hold no pupils (teachers' meetings, duties).
+// Sections come and go through their grade's section count, so this window neither adds nor deletes.
 #include "ui/data/GeneralDataForm.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,7 @@ class TSectionCodeForm : public TGeneralDataForm {
 
   QComboBox* KindList() const { return fKind; }
   QLineEdit* CodeEdit() const { return fCode; }
+  QCheckBox* WithoutPupilsBox() const { return fWithoutPupils; }
 
  protected:
   tSerialNo* Record(int record) const override;
@@ -35,10 +37,12 @@ class TSectionCodeForm : public TGeneralDataForm {
 
  private:
   void KindChosen(int kind);
+  void WithoutPupilsChosen(bool value);
 
   QComboBox* fKind;
   QLineEdit* fCode;
   QLabel* fCodeLabel;
+  QCheckBox* fWithoutPupils;
 };
 
 }  // namespace vantorel

@@ -1,5 +1,6 @@
 // Pictures of the data-entry windows in the states worth a look, saved under the build tree's
 // "screens" folder for review.
+#include <QCheckBox>
 #include <QListWidget>
 
 #include "DataFormFixture.h"
@@ -45,6 +46,9 @@ TEST_F(DataFormTest, PicturesOfTheDataEntryWindows) {
   ExpectPicture(codes, "data-section-code-fixed");
   codes.KindList()->setCurrentIndex(TSectionCodeForm::kCustomKind);
   ExpectPicture(codes, "data-section-code-custom");
+  codes.FillForm(codes.RecordCount() - 1);
+  codes.WithoutPupilsBox()->click();
+  ExpectPicture(codes, "data-section-without-pupils");
   EXPECT_TRUE(port.Messages().empty());
 }
 

@@ -1,9 +1,11 @@
 #include "ui/data/SectionCodeForm.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTableView>
 
 #include "DataFormFixture.h"
+#include "engine/Quality.h"
 #include "model/Grade.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
@@ -79,6 +81,39 @@ TEST_F(SectionCodeFormTest, EachKindRecodesEverySectionAndOnlyTheCustomKindIsTyp
   // Each choice and each code was one step.
   fShell->Document().UndoStack().undo();
   EXPECT_EQ(School().GetSection(3)->code(), "second2");
+  EXPECT_TRUE(port.Messages().empty());
+}
+
+// A section of teachers' meetings is marked by its check box: one step, shown in the list, undone
+// and done again through the document like every other field.
+TEST_F(SectionCodeFormTest, TheWithoutPupilsBoxMarksTheSectionInOneStep) {
+  ScriptedPort port;
+  auto& form = OpenWindow<TSectionCodeForm>(WindowId::SectionCode);
+  QCheckBox* box = form.WithoutPupilsBox();
+  EXPECT_EQ(box->accessibleName(), QStringLiteral("الشعبة بلا طلاب"));
+  EXPECT_FALSE(box->toolTip().isEmpty());
+  form.FillForm(4);
+  EXPECT_FALSE(box->isChecked());
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Space);
+  EXPECT_TRUE(School().GetSection(4)->WithoutPupils());
+  EXPECT_TRUE(DataModified);
+  EXPECT_EQ(form.Grid()->model()->index(4, 3).data().toString(), QStringLiteral("✓"));
+  EXPECT_EQ(form.Grid()->model()->index(3, 3).data().toString(), QString());
+  EXPECT_EQ(MeasureQuality().sectionsWithoutPupils, 1);
+
+  // Another row shows its own mark; going back shows the mark again.
+  form.FillForm(0);
+  EXPECT_FALSE(box->isChecked());
+  form.FillForm(4);
+  EXPECT_TRUE(box->isChecked());
+
+  fShell->Document().UndoStack().undo();
+  EXPECT_FALSE(School().GetSection(4)->WithoutPupils());
+  EXPECT_FALSE(box->isChecked());
+  fShell->Document().UndoStack().redo();
+  EXPECT_TRUE(School().GetSection(4)->WithoutPupils());
+  EXPECT_EQ(fShell->Document().UndoStack().count(), 1);
   EXPECT_TRUE(port.Messages().empty());
 }
 
