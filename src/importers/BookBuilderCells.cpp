@@ -6,6 +6,7 @@
 
 #include "base/ArabicFolding.h"
 #include "base/Utils.h"
+#include "engine/RoomPlacement.h"
 #include "importers/BookBuilder.h"
 #include "importers/SchoolBookNames.h"
 #include "model/Element.h"
@@ -106,6 +107,9 @@ void TBookBuilder::BuildClosed() {
 }
 
 void TBookBuilder::BuildLessons() {
+  // The rooms are placed once, after the last lesson, not after each one (which made a large
+  // school's import grow with the square of its lessons).
+  const TRoomsAfterChange rooms(TRoomPlacementMode::KeepCurrent);
   IndexRecords();
   for (const TBookLesson& in : fBook.lessons) {
     tSection* section = Section({kLessonSheet, in.row, kSection}, in.section);

@@ -244,6 +244,10 @@ void TDataManipulation::InitAllCounters() {
 
 void TDataManipulation::Empty() {
   ++sRecordsReplaced;
+  // The assignments (with their lessons) go first, from the last: freed from the front, as the
+  // grades' cascades free them, every one shifts the rest of its list, and emptying a large school
+  // grew with the square of its lessons.
+  while (!fElements.Empty()) delete fElements.Last();
   FreeFirstToLast(fRooms);
   FreeFirstToLast(fGrades);
   FreeFirstToLast(fSubjects);
