@@ -107,6 +107,52 @@ TEST_F(ExchangeImportTest, ReplacesTheDataSetStepByStep) {
   EXPECT_NE(exported.find(R"({"section_id": 32, "subject_id": 12, "quroum": 3})"), std::string::npos);
 }
 
+// The platform's records are its identifiers: names may repeat or differ only in how an alef is
+// written, section codes may repeat across grades, and sections come in any order of grades. Each
+// element is a record of its own, in the document's order, and quroums find theirs by identifier.
+TEST_F(ExchangeImportTest, RecordsAreTheirIdentifiersWhateverTheirNames) {
+  const TImportResult result = ImportExchangeText(R"({"school_info": {"school_name": "s", "day_length": 6},
+    "subjects": [{"subject_id": 1, "subject_name": "علوم"}, {"subject_id": 2, "subject_name": "علوم"}],
+    "grades": [{"grade_id": 1, "grade_name": "الأولى"}, {"grade_id": 2, "grade_name": "الاولى"}],
+    "sections": [{"section_id": 1, "grade_id": 2, "section_code": "أ"}, {"section_id": 2, "grade_id": 1, "section_code": "أ"},
+                 {"section_id": 3, "grade_id": 2, "section_code": "ب"}],
+    "teachers": [{"teacher_id": 1, "teacher_name": "", "quroums": [{"section_id": 1, "subject_id": 1, "quroum": 2}]},
+                 {"teacher_id": 2, "teacher_name": "", "quroums": [{"section_id": 2, "subject_id": 2, "quroum": 3},
+                                                                  {"section_id": 3, "subject_id": 2, "quroum": 4}]}]})");
+
+  EXPECT_EQ(result.outcome, TImportOutcome::Imported);
+  EXPECT_TRUE(result.notices.empty());
+  EXPECT_EQ(Structure(), (Lines{
+                             "school s first day 1 days 5x6",
+                             "subject علوم",
+                             "subject علوم",
+                             "grade الأولى",
+                             "grade الاولى",
+                             "section أ of الاولى",
+                             "section أ of الأولى",
+                             "section ب of الاولى",
+                             "teacher  load 2",
+                             "teacher  load 7",
+                             "periods الاولى علوم 2",
+                             "periods الأولى علوم 3",
+                             "periods الاولى علوم 4",
+                             "quroum  علوم أ 2",
+                             "quroum  علوم أ 3",
+                             "quroum  علوم ب 4",
+                         }));
+  tSchool& s = school();
+  for (const int id : {1, 2}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(s.GetSubjectById(id)->ndx(), id - 1);
+    EXPECT_EQ(s.GetGradeById(id)->ndx(), id - 1);
+    EXPECT_EQ(s.GetTeacherById(id)->ndx(), id - 1);
+  }
+  EXPECT_EQ(s.GetSectionById(1)->Grade(), s.GetGradeById(2));
+  EXPECT_EQ(s.GetSectionById(2)->Grade(), s.GetGradeById(1));
+  EXPECT_EQ(s.GetElement(2)->subject(), s.GetSubjectById(2));
+  EXPECT_EQ(s.GetElement(2)->section(), s.GetSectionById(3));
+}
+
 TEST_F(ExchangeImportTest, MissingMembersAreToldOneByOneAndTheRestIsRead) {
   SchoolBuilder().Days(5, 7).Teacher("old");
   EXPECT_EQ(ImportExchangeText(R"({"grades": [{"grade_id": 3, "grade_name": "g"}]})").outcome,
