@@ -55,6 +55,9 @@ TSectionCodeForm::TSectionCodeForm(Shell& shell)
                                            "\"مخصص\"، ثم أدخل الرمز الذي تريد."),
                             PnlFields());
   custom->setWordWrap(true);
+  // A wrapped label in the form gets the height of fewer lines than it wraps to at the panel's
+  // width, and the buttons below then cover its end.
+  custom->setMinimumHeight(custom->fontMetrics().lineSpacing() * 5);
   Fields()->addRow(custom);
   WatchField(fKind);
   WatchField(fCode);
