@@ -15,6 +15,7 @@
 #include "storage/DataFile.h"
 #include "support/SchoolBuilder.h"
 #include "support/ScriptedPort.h"
+#include "SavedFileFixture.h"
 #include "support/StorageFixture.h"
 #include "support/TempFolder.h"
 
@@ -23,33 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DataFileRoomsTest : public SchoolFixture {
- protected:
-  void SetUp() override {
-    SchoolFixture::SetUp();
-    fs::create_directories(fDir);
-    fPort.AnswerSafelyWhenUnscripted();
-  }
-  void TearDown() override {
-    fs::remove_all(fDir);
-    SchoolFixture::TearDown();
-  }
-  std::string SaveBytes() {
-    SeedRandom(7);
-    std::string error;
-    EXPECT_TRUE(school().SaveToFile(fDir / "saved.VTR", &error)) << error;
-    return ReadFileBytes(fDir / "saved.VTR");
-  }
-  static int32_t VersionOf(const std::string& bytes) {
-    TByteReader in(bytes);
-    in.ReadBytes(12);
-    return in.ReadInt32();
-  }
-
-  const fs::path fDir = UniqueTestFolder();
-  ScopedEnvironment fDataDir{"VANTOREL_DATA_DIR", fDir.c_str()};
-  ScriptedPort fPort;
-};
+class DataFileRoomsTest : public SavedFileFixture {};
 
 // Two sections sharing a home room, a laboratory of science with seats, a code and an unavailable
 // period, a spare hall; lessons in rooms, one of them set by hand.

@@ -12,6 +12,7 @@
 #include "storage/DataFile.h"
 #include "support/SchoolBuilder.h"
 #include "support/ScriptedPort.h"
+#include "SavedFileFixture.h"
 #include "support/StorageFixture.h"
 #include "support/TempFolder.h"
 
@@ -20,37 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DataFileWithoutPupilsTest : public SchoolFixture {
+class DataFileWithoutPupilsTest : public SavedFileFixture {
  protected:
-  void SetUp() override {
-    SchoolFixture::SetUp();
-    fs::create_directories(fDir);
-    fPort.AnswerSafelyWhenUnscripted();
-  }
-  void TearDown() override {
-    fs::remove_all(fDir);
-    SchoolFixture::TearDown();
-  }
-  std::string SaveBytes() {
-    SeedRandom(7);
-    std::string error;
-    EXPECT_TRUE(school().SaveToFile(fDir / "saved.VTR", &error)) << error;
-    return ReadFileBytes(fDir / "saved.VTR");
-  }
-  static int32_t VersionOf(const std::string& bytes) {
-    TByteReader in(bytes);
-    in.ReadBytes(12);
-    return in.ReadInt32();
-  }
   std::vector<bool> Marks() {
     std::vector<bool> marks;
     for (const tSection* section : school().Sections()) marks.push_back(section->WithoutPupils());
     return marks;
   }
-
-  const fs::path fDir = UniqueTestFolder();
-  ScopedEnvironment fDataDir{"VANTOREL_DATA_DIR", fDir.c_str()};
-  ScriptedPort fPort;
 };
 
 // Three sections of two grades, lessons placed in two of them; a room when asked, and the marks.
