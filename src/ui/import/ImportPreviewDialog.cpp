@@ -101,6 +101,24 @@ QTableWidget* PlanPage(const TBookPlan& plan, QWidget* parent) {
   return grid;
 }
 
+// FET's elements or rules by kind: what each is, how many, their periods, an example by FET's name.
+QTableWidget* KindsPage(const std::vector<TFetDropped>& kinds, const QString& heading, QWidget* parent) {
+  auto* grid = new QTableWidget(static_cast<int>(kinds.size()), 4, parent);
+  grid->setLayoutDirection(Qt::RightToLeft);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setHorizontalHeaderLabels({heading, QStringLiteral("العدد"), QStringLiteral("حصصه"), QStringLiteral("مثال")});
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    const TFetDropped& kind = kinds[i];
+    const int row = static_cast<int>(i);
+    grid->setItem(row, 0, new QTableWidgetItem(Text(kind.arabic)));
+    grid->setItem(row, 1, new QTableWidgetItem(QString::number(kind.count)));
+    grid->setItem(row, 2, new QTableWidgetItem(kind.periods > 0 ? QString::number(kind.periods) : QString()));
+    grid->setItem(row, 3, new QTableWidgetItem(Text(kind.example)));
+  }
+  grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  return grid;
+}
+
 }  // namespace
 
 ImportPreviewDialog::ImportPreviewDialog(const TSheetTables& tables, const std::vector<TSheetPreview>& preview,
@@ -170,23 +188,13 @@ ImportPreviewDialog::ImportPreviewDialog(const TFetBook& fet, QWidget* parent) :
                  .arg(book.lessons.size());
   summary +=
       QStringLiteral("\nحصص أنشطة الملف: %1، يُستورد منها %2 (%3٪).").arg(fet.activityPeriods).arg(taken).arg(share);
-  auto* dropped = new QTableWidget(static_cast<int>(fet.dropped.size()), 4, this);
-  dropped->setLayoutDirection(Qt::RightToLeft);
-  dropped->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  dropped->setHorizontalHeaderLabels(
-      {QStringLiteral("ما لم يُستورد"), QStringLiteral("العدد"), QStringLiteral("حصصه"), QStringLiteral("مثال")});
-  for (size_t i = 0; i < fet.dropped.size(); ++i) {
-    const TFetDropped& kind = fet.dropped[i];
-    dropped->setItem(static_cast<int>(i), 0, new QTableWidgetItem(Text(kind.arabic)));
-    dropped->setItem(static_cast<int>(i), 1, new QTableWidgetItem(QString::number(kind.count)));
-    dropped->setItem(static_cast<int>(i), 2,
-                     new QTableWidgetItem(kind.periods > 0 ? QString::number(kind.periods) : QString()));
-    dropped->setItem(static_cast<int>(i), 3, new QTableWidgetItem(Text(kind.example)));
-  }
-  dropped->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   fSheets = new QListWidget(this);
   fPages = new QStackedWidget(this);
-  AddPage(QStringLiteral("ما لا مقابل له هنا"), dropped);
+  AddPage(QStringLiteral("ما لا مقابل له هنا"), KindsPage(fet.dropped, QStringLiteral("ما لم يُستورد"), fPages));
+  if (!fet.kept.empty()) {
+    AddPage(QStringLiteral("ما تحفظه قواعد البرنامج"),
+            KindsPage(fet.kept, QStringLiteral("قاعدة الملف، وما يحفظها هنا"), fPages));
+  }
   AddPage(QStringLiteral("مقارنة بالبيانات الحالية"), PlanPage(PlanSchoolBook(book), fPages));
   if (fet.dropped.empty()) summary += QStringLiteral("\nاستُورد كل ما في الملف.");
   const auto lookAlikes = BookLookAlikes(book);

@@ -183,19 +183,27 @@ TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
                  "</Students><Duration>2</Duration><Id>4</Id></Activity></"
                  "Activities_List><Rooms_List><Room><Name>قاعة</Name><Building>أ</Building></Room>"
                  "</Rooms_List><Time_Constraints_List><ConstraintMinDaysBetweenActivities><Active>true</Active>"
-                 "</ConstraintMinDaysBetweenActivities></Time_Constraints_List></fet>");
+                 "</ConstraintMinDaysBetweenActivities><ConstraintStudentsEarlyMaxBeginningsAtSecondHour>"
+                 "<Weight_Percentage>100</Weight_Percentage><Max_Beginnings_At_Second_Hour>0"
+                 "</Max_Beginnings_At_Second_Hour><Active>true</Active>"
+                 "</ConstraintStudentsEarlyMaxBeginningsAtSecondHour></Time_Constraints_List></fet>");
   TFileDialogSpec asked;
   fShell->SetFileChooser([file, &asked](const TFileDialogSpec& spec) {
     asked = spec;
     return file;
   });
   int rows = 0;
+  QString keptRule;
   QString newTeachers;
   QString summary;
   OnNextModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<ImportPreviewDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     rows = qobject_cast<QTableWidget*>(dialog->Pages()->widget(0))->rowCount();
+    // The early start is kept by a rule here, on a page of its own.
+    const auto* kept = qobject_cast<QTableWidget*>(dialog->Pages()->widget(1));
+    ASSERT_NE(kept, nullptr);
+    keptRule = kept->rowCount() == 1 ? kept->item(0, 0)->text() : QString();
     // Against the current data set, kind by kind: the file's teacher is new.
     const auto* plan = dialog->findChild<QTableWidget*>(QStringLiteral("plan"));
     ASSERT_NE(plan, nullptr);
@@ -209,6 +217,7 @@ TEST_F(ImportCommandsTest, TheFetPreviewListsWhatTheFileLeavesOut) {
   // The activity without a teacher, the lesson of another length than its subject's, the
   // constraint, the room's building (the room itself comes in).
   EXPECT_EQ(rows, 4);
+  EXPECT_TRUE(keptRule.contains(QStringLiteral("بدء يوم الطلاب من الحصة الأولى"))) << keptRule.toStdString();
   EXPECT_EQ(newTeachers, QStringLiteral("1"));
   // Less came in than was left out: said first, with the share in periods.
   EXPECT_TRUE(summary.startsWith(
