@@ -5,6 +5,8 @@
 #include <limits>
 #include <set>
 
+#include "base/ArabicFolding.h"
+#include "base/TextUtil.h"
 #include "importers/FetReader.h"
 
 namespace vantorel {
@@ -44,9 +46,13 @@ void FetReader::MakeGrades() {
       same->push_back(c);
     }
   }
+  // Told apart as the data set tells names apart (folded): FET's "1" and " 1" are two years there, but
+  // would be one grade here, and the second's sections would then not exist.
   std::set<std::string> names;
-  const auto unique = [&](std::string name) {
-    for (int n = 2; !names.insert(name).second; ++n) name = fmt::format("{} ({})", name, n);
+  const auto unique = [&](const std::string& written) {
+    const std::string wanted = Trim(written);  // a grade's code is its name: no space before its sections
+    std::string name = wanted;
+    for (int n = 2; !names.insert(FoldArabic(name)).second; ++n) name = fmt::format("{} ({})", wanted, n);
     return name;
   };
   for (const std::string& parent : parents) {

@@ -313,6 +313,10 @@ TEST_F(FetImport, MapsFetsStudentsToSectionsByWhatTheActivitiesUse) {
            "<Active>true</Active></Activity>",
        {"9/1 = s1:t1:2", "بلا طلاب:/1 without pupils = s2:t3:1"},
        0},
+      {"two years whose names differ only in spaces are two grades", Year("1", "") + Year(" 1", ""),
+       Activity(1, Teacher("t1"), "s1", "1", 2) + Activity(2, Teacher("t1"), "s1", " 1", 3),
+       {"1/1 = s1:t1:2", "1 (2)/1 = s1:t1:3"},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
