@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/SplitMix64.h"
 #include "engine/CompactionMove.h"
@@ -10,6 +11,9 @@
 #include "engine/PlacementRules.h"
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/Room.h"
+#include "model/Section.h"
+#include "model/Subject.h"
 #include "model/SchoolData.h"
 #include "model/Teacher.h"
 
@@ -115,7 +119,8 @@ class TWalk {
       const size_t mark = fMoves.Journal().size();
       for (tHour* other : displaced) fMoves.Unplace(*other);
       if (fMoves.Test(hour, cell.day, cell.lesson) ||
-          (FreeTeachersDay(hour, cell.day, displaced) && fMoves.Test(hour, cell.day, cell.lesson))) {
+          (FreeTeachersDay(hour, cell.day, displaced) && fMoves.Test(hour, cell.day, cell.lesson)) ||
+          FreeARoom(hour, cell.day, cell.lesson, displaced)) {
         fMoves.Place(hour, cell.day, cell.lesson);
         for (const tHour* other : displaced) {
           fTabu[Key(*other, other->Day(), other->Lesson())] =
@@ -147,8 +152,50 @@ class TWalk {
     return true;
   }
 
+  // Every room the lesson's subject may use is held at the cell: a movable lesson holding one of
+  // them (a lesson of a subject the same rooms serve) goes and joins `displaced`, if the lesson then
+  // fits. False, with that lesson back, when none does.
+  bool FreeARoom(const tHour& hour, int day, int lesson, std::vector<tHour*>& displaced) {
+    const tSubject* subject = hour.Subject();
+    if (!SchoolData().HasRooms() || displaced.size() >= kMaxDisplaced ||
+        AvailableRoomCount(day, lesson, *hour.Element()) > 0) {
+      return false;
+    }
+    const std::unordered_set<const tSubject*>& roomMates = RoomMates(subject);
+    for (const tSection* section : SchoolData().Sections()) {
+      tHour* held = section->GetSessionTbl(day, lesson);
+      if (held == nullptr || held == &hour || !CompactionMayMove(*held) || roomMates.count(held->Subject()) == 0 ||
+          std::find(displaced.begin(), displaced.end(), held) != displaced.end()) {
+        continue;
+      }
+      const size_t mark = fMoves.Journal().size();
+      fMoves.Unplace(*held);
+      if (fMoves.Test(hour, day, lesson)) {
+        displaced.push_back(held);
+        return true;
+      }
+      fMoves.RollBack(mark);
+    }
+    return false;
+  }
+
+  // The subjects some room of `subject` also serves (itself among them); the rooms do not change
+  // during the walk.
+  const std::unordered_set<const tSubject*>& RoomMates(const tSubject* subject) {
+    auto [found, added] = fRoomMates.try_emplace(subject);
+    if (added) {
+      for (const tRoom* room : SchoolData().Rooms()) {
+        if (!room->Serves(subject)) continue;
+        for (const tSubject* other : SchoolData().subjects())
+          if (room->Serves(other)) found->second.insert(other);
+      }
+    }
+    return found->second;
+  }
+
   TCompletionMoves& fMoves;
   int64_t fBudget;
+  std::unordered_map<const tSubject*, std::unordered_set<const tSubject*>> fRoomMates;
   TSplitMix64 fMix{0xC0DE5EEDFA11ull};
   std::unordered_map<uint64_t, int64_t> fTabu;  // (lesson, day, period) -> first step it is allowed again
   std::vector<TCell> fCells;

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "generator/SchoolGenerator.h"
+#include "model/BusyMarks.h"
+#include "model/Element.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/Teacher.h"
 #include "support/ArtInMusicsWay.h"
 #include "support/EngineFixture.h"
@@ -142,4 +145,27 @@ TEST_F(CompletionTest, MovesLessonsOutOfTheWayButNeverALockedOne) {
 }
 
 }  // namespace
+// A lesson whose only cell has every room of its subject held by a lesson of another subject that
+// the same laboratory serves: the walk moves that lesson away (it fits at the other period) and
+// places the first. Without rooms the same school needs nothing moved.
+TEST_F(CompletionTest, ALessonHoldingTheOnlyRoomIsMovedForALessonWithNoOtherCell) {
+  ResetSchoolData();
+  SchoolBuilder b;
+  b.Days(1, 2).Subject("science").Subject("art").Teacher("zaid").Teacher("sami").Grade("g", 2);
+  tElement* science = b.Assign("zaid", "science", b.Section("g", 1), 1);
+  tHour* art = b.Place(b.Assign("sami", "art", b.Section("g", 2), 1), 1, 1);
+  tRoom* lab = b.school().CreateRoom("lab");
+  lab->AddSubject(b.SubjectNamed("science"));
+  lab->AddSubject(b.SubjectNamed("art"));
+  SetBusy(*b.TeacherNamed("zaid"), 1, 2);
+
+  const TCompletionResult result = CompleteTimetable();
+  EXPECT_EQ(result.remainingBefore, 1);
+  EXPECT_TRUE(science->MyHours().front()->done());
+  EXPECT_EQ(science->MyHours().front()->Lesson(), 1);
+  EXPECT_TRUE(art->done());
+  EXPECT_EQ(art->Lesson(), 2);
+  EXPECT_EQ(TestSchool().RemainPeriodCount(), 0);
+}
+
 }  // namespace vantorel
