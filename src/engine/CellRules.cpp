@@ -1,5 +1,6 @@
 #include "engine/CellRules.h"
 
+#include "engine/LessonSections.h"
 #include "engine/PlacementRules.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -32,34 +33,45 @@ TCellRefusal RefusalOfState(tStateValue state, bool section) {
 }
 
 TCellRefusal SearchRefusal(const tHour& hour, int day, int lesson, int shareAllowance) {
-  const tSection* section = hour.Section();
   const tElement* element = hour.Element();
   const tSubject* subject = hour.Subject();
-  if (hour.done() || section == nullptr || element == nullptr || subject == nullptr) return TCellRefusal::OutsideWeek;
+  if (hour.done() || !HasLessonSections(hour) || element == nullptr || subject == nullptr) {
+    return TCellRefusal::OutsideWeek;
+  }
   if (day < 1 || day > SchoolData().DayCount() || lesson < 1 || lesson > SchoolData().DayLen()) {
     return TCellRefusal::OutsideWeek;
   }
   // The cheap cell tests first; the order does not change whether the cell is refused.
-  tHour* met = nullptr;
-  if (const tStateValue s = hour.SectionLongState(day, lesson, met); s != tStateValue::spc) {
-    return RefusalOfState(s, true);
+  if (const TSectionState s = LessonSectionsState(hour, day, lesson); s.section != nullptr) {
+    return RefusalOfState(s.state, true);
   }
+  tHour* met = nullptr;
   if (const tStateValue s = element->TeacherLongState(day, lesson, hour.SessionLen(), subject->NoBreak(), met);
       s != tStateValue::spc) {
     return RefusalOfState(s, false);
   }
-  if (subject->MaxCounter(lesson) <= 0 || LessonOk(*section, lesson, *element) <= 0) return TCellRefusal::SubjectPeriod;
+  // The element stands at the same cells in each of its sections: one counts its days at a period.
+  const tSection& counted = hour.Section() != nullptr ? *hour.Section() : *element->section();
+  if (subject->MaxCounter(lesson) <= 0 || LessonOk(counted, lesson, *element) <= 0) {
+    return TCellRefusal::SubjectPeriod;
+  }
   if (AvailableRoomCount(day, lesson, *element) <= 0) return TCellRefusal::Rooms;
   if (hour.teacherDayOk(day) <= 0) return TCellRefusal::TeacherDayLimit;
   if (hour.teacherLessonOk(lesson) <= 0) return TCellRefusal::TeacherPeriodLimit;
   const TDaySet days = hour.SpecifiedDay() != 0 ? hour.SpecifiedDay() : element->TeacherAvailDays();
   if ((days & (1u << day)) == 0) return TCellRefusal::TeacherDayLimit;
   const int dailyLimit = element->DynamicSubjectFreq() + shareAllowance;
-  if (SubjectDayOk(*section, day, hour, dailyLimit) <= 0) return TCellRefusal::DailyShare;
-  if (wGroupDayOk(*section, day, *element, wGroupFreq(*section, *element, dailyLimit)) <= 0) {
-    return TCellRefusal::GroupShare;
-  }
-  return TCellRefusal::None;
+  // The shares are each section's: a shortened last day, and the group's other subjects there.
+  TCellRefusal share = TCellRefusal::None;
+  EveryLessonSection(hour, [&](const tSection& section) {
+    if (SubjectDayOk(section, day, hour, dailyLimit) <= 0) {
+      share = TCellRefusal::DailyShare;
+    } else if (wGroupDayOk(section, day, *element, wGroupFreq(section, *element, dailyLimit)) <= 0) {
+      share = TCellRefusal::GroupShare;
+    }
+    return share == TCellRefusal::None;
+  });
+  return share;
 }
 
 }  // namespace vantorel

@@ -3,6 +3,7 @@
 // before it places a session without moving another (the teachers' usable days, the element's and
 // its group's daily share, the subject's per-period limits, rooms, the section's and teachers'
 // cells over the whole block with the no-break rule, and the teachers' daily and per-period limits).
+// A lesson of several sections is tested in every one of its sections.
 // Passes that move placed lessons ask it so that they keep every rule the search keeps; the report
 // of why lessons remain asks which rule refuses.
 #include "model/StateValue.h"

@@ -9,6 +9,7 @@
 #include "engine/CompactionMove.h"
 #include "engine/CompletionMoves.h"
 #include "engine/CompletionWalk.h"
+#include "engine/LessonSections.h"
 #include "engine/PlacementRules.h"
 #include "engine/RoomIndex.h"
 #include "engine/RoomPlacement.h"
@@ -178,12 +179,12 @@ class TEjectionChains {
   std::vector<tHour*> fTouched;  // every lesson the kept chains placed or moved
 };
 
-// The lessons still to place that the pass may take: of one section, with teachers and a subject.
+// The lessons still to place that the pass may take: of one section or several, with teachers and a
+// subject.
 std::vector<tHour*> Remaining() {
   std::vector<tHour*> remaining;
   for (tHour* hour : SchoolData().Hours()) {
-    if (!hour->done() && !hour->MultiSections() && hour->Section() != nullptr && hour->Element() != nullptr &&
-        hour->Subject() != nullptr) {
+    if (!hour->done() && HasLessonSections(*hour) && hour->Element() != nullptr && hour->Subject() != nullptr) {
       remaining.push_back(hour);
     }
   }
@@ -199,11 +200,12 @@ bool WithinDailyShare(tHour& hour) {
   const int day = hour.Day();
   const int lesson = hour.Lesson();
   UnplaceSession(hour);
-  const tSection& section = *hour.Section();
   const tElement& element = *hour.Element();
   const int dailyLimit = element.DynamicSubjectFreq();
-  const bool within = SubjectDayOk(section, day, hour, dailyLimit) > 0 &&
-                      wGroupDayOk(section, day, element, wGroupFreq(section, element, dailyLimit)) > 0;
+  const bool within = EveryLessonSection(hour, [&](const tSection& section) {
+    return SubjectDayOk(section, day, hour, dailyLimit) > 0 &&
+           wGroupDayOk(section, day, element, wGroupFreq(section, element, dailyLimit)) > 0;
+  });
   PlaceSession(hour, day, lesson);
   return within;
 }

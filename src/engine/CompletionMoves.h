@@ -33,6 +33,10 @@ class TCompletionMoves {
   static bool Displaced(const tHour& hour, int day, int lesson, const std::vector<tHour*>& kept, size_t maxDisplaced,
                         std::vector<tHour*>& out);
 
+  // Whether the pass may take the placed lesson out of the way: what the compaction may move, and a
+  // lesson of several sections, which the pass places again in all of them.
+  static bool MayMove(const tHour& hour);
+
   void Place(tHour& hour, int day, int lesson);
   void Unplace(tHour& hour);
   // Undoes every step after `mark` (a size of the journal), last first.

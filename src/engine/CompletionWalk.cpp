@@ -8,6 +8,7 @@
 #include "base/SplitMix64.h"
 #include "engine/CompactionMove.h"
 #include "engine/CompletionMoves.h"
+#include "engine/LessonSections.h"
 #include "engine/PlacementRules.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -94,11 +95,11 @@ class TWalk {
     const int dayCount = SchoolData().DayCount();
     const int lastStart = SchoolData().DayLen() - hour.SessionLen() + 1;
     fCells.clear();
-    const tSection& section = *hour.Section();
     const int share = hour.Element()->DynamicSubjectFreq();
     for (int d = 1; d <= dayCount; ++d) {
       // Within the share first: what the pass places past it, it lists for the person to look at.
-      const bool pastShare = SubjectDayOk(section, d, hour, share) <= 0;
+      const bool pastShare = !EveryLessonSection(
+          hour, [&](const tSection& section) { return SubjectDayOk(section, d, hour, share) > 0; });
       for (int p = 1; p <= lastStart; ++p) {
         fMoves.AddTests(1);
         const auto tabu = fTabu.find(Key(hour, d, p));
@@ -143,7 +144,7 @@ class TWalk {
       const tTeacher& teacher = *element.GetUpTeacher(t);
       for (int p = 1; p <= dayLen && teacher.DayOk(day) < hour.SessionLen(); ++p) {
         tHour* held = teacher.GetSessionTbl(day, p);
-        if (held == nullptr || !CompactionMayMove(*held) || displaced.size() >= kMaxDisplaced) continue;
+        if (held == nullptr || !TCompletionMoves::MayMove(*held) || displaced.size() >= kMaxDisplaced) continue;
         displaced.push_back(held);
         fMoves.Unplace(*held);
       }
@@ -164,7 +165,7 @@ class TWalk {
     const std::unordered_set<const tSubject*>& roomMates = RoomMates(subject);
     for (const tSection* section : SchoolData().Sections()) {
       tHour* held = section->GetSessionTbl(day, lesson);
-      if (held == nullptr || held == &hour || !CompactionMayMove(*held) || roomMates.count(held->Subject()) == 0 ||
+      if (held == nullptr || held == &hour || !TCompletionMoves::MayMove(*held) || roomMates.count(held->Subject()) == 0 ||
           std::find(displaced.begin(), displaced.end(), held) != displaced.end()) {
         continue;
       }

@@ -1,5 +1,6 @@
 #pragma once
 // Hand placement of one session: tHour::place and tElement::PlaceHour (declared with the records).
+// A lesson of several sections goes where the cell is free and open in every one of its sections.
 // The texts below are what the schedules window shows; they are fixed exactly.
 #include <string>
 
@@ -23,9 +24,11 @@ inline constexpr const char* kTeacherTeaching = "المعلم عنده درس ف
 inline constexpr const char* kSectionTeaching = "الشُعبة عندها درس في هذه الحصة.";
 inline constexpr const char* kNoRoom =
     "كل القاعات المخصصة لهذه المادة فيها دروس.انظر لعدد القاعات في نافذة بيانات المواد.";
-// A session of an element taught to several sections (older files only) has no single section grid
-// to test, so hand placement refuses it.
-inline constexpr const char* kSeveralSections = "هذه الحصة مشتركة بين عدة شُعب ولا يمكن وضعها.";
+// A lesson of several sections names the section that refuses (a template of its code).
+inline constexpr const char* kSectionClosedNamed = "الشُعبة %s مغلقة في هذه الحصة.";
+inline constexpr const char* kSectionTeachingNamed = "الشُعبة %s عندها درس في هذه الحصة.";
+// A session whose assignment has no section has no grid to go into.
+inline constexpr const char* kNoSectionOfLesson = "هذه الحصة ليست لأي شُعبة ولا يمكن وضعها.";
 
 // Warnings (each preceded by a line break); the session is placed regardless.
 inline constexpr const char* kSubjectSamePeriod = "انتبه، المادة مكررة في نفس الحصة في عدة أيام!";

@@ -103,7 +103,12 @@ int AvailableRoomCount(int theDay, int theLesson, const tElement& theElement) {
   int inUse = 0;
   for (const tSection* section : SchoolData().Sections()) {
     const tHour* held = section->GetSessionTbl(theDay, theLesson);
-    if (held != nullptr && held->Subject() == subject) ++inUse;
+    // A lesson of several sections stands in each of their grids and takes one room: it is counted
+    // in its first section's.
+    if (held != nullptr && held->Subject() == subject &&
+        (held->Section() == section || (held->Section() == nullptr && held->Element()->section() == section))) {
+      ++inUse;
+    }
   }
   return subject->MaxHalls() - inUse;
 }

@@ -6,6 +6,7 @@
 
 #include "base/TextUtil.h"
 #include "engine/DataValidation.h"
+#include "engine/LessonSections.h"
 #include "engine/RoomBook.h"
 #include "engine/RoomIndex.h"
 #include "model/Element.h"
@@ -34,8 +35,9 @@ constexpr const char* kSectionCellsText =
     "في نافذة جداول الحصص.";
 
 constexpr const char* kSeveralSectionsText =
-    "دروس تجمع عدة شعب، %d حصة (مثل %s): لا يضعها التوزيع ولا «أكمل الجدول» ولا الوضع باليد، فتبقى غير "
-    "موضوعة.\r\nاجعل لكل شعبة درسها في نافذة توزيع المعلمين على الشُعب.";
+    "دروس تجمع عدة شعب، %d حصة (مثل %s): لا يضعها التوزيع، وتجد مكاناً فارغاً في كل شعبها وعند معلميها.\r\n"
+    "جرّب «أكمل الجدول» أو ضعها باليد في نافذة جداول الحصص، أو اجعل لكل شعبة درسها في نافذة توزيع المعلمين "
+    "على الشُعب.";
 
 struct TRuleText {
   TCellRefusal rule;
@@ -273,6 +275,9 @@ class TReportBuilder {
         tie(index);
       }
     }
+    // A lesson of several sections with a cell open now, or that no rule holds back, was left by the
+    // run, which does not place such lessons.
+    if (hour.Section() == nullptr && (why.open > 0 || mine.empty())) tie(SeveralSections(hour));
     for (const auto& [rule, cells] : byRule) why.refusals.emplace_back(rule, cells);
     std::stable_sort(why.refusals.begin(), why.refusals.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -283,9 +288,8 @@ class TReportBuilder {
     fReport.lessons.push_back(std::move(why));
   }
 
-  // A lesson of several sections: no pass places one, whatever its cells say, so its cells are not
-  // asked; every such lesson is held back by one bottleneck.
-  void AddSeveralSections(const tHour& hour) {
+  // The bottleneck of the lessons of several sections, made when first met; counts the lesson.
+  size_t SeveralSections(const tHour& hour) {
     if (!fSeveral) {
       fSeveral = fKeys.size();
       TBottleneck& b = Add({TCellRefusal::None, &fSeveral});
@@ -294,13 +298,9 @@ class TReportBuilder {
       b.window = DataWindow::Assignment;
     }
     TBottleneck& b = fReport.bottlenecks[*fSeveral];
-    ++b.lessons;
     b.need += hour.SessionLen();
     b.text = Format(kSeveralSectionsText, b.need, b.name);
-    TLessonWhy why;
-    why.hour = &hour;
-    why.bottlenecks.push_back(static_cast<int>(*fSeveral));
-    fReport.lessons.push_back(std::move(why));
+    return *fSeveral;
   }
 
   // Orders the bottlenecks: the impossible counts by how far they are off, then the limits that
@@ -355,8 +355,16 @@ class TReportBuilder {
     int record;
   };
 
+  // The section a rule of the cell belongs to: the lesson's own, or of a lesson of several sections
+  // the first whose grid refuses the cell (else its first section).
+  static const tSection& RefusingSection(const tHour& hour, int day, int lesson) {
+    if (hour.Section() != nullptr) return *hour.Section();
+    const TSectionState refusing = LessonSectionsState(hour, day, lesson);
+    return refusing.section != nullptr ? *refusing.section : *hour.Element()->section();
+  }
+
   static TOwner Owner(const tHour& hour, int day, int lesson, TCellRefusal rule) {
-    const tSection& section = *hour.Section();
+    const tSection& section = RefusingSection(hour, day, lesson);
     const tSubject& subject = *hour.Subject();
     switch (rule) {
       case TCellRefusal::TeacherBusy:
@@ -424,11 +432,7 @@ TWhyReport ExplainRemaining() {
   builder.AddCounts();
   for (const tHour* hour : SchoolData().Hours()) {
     if (hour->done() || hour->Element() == nullptr || hour->Subject() == nullptr) continue;
-    if (hour->Section() != nullptr) {
-      builder.AddLesson(*hour);
-    } else if (hour->Element()->MultiSections()) {
-      builder.AddSeveralSections(*hour);
-    }
+    if (HasLessonSections(*hour)) builder.AddLesson(*hour);
   }
   return builder.Finish();
 }

@@ -4,9 +4,9 @@
 // to change and in which window. First come the counts that cannot work whatever the timetable: a
 // teacher whose load is above the periods he can teach under his daily maxima and busy marks, a
 // section with fewer open cells than lessons; then the rules that refuse the remaining lessons' cells,
-// by how many lessons they hold back. A lesson of several sections is held back by the engine itself:
-// neither the run, nor the completion pass, nor hand placement places one. Toolkit-free; nothing is
-// changed.
+// by how many lessons they hold back. A lesson of several sections is tested in every one of its
+// sections; where no rule holds it back, what leaves it is the run, which does not place such lessons
+// (the completion pass and hand placement do). Toolkit-free; nothing is changed.
 #include <string>
 #include <vector>
 
@@ -21,7 +21,7 @@ struct TBottleneck {
   TCellRefusal rule = TCellRefusal::None;  // None for the two counts below
   bool teacherLoad = false;                // the teacher's load is above his usable periods
   bool sectionCells = false;               // the section's lessons are more than its open cells
-  bool severalSections = false;            // lessons of several sections, which no pass places
+  bool severalSections = false;            // lessons of several sections that only the run leaves
   std::string name;                        // the teacher, section or subject
   int need = 0;                            // the counts: periods to place, and periods there is room for
                                            // (severalSections: the periods of such lessons, and 0)

@@ -16,7 +16,7 @@ TElementsIndex::TElementsIndex(const TList<tElement>& elements) {
   for (const tElement* element : elements) {
     for (const tSpecial* special : element->UpSpecials())
       if (special->Teacher() != nullptr) add(special->Teacher(), element);
-    if (element->section() != nullptr) add(element->section(), element);
+    for (const tSection* section : element->UpSections()) add(section, element);
   }
 }
 

@@ -16,8 +16,8 @@ class tSerialNo;
 class TElementsIndex {
  public:
   explicit TElementsIndex(const TList<tElement>& elements);
-  // In list order: a teacher's assignments (those of any of its links), or a section's (those whose
-  // first section it is, as IsElementOf counts them).
+  // In list order: a teacher's assignments (those of any of its links), or a section's (every one
+  // taught to it, alone or together with other sections).
   std::span<const tElement* const> Of(const tSerialNo* record) const;
   // The weekly periods of those assignments.
   int PeriodsOf(const tSerialNo* record) const;

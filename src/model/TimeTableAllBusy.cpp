@@ -15,7 +15,8 @@ namespace vantorel {
 namespace {
 
 // The assignments of the teacher or the section: from the index when one was gathered, otherwise
-// found in the whole list.
+// found in the whole list. A section's are every one taught to it, with other sections or alone: a
+// lesson of several sections goes into each of their grids.
 template <class Visit>
 void ForElementsOf(const tSerialNo* record, const TElementsIndex* elements, Visit visit) {
   if (elements != nullptr) {
@@ -23,8 +24,12 @@ void ForElementsOf(const tSerialNo* record, const TElementsIndex* elements, Visi
       if (!visit(element)) return;
     return;
   }
-  for (const tElement* element : SchoolData().Elements())
-    if (TDataManipulation::IsElementOf(record, element) && !visit(element)) return;
+  const bool section = record->DataType() == tDataType::dtSection;
+  for (const tElement* element : SchoolData().Elements()) {
+    const bool of = section ? element->IsSection(static_cast<const tSection*>(record))
+                            : TDataManipulation::IsElementOf(record, element);
+    if (of && !visit(element)) return;
+  }
 }
 
 }  // namespace
@@ -55,14 +60,14 @@ void UpdateAllBusyMarks() {
 
 void UpdateSectionsAllBusy(tTeacher* teacher, int day, int period, const TElementsIndex* elements) {
   ForElementsOf(teacher, elements, [&](const tElement* element) {
-    tSection* section = element->section();
-    if (section == nullptr) return true;
     const bool teachersFree = element->TeacherStateIsSpc(day, period);
-    const tStateValue state = section->GetState(day, period);
-    if (state == tStateValue::svAllBusy && teachersFree)
-      section->SetState(day, period, tStateValue::spc);
-    else if (state == tStateValue::spc && !teachersFree)
-      UpdateAllBusy(section, day, period, elements);
+    for (tSection* section : element->UpSections()) {
+      const tStateValue state = section->GetState(day, period);
+      if (state == tStateValue::svAllBusy && teachersFree)
+        section->SetState(day, period, tStateValue::spc);
+      else if (state == tStateValue::spc && !teachersFree)
+        UpdateAllBusy(section, day, period, elements);
+    }
     return true;
   });
 }

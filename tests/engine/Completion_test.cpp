@@ -10,6 +10,7 @@
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/Room.h"
+#include "model/Section.h"
 #include "model/Teacher.h"
 #include "support/ArtInMusicsWay.h"
 #include "support/EngineFixture.h"
@@ -168,4 +169,39 @@ TEST_F(CompletionTest, ALessonHoldingTheOnlyRoomIsMovedForALessonWithNoOtherCell
   EXPECT_EQ(TestSchool().RemainPeriodCount(), 0);
 }
 
+}  // namespace vantorel
+
+namespace vantorel {
+namespace {
+
+// art is taught to both sections together; the second section is closed at period 2, so art can go
+// only at period 1 of the day, where math of the first section stands. The run leaves art (it does
+// not place lessons of several sections); the completion moves math to period 2 and places art in
+// both sections.
+TEST_F(CompletionTest, PlacesALessonOfSeveralSectionsMovingALessonOfOneOfThem) {
+  ResetSchoolData();
+  SchoolBuilder b;
+  b.Days(1, 2).Grade("g", 2).Subject("math").Subject("art").Teacher("zaid").Teacher("amal");
+  tSection* first = b.Section("g", 1);
+  tSection* second = b.Section("g", 2);
+  tElement* together = b.Assign("amal", "art", first, 1);
+  together->addUpSection(second);
+  together->SetPeriodCount(1);  // the session is made anew, for both sections
+  tHour* math = b.Place(b.Assign("zaid", "math", first, 1), 1, 1);
+  second->SetState(1, 2, tStateValue::SectionClosed);
+  TestSchool().RunAll();
+  const tHour* art = together->MyHours().front();
+  ASSERT_FALSE(art->done());
+
+  const TLockedPlaces lockedBefore = LockedPlaces();
+  const TCompletionResult result = CompleteTimetable();
+  EXPECT_EQ(result.remainingAfter, 0);
+  ExpectTimetableSound(lockedBefore);
+  ASSERT_TRUE(art->done());
+  EXPECT_EQ(art->Lesson(), 1);
+  EXPECT_EQ(second->GetSessionTbl(1, 1), art);
+  EXPECT_EQ(math->Lesson(), 2);
+}
+
+}  // namespace
 }  // namespace vantorel

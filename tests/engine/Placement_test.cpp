@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/TextUtil.h"
 #include "engine/Placement.h"
 #include "model/Element.h"
 #include "model/Grade.h"
@@ -209,6 +210,92 @@ TEST_F(PlacementTest, ShortenedLastDayTakesOneSessionOfAnElement) {
   s1->SetState(2, 5, tStateValue::SectionClosed);
   ASSERT_TRUE(math->PlaceHour(2, 3, msg));
   EXPECT_EQ(msg, Warning(kSubjectSameDay));
+}
+
+// amal teaches art to the first two sections together (one lesson in both grids); zaid math to the
+// second, omar art to the third.
+struct TSeveralSectionsSchool {
+  SchoolBuilder b;
+  tSection* s[3] = {};
+  tElement* together = nullptr;
+  tElement* math2 = nullptr;
+  tElement* art3 = nullptr;
+
+  TSeveralSectionsSchool() {
+    b.Days(5, 6).Grade("g1", 3).Subject("math").Subject("art").Teacher("zaid").Teacher("amal").Teacher("omar");
+    for (int i = 0; i < 3; ++i) s[i] = b.Section("g1", i + 1);
+    together = b.Assign("amal", "art", s[0], 1);
+    together->addUpSection(s[1]);
+    together->SetPeriodCount(2);  // the sessions are made anew, for both sections
+    math2 = b.Assign("zaid", "math", s[1], 4);
+    art3 = b.Assign("omar", "art", s[2], 2);
+  }
+};
+
+// A lesson of several sections goes where the cell is free and open in every one of its sections,
+// into all their grids; a section that refuses is named.
+TEST_F(PlacementTest, ALessonOfSeveralSectionsNeedsTheCellInEveryOneOfThem) {
+  using S = TSeveralSectionsSchool;
+  auto named = [](const char* text, const tSection* section) { return Format(text, section->code()) + kNewLine; };
+  struct TCase {
+    const char* name;
+    std::function<std::string(S&)> arrange;  // answers the refusal expected, empty for a placement
+  };
+  const TCase cases[] = {
+      {"free in both", [](S&) { return std::string(); }},
+      {"the second section has a lesson",
+       [&](S& t) {
+         t.b.Place(t.math2, 2, 3);
+         return named(kSectionTeachingNamed, t.s[1]);
+       }},
+      {"the second section is closed",
+       [&](S& t) {
+         t.s[1]->SetState(2, 3, tStateValue::SectionClosed);
+         return named(kSectionClosedNamed, t.s[1]);
+       }},
+      {"the first section is closed",
+       [&](S& t) {
+         t.s[0]->SetState(2, 3, tStateValue::SectionClosed);
+         return named(kSectionClosedNamed, t.s[0]);
+       }},
+      {"the teacher is busy",
+       [](S& t) {
+         t.b.TeacherNamed("amal")->SetState(2, 3, tStateValue::TeacherBusy);
+         return Refusal(kTeacherBusy);
+       }},
+      // Two rooms of art: the lesson of two sections takes one of them, omar's the other.
+      {"a lesson of several sections takes one room",
+       [](S& t) {
+         t.b.SubjectNamed("art")->SetMaxHalls(2);
+         t.b.Place(t.art3, 2, 3);
+         return std::string();
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetSchoolData();
+    S t;
+    const std::string expected = c.arrange(t);
+    std::string msg = "stale";
+    const bool placed = t.together->PlaceHour(2, 3, msg);
+    const tHour* lesson = t.together->MyHours().front();
+    if (!expected.empty()) {
+      EXPECT_FALSE(placed);
+      EXPECT_EQ(msg, expected);
+      EXPECT_FALSE(lesson->done());
+      EXPECT_EQ(t.s[0]->GetSessionTbl(2, 3), nullptr);
+      continue;
+    }
+    ASSERT_TRUE(placed) << msg;
+    EXPECT_EQ(msg, "");
+    for (const tTimeTable* grid : {static_cast<const tTimeTable*>(t.s[0]), static_cast<const tTimeTable*>(t.s[1]),
+                                   static_cast<const tTimeTable*>(t.b.TeacherNamed("amal"))}) {
+      EXPECT_EQ(grid->GetSessionTbl(2, 3), lesson);
+    }
+    // Taken out again by hand, it leaves every grid.
+    t.together->MyHours().front()->Delete();
+    EXPECT_EQ(t.s[1]->GetSessionTbl(2, 3), nullptr);
+  }
 }
 
 TEST_F(PlacementTest, PlaceHourWithNothingLeftAnswersFalseAndNoMessage) {

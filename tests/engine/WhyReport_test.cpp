@@ -123,22 +123,24 @@ TEST_F(WhyReportTest, CountsWhatATeachersBlocksCannotFitIntoHerFreeCellsSideBySi
   EXPECT_EQ(std::make_pair(first.need, first.have), std::make_pair(6, 4));
 }
 
-// A lesson of several sections stays out whatever its cells: no pass places one. The report names
-// that as what holds it back (it used to leave such lessons out of the report altogether).
-TEST_F(WhyReportTest, NamesTheLessonsOfSeveralSectionsThatNoPassPlaces) {
+// A lesson of several sections: after the run, which does not place one, where it has free cells
+// the report says so and that the completion places it (which it then does); where its sections
+// refuse every cell, the report names those sections instead.
+TEST_F(WhyReportTest, ALessonOfSeveralSectionsIsHeldBackByTheRunOrByItsSections) {
   SchoolBuilder b;
   b.Days(2, 3).Grade("g1", 2).Subject("math").Subject("art").Teacher("zaid").Teacher("amal");
-  b.Assign("zaid", "math", b.Section("g1", 1), 2);
-  tElement* together = b.Assign("amal", "art", b.Section("g1", 1), 1);
-  together->addUpSection(b.Section("g1", 2));
+  tSection* first = b.Section("g1", 1);
+  tSection* second = b.Section("g1", 2);
+  b.Assign("zaid", "math", first, 2);
+  tElement* together = b.Assign("amal", "art", first, 1);
+  together->addUpSection(second);
   together->SetPeriodCount(2);  // the sessions are made anew, without a section
   TestSchool().RunAll();
-  CompleteTimetable();
   ASSERT_EQ(TestSchool().RemainPeriodCount(), 2);
 
-  const TWhyReport report = ExplainRemaining();
+  TWhyReport report = ExplainRemaining();
   ASSERT_EQ(report.lessons.size(), 2u);
-  ASSERT_EQ(report.bottlenecks.size(), 1u);
+  ASSERT_FALSE(report.bottlenecks.empty());
   const TBottleneck& b0 = report.bottlenecks[0];
   EXPECT_TRUE(b0.severalSections);
   EXPECT_EQ(b0.name, "g11+g12");
@@ -146,9 +148,38 @@ TEST_F(WhyReportTest, NamesTheLessonsOfSeveralSectionsThatNoPassPlaces) {
   EXPECT_NE(b0.text.find("دروس تجمع عدة شعب، 2 حصة (مثل g11+g12)"), std::string::npos) << b0.text;
   for (const TLessonWhy& why : report.lessons) {
     EXPECT_EQ(why.hour->Element(), together);
-    EXPECT_EQ(why.bottlenecks, std::vector<int>{0});
-    EXPECT_TRUE(why.refusals.empty());
+    ASSERT_FALSE(why.bottlenecks.empty());
+    EXPECT_EQ(why.bottlenecks.front(), 0);
+    EXPECT_GT(why.open, 0);
   }
+  CompleteTimetable();
+  EXPECT_EQ(TestSchool().RemainPeriodCount(), 0);
+
+  // The second section open only on the first day at period 1, where the first is closed.
+  ResetSchoolData();
+  SchoolBuilder c;
+  c.Days(2, 3).Grade("g1", 2).Subject("art").Teacher("amal");
+  first = c.Section("g1", 1);
+  second = c.Section("g1", 2);
+  tElement* alone = c.Assign("amal", "art", first, 1);
+  alone->addUpSection(second);
+  alone->SetPeriodCount(1);
+  first->SetState(1, 1, tStateValue::SectionClosed);
+  for (int d = 1; d <= 2; ++d) {
+    for (int p = 1; p <= 3; ++p) {
+      if (d != 1 || p != 1) second->SetState(d, p, tStateValue::SectionClosed);
+    }
+  }
+  report = ExplainRemaining();
+  ASSERT_EQ(report.lessons.size(), 1u);
+  EXPECT_EQ(report.lessons[0].open, 0);
+  std::vector<std::pair<std::string, int>> closed;  // the sections named, with the cells they refuse
+  for (const TBottleneck& bottleneck : report.bottlenecks) {
+    EXPECT_FALSE(bottleneck.severalSections);
+    if (bottleneck.rule == TCellRefusal::SectionClosed) closed.emplace_back(bottleneck.name, bottleneck.cells);
+  }
+  const std::vector<std::pair<std::string, int>> expected{{"g12", 5}, {"g11", 1}};
+  EXPECT_EQ(closed, expected);
 }
 
 TEST_F(WhyReportTest, AFullTimetableHasNothingToExplain) {

@@ -303,6 +303,20 @@ TEST_F(TimeTableTest, AllBusyMarksFollowTheTeachersStates) {
   EXPECT_EQ(section->GetStateTbl(1, 2), S::svAllBusy);
 }
 
+// A section whose only lesson is one it shares with a section listed before it: that lesson goes
+// into its grid too, so its cells are marked by that lesson's teachers, in the pass over the school
+// and on a change of a teacher alike (they used to be marked everywhere, and no such lesson fitted).
+TEST_F(TimeTableTest, AllBusyMarksCountALessonOfSeveralSectionsInEachOfThem) {
+  tSection* second = school().CreateSection(grade);
+  Assign(teacher, 2, 1)->addUpSection(second);
+  UpdateAllBusyMarks();
+  EXPECT_EQ(second->GetStateTbl(1, 2), S::spc);
+  teacher->SetState(1, 2, S::TeacherBusy);
+  EXPECT_EQ(second->GetStateTbl(1, 2), S::svAllBusy);
+  teacher->SetState(1, 2, S::spc);
+  EXPECT_EQ(second->GetStateTbl(1, 2), S::spc);
+}
+
 TEST_F(TimeTableTest, AllDaysStatisticGroupsTeachersByDaysWithoutLesson) {
   school().SetDayCount(3);
   tTeacher* everyDay = teacher;
