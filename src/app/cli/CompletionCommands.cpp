@@ -100,7 +100,7 @@ int RunComplete(const CliArgs& args) {
               r.remainingBefore, r.placedWithinShare, r.placedPastShare);
   // Each lesson that now stands past its element's daily share, so that the person can look at it.
   for (const tHour* hour : r.pastDailyShare) {
-    std::printf("past the daily share: %s, %s, %s, day %d period %d\n", hour->Section()->code().c_str(),
+    std::printf("past the daily share: %s, %s, %s, day %d period %d\n", LessonSectionCodes(*hour).c_str(),
                 hour->Subject()->name().c_str(), hour->TeacherName().c_str(), hour->Day(), hour->Lesson());
   }
   std::printf("placed: %d\nremaining: %d\ntests: %lld\n%sseconds: %.2f\n", School().DonePeriodCount(),

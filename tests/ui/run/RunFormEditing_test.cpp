@@ -8,6 +8,7 @@
 
 #include "RunFormFixture.h"
 #include "UiTestSupport.h"
+#include "base/TextUtil.h"
 #include "base/Utils.h"
 #include "engine/Placement.h"
 #include "model/BackupHour.h"
@@ -285,6 +286,43 @@ TEST_F(RunFormEditingTest, LockingARectangleOfTheSchoolPageTouchesLessonsOnly) {
   EXPECT_EQ(v->GetState(1, 1), S::TeacherBusy);
   EXPECT_EQ(duty->Teacher(), v);
   EXPECT_EQ(Steps(), 1);
+}
+
+// A lesson taught to two sections together is placed on the sections page where both are free (the
+// section that refuses is named), stands in both grids, and is taken off again.
+TEST_F(RunFormEditingTest, ALessonOfTwoSectionsIsPlacedAndClearedByHand) {
+  b.Grade("h", 2);
+  tSection* h1 = b.Section("h", 1);
+  tSection* h2 = b.Section("h", 2);
+  tElement* together = b.Assign("v", "u", h1, 1);
+  together->addUpSection(h2);
+  together->SetPeriodCount(1);  // the session is made anew, for both sections
+  h2->SetState(1, 1, S::SectionClosed);
+  ScriptedPort port;
+  CurrentIndex().SetSection(h1->ndx());
+  Open(TRunFrm::SectionsPage);
+  ScheduleGridView& grid = Form().SectionGridView();
+  const tHour* lesson = together->MyHours().front();
+
+  SelectRemaining(Form().SectionRemaining(), together);
+  Choose(grid, 1, 1);
+  Type(grid, QStringLiteral("q"));
+  EXPECT_FALSE(lesson->done());
+  EXPECT_EQ(port.Last().text, "لم أتمكن من وضع الحصة بسبب " + Format(kSectionClosedNamed, h2->code()) + kNewLine);
+
+  SelectRemaining(Form().SectionRemaining(), together);
+  Choose(grid, 1, 2);
+  Type(grid, QStringLiteral("q"));
+  ASSERT_TRUE(lesson->done());
+  EXPECT_EQ(h1->GetSessionTbl(1, 2), lesson);
+  EXPECT_EQ(h2->GetSessionTbl(1, 2), lesson);
+  EXPECT_EQ(Steps(), 1);
+
+  port.Answer(Button::Yes);
+  Command(CommandId::ClearSelectedCell)->trigger();
+  EXPECT_FALSE(lesson->done());
+  EXPECT_EQ(h2->GetSessionTbl(1, 2), nullptr);
+  EXPECT_EQ(Steps(), 2);
 }
 
 TEST_F(RunFormEditingTest, DraggingAClosureMovesItToAFreeCellOnly) {
