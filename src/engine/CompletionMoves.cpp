@@ -61,8 +61,8 @@ bool TCompletionMoves::Displaced(const tHour& hour, int day, int lesson, const s
 }
 
 bool TCompletionMoves::MayMove(const tHour& hour) {
-  return CompactionMayMove(hour) ||
-         (hour.done() && !hour.locked() && hour.MultiSections() && hour.Element() != nullptr && hour.Subject() != nullptr);
+  return CompactionMayMove(hour) || (hour.done() && !hour.locked() && hour.MultiSections() &&
+                                     hour.Element() != nullptr && hour.Subject() != nullptr);
 }
 
 void TCompletionMoves::Place(tHour& hour, int day, int lesson) {

@@ -98,8 +98,8 @@ class TWalk {
     const int share = hour.Element()->DynamicSubjectFreq();
     for (int d = 1; d <= dayCount; ++d) {
       // Within the share first: what the pass places past it, it lists for the person to look at.
-      const bool pastShare = !EveryLessonSection(
-          hour, [&](const tSection& section) { return SubjectDayOk(section, d, hour, share) > 0; });
+      const bool pastShare =
+          !EveryLessonSection(hour, [&](const tSection& section) { return SubjectDayOk(section, d, hour, share) > 0; });
       for (int p = 1; p <= lastStart; ++p) {
         fMoves.AddTests(1);
         const auto tabu = fTabu.find(Key(hour, d, p));
@@ -165,7 +165,8 @@ class TWalk {
     const std::unordered_set<const tSubject*>& roomMates = RoomMates(subject);
     for (const tSection* section : SchoolData().Sections()) {
       tHour* held = section->GetSessionTbl(day, lesson);
-      if (held == nullptr || held == &hour || !TCompletionMoves::MayMove(*held) || roomMates.count(held->Subject()) == 0 ||
+      if (held == nullptr || held == &hour || !TCompletionMoves::MayMove(*held) ||
+          roomMates.count(held->Subject()) == 0 ||
           std::find(displaced.begin(), displaced.end(), held) != displaced.end()) {
         continue;
       }

@@ -94,7 +94,8 @@ std::string Refusals(const tHour& hour, int theDay, int theLesson) {
     return msg;
   }
   if (t != tStateValue::spc) AddRefusal(msg, kTeacherTeaching);
-  for (const tSection* section : teaching) AddSectionRefusal(msg, hour, *section, kSectionTeaching, kSectionTeachingNamed);
+  for (const tSection* section : teaching)
+    AddSectionRefusal(msg, hour, *section, kSectionTeaching, kSectionTeachingNamed);
   if (AvailableRoomCount(theDay, theLesson, element) <= 0) AddRefusal(msg, kNoRoom);
   return msg;
 }
