@@ -7,6 +7,7 @@
 #include "model/BackupHour.h"
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Room.h"
 #include "model/SchoolData.h"
 #include "model/Section.h"
@@ -21,15 +22,6 @@ size_t Index(const tTeacher* teacher) { return static_cast<size_t>(teacher->ndx(
 int WeekPeriods() { return std::min(SchoolData().DayLen(), kMaxPeriods); }
 
 }  // namespace
-
-std::string SectionCodes(const tElement& element) {
-  std::string codes;
-  for (const tSection* section : element.UpSections()) {
-    if (!codes.empty()) codes += "، ";
-    codes += section->code();
-  }
-  return codes;
-}
 
 const char* CoverKindKey(TCoverKind kind) {
   switch (kind) {
@@ -84,7 +76,7 @@ TDailyCover::TDailyCover(int day, std::vector<TAbsence> absences, TCoverTally ta
       const tHour* hour = teacher->GetSessionTbl(day, period);
       if (hour == nullptr) continue;
       const tSubject* subject = hour->Subject();
-      fLines.push_back({period, teacher, SectionCodes(*hour->Element()), subject ? subject->name() : "", nullptr,
+      fLines.push_back({period, teacher, LessonSectionCodes(*hour, "، "), subject ? subject->name() : "", nullptr,
                         TCoverKind::Uncovered, hour->Room() != nullptr ? hour->Room()->name() : ""});
       fLineSection.push_back(hour->Element()->section());
     }

@@ -15,9 +15,6 @@ class tElement;
 class tSection;
 class tTeacher;
 
-// The codes of the lesson's sections, "، " between them, as the cover's lines and the rooms' weeks
-// name a lesson.
-std::string SectionCodes(const tElement& element);
 
 // How a lesson is covered; the order is the proposal's order of preference.
 enum class TCoverKind { StandbyDuty, FreeTeacher, CombinedClass, Uncovered };

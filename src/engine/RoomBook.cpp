@@ -6,6 +6,7 @@
 #include "model/DataList.h"
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Room.h"
 #include "model/SchoolData.h"
 #include "model/Section.h"
@@ -106,15 +107,6 @@ std::string NoRoomWhy(const tHour& hour, const TRoomNeed& need, const TRoomBook&
     why += " قاعات «" + SubjectText(hour) + "» أقل من دروسها في هذا الوقت.";
   }
   return why;
-}
-
-std::string LessonSectionCodes(const tHour& hour) {
-  std::string text;
-  for (const tSection* section : hour.Element()->UpSections()) {
-    if (!text.empty()) text += "+";
-    text += section->code();
-  }
-  return text;
 }
 
 }  // namespace vantorel

@@ -43,7 +43,5 @@ class TRoomBook {
 std::string NoRoomWhy(const tHour& hour, const TRoomNeed& need, const TRoomBook& book);
 // The lesson's sections and its day and periods, as the texts about rooms name them.
 std::string LessonPlaceText(const tHour& hour);
-// The codes of the lesson's sections joined by "+", as the texts about rooms name them.
-std::string LessonSectionCodes(const tHour& hour);
 
 }  // namespace vantorel

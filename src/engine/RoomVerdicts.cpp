@@ -8,6 +8,7 @@
 #include "engine/RoomNeeds.h"
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Room.h"
 #include "model/SchoolData.h"
 #include "model/Subject.h"

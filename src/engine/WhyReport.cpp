@@ -11,6 +11,7 @@
 #include "engine/RoomIndex.h"
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/Subject.h"

@@ -7,6 +7,7 @@
 #include "model/BackupHour.h"
 #include "model/DataManipulation.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/SchoolData.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
@@ -38,7 +39,7 @@ bool DecideLesson(tTimeTable& grid, TClearCell& c) {
     c.kind = TClearCellKind::LessonLocked;
     c.text = kClearLockedText;
   } else {
-    const std::string sectionCode = hour->Section() != nullptr ? hour->Section()->code() : std::string();
+    const std::string sectionCode = LessonSectionCodes(*hour);
     c.kind = TClearCellKind::AskRemoveLesson;
     c.text = Format(kClearLessonQuestion, hour->Lesson(), DayName(hour->Day()), hour->TeacherName(), sectionCode);
   }

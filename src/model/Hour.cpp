@@ -6,6 +6,7 @@
 #include "base/ArabicText.h"
 #include "base/InternalError.h"
 #include "model/Element.h"
+#include "model/LessonSectionCodes.h"
 #include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/Special.h"
@@ -178,10 +179,7 @@ std::string tHour::Info(const std::string& name) const {
   return text;
 }
 
-std::string tHour::InfoSection() const {
-  const tSection* sec = fSection != nullptr ? fSection : (fElement != nullptr ? fElement->section() : nullptr);
-  return Info(sec != nullptr ? sec->code() : std::string());
-}
+std::string tHour::InfoSection() const { return Info(LessonSectionCodes(*this)); }
 
 std::string tHour::InfoSubject() const { return Info(SubjectName()); }
 

@@ -4,8 +4,8 @@
 
 #include "base/TextUtil.h"
 #include "base/Utils.h"
-#include "cover/DailyCover.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Room.h"
 #include "model/Timing.h"
 #include "publish/HtmlPage.h"
@@ -56,7 +56,7 @@ std::vector<std::string> LessonTexts(const tHour& session, TWeekOwner owner) {
     case TWeekOwner::Section: texts = {PrintedLessonText(session, true), SessionTeacherNames(session)}; break;
     case TWeekOwner::Teacher: texts = {PrintedLessonText(session, false), session.SubjectName()}; break;
     case TWeekOwner::Room:
-      texts = {SectionCodes(*session.Element()), session.SubjectName(), SessionTeacherNames(session)};
+      texts = {LessonSectionCodes(session, "، "), session.SubjectName(), SessionTeacherNames(session)};
       break;
   }
   return texts;

@@ -8,6 +8,7 @@
 #include "model/BackupHour.h"
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Room.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
@@ -132,7 +133,7 @@ TScheduleGrid RoomGrid(const tRoom& room) {
     const tHour* hour = LessonInRoomAt(week, cell.day, cell.period);
     if (hour == nullptr) continue;
     cell.session = hour;
-    cell.text = hour->Info(SessionSectionCodes(*hour) + " " + SubjectName(*hour));
+    cell.text = hour->Info(LessonSectionCodes(*hour) + " " + SubjectName(*hour));
     cell.detail = SessionTeacherNames(*hour);
   }
   return grid;
@@ -271,17 +272,6 @@ std::string SessionTeacherNames(const tHour& session) {
 std::string SessionHintForSection(const tHour& session, int day, int period) {
   return DayName(day) + std::to_string(period) + ", " + SessionTeacherNames(session) + ", " + "المادة" + ":" +
          SubjectName(session) + RoomHint(session);
-}
-
-std::string SessionSectionCodes(const tHour& session) {
-  std::string codes;
-  const tElement* element = session.Element();
-  for (int s = 0; element != nullptr && s < element->UpSectionCount(); ++s) {
-    if (s > 0) codes += "+";
-    codes += element->getUpSections(s)->code();
-  }
-  if (codes.empty() && session.Section() != nullptr) codes = session.Section()->code();
-  return codes;
 }
 
 }  // namespace vantorel

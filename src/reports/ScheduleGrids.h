@@ -86,7 +86,5 @@ std::string SessionHintForTeacher(const tHour& session, int day, int period);
 std::string SessionHintForSection(const tHour& session, int day, int period);
 // The names of the session's teachers, separated by spaces.
 std::string SessionTeacherNames(const tHour& session);
-// The codes of the sections the session is held for, joined by "+".
-std::string SessionSectionCodes(const tHour& session);
 
 }  // namespace vantorel

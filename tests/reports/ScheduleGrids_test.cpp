@@ -7,6 +7,7 @@
 #include "base/Utils.h"
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Room.h"
 #include "model/Section.h"
 #include "reports/SpokenCell.h"
@@ -86,7 +87,7 @@ TEST_F(RoomGridTest, ALessonOfSeveralSectionsNamesThemAll) {
   element->addUpSection(s1);
   tHour* together = b.Place(element, 1, 4);
   together->SetRoom(lab, true);
-  EXPECT_EQ(SessionSectionCodes(*together), s2->code() + "+" + s1->code());
+  EXPECT_EQ(LessonSectionCodes(*together), s2->code() + "+" + s1->code());
   EXPECT_EQ(RoomGrid(*lab).At(1, 4).text, together->Info(s2->code() + "+" + s1->code() + " نشاط"));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/WhyReport.h"
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Section.h"
 #include "model/Subject.h"
 #include "school/School.h"

@@ -2,6 +2,7 @@
 
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Room.h"
 #include "model/Section.h"
 #include "model/Subject.h"
@@ -25,7 +26,7 @@ std::string RoomTitleText(const tRoom& room) {
 }
 
 std::vector<std::string> RoomCellLines(const tHour& hour) {
-  return {SessionSectionCodes(hour), hour.SubjectName(), hour.TeacherName()};
+  return {LessonSectionCodes(hour), hour.SubjectName(), hour.TeacherName()};
 }
 
 std::string LessonRoomText(const tHour& hour) {

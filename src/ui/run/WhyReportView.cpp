@@ -5,6 +5,7 @@
 #include "base/PersonPort.h"
 #include "engine/RoomBook.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Section.h"
 #include "model/Subject.h"
 #include "school/School.h"

@@ -12,6 +12,7 @@
 #include "engine/WhyNotHere.h"
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Room.h"
 #include "model/Section.h"
 #include "model/Subject.h"
@@ -110,7 +111,7 @@ TEST_F(RunFormRoomsTest, TheRoomIsUnderTheLessonAndOnTheRoomsPage) {
       const TScheduleCell& held = *week.Cell(week.index(hour->Day(), p));
       EXPECT_EQ(held.session, hour);
       EXPECT_EQ(Shown(week, hour->Day(), p),
-                hour->Info(SessionSectionCodes(*hour) + " " + hour->SubjectName()) + "\n" +
+                hour->Info(LessonSectionCodes(*hour) + " " + hour->SubjectName()) + "\n" +
                     SessionTeacherNames(*hour));
       ++lessons;
     }
@@ -177,7 +178,7 @@ TEST_F(RunFormRoomsTest, TheShadingNamesTheRoomThatIsFull) {
   EXPECT_EQ(model.data(full, kPlaceVerdictRole).toInt(), kPlaceableWithWarnings);
   EXPECT_EQ(model.data(full, Qt::ToolTipRole).toString().toStdString(),
             "لا قاعة للدرس هنا: «المختبر» فيها «" + holder->SubjectName() + "» للشعبة " +
-                SessionSectionCodes(*holder) + ".");
+                LessonSectionCodes(*holder) + ".");
   EXPECT_EQ(model.data(model.index(freeDay, freePeriod), kPlaceVerdictRole).toInt(), kPlaceable)
       << "a cell where the laboratory is free keeps its green";
   Form().SectionGridView().setCurrentIndex(full);
