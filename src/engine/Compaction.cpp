@@ -87,8 +87,8 @@ TProposal Propose(const std::vector<tHour*>& lessons, const TDayTargets& targets
 // The move the proposal names: its lesson to its cell with the Kempe chain, or its cycle of three.
 bool BuildProposed(TCompactionMove& move, const TProposal& proposal) {
   if (proposal.via == nullptr) return move.Build(*proposal.hour, proposal.day, proposal.lesson);
-  const std::array<tHour*, 3> cycle{proposal.hour, proposal.hour->Section()->GetSessionTbl(proposal.day, proposal.lesson),
-                                    proposal.via};
+  tHour* held = proposal.hour->Section()->GetSessionTbl(proposal.day, proposal.lesson);
+  const std::array<tHour*, 3> cycle{proposal.hour, held, proposal.via};
   return move.BuildCycle(cycle);
 }
 

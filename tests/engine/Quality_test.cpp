@@ -142,10 +142,14 @@ TEST_F(QualityTest, LeastTeacherDaysUnderTheKeptRules) {
     int kept;
   };
   const Case cases[] = {
-      {"no rule beyond the day", 7, 0, {{{1, 1, false}, {1, 2, false}, {1, 3, false}, {1, 4, false}, {1, 5, false}, {1, 6, false}}}, 1},
-      {"at most two a day", 2, 0, {{{1, 1, false}, {1, 2, false}, {2, 1, false}, {2, 2, false}, {3, 1, false}, {3, 2, false}}}, 3},
-      {"two free periods a day", 7, 5, {{{1, 6, false}, {1, 7, false}, {2, 6, false}, {2, 7, false}, {3, 6, false}, {3, 7, false}}}, 3},
-      {"two locked lessons on days 2 and 3", 7, 0, {{{1, 1, false}, {1, 2, false}, {1, 3, false}, {1, 4, false}, {2, 1, true}, {3, 1, true}}}, 2},
+      {"no rule beyond the day", 7, 0,
+       {{{1, 1, false}, {1, 2, false}, {1, 3, false}, {1, 4, false}, {1, 5, false}, {1, 6, false}}}, 1},
+      {"at most two a day", 2, 0,
+       {{{1, 1, false}, {1, 2, false}, {2, 1, false}, {2, 2, false}, {3, 1, false}, {3, 2, false}}}, 3},
+      {"two free periods a day", 7, 5,
+       {{{1, 6, false}, {1, 7, false}, {2, 6, false}, {2, 7, false}, {3, 6, false}, {3, 7, false}}}, 3},
+      {"two locked lessons on days 2 and 3", 7, 0,
+       {{{1, 1, false}, {1, 2, false}, {1, 3, false}, {1, 4, false}, {2, 1, true}, {3, 1, true}}}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

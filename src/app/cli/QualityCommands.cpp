@@ -42,8 +42,9 @@ void PrintQuality(const TQuality& q, const char* prefix) {
                 q.sectionsWithoutPupils);
   }
   std::printf("%ssame-day repeats: %d (least possible %d)\n", prefix, q.repeats, q.leastRepeats);
-  std::printf("%steacher days: %d (lower bound %d; %d under the teachers' daily maxima, working periods and locked lessons)\n", prefix, q.teacherDays,
-              q.leastTeacherDays, q.leastTeacherDaysKept);
+  std::printf(
+      "%steacher days: %d (lower bound %d; %d under the teachers' daily maxima, working periods and locked lessons)\n",
+      prefix, q.teacherDays, q.leastTeacherDays, q.leastTeacherDaysKept);
   std::printf("%steachers by days worked:", prefix);
   for (int days = 0; days <= School().DayCount(); ++days) {
     std::printf(" %d:%d", days, q.teachersByDays[static_cast<size_t>(days)]);
