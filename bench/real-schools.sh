@@ -29,19 +29,20 @@ quality_cli=${VANTOREL_REAL_QUALITY_CLI:-$cli}
 # The data check's questions are answered "next", as a person going on past its warnings would.
 
 # The figures of a timetable, one word each: late starts, section gaps, teacher gaps, same-day
-# repeats, teacher days and their lower bound.
+# repeats, teacher days, their lower bound and their bound under the rules the passes keep (a build
+# without it gives "-").
 figures() {
-  "$quality_cli" quality "$1" --json > "$work/quality" 2> /dev/null || { echo "- - - - - -"; return; }
-  jq -r '"\(.late_starts) \(.section_gaps) \(.teacher_gaps) \(.same_day_repeats) \(.teacher_days) \(.least_teacher_days)"' \
+  "$quality_cli" quality "$1" --json > "$work/quality" 2> /dev/null || { echo "- - - - - - -"; return; }
+  jq -r '"\(.late_starts) \(.section_gaps) \(.teacher_gaps) \(.same_day_repeats) \(.teacher_days) \(.least_teacher_days) \(.least_teacher_days_kept // "-")"' \
     "$work/quality"
 }
 
 echo "| school | sections | teachers | periods | placed by the run | run | improvement | compaction | completion |" \
   "late starts run → compact | section gaps run → compact | teacher gaps run → compact |" \
-  "same-day repeats run → compact | teacher days run → compact (lower bound) |"
+  "same-day repeats run → compact | teacher days run → compact (lower bound; under the kept rules) |"
 echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort | grep -e "$filter" | {
-  sums=(0 0 0 0 0 0 0 0 0 0 0)  # the five figures after the run, after compaction, the lower bound
+  sums=(0 0 0 0 0 0 0 0 0 0 0 0)  # the five figures after the run, after compaction, the two bounds
   schools=0
   late=""  # the second table's rows
   while read -r fet; do
@@ -85,17 +86,24 @@ find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort |
       sums[$((i + 5))]=$((sums[i + 5] + compacted[i]))
     done
     [[ ${compacted[5]} =~ ^[0-9]+$ ]] && sums[10]=$((sums[10] + compacted[5]))
+    if [[ ${compacted[6]} =~ ^[0-9]+$ ]]; then
+      sums[11]=$((sums[11] + compacted[6]))
+      # A lower bound: no timetable of the school may come in on fewer days.
+      for days in "${ran[4]}" "${compacted[4]}"; do
+        [ "${compacted[6]}" -le "$days" ] || echo "BOUND PASSED: $name has $days teacher days, bound ${compacted[6]}" >&2
+      done
+    fi
     if [[ ${compacted[0]} =~ ^[0-9]+$ ]] && [ "${compacted[0]}" -gt 0 ]; then
       late="$late$(jq -r --arg name "$name" \
         '"| \($name) | \(.late_starts) | \(.late_starts_no_teacher) | \(.late_starts_locked) | \(.late_starts - .late_starts_no_teacher - .late_starts_locked) |"' \
         "$work/quality")"$'\n'
     fi
     schools=$((schools + 1))
-    echo "| $name | $sections | $teachers | $periods | $placed | $run s | $improve s | $compact s | $complete$cells (${compacted[5]}) |"
+    echo "| $name | $sections | $teachers | $periods | $placed | $run s | $improve s | $compact s | $complete$cells (${compacted[5]}; ${compacted[6]}) |"
   done
   cells=""
   for i in 0 1 2 3 4; do cells="$cells | ${sums[$i]} → ${sums[$((i + 5))]}"; done
-  echo "| sum over $schools schools | | | | | | | | $cells (${sums[10]}) |"
+  echo "| sum over $schools schools | | | | | | | | $cells (${sums[10]}; ${sums[11]}) |"
   echo
   echo "| school | late starts after compaction | no teacher of the section can teach | all lessons locked | other |"
   echo "|---|---|---|---|---|"

@@ -56,27 +56,40 @@ constexpr int64_t kLeastPatience = 50000;
 constexpr int64_t kTriesPerLesson = 400;
 constexpr int64_t kLeastTries = 200000;
 
-// Where the next move goes: aimed at a section's day, a teacher's gap or a teacher's lightest day
-// three times in four, at random otherwise and whenever the aim finds nothing to aim at.
-TProposal Propose(const std::vector<tHour*>& lessons, TDraws& draws) {
+// Where the next move goes: aimed at a section's day or a teacher's gap (a quarter of the tries
+// each), at a teacher's lightest day or, for a teacher who comes in on more days than his bound, at
+// his lone day (an eighth each); at random otherwise and whenever the aim finds nothing to aim at.
+// The lone day's aim took its eighth from the lightest day's: taken from the sections' aims, it
+// left more section gaps on FET's examples (docs/performance.md).
+TProposal Propose(const std::vector<tHour*>& lessons, const TDayTargets& targets, TDraws& draws) {
   const auto& sections = SchoolData().Sections();
   const auto& teachers = SchoolData().Teachers();
   const int dayCount = SchoolData().DayCount();
   TProposal proposal;
   bool aimed = false;
   // One draw a statement: the order in which a call's arguments are worked out is the compiler's.
-  const int aim = draws.Below(4);
-  if (aim == 0 && sections.Count() > 0) {
+  const int aim = draws.Below(8);
+  if (aim < 2 && sections.Count() > 0) {
     const tSection& section = *sections[draws.Below(sections.Count())];
     aimed = AimAtSectionDay(section, 1 + draws.Below(dayCount), draws, proposal);
-  } else if (aim == 1 && teachers.Count() > 0) {
+  } else if (aim < 4 && teachers.Count() > 0) {
     const tTeacher& teacher = *teachers[draws.Below(teachers.Count())];
     aimed = AimAtTeacherGap(teacher, 1 + draws.Below(dayCount), draws, proposal);
-  } else if (aim == 2 && teachers.Count() > 0) {
+  } else if (aim == 4 && !targets.Empty()) {
+    aimed = AimAtLoneDay(targets.Draw(draws), draws, proposal);
+  } else if (aim < 6 && teachers.Count() > 0) {
     aimed = AimAtTeacherDay(*teachers[draws.Below(teachers.Count())], draws, proposal);
   }
   if (aimed) return proposal;
   return RandomProposal(*lessons[static_cast<size_t>(draws.Below(static_cast<int>(lessons.size())))], draws);
+}
+
+// The move the proposal names: its lesson to its cell with the Kempe chain, or its cycle of three.
+bool BuildProposed(TCompactionMove& move, const TProposal& proposal) {
+  if (proposal.via == nullptr) return move.Build(*proposal.hour, proposal.day, proposal.lesson);
+  tHour* held = proposal.hour->Section()->GetSessionTbl(proposal.day, proposal.lesson);
+  const std::array<tHour*, 3> cycle{proposal.hour, held, proposal.via};
+  return move.BuildCycle(cycle);
 }
 
 // A move that makes the measure worse by at most this much (a section's free period, or less) may
@@ -159,6 +172,7 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
   bool bestIsCurrent = true;  // else the best is in bestPlaces
   TPlaces bestPlaces;
   std::vector<int64_t> history(kHistory, current);
+  const TDayTargets targets;
   TDraws draws;
   TCompactionMove move;
   TCompactionMove follow;
@@ -187,9 +201,9 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
       }
     }
     result.tries = tries + 1;
-    const TProposal proposal = Propose(lessons, draws);
+    const TProposal proposal = Propose(lessons, targets, draws);
     const size_t slot = static_cast<size_t>(tries % kHistory);
-    if (!move.Build(*proposal.hour, proposal.day, proposal.lesson)) {
+    if (!BuildProposed(move, proposal)) {
       history[slot] = current;
       continue;
     }

@@ -2,9 +2,10 @@
 // The compaction pass: after a run (and the improvement pass, when the person wants both) it moves
 // placed, unlocked lessons so that sections start at their first open period and have no gaps,
 // teachers have few gaps and come in on fewer days, and a subject seldom comes twice on a day in a
-// section, keeping every rule the search keeps. Local search with Kempe-chain
-// moves between two periods and late acceptance; no randomness beyond a fixed-seed generator, so the
-// same school gives the same timetable on every machine (unless the time bound cuts the pass).
+// section, keeping every rule the search keeps. Local search with Kempe-chain moves between two
+// periods, cycles of three lessons in a section's grid, and late acceptance; no randomness beyond a
+// fixed-seed generator, so the same school gives the same timetable on every machine (unless the
+// time bound cuts the pass).
 #include <cstdint>
 #include <string>
 

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "engine/Quality.h"
+#include "engine/TeacherDaysBound.h"
+#include "model/Element.h"
 #include "model/Hour.h"
 #include "model/SchoolData.h"
 #include "model/Section.h"
@@ -36,7 +38,72 @@ int LessonsOnDay(const tTimeTable& grid, int day, int dayLen) {
   return lessons;
 }
 
+bool HasLessonOf(const tTimeTable& section, int day, const tElement& element, int dayLen) {
+  for (int p = 1; p <= dayLen; ++p) {
+    const tHour* held = section.GetSessionTbl(day, p);
+    if (held != nullptr && held->Element() == &element) return true;
+  }
+  return false;
+}
+
+// Whether every teacher of the lesson is free at the cell, or holds `leaving` there.
+bool TeachersFreeAt(const tHour& hour, int day, int period, const tHour* leaving) {
+  const tElement& element = *hour.Element();
+  for (int t = 0; t < element.UpTeacherCount(); ++t) {
+    const tTeacher& teacher = *element.GetUpTeacher(t);
+    const tHour* held = teacher.GetSessionTbl(day, period);
+    if (held == nullptr ? teacher.GetStateTbl(day, period) != tStateValue::spc : held != leaving) return false;
+  }
+  return true;
+}
+
+// Whether every teacher of the lesson teaches on the day already.
+bool TeachersComeOn(const tHour& hour, int day) {
+  const tElement& element = *hour.Element();
+  for (int t = 0; t < element.UpTeacherCount(); ++t) {
+    if (!HasLessonOnDay(*element.GetUpTeacher(t), day)) return false;
+  }
+  return true;
+}
+
+// A lesson of the section for the cycle hour → (day, lesson), held → hour's cell: one-period and
+// movable, its teachers free at hour's cell and `held`'s teachers free at its own; of those, one
+// whose teachers come in on both days the cycle gives them, when there is one.
+tHour* CycleThird(const tHour& hour, const tHour& held, TDraws& draws) {
+  const tSection& section = *hour.Section();
+  const int dayCount = SchoolData().DayCount();
+  const int dayLen = section.DayLen();
+  std::array<tHour*, kMaxDays * kMaxPeriods> found{};
+  int count = 0;
+  int best = 0;  // the best count of days kept
+  for (int d = 1; d <= dayCount; ++d) {
+    for (int p = 1; p <= dayLen; ++p) {
+      tHour* third = section.GetSessionTbl(d, p);
+      if (third == nullptr || third == &hour || third == &held || third->SessionLen() != 1 || third->locked() ||
+          !TeachersFreeAt(*third, hour.Day(), hour.Lesson(), &hour) || !TeachersFreeAt(held, d, p, third)) {
+        continue;
+      }
+      const int kept = (TeachersComeOn(*third, hour.Day()) ? 1 : 0) + (TeachersComeOn(held, d) ? 1 : 0);
+      if (kept < best) continue;
+      if (kept > best) count = 0;
+      best = kept;
+      found[static_cast<size_t>(count++)] = third;
+    }
+  }
+  return count == 0 ? nullptr : found[static_cast<size_t>(draws.Below(count))];
+}
+
 }  // namespace
+
+TDayTargets::TDayTargets() {
+  const std::vector<int> least = LeastDaysUnderKeptRules();
+  const int dayCount = SchoolData().DayCount();
+  for (const tTeacher* teacher : SchoolData().Teachers()) {
+    int days = 0;
+    for (int d = 1; d <= dayCount; ++d) days += HasLessonOnDay(*teacher, d) ? 1 : 0;
+    for (int k = least[static_cast<size_t>(teacher->ndx())]; k < days; ++k) fTeachers.push_back(teacher);
+  }
+}
 
 bool AimAtSectionDay(const tSection& section, int day, TDraws& draws, TProposal& proposal) {
   // Nobody waits in the free periods of a section without pupils: nothing there to close.
@@ -110,6 +177,52 @@ bool AimAtTeacherDay(const tTeacher& teacher, TDraws& draws, TProposal& proposal
   if (cells.count == 0) return false;
   proposal.day = target;
   proposal.lesson = cells.Draw(draws);
+  return true;
+}
+
+bool AimAtLoneDay(const tTeacher& teacher, TDraws& draws, TProposal& proposal) {
+  const int dayCount = SchoolData().DayCount();
+  const int dayLen = SchoolData().DayLen();
+  std::array<int, kMaxDays + 1> lessons{};
+  int lightest = 0;
+  for (int d = 1; d <= dayCount; ++d) {
+    const int n = lessons[static_cast<size_t>(d)] = LessonsOnDay(teacher, d, dayLen);
+    if (n > 0 && (lightest == 0 || n < lessons[static_cast<size_t>(lightest)])) lightest = d;
+  }
+  if (lightest == 0) return false;
+  tHour* hour = nullptr;
+  for (int pick = draws.Below(lessons[static_cast<size_t>(lightest)]), p = 1; p <= dayLen && hour == nullptr; ++p) {
+    if (teacher.GetSessionTbl(lightest, p) != nullptr && pick-- == 0) hour = teacher.GetSessionTbl(lightest, p);
+  }
+  const tSection* section = hour->Section();
+  if (section == nullptr || hour->Element() == nullptr) return false;
+  TPeriods days;  // the other days he comes in on that the assignment does not use
+  for (int d = 1; d <= dayCount; ++d) {
+    if (d != lightest && lessons[static_cast<size_t>(d)] > 0 && !HasLessonOf(*section, d, *hour->Element(), dayLen)) {
+      days.Add(d);
+    }
+  }
+  if (days.count == 0) return false;
+  const int target = days.Draw(draws);
+  // Next to the day's lessons or into one of its gaps, where he is free.
+  const int len = hour->SessionLen();
+  const TLessonSpan span = LessonSpanOnDay(teacher, target, dayLen);
+  TPeriods cells;
+  for (int p = std::max(1, span.first - len); p <= std::min(dayLen - len + 1, span.last + 1); ++p) {
+    bool free = true;
+    for (int q = p; q < p + len && free; ++q) {
+      free = teacher.GetSessionTbl(target, q) == nullptr && teacher.GetStateTbl(target, q) == tStateValue::spc;
+    }
+    if (free) cells.Add(p);
+  }
+  if (cells.count == 0) return false;
+  proposal.hour = hour;
+  proposal.day = target;
+  proposal.lesson = cells.Draw(draws);
+  const tHour* held = section->GetSessionTbl(target, proposal.lesson);
+  if (len == 1 && held != nullptr && held->SessionLen() == 1 && !TeachersComeOn(*held, hour->Day())) {
+    proposal.via = CycleThird(*hour, *held, draws);
+  }
   return true;
 }
 

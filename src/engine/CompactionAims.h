@@ -1,9 +1,11 @@
 #pragma once
-// Where the compaction pass tries its moves: half of them aimed at what the measure counts (a
-// section's free period before its last lesson, a teacher's gap, a teacher's lightest day), the rest
-// a random lesson to a random period, which is what gets the search out of a state where every aimed
-// move fails.
+// Where the compaction pass tries its moves: most of them aimed at what the measure counts (a
+// section's free period before its last lesson, a teacher's gap, a teacher's lightest day, the lone
+// day of a teacher who comes in on more days than his bound), the rest a random lesson to a random
+// period, which is what gets the search out of a state where every aimed move fails.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "base/SplitMix64.h"
 
@@ -27,6 +29,23 @@ struct TProposal {
   tHour* hour = nullptr;
   int day = 0;
   int lesson = 0;
+  // When set, a one-period lesson of the same section that takes the cell `hour` leaves, while the
+  // lesson at (day, lesson) takes the cell of `via`: a cycle of three in the section's grid.
+  tHour* via = nullptr;
+};
+
+// The teachers who come in on more days than the rules the pass keeps allow
+// (engine/TeacherDaysBound.h), each as often as he has days above his bound when the pass starts.
+class TDayTargets {
+ public:
+  TDayTargets();
+  bool Empty() const { return fTeachers.empty(); }
+  const tTeacher& Draw(TDraws& draws) const {
+    return *fTeachers[static_cast<size_t>(draws.Below(static_cast<int>(fTeachers.size())))];
+  }
+
+ private:
+  std::vector<const tTeacher*> fTeachers;
 };
 
 // The section's last (or first) lesson of the day goes into an open period without a lesson before
@@ -38,6 +57,12 @@ bool AimAtTeacherGap(const tTeacher& teacher, int day, TDraws& draws, TProposal&
 // A lesson of the teacher's lightest day goes next to his lessons of another day he comes in, so
 // that the lightest day may empty. False when he comes in on fewer than two days.
 bool AimAtTeacherDay(const tTeacher& teacher, TDraws& draws, TProposal& proposal);
+// A lesson of the teacher's lightest day goes to another day he comes in on where its assignment
+// has no lesson yet (the daily share allows no second one), into a period he is free at. Where the
+// section has a lesson there, a third lesson of the section whose teachers are free at the first
+// lesson's period may close the cycle, so that no teacher gains a day. False when he comes in on
+// fewer than two days or no day takes the lesson.
+bool AimAtLoneDay(const tTeacher& teacher, TDraws& draws, TProposal& proposal);
 // A random lesson to a random period, of its own day half the time.
 TProposal RandomProposal(tHour& hour, TDraws& draws);
 

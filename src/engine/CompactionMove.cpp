@@ -85,6 +85,33 @@ bool TCompactionMove::Build(tHour& hour, int day, int lesson) {
   return true;
 }
 
+bool TCompactionMove::BuildCycle(std::span<tHour* const> cycle) {
+  fLessons.clear();
+  if (cycle.size() < 2 || cycle.size() > kMaxChain) return false;
+  for (const tHour* hour : cycle) {
+    if (!CompactionMayMove(*hour) || hour->SessionLen() != 1 || hour->Section() != cycle.front()->Section()) {
+      return false;
+    }
+  }
+  for (size_t i = 0; i < cycle.size(); ++i) {
+    tHour& hour = *cycle[i];
+    const tHour& next = *cycle[(i + 1) % cycle.size()];
+    fLessons.push_back({&hour, hour.Day(), hour.Lesson(), next.Day(), next.Lesson()});
+  }
+  for (const TMovedLesson& m : fLessons) {
+    const tElement& element = *m.hour->Element();
+    for (int t = 0; t < element.UpTeacherCount(); ++t) {
+      const tTeacher& teacher = *element.GetUpTeacher(t);
+      const tHour* held = teacher.GetSessionTbl(m.toDay, m.toLesson);
+      if (held == nullptr ? teacher.GetStateTbl(m.toDay, m.toLesson) != tStateValue::spc : !Contains(held)) {
+        fLessons.clear();
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 bool TCompactionMove::PullAlong(const TMovedLesson& moved) {
   const TMovedLesson m = moved;  // the list may grow below
   // The window the lesson goes into, and the one whatever holds its new cells goes back to.

@@ -6,6 +6,7 @@
 // until the chain closes; so the two windows exchange a connected set of lessons and every grid
 // still holds one lesson a cell. A lesson that does not lie wholly within its window cannot come
 // along. A block that slides over its own cells moves alone, into free cells.
+#include <span>
 #include <vector>
 
 namespace vantorel {
@@ -31,6 +32,11 @@ class TCompactionMove {
   // have to take along is locked, reaches out of its window, or makes the chain longer than it may
   // be, or a cell it would go to is closed, busy or otherwise not free. Changes nothing.
   bool Build(tHour& hour, int day, int lesson);
+  // Builds the move that sends each one-period lesson of `cycle`, all of one section, to the cell
+  // of the next one and the last to the first's: the section's cells stay as they are, the lessons
+  // change days and teachers. False when one may not move, or a teacher of one is not free at its
+  // new cell (unless a lesson of the cycle leaves it). Changes nothing.
+  bool BuildCycle(std::span<tHour* const> cycle);
   // Puts the lessons into their new cells, and back, without testing any rule: Build made sure that
   // no two lessons meet.
   void Apply() const;

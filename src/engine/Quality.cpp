@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/TeacherDaysBound.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/SchoolData.h"
@@ -149,6 +150,7 @@ TQuality MeasureQuality() {
   TQuality q;
   const int dayCount = SchoolData().DayCount();
   const int dayLen = SchoolData().DayLen();
+  const std::vector<int> leastDays = LeastDaysUnderKeptRules();
   for (const tTeacher* teacher : SchoolData().Teachers()) {
     int gaps = 0;
     int days = 0;
@@ -159,6 +161,7 @@ TQuality MeasureQuality() {
       for (int p = 1; p <= dayLen; ++p) taught += teacher->GetSessionTbl(d, p) != nullptr ? 1 : 0;
     }
     if (dayLen > 0) q.leastTeacherDays += (taught + dayLen - 1) / dayLen;
+    q.leastTeacherDaysKept += leastDays[static_cast<size_t>(teacher->ndx())];
     q.teacherGaps += gaps;
     if (gaps > q.worstTeacherGaps) {
       q.worstTeacherGaps = gaps;
@@ -211,7 +214,8 @@ std::string QualityText(const TQuality& q) {
   text += "\nتكرار المادة في اليوم نفسه: " + std::to_string(q.repeats) +
           " (أقل ما يمكن: " + std::to_string(q.leastRepeats) + ")\n";
   text += "أيام دوام المعلمين: " + std::to_string(q.teacherDays) +
-          " (الحد الأدنى: " + std::to_string(q.leastTeacherDays) + ")";
+          " (الحد الأدنى: " + std::to_string(q.leastTeacherDays) +
+          "، ومع حدود المعلمين اليومية وأوقاتهم وحصصهم المقفولة: " + std::to_string(q.leastTeacherDaysKept) + ")";
   return text;
 }
 

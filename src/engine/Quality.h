@@ -56,6 +56,10 @@ struct TQuality {
   // The fewest teacher days the lessons allow: each teacher's taught periods over the day's length,
   // rounded up, summed.
   int leastTeacherDays = 0;
+  // The fewest teacher days under the rules the passes keep (each teacher's maximum for a day, the
+  // periods he can work, the days of his locked lessons; engine/TeacherDaysBound.h): at least
+  // leastTeacherDays. What lies between the two the rules hold, not the timetable.
+  int leastTeacherDaysKept = 0;
   // Entry k: teachers who come in on k days (entry 0: teachers without a lesson).
   std::array<int, kMaxDays + 1> teachersByDays{};
 };

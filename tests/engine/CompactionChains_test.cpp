@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine/Compaction.h"
 #include "model/Hour.h"
+#include "model/SchoolData.h"
+#include "model/Section.h"
+#include "model/Teacher.h"
 #include "support/EngineFixture.h"
 #include "support/SchoolBuilder.h"
 #include "support/ScriptedPort.h"
@@ -64,6 +68,54 @@ TEST_F(CompactionChainsTest, ABlockTakesTheLessonsOfItsNewWindowBackToItsOldOne)
     ExpectTimetableSound(locked);
     ExpectNoNewExcess(excess, LimitExcess());
   }
+}
+
+// Two days of three periods. Section 1's six cells are all taken (x, busy elsewhere, cannot move);
+// section 2
+// (without pupils, all its lessons locked) keeps t at school on day 2, v and x on day 1, u and w on
+// day 2. t has a lone lesson on day 1; v comes in on both days. t's lesson can reach day 2 without a
+// gap only at period 2, where w's lesson cannot go back to t's cell (w is busy there), and no swap
+// of two lessons saves a day without giving one to another teacher or a gap (u is busy at period 3
+// of day 2): only a cycle of three does, t's lesson to period 2, w's to period 3, v's from period 3
+// to t's old cell. Both t and v then come in on one day.
+TEST_F(CompactionChainsTest, ALoneLessonJoinsItsTeachersOtherDayByACycleOfThree) {
+  SchoolBuilder b;
+  b.Days(2, 3).Grade("g1", 2);
+  for (const char* subject : {"ta", "tb", "va", "vb", "vc", "ua", "ub", "wa", "wb", "xa"}) b.Subject(subject);
+  for (const char* teacher : {"t", "u", "v", "w", "x"}) b.Teacher(teacher);
+  for (tTeacher* teacher : SchoolData().Teachers()) teacher->Setx_MaxDailyHours(3);
+  b.TeacherNamed("w")->SetState(1, 1, tStateValue::TeacherBusy);
+  tSection* one = b.Section("g1", 1);
+  tSection* two = b.Section("g1", 2);
+  two->SetWithoutPupils(true);
+  tHour* lone = b.Place(b.Assign("t", "ta", one, 1), 1, 1);
+  b.Place(b.Assign("v", "va", one, 1), 1, 2);
+  b.Place(b.Assign("x", "xa", one, 1), 1, 3);
+  b.Place(b.Assign("u", "ua", one, 1), 2, 1);
+  tHour* held = b.Place(b.Assign("w", "wa", one, 1), 2, 2);
+  tHour* third = b.Place(b.Assign("v", "vb", one, 1), 2, 3);
+  b.Place(b.Assign("x", "xa", two, 1), 1, 2, true);
+  b.Place(b.Assign("v", "vc", two, 1), 1, 3, true);
+  b.Place(b.Assign("w", "wb", two, 1), 2, 1, true);
+  b.Place(b.Assign("u", "ub", two, 1), 2, 2, true);
+  b.Place(b.Assign("t", "tb", two, 1), 2, 3, true);
+  b.TeacherNamed("u")->SetState(2, 3, tStateValue::TeacherBusy);
+  for (const auto& [day, period] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{2, 2}, std::pair{2, 3}}) {
+    b.TeacherNamed("x")->SetState(day, period, tStateValue::TeacherBusy);
+  }
+  const TLockedPlaces locked = LockedPlaces();
+  const TLimitExcess excess = LimitExcess();
+  TCompactionOptions options;
+  options.seconds = 600;
+  const TCompactionResult r = CompactTimetable(options);
+  EXPECT_EQ(r.before.teacherDays, 7);
+  EXPECT_EQ(r.after.teacherDays, 5);
+  EXPECT_EQ(lone->Day(), 2);
+  EXPECT_EQ(held->Day(), 2);
+  EXPECT_EQ(third->Day(), 1);
+  EXPECT_EQ(r.after.sectionGaps + r.after.lateStarts, 0);
+  ExpectTimetableSound(locked);
+  ExpectNoNewExcess(excess, LimitExcess());
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <tuple>
+
 #include "engine/CompactionCost.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
@@ -124,6 +127,53 @@ TEST_F(QualityTest, ASectionWithoutPupilsLeavesThePupilsFiguresOnly) {
                                 "ومناوباتهم: 1)\n"),
             std::string::npos)
       << QualityText(q);
+}
+
+// The bound under the rules the passes keep: zaid's six lessons (four of math, two of art) fit one
+// day of seven periods, which is all the old bound knows; his daily maximum, the periods he can work
+// and the days of his locked lessons each ask for more. Huda's art stays unplaced and counts 0.
+TEST_F(QualityTest, LeastTeacherDaysUnderTheKeptRules) {
+  struct Case {
+    const char* name;
+    int maxOnDay;
+    int busyUpTo;  // zaid is busy at periods 1..busyUpTo of every day
+    // Where zaid's six lessons go: (day, period, locked); the math first.
+    std::array<std::tuple<int, int, bool>, 6> places;
+    int kept;
+  };
+  const Case cases[] = {
+      {"no rule beyond the day", 7, 0,
+       {{{1, 1, false}, {1, 2, false}, {1, 3, false}, {1, 4, false}, {1, 5, false}, {1, 6, false}}}, 1},
+      {"at most two a day", 2, 0,
+       {{{1, 1, false}, {1, 2, false}, {2, 1, false}, {2, 2, false}, {3, 1, false}, {3, 2, false}}}, 3},
+      {"two free periods a day", 7, 5,
+       {{{1, 6, false}, {1, 7, false}, {2, 6, false}, {2, 7, false}, {3, 6, false}, {3, 7, false}}}, 3},
+      {"two locked lessons on days 2 and 3", 7, 0,
+       {{{1, 1, false}, {1, 2, false}, {1, 3, false}, {1, 4, false}, {2, 1, true}, {3, 1, true}}}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetSchoolData();
+    SchoolBuilder s;
+    s.Days(5, 7).Subject("math").Subject("art").Teacher("zaid").Teacher("huda").Grade("g1", 2);
+    tElement* zaidMath = s.Assign("zaid", "math", s.Section("g1", 1), 4);
+    s.Assign("huda", "art", s.Section("g1", 1), 2);
+    tElement* zaidArt = s.Assign("zaid", "art", s.Section("g1", 2), 2);
+    tTeacher& zaid = *s.TeacherNamed("zaid");
+    zaid.Setx_MaxDailyHours(c.maxOnDay);
+    for (int d = 1; d <= 5; ++d) {
+      for (int p = 1; p <= c.busyUpTo; ++p) zaid.SetState(d, p, tStateValue::TeacherBusy);
+    }
+    for (size_t i = 0; i < c.places.size(); ++i) {
+      const auto& [day, period, locked] = c.places[i];
+      s.Place(i < 4 ? zaidMath : zaidArt, day, period, locked);
+    }
+    const TQuality q = MeasureQuality();
+    EXPECT_EQ(TestSchool().DonePeriodCount(), 6);
+    EXPECT_EQ(q.leastTeacherDays, 1);
+    EXPECT_EQ(q.leastTeacherDaysKept, c.kept);
+    EXPECT_LE(q.leastTeacherDaysKept, q.teacherDays);
+  }
 }
 
 TEST_F(QualityTest, LeastRepeatsFollowTheDaysTheTeachersCanWork) {

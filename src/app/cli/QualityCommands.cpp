@@ -24,6 +24,7 @@ nlohmann::ordered_json QualityJson(const TQuality& q) {
       {"sections_without_pupils", q.sectionsWithoutPupils},
       {"same_day_repeats", q.repeats},   {"least_repeats", q.leastRepeats},
       {"teacher_days", q.teacherDays},   {"least_teacher_days", q.leastTeacherDays},
+      {"least_teacher_days_kept", q.leastTeacherDaysKept},
       {"teachers_by_days", byDays},
   };
 }
@@ -41,7 +42,9 @@ void PrintQuality(const TQuality& q, const char* prefix) {
                 q.sectionsWithoutPupils);
   }
   std::printf("%ssame-day repeats: %d (least possible %d)\n", prefix, q.repeats, q.leastRepeats);
-  std::printf("%steacher days: %d (lower bound %d)\n", prefix, q.teacherDays, q.leastTeacherDays);
+  std::printf(
+      "%steacher days: %d (lower bound %d; %d under the teachers' daily maxima, working periods and locked lessons)\n",
+      prefix, q.teacherDays, q.leastTeacherDays, q.leastTeacherDaysKept);
   std::printf("%steachers by days worked:", prefix);
   for (int days = 0; days <= School().DayCount(); ++days) {
     std::printf(" %d:%d", days, q.teachersByDays[static_cast<size_t>(days)]);

@@ -54,6 +54,12 @@ std::string LessonText(const tElement& element) {
   return text;
 }
 
+// After the section gaps: what the late starts and section gaps leave out, when there is any.
+std::string WithoutPupilsText(const TQuality& q) {
+  if (q.sectionsWithoutPupils == 0) return {};
+  return " (لا يشمل الرقمان السابقان الشعب بلا طلاب: " + std::to_string(q.sectionsWithoutPupils) + ")";
+}
+
 }  // namespace
 
 std::string LessonCountText(int count) {
@@ -73,7 +79,7 @@ std::string PlacedAndRemainingText() {
 
 std::string QualityFiguresText(const TQuality& q) {
   return "الحصص الفارغة قبل أول درس " + std::to_string(q.lateStarts) + "، فراغات الشُعب " +
-         std::to_string(q.sectionGaps) + "، فراغات المعلمين " + std::to_string(q.teacherGaps) +
+         std::to_string(q.sectionGaps) + WithoutPupilsText(q) + "، فراغات المعلمين " + std::to_string(q.teacherGaps) +
          "، أيام دوام المعلمين " + std::to_string(q.teacherDays) + " (الحد الأدنى " +
          std::to_string(q.leastTeacherDays) + ")";
 }
@@ -86,7 +92,7 @@ std::string PassOutcomeText(const TQuality& before, const TQuality& after, const
   };
   // What ended the pass first: the line is wider than the window, and the rest is in its tooltip.
   return (ending.empty() ? std::string() : ending + "؛ ") + PlacedAndRemainingText() + "؛ " + change("الحصص الفارغة قبل أول درس", before.lateStarts, after.lateStarts) +
-         "، " + change("فراغات الشُعب", before.sectionGaps, after.sectionGaps) + "، " +
+         "، " + change("فراغات الشُعب", before.sectionGaps, after.sectionGaps) + WithoutPupilsText(after) + "، " +
          change("فراغات المعلمين", before.teacherGaps, after.teacherGaps) + "، " +
          change("أيام دوام المعلمين", before.teacherDays, after.teacherDays) + " (الحد الأدنى " +
          std::to_string(after.leastTeacherDays) + ")";

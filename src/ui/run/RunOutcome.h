@@ -19,16 +19,17 @@ std::string LessonCountText(int count);
 std::string PlacedAndRemainingText();
 
 // The figures a school judges its timetable by, in one line: the periods pupils wait before their
-// first lesson, the sections' gaps, the teachers' gaps and the days the teachers come in (with its
-// lower bound).
+// first lesson, the sections' gaps (and how many sections without pupils those two leave out, when
+// there are any), the teachers' gaps and the days the teachers come in (with its lower bound).
 std::string QualityFiguresText(const TQuality& q);
 // After a run: the lessons as above, and the figures of the timetable it left.
 std::string RunOutcomeText();
 
 // After an improvement or compaction pass: `ending`, what the pass said of how it ended, when it said
 // anything; the lessons as above; and how the figures a school judges its timetable by went from
-// `before` to `after`: the periods pupils wait before their first lesson, the sections' gaps, the
-// teachers' gaps and the days the teachers come in (with its lower bound).
+// `before` to `after`: the periods pupils wait before their first lesson, the sections' gaps (and
+// the sections without pupils those two leave out, as above), the teachers' gaps and the days the
+// teachers come in (with its lower bound).
 std::string PassOutcomeText(const TQuality& before, const TQuality& after, const std::string& ending = {});
 
 // After the completion: the lessons it left past their element's daily share, each with its cell

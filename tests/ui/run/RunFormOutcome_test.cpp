@@ -105,6 +105,35 @@ TEST_F(RunFormOutcomeTest, ARunOfEveryLessonSaysSo) {
   EXPECT_TRUE(port.Messages().empty());
 }
 
+// The late starts and section gaps leave the sections without pupils out; the lines after a run and
+// after a pass say how many, right after the two figures, and nothing when there is none.
+TEST_F(RunFormOutcomeTest, TheFiguresSayHowManySectionsWithoutPupilsTheyLeaveOut) {
+  b.Days(2, 2).Grade("g", 1).Subject("s").Teacher("t1", 2);
+  b.Assign("t1", "s", b.Section("g", 1), 2);
+  TQuality before;
+  before.lateStarts = 4;
+  before.sectionGaps = 3;
+  before.teacherGaps = 9;
+  before.teacherDays = 12;
+  before.sectionsWithoutPupils = 2;
+  TQuality after = before;
+  after.lateStarts = 1;
+  after.sectionGaps = 0;
+  after.teacherGaps = 5;
+  after.teacherDays = 10;
+  after.leastTeacherDays = 7;
+  const std::string placed = PlacedAndRemainingText() + "؛ ";
+  EXPECT_EQ(PassOutcomeText(before, after),
+            placed + "الحصص الفارغة قبل أول درس من 4 إلى 1، فراغات الشُعب من 3 إلى 0 (لا يشمل الرقمان السابقان الشعب "
+                     "بلا طلاب: 2)، فراغات المعلمين من 9 إلى 5، أيام دوام المعلمين من 12 إلى 10 (الحد الأدنى 7)");
+  EXPECT_EQ(QualityFiguresText(after),
+            "الحصص الفارغة قبل أول درس 1، فراغات الشُعب 0 (لا يشمل الرقمان السابقان الشعب بلا طلاب: 2)، فراغات "
+            "المعلمين 5، أيام دوام المعلمين 10 (الحد الأدنى 7)");
+  after.sectionsWithoutPupils = 0;
+  EXPECT_EQ(PassOutcomeText(before, after).find("بلا طلاب"), std::string::npos);
+  EXPECT_EQ(QualityFiguresText(after).find("بلا طلاب"), std::string::npos);
+}
+
 TEST_F(RunFormOutcomeTest, ARunThatPlacesNothingSaysWhyItsFirstLessonFoundNoCell) {
   ScriptedPort port;
   Build(true);
