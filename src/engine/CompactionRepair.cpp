@@ -87,9 +87,9 @@ class TRepair {
       if (result.filled == before) break;
     }
     // The chains may leave their teachers a gap: single moves that lower the measure, in a fixed
-    // order, take back what they can; first of every lesson, then of the teachers whose lessons
-    // the last sweep or the chains moved. Without a chain the walk's timetable stays as it ended.
-    bool lowered = result.filled > 0 && Descend(true);
+    // order, take back what they can (and what the walk left): first of every lesson, then of the
+    // teachers whose lessons the last sweep or the chains moved.
+    bool lowered = Descend(true);
     for (int sweep = 1; sweep < kSweeps && lowered; ++sweep) {
       fTouched.swap(fMoved);
       std::fill(fMoved.begin(), fMoved.end(), 0);
