@@ -5,8 +5,8 @@
 # the figures a school judges its timetable by, after the run and after the compaction. A last row
 # sums the figures; a second table lists the schools where late starts or section gaps remain after
 # the compaction, each with those the data keep (late starts: no teacher of the section can teach
-# then; all of the section's lessons locked; too few teachers free at the day's first period for the
-# sections that begin then; gaps: no teacher of the section can teach there, between locked lessons;
+# then; all of the section's lessons locked; too few teachers or rooms free by then for the sections
+# that come on the day; gaps: no teacher of the section can teach there, between locked lessons;
 # all of the section's lessons locked), and a last row sums them. The examples are read where the
 # package installs them; none is copied into the repository.
 #
@@ -104,7 +104,7 @@ find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort |
   echo "| sum over $schools schools | | | | | | | | $cells (${sums[10]}) |"
   echo
   echo "| school | late starts after compaction | no teacher of the section can teach | all lessons locked |" \
-    "too few teachers at the first period | other | section gaps after compaction |" \
+    "too few teachers or rooms free by then | other | section gaps after compaction |" \
     "no teacher, between locked lessons | all lessons locked | other |"
   echo "|---|---|---|---|---|---|---|---|---|---|"
   printf '%s' "$late"
