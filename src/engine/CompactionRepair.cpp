@@ -158,42 +158,40 @@ class TRepair {
   }
 
   // A lesson of the section into the cell, the last lessons of days first (they leave nothing behind).
-  bool Fill(const tSection& section, int day, int cell, int fill) {
+  void Fill(const tSection& section, int day, int cell, int fill) {
     std::vector<tHour*> candidates = fLessons[static_cast<size_t>(section.ndx())];
     std::stable_partition(candidates.begin(), candidates.end(), [](const tHour* h) { return LastOfItsDay(*h); });
     for (tHour* hour : candidates) {
       const int len = hour->SessionLen();
       for (int q = std::max(1, cell - len + 1); q <= std::min(cell, section.DayLen() - len + 1); ++q) {
-        if (Spent()) return false;
-        if (MoveInto(*hour, day, q, fill)) return true;
+        if (Spent()) return;
+        MoveInto(*hour, day, q, fill);
       }
     }
-    return false;
   }
 
   // The lesson goes to (day, q) alone, or after the one lesson a teacher of it holds there has moved
-  // out of the way; true when the chain is taken.
-  bool MoveInto(tHour& hour, int day, int q, int fill) {
+  // out of the way; each chain so made is weighed, and undone.
+  void MoveInto(tHour& hour, int day, int q, int fill) {
     const int from = hour.Day();
     if (Push(hour, day, q)) {
-      if (Settle(*hour.Section(), from, fill)) return true;
+      Settle(*hour.Section(), from, fill);
       Pop();
     }
     tHour* held = SingleHolder(hour, day, q);
-    if (held == nullptr) return false;
+    if (held == nullptr) return;
     const int dayLen = SchoolData().DayLen();
     for (int d = 1; d <= SchoolData().DayCount(); ++d) {
       for (int p = 1; p + held->SessionLen() - 1 <= dayLen; ++p) {
-        if (Spent()) return false;
+        if (Spent()) return;
         if (!Push(*held, d, p)) continue;
         if (fCost.Total() - fStart < kMostChainCost && Push(hour, day, q)) {
-          if (Settle(*hour.Section(), from, fill)) return true;
+          Settle(*hour.Section(), from, fill);
           Pop();
         }
         Pop();
       }
     }
-    return false;
   }
 
   // The lesson of another section that a teacher of `hour` holds at the cells it would take, when
@@ -213,10 +211,11 @@ class TRepair {
     return holder;
   }
 
-  // After a lesson of the section left day `from`: the chain is taken when the measure is lower and
-  // every moved lesson keeps every rule; otherwise, while it costs less than a free period, a
-  // further lesson may fill a free period of `from`.
-  bool Settle(const tSection& section, int from, int fill) {
+  // After a lesson of the section left day `from`: the chain is noted as the best so far when the
+  // measure is lower than any before, it brings no teacher in on a day more and every moved lesson
+  // keeps every rule; otherwise, while it costs less than a free period, a further lesson may fill
+  // a free period of `from`.
+  void Settle(const tSection& section, int from, int fill) {
     const int64_t change = fCost.Total() - fStart;
     if (change < 0) {
       if ((fBest.empty() || change < fBestChange) && ChainAddsNoTeacherDay() && ChainKeepsRules()) {
@@ -227,13 +226,10 @@ class TRepair {
           fBest.push_back({first.hour, first.toDay, first.toLesson});
         }
       }
-      return false;  // the search goes on for a better one
+      return;
     }
-    if (fill + 1 >= kFills || change >= kMostChainCost || !ChainKeepsRules()) return false;
-    for (const int cell : Holes(section, from)) {
-      if (Fill(section, from, cell, fill + 1)) return true;
-    }
-    return false;
+    if (fill + 1 >= kFills || change >= kMostChainCost || !ChainKeepsRules()) return;
+    for (const int cell : Holes(section, from)) Fill(section, from, cell, fill + 1);
   }
 
   // Builds, applies and counts the move of `hour` to (day, lesson); false (nothing changed) when
