@@ -3,10 +3,12 @@
 # through the run, the improvement pass, the compaction pass (of the run's timetable) and the
 # completion pass, and one table row is printed per school with the CPU (user) time of each step and
 # the figures a school judges its timetable by, after the run and after the compaction. A last row
-# sums the figures; a second table lists the schools where late starts remain after the compaction,
-# each with the late starts the data keep (no teacher of the section can teach then; all of the
-# section's lessons locked). The examples are read where the package installs them; none is copied
-# into the repository.
+# sums the figures; a second table lists the schools where late starts or section gaps remain after
+# the compaction, each with those the data keep (late starts: no teacher of the section can teach
+# then; all of the section's lessons locked; too few teachers or rooms free by then for the sections
+# that come on the day; gaps: no teacher of the section can teach there, between locked lessons;
+# all of the section's lessons locked), and a last row sums them. The examples are read where the
+# package installs them; none is copied into the repository.
 #
 #   bench/real-schools.sh [CLI] [EXAMPLES_DIR] > table.md
 #
@@ -45,6 +47,7 @@ find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort |
   sums=(0 0 0 0 0 0 0 0 0 0 0 0)  # the five figures after the run, after compaction, the two bounds
   schools=0
   late=""  # the second table's rows
+  causes=(0 0 0 0 0 0 0 0 0)  # and their sums
   while read -r fet; do
     name=${fet#"$examples"/}
     name=${name%.fet}
@@ -93,10 +96,13 @@ find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort |
         [ "${compacted[6]}" -le "$days" ] || echo "BOUND PASSED: $name has $days teacher days, bound ${compacted[6]}" >&2
       done
     fi
-    if [[ ${compacted[0]} =~ ^[0-9]+$ ]] && [ "${compacted[0]}" -gt 0 ]; then
-      late="$late$(jq -r --arg name "$name" \
-        '"| \($name) | \(.late_starts) | \(.late_starts_no_teacher) | \(.late_starts_locked) | \(.late_starts - .late_starts_no_teacher - .late_starts_locked) |"' \
-        "$work/quality")"$'\n'
+    if [[ ${compacted[0]} =~ ^[0-9]+$ ]] && [ $((compacted[0] + compacted[1])) -gt 0 ]; then
+      read -r -a kept <<< "$(jq -r '[.late_starts, .late_starts_no_teacher, .late_starts_locked,
+        .late_starts_too_few_teachers_or_rooms, .late_starts - .late_starts_no_teacher - .late_starts_locked
+        - .late_starts_too_few_teachers_or_rooms, .section_gaps, .section_gaps_no_teacher, .section_gaps_locked,
+        .section_gaps - .section_gaps_no_teacher - .section_gaps_locked] | map(tostring) | join(" ")' "$work/quality")"
+      late="$late| $name | $(IFS='|'; echo "${kept[*]}" | sed 's/|/ | /g') |"$'\n'
+      for i in "${!kept[@]}"; do causes[$i]=$((causes[i] + kept[i])); done
     fi
     schools=$((schools + 1))
     echo "| $name | $sections | $teachers | $periods | $placed | $run s | $improve s | $compact s | $complete$cells (${compacted[5]}; ${compacted[6]}) |"
@@ -105,7 +111,10 @@ find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort |
   for i in 0 1 2 3 4; do cells="$cells | ${sums[$i]} → ${sums[$((i + 5))]}"; done
   echo "| sum over $schools schools | | | | | | | | $cells (${sums[10]}; ${sums[11]}) |"
   echo
-  echo "| school | late starts after compaction | no teacher of the section can teach | all lessons locked | other |"
-  echo "|---|---|---|---|---|"
+  echo "| school | late starts after compaction | no teacher of the section can teach | all lessons locked |" \
+    "too few teachers or rooms free by then | other | section gaps after compaction |" \
+    "no teacher, between locked lessons | all lessons locked | other |"
+  echo "|---|---|---|---|---|---|---|---|---|---|"
   printf '%s' "$late"
+  echo "| sum | $(IFS='|'; echo "${causes[*]}" | sed 's/|/ | /g') |"
 }

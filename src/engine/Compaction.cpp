@@ -11,6 +11,7 @@
 #include "engine/CompactionAims.h"
 #include "engine/CompactionCost.h"
 #include "engine/CompactionMove.h"
+#include "engine/CompactionRepair.h"
 #include "engine/RoomIndex.h"
 #include "engine/RoomPlacement.h"
 #include "engine/Search.h"
@@ -250,6 +251,8 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
     history[slot] = current;
   }
   if (!bestIsCurrent) Restore(lessons, bestPlaces);
+  // What the walk left of late starts and gaps, where a short chain of moves can close it.
+  if (!result.stopped) RepairSectionDays(static_cast<int64_t>(lessons.size()));
   EndProgress();
   SchoolCheckMatch();
   // A teacher may now teach where he had a substitute duty: that duty is emptied, as the schedules

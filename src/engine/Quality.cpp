@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/QualityCauses.h"
 #include "engine/TeacherDaysBound.h"
 #include "model/Element.h"
 #include "model/Hour.h"
@@ -45,41 +46,6 @@ int UsableDays(const tElement& element, const tSection& section) {
     }
   }
   return days;
-}
-
-// Whether one of the assignments could be taught at the cell as the school's data stand: its subject
-// open at the period and none of its teachers marked there (a lesson there might move away).
-bool AnyMayTeachAt(const std::vector<const tElement*>& elements, int day, int period) {
-  return std::any_of(elements.begin(), elements.end(), [&](const tElement* element) {
-    if (element->subject() == nullptr || element->subject()->MaxCounter(period) <= 0) return false;
-    for (int t = 0; t < element->UpTeacherCount(); ++t) {
-      if (element->GetUpTeacher(t)->GetStateTbl(day, period) != tStateValue::spc) return false;
-    }
-    return true;
-  });
-}
-
-// Whether every lesson of the section that is placed is locked: then no move changes its days.
-bool AllPlacedLocked(const std::vector<const tElement*>& elements) {
-  return std::all_of(elements.begin(), elements.end(), [](const tElement* element) {
-    return std::all_of(element->MyHours().begin(), element->MyHours().end(),
-                       [](const tHour* hour) { return !hour->done() || hour->locked(); });
-  });
-}
-
-// Of the late starts of the section's day, those the data keep: at which none of its assignments
-// could be taught, and, of the others, those of a section whose placed lessons are all locked.
-void CountKeptLateStarts(const tSection& section, int day, const std::vector<const tElement*>& elements,
-                         bool allLocked, TQuality& q) {
-  const int first = LessonSpanOnDay(section, day, section.DayLen()).first;
-  for (int p = 1; p < first; ++p) {
-    if (section.GetStateTbl(day, p) == tStateValue::SectionClosed) continue;
-    if (!AnyMayTeachAt(elements, day, p)) {
-      ++q.lateStartsNoTeacher;
-    } else if (allLocked) {
-      ++q.lateStartsLocked;
-    }
-  }
 }
 
 }  // namespace
@@ -175,16 +141,14 @@ TQuality MeasureQuality() {
     for (const tSection* section : element->UpSections()) elementsOf[static_cast<size_t>(section->ndx())].push_back(element);
   }
   for (const tSection* section : SchoolData().Sections()) {
-    const std::vector<const tElement*>& elements = elementsOf[static_cast<size_t>(section->ndx())];
-    const bool allLocked = AllPlacedLocked(elements);
     q.sectionsWithoutPupils += section->WithoutPupils() ? 1 : 0;
     for (int d = 1; d <= dayCount; ++d) {
-      if (!section->WithoutPupils()) CountKeptLateStarts(*section, d, elements, allLocked, q);
       q.sectionGaps += SectionGapsOnDay(*section, d);
       q.lateStarts += LateStartsOnDay(*section, d);
       q.repeats += RepeatsOnDay(*section, d);
     }
   }
+  CountKeptFreePeriods(elementsOf, q);
   for (const tElement* element : SchoolData().Elements()) {
     const tSection* section = element->section();
     if (section == nullptr || element->MultiSections()) continue;
@@ -196,15 +160,25 @@ TQuality MeasureQuality() {
 }
 
 std::string QualityText(const TQuality& q) {
-  std::string text = "حصص فارغة قبل أول درس للشُعب: " + std::to_string(q.lateStarts);
   std::vector<std::string> kept;
-  if (q.lateStartsNoTeacher > 0) {
-    kept.push_back(std::to_string(q.lateStartsNoTeacher) + " لا يستطيع فيها أي معلم من معلمي الشعبة أن يدرّس");
-  }
-  if (q.lateStartsLocked > 0) kept.push_back(std::to_string(q.lateStartsLocked) + " في شعب كل حصصها مقفولة");
-  if (!kept.empty()) text += " (منها " + kept.front() + (kept.size() > 1 ? "، و" + kept.back() : "") + ")";
-  text += "\n";
-  text += "فراغات الشُعب: " + std::to_string(q.sectionGaps) + "\n";
+  auto keep = [&](int count, const char* why) {
+    if (count > 0) kept.push_back(std::to_string(count) + " " + why);
+  };
+  // The figure, and what the data keep of it: "(منها A، وB، وC)".
+  auto line = [&](const char* figure, int count) {
+    std::string text = std::string(figure) + ": " + std::to_string(count);
+    for (size_t i = 0; i < kept.size(); ++i) text += (i == 0 ? " (منها " : "، و") + kept[i];
+    if (!kept.empty()) text += ")";
+    kept.clear();
+    return text + "\n";
+  };
+  keep(q.lateStartsNoTeacher, "لا يستطيع فيها أي معلم من معلمي الشعبة أن يدرّس");
+  keep(q.lateStartsLocked, "في شعب كل حصصها مقفولة");
+  keep(q.lateStartsTooFewTeachersOrRooms, "حيث لا يكفي المعلمون أو القاعات المتاحة حتى تلك الحصة لكل الشعب");
+  std::string text = line("حصص فارغة قبل أول درس للشُعب", q.lateStarts);
+  keep(q.sectionGapsNoTeacher, "بين حصتين مقفولتين لا يستطيع فيها أي معلم من معلمي الشعبة أن يدرّس");
+  keep(q.sectionGapsLocked, "في شعب كل حصصها مقفولة");
+  text += line("فراغات الشُعب", q.sectionGaps);
   if (q.sectionsWithoutPupils > 0) {
     text += "(لا يشمل الرقمان السابقان الشعب بلا طلاب، لاجتماعات المعلمين ومناوباتهم: " +
             std::to_string(q.sectionsWithoutPupils) + ")\n";

@@ -42,6 +42,10 @@ struct TQuality {
   // counted; their lessons still count in the teachers' figures.
   int sectionsWithoutPupils = 0;
   int sectionGaps = 0;
+  // Of the section gaps, those at a period no assignment of the section can be taught at, between
+  // two of its locked lessons; of the others, those of sections whose placed lessons are all locked.
+  int sectionGapsNoTeacher = 0;
+  int sectionGapsLocked = 0;
   int lateStarts = 0;
   // Of the late starts, those at periods where no teacher of the section can teach (every
   // assignment of the section has a teacher marked there, or its subject is shut at the period):
@@ -49,6 +53,11 @@ struct TQuality {
   int lateStartsNoTeacher = 0;
   // Of the others, those of sections whose placed lessons are all locked: no move changes them.
   int lateStartsLocked = 0;
+  // Of the rest, those the teachers or rooms cannot serve: at a period of a day, the sections that
+  // come on the day and are open then, less the most of them that can have a lesson by then (the
+  // largest matching of them to the teachers, and to the named rooms, free by then who could give
+  // them one: each gives one lesson a period), is a least number of them without a lesson by then.
+  int lateStartsTooFewTeachersOrRooms = 0;
   int repeats = 0;
   // The fewest repeats the placed lessons allow: an element's lessons beyond the days it can use.
   int leastRepeats = 0;

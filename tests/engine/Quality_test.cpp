@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <tuple>
 
 #include "engine/CompactionCost.h"
+#include "model/Room.h"
+#include "model/Subject.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "support/EngineFixture.h"
@@ -93,6 +96,83 @@ TEST_F(QualityTest, LateStartsTheDataKeepAreNamed) {
   EXPECT_EQ(QualityText(q).substr(0, QualityText(q).find('\n')),
             "حصص فارغة قبل أول درس للشُعب: 3 (منها 1 لا يستطيع فيها أي معلم من معلمي الشعبة أن يدرّس، و1 في "
             "شعب كل حصصها مقفولة)");
+}
+
+// Each rule by which the data keep a late start or a gap, on day 1, with what it counts; a free
+// period a move could take away is counted by none.
+TEST_F(QualityTest, FreePeriodsTheDataKeepFollowTheirRules) {
+  struct Kept {
+    int lateStarts, noTeacher, locked, tooFew, gaps, gapsNoTeacher, gapsLocked;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    Kept kept;
+  };
+  auto busy = [this](const char* teacher, int period) {
+    b.TeacherNamed(teacher)->SetState(1, period, tStateValue::TeacherBusy);
+  };
+  const Case cases[] = {
+      {"section 2 waits where zaid could come: a move could change that",
+       [this] {
+         b.Place(math, 1, 1);
+         b.Place(other, 1, 2);
+       },
+       {1, 0, 0, 0, 0, 0, 0}},
+      {"zaid is the only teacher free at period 1 for both sections",
+       [&] {
+         busy("huda", 1);
+         b.Place(math, 1, 1);
+         b.Place(other, 1, 2);
+       },
+       {1, 0, 0, 1, 0, 0, 0}},
+      {"the laboratory is the only room art may use, and math is shut at period 1",
+       [this] {
+         b.school().CreateRoom("lab")->AddSubject(b.SubjectNamed("art"));
+         b.SubjectNamed("math")->setMaxCounter(1, 0);
+         b.Place(art, 1, 1);
+         b.Place(other, 1, 2);
+       },
+       {1, 0, 0, 1, 0, 0, 0}},
+      {"a gap between two locked lessons where both teachers are busy",
+       [&] {
+         busy("zaid", 2);
+         busy("huda", 2);
+         b.Place(math, 1, 1, true);
+         b.Place(math, 1, 3);
+       },
+       {0, 0, 0, 0, 1, 0, 0}},
+      {"the same with the later lesson locked too",
+       [&] {
+         busy("zaid", 2);
+         busy("huda", 2);
+         b.Place(math, 1, 1, true);
+         b.Place(math, 1, 3, true);
+         b.Place(art, 2, 1);  // not all of section 1's lessons are locked
+       },
+       {0, 0, 0, 0, 1, 1, 0}},
+      {"a gap where a teacher could come, in a section whose lessons are all locked",
+       [this] {
+         b.Place(math, 1, 1, true);
+         b.Place(math, 1, 3, true);
+       },
+       {0, 0, 0, 0, 1, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.make();
+    const TQuality q = MeasureQuality();
+    const Kept got{q.lateStarts, q.lateStartsNoTeacher,  q.lateStartsLocked, q.lateStartsTooFewTeachersOrRooms,
+                   q.sectionGaps, q.sectionGapsNoTeacher, q.sectionGapsLocked};
+    EXPECT_EQ(got.lateStarts, c.kept.lateStarts);
+    EXPECT_EQ(got.noTeacher, c.kept.noTeacher);
+    EXPECT_EQ(got.locked, c.kept.locked);
+    EXPECT_EQ(got.tooFew, c.kept.tooFew);
+    EXPECT_EQ(got.gaps, c.kept.gaps);
+    EXPECT_EQ(got.gapsNoTeacher, c.kept.gapsNoTeacher);
+    EXPECT_EQ(got.gapsLocked, c.kept.gapsLocked);
+  }
 }
 
 // A section without pupils (teachers' meetings, duties) keeps nobody waiting: its late starts and
