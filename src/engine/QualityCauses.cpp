@@ -20,8 +20,8 @@ namespace {
 using TElements = std::vector<const tElement*>;
 
 // Whether the assignment could give its section a lesson at the cell as the data stand: it has
-// lessons of that section alone (a lesson of several sections is never placed), its subject is open
-// at the period and none of its teachers is marked there.
+// lessons of that section alone (a lesson of several sections is not moved by the passes that lower
+// these figures), its subject is open at the period and none of its teachers is marked there.
 bool UsableAt(const tElement& element, int day, int period) {
   if (element.MultiSections() || element.MyHours().empty() || element.subject() == nullptr ||
       element.subject()->MaxCounter(period) <= 0) {

@@ -138,7 +138,8 @@ int tHour::teacherLessonOk(int theLesson) const {
 
 tStateValue tHour::SectionLongState(int aDay, int aPeriod, tHour*& hour) const {
   hour = nullptr;
-  // A session of a several-section element (old files only) has no section: it is never placed.
+  // A session of a several-section element has no section of its own: the run and the improvement
+  // pass leave it, and the completion and hand placement test each of its sections instead.
   if (fSection == nullptr || fElement == nullptr) return tStateValue::noSection;
   const bool noBreak = fSubject != nullptr && fSubject->NoBreak();
   return fSection->LongState(aDay, aPeriod, fSessionLen, noBreak, fElement->GetTiming(), hour);
