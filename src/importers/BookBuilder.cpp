@@ -219,7 +219,8 @@ void TBookBuilder::BuildGrades() {
     else
       grade->SetTotalHours(weekly);
     if (in.dayLen) grade->SetGradeDayLen(*in.dayLen);
-    grade->SetMySectionCount(in.sections.value_or(std::max(1, grade->MySectionCount())));
+    // Counting the grade's sections walks them all: only where the book gives no number.
+    grade->SetMySectionCount(in.sections ? *in.sections : std::max(1, grade->MySectionCount()));
     if (in.sectionCodes) withCodes.push_back(&in);
   }
   // The sections of every grade in one walk, once all grades have theirs.
