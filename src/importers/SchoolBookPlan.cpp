@@ -18,9 +18,9 @@ using namespace book_names;
 std::string Fold(const std::string& name) { return FoldArabic(name); }
 
 // A list of one value for all stands for that value everywhere: the data set's own book writes it so.
-std::vector<int> Collapsed(std::vector<int> values) {
+std::vector<int> Collapsed(const std::vector<int>& values) {
   if (!values.empty() && std::all_of(values.begin(), values.end(), [&](int v) { return v == values.front(); }))
-    values.resize(1);
+    return {values.front()};
   return values;
 }
 
