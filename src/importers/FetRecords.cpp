@@ -188,7 +188,7 @@ void FetReader::FitInTheirWeeks() {
     for (const std::string& teacher : lane.teachers) ofTeacher[teacher] -= lane.periods;
     fReport.Add("activities of parts of a class that do not fit its week side by side",
                 "أنشطة لأجزاء من شعبة لا يتسع لها أسبوع الشعبة جنباً إلى جنب", lane.fetPeriods,
-                static_cast<int>(lane.ids.size()), fExamples[lane.ids.front()]);
+                static_cast<int>(lane.ids.size()), Example(lane.ids.front()));
     fLanes.Drop(i);
   }
 }
