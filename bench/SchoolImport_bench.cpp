@@ -211,6 +211,13 @@ void BM_FetImportGrowth(benchmark::State& state) {
   state.counters["periods"] = School().TotalPeriodCount();
 }
 BENCHMARK(BM_FetImportGrowth)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+// The same at fixed counts of imports, for counting instructions under callgrind, which the load of
+// the machine does not disturb: two counts' difference is the cost of the extra imports alone
+// (docs/performance.md).
+BENCHMARK(BM_FetImportGrowth)->Name("FetImportCount")->Arg(1)->Iterations(32);
+BENCHMARK(BM_FetImportGrowth)->Name("FetImportCount")->Arg(1)->Iterations(64);
+BENCHMARK(BM_FetImportGrowth)->Name("FetImportCount")->Arg(16)->Iterations(2);
+BENCHMARK(BM_FetImportGrowth)->Name("FetImportCount")->Arg(16)->Iterations(4);
 
 }  // namespace
 }  // namespace vantorel

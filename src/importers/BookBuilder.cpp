@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "base/ArabicFolding.h"
 #include "base/Utils.h"
 #include "importers/SchoolBookNames.h"
@@ -217,16 +219,13 @@ void TBookBuilder::BuildGrades() {
     else
       grade->SetTotalHours(weekly);
     if (in.dayLen) grade->SetGradeDayLen(*in.dayLen);
-    grade->SetMySectionCount(in.sections.value_or(std::max(1, grade->MySectionCount())));
+    // Counting the grade's sections walks them all: only where the book gives no number.
+    grade->SetMySectionCount(in.sections ? *in.sections : std::max(1, grade->MySectionCount()));
     if (in.sectionCodes) withCodes.push_back(&in);
   }
   // The sections of every grade in one walk, once all grades have theirs.
   std::map<const TGrade*, std::vector<tSection*>> sectionsOf;
   for (tSection* section : School().Sections()) sectionsOf[section->Grade()].push_back(section);
-  for (const TBookGrade& in : fBook.grades) {
-    if (!in.withoutPupils) continue;
-    for (tSection* section : sectionsOf[fGrades[Key(in.name)]]) section->SetWithoutPupils(*in.withoutPupils);
-  }
   for (const TBookGrade* in : withCodes) {
     const std::vector<tSection*>& sections = sectionsOf[fGrades[Key(in->name)]];
     if (in->sectionCodes->size() != sections.size()) {
@@ -246,6 +245,21 @@ void TBookBuilder::BuildGrades() {
       Refuse({kGradeSheet, rows[section->Grade()], kSectionCodes},
              fmt::format("two sections have the code \"{}\": give each section a code of its own", section->code()),
              fmt::format("لشعبتين الرمز «{}»: اجعل لكل شعبة رمزاً خاصاً بها", section->code()));
+  // The sections without pupils by their codes, once every section has its code.
+  for (const TBookGrade& in : fBook.grades) {
+    if (!in.withoutPupils) continue;
+    const TGrade* grade = fGrades[Key(in.name)];
+    std::set<const tSection*> marked;
+    for (const std::string& code : *in.withoutPupils) {
+      const auto found = fSections.find(Key(code));
+      if (found != fSections.end() && found->second->Grade() == grade)
+        marked.insert(found->second);
+      else
+        Refuse({kGradeSheet, in.row, kWithoutPupils}, fmt::format("the grade has no section with the code \"{}\"", code),
+               fmt::format("ليس في الصف شعبة رمزها «{}»", code));
+    }
+    for (tSection* section : sectionsOf[grade]) section->SetWithoutPupils(marked.count(section) != 0);
+  }
 }
 
 void TBookBuilder::BuildGradeSubjects() {

@@ -23,6 +23,8 @@ class TRowReader {
       : fTable(table), fColumns(columns), fRow(row), fProblems(problems), fMissing(missing) {}
 
   int Number() const { return fRow; }
+  // The sheet has the column (its cell may still be empty).
+  bool Has(const char* column) const { return fColumns.count(column) != 0; }
   // The trimmed text; empty when the column is missing or the cell empty.
   std::string Text(const char* column) const;
   // A text that must be there. A refused cell reads as empty (or nullopt) and leaves the row

@@ -46,6 +46,13 @@ std::string Joined(const std::vector<std::string>& names) {
   return text;
 }
 
+// "<Activity> Id 12: 7A+7B": an activity as the report shows it.
+std::string ActivityExample(pugi::xml_node activity) {
+  std::vector<std::string> students;
+  for (pugi::xml_node set : activity.children("Students")) students.push_back(set.text().get());
+  return fmt::format("<Activity> Id {}: {}", Trim(activity.child("Id").text().get()), Joined(students));
+}
+
 }  // namespace
 
 [[noreturn]] void FetReader::FailIn(const char* element, const std::string& english, const std::string& arabic) {
@@ -121,6 +128,11 @@ void FetReader::ReadWeek() {
   school.firstDay = FirstDayOf(fDays.front());
 }
 
+std::string FetReader::Example(int id) const {
+  const auto found = fActivities.find(id);
+  return found != fActivities.end() ? ActivityExample(found->second) : std::string();
+}
+
 void FetReader::ReadActivities() {
   const std::set<std::string> subjects(fSubjectNames.begin(), fSubjectNames.end());
   const std::set<std::string> teachers(fTeachers.begin(), fTeachers.end());
@@ -137,24 +149,25 @@ void FetReader::ReadActivities() {
     activity.id = static_cast<int>(ParseWholeNumber(id).value_or(0));
     std::vector<std::string> students;
     for (pugi::xml_node set : node.children("Students")) students.push_back(set.text().get());
-    const std::string example = fmt::format("<Activity> Id {}: {}", id, Joined(students));
+    // Written only for the report, so only when something goes into it.
+    const auto example = [node] { return ActivityExample(node); };
     const std::string durationText = Text(node, "Duration");
     const auto duration = ParseWholeNumber(durationText);
     if (!duration || *duration < 1 || *duration > dayLen) {
       fReport.Add(fmt::format("activities whose Duration is not a number of periods from 1 to {}", dayLen),
                   fmt::format("أنشطة مدتها (Duration) ليست عدد حصص من 1 إلى {}", dayLen), 0, 1,
-                  fmt::format("{} (Duration \"{}\")", example, durationText));
+                  fmt::format("{} (Duration \"{}\")", example(), durationText));
       continue;
     }
     activity.duration = static_cast<int>(*duration);
     if (Text(node, "Active") == "false") {
       fReport.Add("inactive activities (FET does not schedule them)", "أنشطة غير مفعّلة (لا يجدولها FET)", 0, 1,
-                  example);
+                  example());
       continue;
     }
     fOut.activityPeriods += activity.duration;
     const auto drop = [&](const char* english, const char* arabic) {
-      fReport.Add(english, arabic, activity.duration, 1, example);
+      fReport.Add(english, arabic, activity.duration, 1, example());
     };
     for (pugi::xml_node teacher : node.children("Teacher")) activity.teachers.push_back(teacher.text().get());
     std::sort(activity.teachers.begin(), activity.teachers.end());
@@ -174,7 +187,7 @@ void FetReader::ReadActivities() {
       continue;
     }
     if (students.empty()) {
-      fExamples[activity.id] = example;
+      fActivities[activity.id] = node;
       fDurations[activity.id] = activity.duration;
       teachersAlone.push_back(std::move(activity));
       continue;
@@ -192,7 +205,7 @@ void FetReader::ReadActivities() {
     std::sort(activity.atoms.begin(), activity.atoms.end());
     activity.atoms.erase(std::unique(activity.atoms.begin(), activity.atoms.end()), activity.atoms.end());
     exactSets[activity.atoms] += activity.duration;
-    fExamples[activity.id] = example;
+    fActivities[activity.id] = node;
     fDurations[activity.id] = activity.duration;
     activities.push_back(std::move(activity));
   }
@@ -200,7 +213,7 @@ void FetReader::ReadActivities() {
   std::vector<int> classes;
   for (const TFetActivity& activity : activities) {
     const auto drop = [&](const char* english, const char* arabic) {
-      fReport.Add(english, arabic, activity.duration, 1, fExamples[activity.id]);
+      fReport.Add(english, arabic, activity.duration, 1, Example(activity.id));
     };
     switch (fStudents.Reach(activity.atoms, classes)) {
       case TFetReach::WholeClasses:

@@ -30,6 +30,8 @@ class FetReader {
 
   void ReadWeek();
   void ReadActivities();
+  // "<Activity> Id 12: 7A+7B", the report's example of an activity by its Id (empty when unknown).
+  std::string Example(int id) const;
   void FitInTheirWeeks();
   // A class's closed periods: FET's breaks and the times its students are not available.
   std::set<std::pair<int, int>> ClosedCellsOf(int theClass) const;
@@ -95,7 +97,7 @@ class FetReader {
   TFetLanes fLanes;
   std::vector<std::map<std::string, int>> fClassPeriods;  // by class: the periods of each subject here
   std::map<int, std::string> fSectionOf;                  // by class
-  std::map<int, std::string> fExamples;                   // by activity Id
+  std::map<int, pugi::xml_node> fActivities;              // by Id, for the report's examples
   std::map<int, int> fDurations;                          // by activity Id
   std::map<std::string, size_t> fTeacherRow;              // in the book
   std::map<int, std::set<std::pair<int, int>>> fClassClosed;  // by class: day and period

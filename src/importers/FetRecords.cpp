@@ -73,11 +73,15 @@ void FetReader::AddGrade(const std::string& name, const std::vector<int>& classe
   // grouped apart from the others (their parent is a grade of its own).
   const bool withoutStudents =
       std::all_of(classes.begin(), classes.end(), [&](int c) { return fStudents.ClassAtoms(c).empty(); });
+  std::vector<std::string> sections;
+  for (size_t i = 0; i < classes.size(); ++i) {
+    sections.push_back(code + std::to_string(i + 1));
+    fSectionOf[classes[i]] = sections.back();
+  }
   book.grades.push_back({0, name, code, static_cast<int>(classes.size()), std::nullopt, std::nullopt, std::nullopt,
-                         std::nullopt, withoutStudents ? std::optional<bool>(true) : std::nullopt});
+                         std::nullopt, withoutStudents ? std::optional(sections) : std::nullopt});
   for (const auto& [subject, periods] : fClassPeriods[static_cast<size_t>(classes.front())])
     book.gradeSubjects.push_back({0, name, subject, periods});
-  for (size_t i = 0; i < classes.size(); ++i) fSectionOf[classes[i]] = code + std::to_string(i + 1);
 }
 
 void FetReader::MakeRecords() {
@@ -184,7 +188,7 @@ void FetReader::FitInTheirWeeks() {
     for (const std::string& teacher : lane.teachers) ofTeacher[teacher] -= lane.periods;
     fReport.Add("activities of parts of a class that do not fit its week side by side",
                 "أنشطة لأجزاء من شعبة لا يتسع لها أسبوع الشعبة جنباً إلى جنب", lane.fetPeriods,
-                static_cast<int>(lane.ids.size()), fExamples[lane.ids.front()]);
+                static_cast<int>(lane.ids.size()), Example(lane.ids.front()));
     fLanes.Drop(i);
   }
 }

@@ -38,9 +38,10 @@ struct TBookGrade {
   std::optional<int> sections, totalHours, dayLen;
   std::optional<std::string> timing;
   std::optional<std::vector<std::string>> sectionCodes;  // the sections' own codes, in order
-  // Every section of the grade holds only teachers' meetings or duties (FET's activities without
-  // students); unset: the sections keep their mark.
-  std::optional<bool> withoutPupils;
+  // The codes of the grade's sections without pupils (they hold only teachers' meetings or duties,
+  // as FET's activities without students); the grade's other sections have pupils. Unset: every
+  // section keeps its mark.
+  std::optional<std::vector<std::string>> withoutPupils;
 };
 
 struct TBookGradeSubject {

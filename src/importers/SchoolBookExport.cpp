@@ -1,5 +1,7 @@
 #include "importers/SchoolBookExport.h"
 
+#include <map>
+
 #include "base/Utils.h"
 #include "model/Element.h"
 #include "model/Grade.h"
@@ -81,9 +83,14 @@ TSchoolBook SchoolBookOfDataSet() {
     book.subjects.push_back({0, s->name(), s->SessionLen(), s->MaxHalls(), s->GroupNo(), s->NoBreak(), s->shared(),
                              Values(dayLen, [&](int p) { return s->MaxCounter(p); })});
   }
+  std::map<const TGrade*, std::vector<std::string>> withoutPupils;  // only the grades with such a section
+  for (const tSection* section : school.Sections())
+    if (section->WithoutPupils()) withoutPupils[section->Grade()].push_back(section->code());
   for (const TGrade* g : school.Grades()) {
+    const auto marked = withoutPupils.find(g);
     book.grades.push_back({0, g->name(), g->code(), g->MySectionCount(), g->TotalHours(), g->GradeDayLen(),
-                           g->Timing()->TimingName(), std::nullopt, std::nullopt});
+                           g->Timing()->TimingName(), std::nullopt,
+                           marked != withoutPupils.end() ? std::optional(marked->second) : std::nullopt});
     if (school.SchoolRec().SectionCode() != scCustom) continue;
     std::vector<std::string> codes;
     for (const tSection* section : school.Sections())

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "base/TextUtil.h"
@@ -154,7 +155,9 @@ const std::vector<TSheetSpec>& SchoolBookSheets() {
       {kSchoolSheet, {kItem, kValue}, {kItem}},
       {kTimingSheet, {kTimingName, kStart, kPeriodLength, kTransition, kBreakLengths}, {kTimingName}},
       {kSubjectSheet, {kSubjectName, kSessionLen, kNoBreak, kRooms, kGroup, kShared, kMaxAtPeriod}, {kSubjectName}},
-      {kGradeSheet, {kGradeName, kGradeCode, kSections, kWeekly, kDaily, kTiming, kSectionCodes}, {kGradeName}},
+      {kGradeSheet,
+       {kGradeName, kGradeCode, kSections, kWeekly, kDaily, kTiming, kSectionCodes, kWithoutPupils},
+       {kGradeName}},
       {kGradeSubjectSheet, {kGrade, kSubject, kWeekly}, {kGrade, kSubject}},
       {kTeacherSheet,
        {kTeacherName, kLoad, kSpecialty, kMaxOnDay, kMaxAtPeriod, kMaxBackups, kMaxDailyBackups},
@@ -193,8 +196,12 @@ TSheetTables SchoolBookTables(const TSchoolBook& book) {
                                     Number(g.totalHours),
                                     Number(g.dayLen),
                                     g.timing.value_or(""),
-                                    g.sectionCodes ? Joined(*g.sectionCodes) : std::string()};
+                                    g.sectionCodes ? Joined(*g.sectionCodes) : std::string(),
+                                    g.withoutPupils ? Joined(*g.withoutPupils) : std::string()};
   }));
+  // A school whose sections all have pupils has the grades' sheet it had before the mark was known.
+  if (std::none_of(book.grades.begin(), book.grades.end(), [](const TBookGrade& g) { return g.withoutPupils.has_value(); }))
+    for (std::vector<std::string>& row : tables.back().rows) row.pop_back();
   tables.push_back(RecordSheet(Spec(kGradeSubjectSheet), book.gradeSubjects, [](const TBookGradeSubject& g) {
     return std::vector<std::string>{g.grade, g.subject, std::to_string(g.periods)};
   }));
@@ -236,7 +243,8 @@ TSheetTables SchoolBookTemplate() {
   book.school = {"مدرسة المثال", "المدينة", "", "الأحد", 5, 7, 1, 0, 0, std::vector<int>{4}, 0};
   book.timings.push_back({0, "الدوام الصباحي", 7 * 60 + 15, 45, 0, std::vector<int>{20}});
   book.subjects.push_back({0, "الرياضيات", 1, 0, 0, false, false, std::nullopt});
-  book.grades.push_back({0, "الصف السابع", "7/", 2, 30, 7, std::string("الدوام الصباحي"), std::nullopt, std::nullopt});
+  book.grades.push_back(
+      {0, "الصف السابع", "7/", 2, 30, 7, std::string("الدوام الصباحي"), std::nullopt, std::vector<std::string>{}});
   book.gradeSubjects.push_back({0, "الصف السابع", "الرياضيات", 5});
   book.teachers.push_back({0, "أحمد الخطيب", 10, 1, 1, {"الرياضيات"}, std::vector<int>{6}, std::nullopt});
   book.assignments.push_back({0, "أحمد الخطيب", "الرياضيات", "7/1"});
@@ -312,7 +320,8 @@ TSchoolBook ReadSchoolBook(const TSheetTables& tables, TProblemList& problems) {
                       row.Text(kSectionCodes).empty()
                           ? std::nullopt
                           : std::optional<std::vector<std::string>>(row.NameList(kSectionCodes)),
-                      std::nullopt};
+                      // An empty cell marks none; a workbook without the column keeps the marks.
+                      row.Has(kWithoutPupils) ? std::optional(row.NameList(kWithoutPupils)) : std::nullopt};
   });
   sheet(kGradeSubjectSheet, book.gradeSubjects, [&](TRowReader& row) {
     return TBookGradeSubject{row.Number(), row.Required(kGrade), row.Required(kSubject),

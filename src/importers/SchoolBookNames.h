@@ -53,6 +53,7 @@ inline constexpr const char* kWeekly = "عدد الحصص";
 inline constexpr const char* kDaily = "عدد الحصص اليومي";
 inline constexpr const char* kTiming = "التوقيت";
 inline constexpr const char* kSectionCodes = "رموز الشعب";
+inline constexpr const char* kWithoutPupils = "شعب بلا طلاب";
 inline constexpr const char* kGrade = "الصف";
 inline constexpr const char* kSubject = "المادة";
 inline constexpr const char* kTeacherName = "اسم المعلم";

@@ -18,9 +18,9 @@ using namespace book_names;
 std::string Fold(const std::string& name) { return FoldArabic(name); }
 
 // A list of one value for all stands for that value everywhere: the data set's own book writes it so.
-std::vector<int> Collapsed(std::vector<int> values) {
+std::vector<int> Collapsed(const std::vector<int>& values) {
   if (!values.empty() && std::all_of(values.begin(), values.end(), [&](int v) { return v == values.front(); }))
-    values.resize(1);
+    return {values.front()};
   return values;
 }
 
@@ -31,6 +31,18 @@ bool Differs(const std::optional<T>& in, const std::optional<T>& current) {
 }
 bool Differs(const std::optional<std::vector<int>>& in, const std::optional<std::vector<int>>& current) {
   return in && (!current || Collapsed(*in) != Collapsed(*current));
+}
+// Names the build sets as the whole list of the record (the sections without pupils): in any order,
+// and the data set's unset list is an empty one.
+bool DiffersAsSet(const std::optional<std::vector<std::string>>& in,
+                  const std::optional<std::vector<std::string>>& current) {
+  if (!in) return false;
+  const auto folded = [](const std::vector<std::string>& names) {
+    std::set<std::string> set;
+    for (const std::string& name : names) set.insert(Fold(name));
+    return set;
+  };
+  return folded(*in) != folded(current.value_or(std::vector<std::string>{}));
 }
 // Names the build only adds to the record (a teacher's subjects, a room's sections).
 bool AddsTo(const std::vector<std::string>& in, const std::vector<std::string>& current) {
@@ -135,7 +147,8 @@ TBookPlan PlanSchoolBook(const TSchoolBook& book) {
                                   return in.name != was.name || in.code != was.code ||
                                          Differs(in.sections, was.sections) || Differs(in.totalHours, was.totalHours) ||
                                          Differs(in.dayLen, was.dayLen) || Differs(in.timing, was.timing) ||
-                                         Differs(in.sectionCodes, was.sectionCodes);
+                                         Differs(in.sectionCodes, was.sectionCodes) ||
+                                         DiffersAsSet(in.withoutPupils, was.withoutPupils);
                                 }));
   const auto gradeSubject = [](const TBookGradeSubject& r) { return Fold(r.grade) + '\x1f' + Fold(r.subject); };
   plan.kinds.push_back(PlanKind(

@@ -64,11 +64,11 @@ tGradeSubject* TDataList::CreateGradeSubject(TGrade* grade, tSubject* subject, i
   return record;
 }
 
-tSection* TDataList::CreateSection(TGrade* grade) {
+tSection* TDataList::CreateSection(TGrade* grade, int positionInGrade) {
   tSection* record = Append(fSections);
   record->SetGrade(grade);
   if (grade != nullptr) {
-    GenerateSectionCode(record);
+    GenerateSectionCode(record, positionInGrade);
     record->InitTimeTable();
   }
   return record;

@@ -48,7 +48,8 @@ class TDataList : public tSerialNo {
   TGrade* CreateGrade();
   tGradeSubject* CreateGradeSubject(TGrade* grade = nullptr, tSubject* subject = nullptr, int thePeriodCount = 0);
   // With a grade given: the section gets its generated code and its open and closed periods.
-  tSection* CreateSection(TGrade* grade = nullptr);
+  // `positionInGrade` (from 1), when the caller knows it, spares a walk of the sections before it.
+  tSection* CreateSection(TGrade* grade = nullptr, int positionInGrade = 0);
   tTeacher* CreateTeacher();
   tSpecial* CreateSpecial(tTeacher* teacher = nullptr, tSubject* subject = nullptr);
   // With both given: the element gets the link, the section and the period count (which splits it
@@ -135,8 +136,9 @@ class TDataList : public tSerialNo {
   void SortElements();
   void SortSessionsInElements();
 
-  // Stores the section's code generated from its position in its grade (nothing for custom codes).
-  void GenerateSectionCode(tSection* section);
+  // Stores the section's code generated from its position in its grade (nothing for custom codes);
+  // the position is found by a walk of the list unless given.
+  void GenerateSectionCode(tSection* section, int positionInGrade = 0);
 
   // Creates the default bell schedule only when there is none (data sets older than bell schedules).
   void AddTimingToDataBeforeVer295();

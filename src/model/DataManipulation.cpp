@@ -35,11 +35,6 @@ void FreeWhere(const TList<T>& list, Pred doomed) {
   }
 }
 
-template <class T>
-void FreeFirstToLast(const TList<T>& list) {
-  while (!list.Empty()) delete list.First();
-}
-
 bool IsElementOfGradeSubject(const tElement* element, const tGradeSubject* gradeSubject) {
   const tSection* section = element->section();
   return section != nullptr && section->Grade() == gradeSubject->grade() &&
@@ -244,21 +239,23 @@ void TDataManipulation::InitAllCounters() {
 
 void TDataManipulation::Empty() {
   ++sRecordsReplaced;
-  // The assignments (with their lessons) go first, from the last: freed from the front, as the
-  // grades' cascades free them, every one shifts the rest of its list, and emptying a large school
-  // grew with the square of its lessons.
-  while (!fElements.Empty()) delete fElements.Last();
-  FreeFirstToLast(fRooms);
-  FreeFirstToLast(fGrades);
-  FreeFirstToLast(fSubjects);
-  FreeFirstToLast(fTeachers);
-  if (!fSections.Empty()) RaiseInternal("Programming error in TData2.Empty: a section is still there.");
-  if (!fElements.Empty() || !fHours.Empty()) {
-    RaiseInternal("Programming error in TData2.Empty: an element is still there.");
-  }
-  FreeFirstToLast(fBackups);
-  if (!fSpecials.Empty()) RaiseInternal("Programming error in TData2.Empty: a special is still there.");
-  FreeFirstToLast(fTimings);
+  // Dependents before what they hang on, and every list from its last record: a record freed from
+  // the front of its list shifts the rest, and an owner freed first walks the lists of its
+  // dependents to free them one by one from the middle, so emptying a large school grew with the
+  // square of its lessons and assignments. Freed this way, every cascade finds nothing left to do.
+  fHours.FreeAll();
+  fElements.FreeAll();
+  fBackups.FreeAll();
+  fSpecials.FreeAll();
+  fGradeSubjects.FreeAll();
+  fSections.FreeAll();
+  fRooms.FreeAll();
+  fGrades.FreeAll();
+  fSubjects.FreeAll();
+  fTeachers.FreeAll();
+  fTimings.FreeAll();
+  if (!fHours.Empty() || !fElements.Empty() || !fSpecials.Empty() || !fSections.Empty() || !fGradeSubjects.Empty())
+    RaiseInternal("Programming error in TData2.Empty: a record is still there.");
   SchoolRec().Empty();
   resetVars();
 }

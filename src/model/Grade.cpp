@@ -90,7 +90,8 @@ void TGrade::SetMySectionCount(int value) {
   SetModified(true);
   TDataManipulation& school = SchoolData();
   if (value > count) {
-    for (; count < value; ++count) school.CreateSection(this);
+    // Each new section comes last in the list, after the grade's `count` others: it is the next one.
+    for (; count < value; ++count) school.CreateSection(this, count + 1);
     school.SortSections();
     return;
   }

@@ -60,8 +60,10 @@ std::vector<std::string> AllSectionCodes(const TDataList& data) {
   return codes;
 }
 
-void TDataList::GenerateSectionCode(tSection* section) {
-  const int k = SectionPositionInGrade(section, "p_error: section not found in Generate Section Code.");
+void TDataList::GenerateSectionCode(tSection* section, int positionInGrade) {
+  const int k = positionInGrade > 0
+                    ? positionInGrade
+                    : SectionPositionInGrade(section, "p_error: section not found in Generate Section Code.");
   const int codeType = fSchoolRec->SectionCode();
   if (codeType == scCustom) return;
   const std::string gradeCode = section->Grade() != nullptr ? section->Grade()->code() : std::string();

@@ -16,6 +16,7 @@
 #include "importers/SchoolBookNames.h"
 #include "model/Room.h"
 #include "model/SchoolRec.h"
+#include "model/Section.h"
 #include "model/Teacher.h"
 #include "support/SchoolFixture.h"
 
@@ -117,6 +118,55 @@ TEST_F(SchoolBookPreview, RoomsAreComparedWithTheDataSetsRooms) {
   EXPECT_EQ(lab->Capacity(), 24);
   EXPECT_TRUE(lab->Unavailable(1, 1));
   EXPECT_TRUE(School().FindRoom("ح")->Unavailable(2, 3));
+}
+
+// The sections without pupils are one value of their grade's row, a list in any order: another list
+// changes the grade's sections, an empty cell unmarks them all, and a workbook without the column
+// (written before the mark was known) leaves every mark as it is.
+TEST_F(SchoolBookPreview, SectionsWithoutPupilsAreComparedAsTheirGradesValue) {
+  struct Case {
+    const char* what;
+    std::function<void(TSheetTable&)> write;
+    int row;
+    TRowChange expected;
+    std::string marksAfter;
+  };
+  const auto cell = [](size_t row, const char* text) {
+    return [row, text](TSheetTable& grades) { grades.rows.at(row - 1).at(7) = text; };
+  };
+  const Case cases[] = {
+      {"the data set's own workbook", [](TSheetTable&) {}, 2, TRowChange::Unchanged, "7/1 7/3 "},
+      {"an old workbook without the column",
+       [](TSheetTable& grades) {
+         for (auto& row : grades.rows) row.pop_back();
+       },
+       2, TRowChange::Unchanged, "7/1 7/3 "},
+      {"the same sections in another order", cell(2, "7/3، 7/1"), 2, TRowChange::Unchanged, "7/1 7/3 "},
+      {"one section less", cell(2, "7/1"), 2, TRowChange::Changed, "7/1 "},
+      {"an empty cell", cell(2, ""), 2, TRowChange::Changed, ""},
+      {"a section of another grade", cell(3, "8/2"), 3, TRowChange::Changed, "7/1 7/3 8/2 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(School().LoadFromFile(std::filesystem::path(VANTOREL_TEST_DATA_DIR) / "../data/sample-school.vtr"),
+              TLoadResult::Loaded);
+    School().GetSection(0)->SetWithoutPupils(true);
+    School().GetSection(2)->SetWithoutPupils(true);
+    TSheetTables tables = SchoolBookTables(SchoolBookOfDataSet());
+    for (TSheetTable& table : tables)
+      if (table.name == kGradeSheet) c.write(table);
+    for (const TSheetPreview& sheet : PreviewSchoolBook(tables, Read(tables))) {
+      if (sheet.sheet != kGradeSheet) continue;
+      EXPECT_EQ(sheet.rows.at(c.row), c.expected);
+      EXPECT_EQ(sheet.changed, c.expected == TRowChange::Changed ? 1 : 0);
+    }
+    const TBookApplyResult result = ApplySchoolBook(Read(tables), TBookTarget::CurrentDataSet);
+    ASSERT_TRUE(result.applied) << result.problem.english;
+    std::string marks;
+    for (const tSection* section : School().Sections())
+      if (section->WithoutPupils()) marks += section->code() + " ";
+    EXPECT_EQ(marks, c.marksAfter);
+  }
 }
 
 // The same value written another way leaves a record as it is, the way the import reads it: a

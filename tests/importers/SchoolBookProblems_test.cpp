@@ -112,6 +112,14 @@ TEST_F(SchoolBookProblems, EveryFaultNamesItsPlaceAndLeavesTheDataSetAsItWas) {
        "section a code of its own",
        "الورقة «بيانات الصفوف والشُعب»، السطر 4، العمود «رموز الشعب»: لشعبتين الرمز «أ»: اجعل لكل شعبة رمزاً خاصاً "
        "بها"},
+      {"a section without pupils that is another grade's",
+       [](TSheetTables& t) {
+         Row(t, kGradeSheet, 1).push_back(kWithoutPupils);
+         Row(t, kGradeSheet, 3).push_back("8/2، 7/1");
+       },
+       "sheet \"بيانات الصفوف والشُعب\", row 3, column \"شعب بلا طلاب\": the grade has no section with the code "
+       "\"7/1\"",
+       "الورقة «بيانات الصفوف والشُعب»، السطر 3، العمود «شعب بلا طلاب»: ليس في الصف شعبة رمزها «7/1»"},
       {"a name that is not UTF-8 (it would merge with another on saving)",
        [](TSheetTables& t) { Row(t, kTeacherSheet, 2)[0] = "\xD8\xA3\xFF"; },
        "sheet \"بيانات المعلمين\", row 2, column \"A\": this cell's text is not UTF-8: save the workbook as UTF-8",

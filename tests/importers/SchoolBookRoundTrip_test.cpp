@@ -119,6 +119,23 @@ TEST_F(SchoolBookRoundTrip, GeneratedSchoolOfSixtySectionsComesBackTheSame) {
   ExpectRoundTrip(/*sessionsAsSet=*/false);
 }
 
+// Two of the three sections of a grade without pupils keep the mark, the third keeps its pupils; a
+// school without the mark writes the grades' sheet without its column.
+TEST_F(SchoolBookRoundTrip, SectionsWithoutPupilsComeBackTheSame) {
+  ASSERT_EQ(School().LoadFromFile(kSample), TLoadResult::Loaded);
+  School().AdjustTeacherSchedules();
+  UpdateAllBusyMarks();
+  const auto gradeColumns = [] {
+    return FindSheet(SchoolBookTables(SchoolBookOfDataSet()), "بيانات الصفوف والشُعب")->rows.at(0).size();
+  };
+  EXPECT_EQ(gradeColumns(), 7u);
+  ASSERT_EQ(School().GetSection(2)->code(), "7/3");
+  School().GetSection(0)->SetWithoutPupils(true);
+  School().GetSection(2)->SetWithoutPupils(true);
+  EXPECT_EQ(gradeColumns(), 8u);
+  ExpectRoundTrip(/*sessionsAsSet=*/true);
+}
+
 // Rooms with a short code and seats, serving subjects, home rooms of sections (one shared by two),
 // periods when a room cannot be used, and a lesson's room set by hand; a school without rooms
 // writes no rooms' sheets.
