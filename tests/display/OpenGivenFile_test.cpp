@@ -60,8 +60,17 @@ TEST_F(OpenGivenFileTest, TheQuestionNamesBothSchoolsAndUndoGivesTheFirstBack) {
   ASSERT_TRUE(program.WaitForActive(QStringLiteral("توضيح")));
   PressKeys({QStringLiteral("Return")});
   ASSERT_TRUE(program.WaitForActive(kMainTitle));
-  // File (&ملف), archive (أ&رشيف), the copies (ال&نسخ المحفوظة تلقائياً).
-  PressKeys({QStringLiteral("alt+Arabic_meem"), QStringLiteral("Arabic_ra"), QStringLiteral("Arabic_noon")});
+  // File (&ملف), archive (أ&رشيف), the copies (ال&نسخ المحفوظة تلقائياً): a key each, since a busy
+  // machine may show a menu after the next key was sent; a second try after closing what opened.
+  const auto openCopies = [] {
+    for (const char* key : {"alt+Arabic_meem", "Arabic_ra", "Arabic_noon"}) PressKeys({QString::fromLatin1(key)});
+    return WaitUntil([] { return DesktopProgram::ActiveWindowTitle().contains(QStringLiteral("النسخ المحفوظة")); }, 8000);
+  };
+  if (!openCopies()) {
+    PressKeys({QStringLiteral("Escape"), QStringLiteral("Escape"), QStringLiteral("Escape")});
+    ASSERT_TRUE(program.WaitForActive(kMainTitle));
+    openCopies();
+  }
   ASSERT_TRUE(program.WaitForActive(QStringLiteral("النسخ المحفوظة")));
   SaveScreen(QStringLiteral("open-given-file-copies"));
   PressKeys({QStringLiteral("alt+Arabic_ra")});  // "است&رجاع النسخة المختارة"
