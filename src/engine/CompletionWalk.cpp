@@ -89,12 +89,19 @@ class TWalk {
            static_cast<uint64_t>(lesson);
   }
 
+  // A lesson of many teachers (a meeting of a whole department) meets one lesson of each wherever
+  // it goes.
+  static size_t MostDisplaced(const tHour& hour) {
+    return std::max(kMaxDisplaced, static_cast<size_t>(hour.Element()->UpTeacherCount()));
+  }
+
   // Puts `hour` where it displaces the fewest periods and the cell test holds; `displaced` gets the
   // lessons taken out, which may not come back to their cells for a while.
   bool PlaceCheapest(tHour& hour, int64_t step, std::vector<tHour*>& displaced) {
     const int dayCount = SchoolData().DayCount();
     const int lastStart = SchoolData().DayLen() - hour.SessionLen() + 1;
     fCells.clear();
+    const size_t most = MostDisplaced(hour);
     const int share = hour.Element()->DynamicSubjectFreq();
     for (int d = 1; d <= dayCount; ++d) {
       // Within the share first: what the pass places past it, it lists for the person to look at.
@@ -104,7 +111,7 @@ class TWalk {
         fMoves.AddTests(1);
         const auto tabu = fTabu.find(Key(hour, d, p));
         if (tabu != fTabu.end() && tabu->second > step) continue;
-        if (!TCompletionMoves::Displaced(hour, d, p, {}, kMaxDisplaced, displaced)) continue;
+        if (!TCompletionMoves::Displaced(hour, d, p, {}, most, displaced)) continue;
         int periods = 0;
         for (const tHour* other : displaced) periods += other->SessionLen();
         fCells.push_back({periods, pastShare, fMix.Next(), d, p});
@@ -116,7 +123,7 @@ class TWalk {
     });
     for (const TCell& cell : fCells) {
       if (fMoves.Tests() >= fBudget) return false;
-      TCompletionMoves::Displaced(hour, cell.day, cell.lesson, {}, kMaxDisplaced, displaced);
+      TCompletionMoves::Displaced(hour, cell.day, cell.lesson, {}, most, displaced);
       const size_t mark = fMoves.Journal().size();
       for (tHour* other : displaced) fMoves.Unplace(*other);
       if (fMoves.Test(hour, cell.day, cell.lesson) ||

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "generator/SchoolGenerator.h"
 #include "model/BusyMarks.h"
 #include "model/Element.h"
@@ -201,6 +204,32 @@ TEST_F(CompletionTest, PlacesALessonOfSeveralSectionsMovingALessonOfOneOfThem) {
   EXPECT_EQ(art->Lesson(), 1);
   EXPECT_EQ(second->GetSessionTbl(1, 1), art);
   EXPECT_EQ(math->Lesson(), 2);
+}
+
+// Five teachers meet together; the meeting's only open period holds a lesson of each of them, so
+// placing it displaces five lessons, more than a placement of one teacher's lesson ever needs. The
+// walk takes that many for a lesson of that many teachers, and each lesson goes to the other period.
+TEST_F(CompletionTest, PlacesAMeetingOfManyTeachersMovingALessonOfEach) {
+  ResetSchoolData();
+  SchoolBuilder b;
+  const std::initializer_list<std::string> staff = {"t1", "t2", "t3", "t4", "t5"};
+  b.Days(1, 2).Grade("g", 5).Grade("staff", 1).Subject("lesson").Subject("meeting");
+  for (const std::string& name : staff) b.Teacher(name);
+  std::vector<tHour*> lessons;
+  int k = 1;
+  for (const std::string& name : staff)
+    lessons.push_back(b.Place(b.Assign(name, "lesson", b.Section("g", k++), 1), 1, 1));
+  tSection* room = b.Section("staff");
+  tElement* meeting = b.AssignJoint(staff, "meeting", room, 1);
+  room->SetState(1, 2, tStateValue::SectionClosed);
+
+  const TLockedPlaces lockedBefore = LockedPlaces();
+  const TCompletionResult result = CompleteTimetable();
+  EXPECT_EQ(result.remainingAfter, 0);
+  ExpectTimetableSound(lockedBefore);
+  ASSERT_TRUE(meeting->MyHours().front()->done());
+  EXPECT_EQ(meeting->MyHours().front()->Lesson(), 1);
+  for (const tHour* lesson : lessons) EXPECT_EQ(lesson->Lesson(), 2);
 }
 
 }  // namespace
