@@ -254,7 +254,7 @@ std::string StateHint(tStateValue state) {
 }
 
 std::string SessionHintForTeacher(const tHour& session, int day, int period) {
-  const std::string code = session.Section() != nullptr ? session.Section()->code() : std::string();
+  const std::string code = LessonSectionCodes(session);
   return DayName(day) + std::to_string(period) + ", " + "الشعبة" + code + ", " + "المادة" + ":" + SubjectName(session) +
          RoomHint(session);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Utils.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Room.h"
 #include "model/Section.h"
 #include "school/School.h"
@@ -15,7 +16,7 @@ std::string SpokenCellText(const TScheduleCell& cell) {
     const tHour& session = *cell.session;
     text += session.SubjectName();
     if (const std::string teachers = SessionTeacherNames(session); !teachers.empty()) text += "، المعلم " + teachers;
-    if (session.Section() != nullptr) text += "، الشعبة " + session.Section()->code();
+    if (const std::string codes = LessonSectionCodes(session, "، "); !codes.empty()) text += "، الشعبة " + codes;
     if (session.Room() != nullptr) text += "، القاعة " + session.Room()->name();
     if (session.locked()) text += "، مثبتة";
     return text;

@@ -4,6 +4,7 @@
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/Interval.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Section.h"
 #include "model/StateText.h"
 #include "model/Teacher.h"
@@ -76,7 +77,7 @@ void TTimetableWorkbook::AddSchoolByTeachersSheet() {
           ++periodNo;
           const tHour* hour = teacher->GetSessionTbl(d, periodNo);
           if (hour != nullptr)
-            text = hour->Section() != nullptr ? hour->Section()->code() : std::string();
+            text = LessonSectionCodes(*hour);
           else
             text = StateText(teacher->GetState(d, periodNo));
         }

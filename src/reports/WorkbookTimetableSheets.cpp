@@ -5,6 +5,7 @@
 #include "model/Grade.h"
 #include "model/Hour.h"
 #include "model/Interval.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Section.h"
 #include "model/StateText.h"
 #include "model/Teacher.h"
@@ -53,7 +54,7 @@ int TTimetableWorkbook::AddTeacherBlock(TWorksheet& sheet, const tTeacher& teach
       } else if (const tHour* hour = teacher.GetSessionTbl(d, ++periodNo); hour == nullptr) {
         FillText(sheet, top, col, bottom, col, StateText(teacher.GetState(d, periodNo)), style);
       } else {
-        SetCell(sheet.getCell(top, col), hour->Section() != nullptr ? hour->Section()->code() : std::string(), style);
+        SetCell(sheet.getCell(top, col), LessonSectionCodes(*hour), style);
         if (s == 1) SetCell(sheet.getCell(top + 1, col), hour->SubjectName(), style);
         if (m == 1) SetCell(sheet.getCell(top + 1 + s, col), LessonRoomText(*hour), style);
         if (c == 1) {

@@ -11,6 +11,7 @@
 #include "model/Room.h"
 #include "model/Section.h"
 #include "reports/SpokenCell.h"
+#include "reports/print/TimetablePrintout.h"
 #include "school/School.h"
 #include "support/SchoolBuilder.h"
 #include "support/SchoolFixture.h"
@@ -89,6 +90,15 @@ TEST_F(RoomGridTest, ALessonOfSeveralSectionsNamesThemAll) {
   together->SetRoom(lab, true);
   EXPECT_EQ(LessonSectionCodes(*together), s2->code() + "+" + s1->code());
   EXPECT_EQ(RoomGrid(*lab).At(1, 4).text, together->Info(s2->code() + "+" + s1->code() + " نشاط"));
+  // The teacher's timetable, its hint, what a screen reader says and the printed page name both too.
+  const TScheduleGrid teacherGrid = TeacherGrid(*element->teacher());
+  const TScheduleCell& cell = teacherGrid.At(1, 4);
+  EXPECT_EQ(cell.text, together->InfoSection());
+  EXPECT_NE(together->InfoSection().find(s2->code() + "+" + s1->code()), std::string::npos);
+  EXPECT_NE(SessionHintForTeacher(*together, 1, 4).find(s2->code() + "+" + s1->code()), std::string::npos);
+  EXPECT_NE(SpokenCellText(cell).find("الشعبة " + s2->code() + "، " + s1->code()), std::string::npos)
+      << SpokenCellText(cell);
+  EXPECT_EQ(PrintedLessonText(*together, false), s2->code() + "+" + s1->code());
 }
 
 TEST_F(RoomGridTest, TheRoomGoesUnderTheLessonAndIntoWhatIsSpoken) {

@@ -4,6 +4,7 @@
 
 #include "base/Utils.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "reports/TimetableWorkbook.h"
@@ -159,7 +160,7 @@ void TSchoolTablePrintout::DrawDayCells(TPrintCanvas& canvas, const tTeacher& te
     }
     std::string text = " ";
     if (const tHour* hour = teacher.GetSessionTbl(day, p); hour != nullptr)
-      text = hour->Section() != nullptr ? hour->Section()->code() : std::string();
+      text = LessonSectionCodes(*hour);
     else if (School().TeacherIsBackup(&teacher, day, p))
       text = kDutyCellText;
     DrawCellText(canvas, cell, text);

@@ -4,6 +4,7 @@
 
 #include "base/Utils.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
 #include "reports/print/RoomWeek.h"
@@ -82,7 +83,7 @@ std::string TTimetablePrintout::CellText(const tTimeTable& timetable, int day, i
 
 std::string PrintedLessonText(const tHour& hour, bool sectionTimetable) {
   if (sectionTimetable) return hour.SubjectName();
-  return hour.Section() != nullptr ? hour.Section()->code() : std::string();
+  return LessonSectionCodes(hour);
 }
 
 }  // namespace vantorel

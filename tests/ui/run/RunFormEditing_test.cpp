@@ -317,6 +317,16 @@ TEST_F(RunFormEditingTest, ALessonOfTwoSectionsIsPlacedAndClearedByHand) {
   EXPECT_EQ(h1->GetSessionTbl(1, 2), lesson);
   EXPECT_EQ(h2->GetSessionTbl(1, 2), lesson);
   EXPECT_EQ(Steps(), 1);
+  SaveScreenshot(Form(), QStringLiteral("run-lesson-of-two-sections"));
+
+  // The teacher's grid names both sections.
+  CurrentIndex().SetTeacher(together->teacher()->ndx());
+  Open(TRunFrm::TeachersPage);
+  EXPECT_NE(Shown(Form().TeacherGridModel(), 1, 2).find(h1->code() + "+" + h2->code()), std::string::npos)
+      << Shown(Form().TeacherGridModel(), 1, 2);
+  SaveScreenshot(Form(), QStringLiteral("run-lesson-of-two-sections-teacher"));
+  Open(TRunFrm::SectionsPage);
+  Choose(grid, 1, 2);
 
   port.Answer(Button::Yes);
   Command(CommandId::ClearSelectedCell)->trigger();
