@@ -6,14 +6,17 @@
 
 namespace vantorel {
 
-std::string LessonSectionCodes(const tHour& hour, const char* separator) {
+std::string ElementSectionCodes(const tElement& element, const char* separator) {
   std::string codes;
-  if (const tElement* element = hour.Element()) {
-    for (const tSection* section : element->UpSections()) {
-      if (!codes.empty()) codes += separator;
-      codes += section->code();
-    }
+  for (const tSection* section : element.UpSections()) {
+    if (!codes.empty()) codes += separator;
+    codes += section->code();
   }
+  return codes;
+}
+
+std::string LessonSectionCodes(const tHour& hour, const char* separator) {
+  std::string codes = hour.Element() != nullptr ? ElementSectionCodes(*hour.Element(), separator) : std::string();
   if (codes.empty() && hour.Section() != nullptr) codes = hour.Section()->code();
   return codes;
 }

@@ -9,6 +9,7 @@
 #include "engine/WhyNotHere.h"
 #include "model/Element.h"
 #include "model/Hour.h"
+#include "model/LessonSectionCodes.h"
 #include "model/SchoolRec.h"
 #include "model/Section.h"
 #include "model/Subject.h"
@@ -46,9 +47,8 @@ std::string OneLine(const std::string& text) {
 
 std::string LessonText(const tElement& element) {
   const tSubject* subject = element.subject();
-  const tSection* section = element.section();
   std::string text = "مادة " + (subject != nullptr ? subject->name() : std::string());
-  if (section != nullptr) text += "، الشعبة " + section->code();
+  if (const std::string codes = ElementSectionCodes(element, "، "); !codes.empty()) text += "، الشعبة " + codes;
   const std::string teachers = element.teacherName();
   if (!teachers.empty()) text += "، المعلم " + teachers;
   return text;

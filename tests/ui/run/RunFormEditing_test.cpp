@@ -20,6 +20,7 @@
 #include "model/Teacher.h"
 #include "support/SchoolBuilder.h"
 #include "support/ScriptedPort.h"
+#include "ui/run/RunOutcome.h"
 #include "ui/run/SelectSectionsForm.h"
 #include "ui/shell/HelpWindow.h"
 
@@ -318,6 +319,9 @@ TEST_F(RunFormEditingTest, ALessonOfTwoSectionsIsPlacedAndClearedByHand) {
   EXPECT_EQ(h2->GetSessionTbl(1, 2), lesson);
   EXPECT_EQ(Steps(), 1);
   SaveScreenshot(Form(), QStringLiteral("run-lesson-of-two-sections"));
+  // Were it past its daily share after a completion, the outcome would name both sections.
+  EXPECT_NE(PastDailyShareText({together->MyHours().front()}).find("، الشعبة " + h1->code() + "، " + h2->code()),
+            std::string::npos);
 
   // The teacher's grid names both sections.
   CurrentIndex().SetTeacher(together->teacher()->ndx());
