@@ -32,8 +32,10 @@ bool BlockKeepsMaxima(const tHour& hour, int day, int lesson) {
   const int len = hour.SessionLen();
   if (len == 1) return true;
   if (hour.teacherDayOk(day) < len) return false;
+  // A lesson of several sections stands at the same cells in each: its first section counts its days.
+  const tSection& section = hour.Section() != nullptr ? *hour.Section() : *hour.Element()->section();
   for (int p = lesson + 1; p < lesson + len; ++p) {
-    if (LessonOk(*hour.Section(), p, *hour.Element()) <= 0 || AvailableRoomCount(day, p, *hour.Element()) <= 0) {
+    if (LessonOk(section, p, *hour.Element()) <= 0 || AvailableRoomCount(day, p, *hour.Element()) <= 0) {
       return false;
     }
   }

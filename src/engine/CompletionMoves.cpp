@@ -12,28 +12,9 @@
 #include "model/Teacher.h"
 
 namespace vantorel {
-namespace {
-
-// BlockKeepsMaxima for a lesson of several sections, which has no section of its own: the element
-// stands at the same cells in each, so its first section counts its days at a period.
-bool SeveralSectionsBlockKeepsMaxima(const tHour& hour, int day, int lesson) {
-  const int len = hour.SessionLen();
-  if (len == 1) return true;
-  if (hour.teacherDayOk(day) < len) return false;
-  const tElement& element = *hour.Element();
-  for (int p = lesson + 1; p < lesson + len; ++p) {
-    if (LessonOk(*element.section(), p, element) <= 0 || AvailableRoomCount(day, p, element) <= 0) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 bool TCompletionMoves::Test(const tHour& hour, int day, int lesson) {
   ++fTests;
-  return SearchWouldPlace(hour, day, lesson, fAllowance) &&
-         (hour.Section() != nullptr ? BlockKeepsMaxima(hour, day, lesson)
-                                    : SeveralSectionsBlockKeepsMaxima(hour, day, lesson));
+  return SearchWouldPlace(hour, day, lesson, fAllowance) && BlockKeepsMaxima(hour, day, lesson);
 }
 
 bool TCompletionMoves::Displaced(const tHour& hour, int day, int lesson, const std::vector<tHour*>& kept,
