@@ -5,9 +5,10 @@
 # the figures a school judges its timetable by, after the run and after the compaction. A last row
 # sums the figures; a second table lists the schools where late starts or section gaps remain after
 # the compaction, each with those the data keep (late starts: no teacher of the section can teach
-# then; all of the section's lessons locked; too few teachers or rooms free by then for the sections
-# that come on the day; gaps: no teacher of the section can teach there, between locked lessons;
-# all of the section's lessons locked), and a last row sums them. The examples are read where the
+# then; all of the section's lessons locked; before locked lessons, more than the section's other
+# lessons can fill; too few teachers or rooms free by then for the sections that come on the day;
+# gaps: no teacher of the section can teach there, between locked lessons; all of the section's
+# lessons locked; before locked lessons, as for late starts), and a last row sums them. The examples are read where the
 # package installs them; none is copied into the repository.
 #
 #   bench/real-schools.sh [CLI] [EXAMPLES_DIR] > table.md
@@ -47,7 +48,7 @@ find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort |
   sums=(0 0 0 0 0 0 0 0 0 0 0 0)  # the five figures after the run, after compaction, the two bounds
   schools=0
   late=""  # the second table's rows
-  causes=(0 0 0 0 0 0 0 0 0)  # and their sums
+  causes=(0 0 0 0 0 0 0 0 0 0 0)  # and their sums
   while read -r fet; do
     name=${fet#"$examples"/}
     name=${name%.fet}
@@ -97,10 +98,12 @@ find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort |
       done
     fi
     if [[ ${compacted[0]} =~ ^[0-9]+$ ]] && [ $((compacted[0] + compacted[1])) -gt 0 ]; then
-      read -r -a kept <<< "$(jq -r '[.late_starts, .late_starts_no_teacher, .late_starts_locked,
-        .late_starts_too_few_teachers_or_rooms, .late_starts - .late_starts_no_teacher - .late_starts_locked
-        - .late_starts_too_few_teachers_or_rooms, .section_gaps, .section_gaps_no_teacher, .section_gaps_locked,
-        .section_gaps - .section_gaps_no_teacher - .section_gaps_locked] | map(tostring) | join(" ")' "$work/quality")"
+      # A build without the causes of locked lessons counts none.
+      read -r -a kept <<< "$(jq -r '(.late_starts_before_locked // 0) as $lb | (.section_gaps_before_locked // 0) as $gb
+        | [.late_starts, .late_starts_no_teacher, .late_starts_locked, $lb,
+        .late_starts_too_few_teachers_or_rooms, .late_starts - .late_starts_no_teacher - .late_starts_locked - $lb
+        - .late_starts_too_few_teachers_or_rooms, .section_gaps, .section_gaps_no_teacher, .section_gaps_locked, $gb,
+        .section_gaps - .section_gaps_no_teacher - .section_gaps_locked - $gb] | map(tostring) | join(" ")' "$work/quality")"
       late="$late| $name | $(IFS='|'; echo "${kept[*]}" | sed 's/|/ | /g') |"$'\n'
       for i in "${!kept[@]}"; do causes[$i]=$((causes[i] + kept[i])); done
     fi
@@ -112,9 +115,10 @@ find "$examples" -name '*.fet' ! -name '*_data_and_timetable*' | LC_ALL=C sort |
   echo "| sum over $schools schools | | | | | | | | $cells (${sums[10]}; ${sums[11]}) |"
   echo
   echo "| school | late starts after compaction | no teacher of the section can teach | all lessons locked |" \
-    "too few teachers or rooms free by then | other | section gaps after compaction |" \
-    "no teacher, between locked lessons | all lessons locked | other |"
-  echo "|---|---|---|---|---|---|---|---|---|---|"
+    "before locked lessons, more than the others fill | too few teachers or rooms free by then | other |" \
+    "section gaps after compaction | no teacher, between locked lessons | all lessons locked |" \
+    "before locked lessons, more than the others fill | other |"
+  echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
   printf '%s' "$late"
   echo "| sum | $(IFS='|'; echo "${causes[*]}" | sed 's/|/ | /g') |"
 }

@@ -160,6 +160,8 @@ TQuality MeasureQuality() {
 }
 
 std::string QualityText(const TQuality& q) {
+  // Both figures name the free periods the locked lessons keep in the same words.
+  static constexpr const char* kBeforeLockedText = "قبل حصص مقفولة لا تكفي بقية حصص الشعبة لملء ما قبلها";
   std::vector<std::string> kept;
   auto keep = [&](int count, const char* why) {
     if (count > 0) kept.push_back(std::to_string(count) + " " + why);
@@ -174,10 +176,12 @@ std::string QualityText(const TQuality& q) {
   };
   keep(q.lateStartsNoTeacher, "لا يستطيع فيها أي معلم من معلمي الشعبة أن يدرّس");
   keep(q.lateStartsLocked, "في شعب كل حصصها مقفولة");
+  keep(q.lateStartsBeforeLocked, kBeforeLockedText);
   keep(q.lateStartsTooFewTeachersOrRooms, "حيث لا يكفي المعلمون أو القاعات المتاحة حتى تلك الحصة لكل الشعب");
   std::string text = line("حصص فارغة قبل أول درس للشُعب", q.lateStarts);
   keep(q.sectionGapsNoTeacher, "بين حصتين مقفولتين لا يستطيع فيها أي معلم من معلمي الشعبة أن يدرّس");
   keep(q.sectionGapsLocked, "في شعب كل حصصها مقفولة");
+  keep(q.sectionGapsBeforeLocked, kBeforeLockedText);
   text += line("فراغات الشُعب", q.sectionGaps);
   if (q.sectionsWithoutPupils > 0) {
     text += "(لا يشمل الرقمان السابقان الشعب بلا طلاب، لاجتماعات المعلمين ومناوباتهم: " +

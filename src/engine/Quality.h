@@ -46,6 +46,9 @@ struct TQuality {
   // two of its locked lessons; of the others, those of sections whose placed lessons are all locked.
   int sectionGapsNoTeacher = 0;
   int sectionGapsLocked = 0;
+  // Of the rest, those the section's locked lessons keep: before a day's last locked lesson, more open
+  // periods than the section's other lessons last are free in every timetable keeping the locks.
+  int sectionGapsBeforeLocked = 0;
   int lateStarts = 0;
   // Of the late starts, those at periods where no teacher of the section can teach (every
   // assignment of the section has a teacher marked there, or its subject is shut at the period):
@@ -53,6 +56,8 @@ struct TQuality {
   int lateStartsNoTeacher = 0;
   // Of the others, those of sections whose placed lessons are all locked: no move changes them.
   int lateStartsLocked = 0;
+  // Of the others, those the section's locked lessons keep, as its gaps above.
+  int lateStartsBeforeLocked = 0;
   // Of the rest, those the teachers or rooms cannot serve: at a period of a day, the sections that
   // come on the day and are open then, less the most of them that can have a lesson by then (the
   // largest matching of them to the teachers, and to the named rooms, free by then who could give

@@ -77,7 +77,11 @@ class TEarlyMatching {
         if (UsableAt(*e, day, period)) take(*e, period);
       }
       const tHour* held = section.GetSessionTbl(day, period);
-      if (held != nullptr && held->Element() != nullptr) {
+      // A lesson of several sections serves them all with one teacher and room: it counts as
+      // needing nothing, or the matching would hold against them what they share.
+      if (held != nullptr && held->MultiSections()) {
+        free = true;
+      } else if (held != nullptr && held->Element() != nullptr) {
         const size_t before = pairs.size();
         take(*held->Element(), period);
         free = free || pairs.size() == before;  // a lesson in place needs nothing it could lack
@@ -130,7 +134,8 @@ bool TeacherNeeds(const tElement& element, int, int, std::vector<int>& teachers)
 // A lesson of a subject with named rooms takes one of them that can be used at the cell.
 bool RoomNeeds(TRoomIndex& index, const tElement& element, int day, int period, std::vector<int>& rooms) {
   const tSubject* subject = element.subject();
-  if (subject == nullptr || !index.HasNamedRooms(*subject)) return true;
+  // A subject without a room count is not held to its rooms (AvailableRoomCount).
+  if (subject == nullptr || subject->MaxHalls() == 0 || !index.HasNamedRooms(*subject)) return true;
   const TRoomIndex::TWord* usable = index.Usable(*subject, day, period);
   for (size_t r = 0; r < index.RoomCount(); ++r) {
     if ((usable[r / TRoomIndex::kWordBits] >> (r % TRoomIndex::kWordBits) & 1u) != 0) rooms.push_back(static_cast<int>(r));
@@ -138,13 +143,79 @@ bool RoomNeeds(TRoomIndex& index, const tElement& element, int day, int period, 
   return false;
 }
 
+// Whether a locked lesson of the section stands on the day between `from` and `to`.
+bool LockedBetween(const tSection& section, int day, int from, int to) {
+  for (int p = from; p <= to; ++p) {
+    const tHour* hour = section.GetSessionTbl(day, p);
+    if (hour != nullptr && hour->locked()) return true;
+  }
+  return false;
+}
+
+// Whether a free period of the section's day is a gap between two of its locked lessons at a period
+// no assignment of the section can be taught at: no timetable keeping the locks can close it.
+bool GapNoTeacher(const tSection& section, const TElements& elements, int day, int p, const TLessonSpan& span) {
+  return span.first < p && p < span.last && LockedBetween(section, day, span.first, p - 1) &&
+         LockedBetween(section, day, p + 1, span.last) && !AnyUsableAt(elements, day, p);
+}
+
+// Per cell of a section's week, at (day - 1) * kCellsADay + period: whether the free period there is
+// one its locked lessons keep (LockedHoles).
+constexpr int kCellsADay = kMaxPeriods + 1;
+using TMarks = std::vector<char>;
+
+// The free periods a section's locked lessons keep in every timetable that keeps them. On a day, the
+// section's day lasts to its last locked lesson at least, so every open period before that lesson
+// that no locked lesson holds has a lesson or is a free period (a late start or a gap); the
+// section's other lessons, placed or not and with those it shares with other sections, fill at most
+// as many of those periods as they last. The rest are free whatever the timetable does. Marked: as
+// many of today's free periods there as that least number leaves beyond those another cause of the
+// section's names (no teacher can teach there), the earliest first.
+TMarks LockedHoles(const tSection& section, const TElements& elements, bool allLocked) {
+  const int days = SchoolData().DayCount();
+  TMarks marks(static_cast<size_t>(days * kCellsADay), 0);
+  if (allLocked) return marks;  // another cause names them all
+  int unlocked = 0;             // periods the section's other lessons last
+  for (const tElement* element : elements) {
+    for (const tHour* hour : element->MyHours()) unlocked += hour->done() && hour->locked() ? 0 : hour->SessionLen();
+  }
+  int holes = 0;                   // open periods before a day's last locked lesson, not locked themselves
+  int named = 0;                   // of those, free ones another cause names
+  std::vector<size_t> candidates;  // and free ones none names
+  for (int day = 1; day <= days; ++day) {
+    int lastLocked = 0;
+    for (int p = 1; p <= section.DayLen(); ++p) lastLocked = LockedBetween(section, day, p, p) ? p : lastLocked;
+    const TLessonSpan span = LessonSpanOnDay(section, day, section.DayLen());
+    for (int p = 1; p < lastLocked; ++p) {
+      const tHour* hour = section.GetSessionTbl(day, p);
+      if (!Open(section, day, p) || (hour != nullptr && hour->locked())) continue;
+      ++holes;
+      if (hour != nullptr) continue;
+      const bool late = p < span.first;
+      if ((late && !AnyUsableAt(elements, day, p)) || GapNoTeacher(section, elements, day, p, span)) {
+        ++named;
+      } else {
+        candidates.push_back(static_cast<size_t>((day - 1) * kCellsADay + p));
+      }
+    }
+  }
+  const size_t kept = static_cast<size_t>(std::max(0, holes - unlocked - named));
+  for (size_t c = 0; c < std::min(kept, candidates.size()); ++c) marks[candidates[c]] = 1;
+  return marks;
+}
+
+bool Marked(const TMarks& marks, int day, int period) {
+  return marks[static_cast<size_t>((day - 1) * kCellsADay + period)] != 0;
+}
+
 // The late starts of the day: at a period no assignment of the section can be taught at; of the
-// others, those of sections whose placed lessons are all locked; and, of the rest at each period, as
+// others, those of sections whose placed lessons are all locked; those the section's locked lessons
+// keep (LockedHoles); and, of the rest at each period, as
 // many as the teachers cannot serve: of the sections that come on the day and are open at the
 // period, those beyond the largest matching of them to teachers free by then (each late start at
 // the period is a section without a lesson by then).
-void CountKeptLateStarts(const std::vector<TElements>& elementsOf, const std::vector<char>& allLocked, int day,
-                         TQuality& q) {
+void CountKeptLateStarts(const std::vector<TElements>& elementsOf, const std::vector<char>& allLocked,
+                         const std::vector<TMarks>& holes, int day, TQuality& q) {
   std::vector<const tSection*> coming;
   int longest = 0;
   for (const tSection* section : SchoolData().Sections()) {
@@ -174,6 +245,9 @@ void CountKeptLateStarts(const std::vector<TElements>& elementsOf, const std::ve
       } else if (allLocked[i] != 0) {
         ++q.lateStartsLocked;
         ++keptLate;
+      } else if (Marked(holes[i], day, period)) {
+        ++q.lateStartsBeforeLocked;
+        ++keptLate;
       } else {
         ++otherLate;
       }
@@ -184,26 +258,19 @@ void CountKeptLateStarts(const std::vector<TElements>& elementsOf, const std::ve
 }
 
 // Gaps no timetable keeping the locks can close: at a period no assignment of the section can be
-// taught at, between two of its locked lessons; and, of the others, those of a section whose placed
-// lessons are all locked.
-void CountKeptGaps(const tSection& section, const TElements& elements, bool allLocked, int day, TQuality& q) {
+// taught at, between two of its locked lessons; of the others, those of a section whose placed
+// lessons are all locked; and those its locked lessons keep.
+void CountKeptGaps(const tSection& section, const TElements& elements, bool allLocked, const TMarks& holes, int day,
+                   TQuality& q) {
   const TLessonSpan span = LessonSpanOnDay(section, day, section.DayLen());
-  int lockedBefore = 0;  // the last period of a locked lesson so far
-  for (int p = span.first; p < span.last; ++p) {
-    const tHour* hour = section.GetSessionTbl(day, p);
-    if (hour != nullptr) {
-      if (hour->locked()) lockedBefore = p;
-      continue;
-    }
-    if (!Open(section, day, p)) continue;
-    bool lockedAfter = false;
-    for (int r = p + 1; r <= span.last && !lockedAfter; ++r) {
-      lockedAfter = section.GetSessionTbl(day, r) != nullptr && section.GetSessionTbl(day, r)->locked();
-    }
-    if (lockedBefore > 0 && lockedAfter && !AnyUsableAt(elements, day, p)) {
+  for (int p = span.first + 1; p < span.last; ++p) {
+    if (section.GetSessionTbl(day, p) != nullptr || !Open(section, day, p)) continue;
+    if (GapNoTeacher(section, elements, day, p, span)) {
       ++q.sectionGapsNoTeacher;
     } else if (allLocked) {
       ++q.sectionGapsLocked;
+    } else if (Marked(holes, day, p)) {
+      ++q.sectionGapsBeforeLocked;
     }
   }
 }
@@ -214,12 +281,17 @@ void CountKeptFreePeriods(const std::vector<TElements>& elementsOf, TQuality& q)
   const TRoomIndexScope roomIndex;
   std::vector<char> allLocked(elementsOf.size(), 0);
   for (size_t i = 0; i < elementsOf.size(); ++i) allLocked[i] = AllPlacedLocked(elementsOf[i]) ? 1 : 0;
+  std::vector<TMarks> holes;
+  for (const tSection* section : SchoolData().Sections()) {
+    const size_t i = static_cast<size_t>(section->ndx());
+    holes.push_back(LockedHoles(*section, elementsOf[i], allLocked[i] != 0));
+  }
   for (int d = 1; d <= SchoolData().DayCount(); ++d) {
-    CountKeptLateStarts(elementsOf, allLocked, d, q);
+    CountKeptLateStarts(elementsOf, allLocked, holes, d, q);
     for (const tSection* section : SchoolData().Sections()) {
       if (section->WithoutPupils()) continue;
       const size_t i = static_cast<size_t>(section->ndx());
-      CountKeptGaps(*section, elementsOf[i], allLocked[i] != 0, d, q);
+      CountKeptGaps(*section, elementsOf[i], allLocked[i] != 0, holes[i], d, q);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/CompactionCost.h"
+#include "model/Element.h"
 #include "model/Room.h"
 #include "model/Subject.h"
 #include "model/Section.h"
@@ -98,11 +99,11 @@ TEST_F(QualityTest, LateStartsTheDataKeepAreNamed) {
             "شعب كل حصصها مقفولة)");
 }
 
-// Each rule by which the data keep a late start or a gap, on day 1, with what it counts; a free
+// Each rule by which the data keep a late start or a gap, with what it counts; a free
 // period a move could take away is counted by none.
 TEST_F(QualityTest, FreePeriodsTheDataKeepFollowTheirRules) {
   struct Kept {
-    int lateStarts, noTeacher, locked, tooFew, gaps, gapsNoTeacher, gapsLocked;
+    int lateStarts, noTeacher, locked, beforeLocked, tooFew, gaps, gapsNoTeacher, gapsLocked, gapsBeforeLocked;
   };
   struct Case {
     const char* name;
@@ -118,14 +119,14 @@ TEST_F(QualityTest, FreePeriodsTheDataKeepFollowTheirRules) {
          b.Place(math, 1, 1);
          b.Place(other, 1, 2);
        },
-       {1, 0, 0, 0, 0, 0, 0}},
+       {1, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"zaid is the only teacher free at period 1 for both sections",
        [&] {
          busy("huda", 1);
          b.Place(math, 1, 1);
          b.Place(other, 1, 2);
        },
-       {1, 0, 0, 1, 0, 0, 0}},
+       {1, 0, 0, 0, 1, 0, 0, 0, 0}},
       {"the laboratory is the only room art may use, and math is shut at period 1",
        [this] {
          b.school().CreateRoom("lab")->AddSubject(b.SubjectNamed("art"));
@@ -133,7 +134,7 @@ TEST_F(QualityTest, FreePeriodsTheDataKeepFollowTheirRules) {
          b.Place(art, 1, 1);
          b.Place(other, 1, 2);
        },
-       {1, 0, 0, 1, 0, 0, 0}},
+       {1, 0, 0, 0, 1, 0, 0, 0, 0}},
       {"a gap between two locked lessons where both teachers are busy",
        [&] {
          busy("zaid", 2);
@@ -141,7 +142,7 @@ TEST_F(QualityTest, FreePeriodsTheDataKeepFollowTheirRules) {
          b.Place(math, 1, 1, true);
          b.Place(math, 1, 3);
        },
-       {0, 0, 0, 0, 1, 0, 0}},
+       {0, 0, 0, 0, 0, 1, 0, 0, 0}},
       {"the same with the later lesson locked too",
        [&] {
          busy("zaid", 2);
@@ -150,28 +151,64 @@ TEST_F(QualityTest, FreePeriodsTheDataKeepFollowTheirRules) {
          b.Place(math, 1, 3, true);
          b.Place(art, 2, 1);  // not all of section 1's lessons are locked
        },
-       {0, 0, 0, 0, 1, 1, 0}},
+       {0, 0, 0, 0, 0, 1, 1, 0, 0}},
       {"a gap where a teacher could come, in a section whose lessons are all locked",
        [this] {
          b.Place(math, 1, 1, true);
          b.Place(math, 1, 3, true);
        },
-       {0, 0, 0, 0, 1, 0, 1}},
+       {0, 0, 0, 0, 0, 1, 0, 1, 0}},
+      {"three maths locked at period 5 leave twelve periods before them, which the three other lessons "
+       "fill only three of",
+       [this] {
+         for (const int day : {1, 2, 3}) b.Place(math, day, 5, true);
+         b.Place(math, 1, 4);
+         b.Place(art, 2, 4);
+         b.Place(art, 3, 1);  // three gaps before the lock
+       },
+       {6, 0, 0, 6, 0, 3, 0, 0, 3}},
+      {"two locked leave eight periods and four other lessons: four of six free periods are kept, the "
+       "earliest",
+       [this] {
+         for (const int day : {1, 2}) b.Place(math, day, 5, true);
+         b.Place(math, 1, 4);
+         b.Place(art, 2, 4);
+       },
+       {6, 0, 0, 4, 0, 0, 0, 0, 0}},
+      {"huda's lesson of both sections at period 1 serves both: zaid could still start a third section",
+       [this] {
+         tElement* together = b.Assign("huda", "art", b.Section("g1", 1), 1);
+         together->addUpSection(b.Section("g1", 2));
+         together->SetPeriodCount(1);
+         b.Place(together, 1, 1);
+         b.Grade("g2", 1);
+         b.Place(b.Assign("zaid", "math", b.Section("g2", 1), 1), 1, 2);
+       },
+       {1, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"one locked math at period 5: the five other lessons could fill the four periods before it",
+       [this] {
+         b.Place(math, 1, 5, true);
+         b.Place(math, 1, 4);
+       },
+       {3, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     c.make();
     const TQuality q = MeasureQuality();
-    const Kept got{q.lateStarts, q.lateStartsNoTeacher,  q.lateStartsLocked, q.lateStartsTooFewTeachersOrRooms,
-                   q.sectionGaps, q.sectionGapsNoTeacher, q.sectionGapsLocked};
+    const Kept got{q.lateStarts,  q.lateStartsNoTeacher,  q.lateStartsLocked,  q.lateStartsBeforeLocked,
+                   q.lateStartsTooFewTeachersOrRooms, q.sectionGaps, q.sectionGapsNoTeacher, q.sectionGapsLocked,
+                   q.sectionGapsBeforeLocked};
     EXPECT_EQ(got.lateStarts, c.kept.lateStarts);
     EXPECT_EQ(got.noTeacher, c.kept.noTeacher);
     EXPECT_EQ(got.locked, c.kept.locked);
+    EXPECT_EQ(got.beforeLocked, c.kept.beforeLocked);
     EXPECT_EQ(got.tooFew, c.kept.tooFew);
     EXPECT_EQ(got.gaps, c.kept.gaps);
     EXPECT_EQ(got.gapsNoTeacher, c.kept.gapsNoTeacher);
     EXPECT_EQ(got.gapsLocked, c.kept.gapsLocked);
+    EXPECT_EQ(got.gapsBeforeLocked, c.kept.gapsBeforeLocked);
   }
 }
 

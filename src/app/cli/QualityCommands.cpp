@@ -20,10 +20,12 @@ nlohmann::ordered_json QualityJson(const TQuality& q) {
       {"teacher_gaps", q.teacherGaps},   {"worst_teacher", {{"name", q.worstTeacher}, {"gaps", q.worstTeacherGaps}}},
       {"late_starts", q.lateStarts},     {"late_starts_no_teacher", q.lateStartsNoTeacher},
       {"late_starts_locked", q.lateStartsLocked},
+      {"late_starts_before_locked", q.lateStartsBeforeLocked},
       {"late_starts_too_few_teachers_or_rooms", q.lateStartsTooFewTeachersOrRooms},
       {"section_gaps", q.sectionGaps},
       {"section_gaps_no_teacher", q.sectionGapsNoTeacher},
       {"section_gaps_locked", q.sectionGapsLocked},
+      {"section_gaps_before_locked", q.sectionGapsBeforeLocked},
       {"sections_without_pupils", q.sectionsWithoutPupils},
       {"same_day_repeats", q.repeats},   {"least_repeats", q.leastRepeats},
       {"teacher_days", q.teacherDays},   {"least_teacher_days", q.leastTeacherDays},
@@ -33,15 +35,18 @@ nlohmann::ordered_json QualityJson(const TQuality& q) {
 }
 
 void PrintQuality(const TQuality& q, const char* prefix) {
+  const char* kBeforeLocked = "before locked lessons, more than the section's other lessons can fill";
   std::printf("%steacher gaps: %d\n", prefix, q.teacherGaps);
   std::printf("%sworst teacher: %s (%d)\n", prefix, q.worstTeacher.empty() ? "-" : q.worstTeacher.c_str(),
               q.worstTeacherGaps);
   std::printf("%slate starts: %d (%d where no teacher of the section can teach, %d in sections whose lessons are all "
-              "locked, %d where the teachers or rooms free by then cannot serve every section)\n",
-              prefix, q.lateStarts, q.lateStartsNoTeacher, q.lateStartsLocked, q.lateStartsTooFewTeachersOrRooms);
+              "locked, %d %s, %d where the teachers or rooms free by then cannot serve every section)\n",
+              prefix, q.lateStarts, q.lateStartsNoTeacher, q.lateStartsLocked, q.lateStartsBeforeLocked, kBeforeLocked,
+              q.lateStartsTooFewTeachersOrRooms);
   std::printf("%ssection gaps: %d (%d where no teacher of the section can teach, between locked lessons; %d in "
-              "sections whose lessons are all locked)\n",
-              prefix, q.sectionGaps, q.sectionGapsNoTeacher, q.sectionGapsLocked);
+              "sections whose lessons are all locked; %d %s)\n",
+              prefix, q.sectionGaps, q.sectionGapsNoTeacher, q.sectionGapsLocked, q.sectionGapsBeforeLocked,
+              kBeforeLocked);
   if (q.sectionsWithoutPupils > 0) {
     std::printf("%s(late starts and section gaps leave out %d sections without pupils)\n", prefix,
                 q.sectionsWithoutPupils);
