@@ -5,9 +5,12 @@
 #include <array>
 #include <vector>
 
+#include "engine/CellRules.h"
 #include "engine/CompactionCost.h"
 #include "engine/CompactionMove.h"
 #include "engine/Quality.h"
+#include "engine/RoomIndex.h"
+#include "engine/Search.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/SchoolData.h"
@@ -170,28 +173,85 @@ class TRepair {
     }
   }
 
-  // The lesson goes to (day, q) alone, or after the one lesson a teacher of it holds there has moved
-  // out of the way; each chain so made is weighed, and undone.
+  // The lesson goes to (day, q) alone; or after the one lesson a teacher of it holds there has moved
+  // out of the way, anywhere in the week; or, where only the rooms refuse it, after a lesson of
+  // another section in a room it could take has moved into a free period of its own section (the
+  // last lesson of its day: leaving, it opens no free period). Each chain so made is weighed, and
+  // undone.
   void MoveInto(tHour& hour, int day, int q, int fill) {
     const int from = hour.Day();
     if (Push(hour, day, q)) {
       Settle(*hour.Section(), from, fill);
       Pop();
     }
-    tHour* held = SingleHolder(hour, day, q);
-    if (held == nullptr) return;
-    const int dayLen = SchoolData().DayLen();
-    for (int d = 1; d <= SchoolData().DayCount(); ++d) {
-      for (int p = 1; p + held->SessionLen() - 1 <= dayLen; ++p) {
-        if (Spent()) return;
-        if (!Push(*held, d, p)) continue;
-        if (fCost.Total() - fStart < kMostChainCost && Push(hour, day, q)) {
-          Settle(*hour.Section(), from, fill);
-          Pop();
+    if (tHour* held = SingleHolder(hour, day, q)) {
+      const int dayLen = SchoolData().DayLen();
+      for (int d = 1; d <= SchoolData().DayCount(); ++d) {
+        for (int p = 1; p + held->SessionLen() - 1 <= dayLen; ++p) {
+          if (Spent()) return;
+          MoveAfter(*held, d, p, hour, day, q, fill);
         }
-        Pop();
+      }
+      return;
+    }
+    if (!RoomsRefuse(hour, day, q)) return;
+    for (tHour* held : RoomHolders(hour, day, q)) {
+      const tSection& section = *held->Section();
+      const int len = held->SessionLen();
+      for (int d = 1; d <= SchoolData().DayCount(); ++d) {
+        for (const int cell : Holes(section, d)) {
+          for (int p = std::max(1, cell - len + 1); p <= std::min(cell, section.DayLen() - len + 1); ++p) {
+            if (Spent()) return;
+            MoveAfter(*held, d, p, hour, day, q, fill);
+          }
+        }
       }
     }
+  }
+
+  // `held` goes to (d, p) first, and then `hour` to (day, q) while the chain costs less than the
+  // free period it will fill.
+  void MoveAfter(tHour& held, int d, int p, tHour& hour, int day, int q, int fill) {
+    const int from = hour.Day();
+    if (!Push(held, d, p)) return;
+    if (fCost.Total() - fStart < kMostChainCost && Push(hour, day, q)) {
+      Settle(*hour.Section(), from, fill);
+      Pop();
+    }
+    Pop();
+  }
+
+  // Whether the search would place the lesson at (day, q) but for the rooms.
+  static bool RoomsRefuse(tHour& hour, int day, int q) {
+    const int fromDay = hour.Day();
+    const int fromLesson = hour.Lesson();
+    UnplaceSession(hour);
+    const bool rooms = SearchRefusal(hour, day, q) == TCellRefusal::Rooms;
+    PlaceSession(hour, fromDay, fromLesson);
+    return rooms;
+  }
+
+  // The lessons of other sections at the cells `hour` would take whose subjects share a named room
+  // with its own there, each the last of its section's day, that the pass may move.
+  static std::vector<tHour*> RoomHolders(const tHour& hour, int day, int q) {
+    std::vector<tHour*> holders;
+    TRoomIndex& index = *PassRoomIndex();
+    for (int p = q; p < q + hour.SessionLen(); ++p) {
+      const TRoomIndex::TWord* mine = index.Usable(*hour.Subject(), day, p);
+      if (mine == nullptr) continue;
+      for (const tSection* section : SchoolData().Sections()) {
+        tHour* held = section->GetSessionTbl(day, p);
+        if (held == nullptr || held->Section() != section || section == hour.Section() || !CompactionMayMove(*held) ||
+            !LastOfItsDay(*held) || std::find(holders.begin(), holders.end(), held) != holders.end()) {
+          continue;
+        }
+        const TRoomIndex::TWord* theirs = index.Usable(*held->Subject(), day, p);
+        bool shared = false;
+        for (size_t w = 0; theirs != nullptr && w < index.Words() && !shared; ++w) shared = (mine[w] & theirs[w]) != 0;
+        if (shared) holders.push_back(held);
+      }
+    }
+    return holders;
   }
 
   // The lesson of another section that a teacher of `hour` holds at the cells it would take, when
@@ -320,6 +380,7 @@ class TRepair {
 }  // namespace
 
 TCompactionRepair RepairSectionDays(int64_t movableLessons) {
+  const TRoomIndexScope roomIndex;  // the pass's, when it runs inside one
   TCompactionRepair result;
   TRepair(std::max(kLeastTries, kTriesPerLesson * movableLessons)).Run(result);
   return result;

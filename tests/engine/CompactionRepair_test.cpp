@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/Compaction.h"
 #include "engine/CompactionCost.h"
 #include "engine/CompactionMove.h"
 #include "engine/Quality.h"
+#include "model/Element.h"
 #include "model/Hour.h"
+#include "model/Room.h"
 #include "model/Section.h"
+#include "model/Subject.h"
 #include "model/Teacher.h"
 #include "support/EngineFixture.h"
 #include "support/SchoolBuilder.h"
@@ -104,6 +109,57 @@ TEST_F(CompactionRepairTest, ThePassEndsWithoutTheLateStart) {
   EXPECT_EQ(r.after.lateStarts, 0);
   EXPECT_EQ(r.after.sectionGaps, 0);
   EXPECT_EQ(TestSchool().DonePeriodCount(), 6);
+}
+
+// Two days of three periods and one room, r1, for subjects a and b. Section g1/1 waits period 1 of
+// day 1, where only huda's lesson x of a (the last of its day 2) may come, but r1 is taken there by
+// sami's lesson y of b, the only lesson of g1/2 that day; g1/2 in turn waits period 1 of day 2,
+// where r1 is free. One chain, y there and then x to period 1 of day 1, takes both late starts away;
+// the teacher of the only other lessons, omar, is busy at period 1 of day 1.
+class CompactionRoomChainTest : public SchoolFixture {
+ protected:
+  void SetUp() override {
+    SchoolFixture::SetUp();
+    b.Days(2, 3).Grade("g1", 2).Subject("a").Subject("b").Subject("c");
+    for (const char* t : {"huda", "omar", "sami"}) b.Teacher(t);
+    tRoom* room = b.school().CreateRoom("r1");
+    for (const char* subject : {"a", "b"}) {
+      room->AddSubject(b.SubjectNamed(subject));
+      b.SubjectNamed(subject)->SetMaxHalls(1);
+    }
+    b.TeacherNamed("omar")->SetState(1, 1, tStateValue::TeacherBusy);
+    tSection* first = b.Section("g1", 1);
+    tSection* second = b.Section("g1", 2);
+    tElement* c = b.Assign("omar", "c", first, 2);
+    b.Place(c, 1, 2);
+    b.Place(c, 2, 1);
+    x = b.Place(b.Assign("huda", "a", first, 1), 2, 2);
+    y = b.Place(b.Assign("sami", "b", second, 1), 1, 1);
+    b.Place(b.Assign("omar", "c", second, 1), 2, 2);
+    SchoolData().InitAllCounters();
+  }
+
+  SchoolBuilder b;
+  tHour* x = nullptr;
+  tHour* y = nullptr;
+  ScriptedPort port;
+};
+
+// Without the chain through the room, g1/2's own late start would be filled first (y alone), and
+// g1/1's only in a second round.
+TEST_F(CompactionRoomChainTest, ALessonInTheOnlyRoomMovesIntoAFreePeriodOfItsOwnSectionFirst) {
+  const TLockedPlaces locked = LockedPlaces();
+  const TLimitExcess excess = LimitExcess();
+  EXPECT_EQ(MeasureQuality().lateStarts, 2);
+  const TCompactionRepair r = RepairSectionDays(4);
+  EXPECT_EQ(r.filled, 1);
+  const TQuality after = MeasureQuality();
+  EXPECT_EQ(after.lateStarts, 0);
+  EXPECT_EQ(after.sectionGaps, 0);
+  EXPECT_EQ(std::make_pair(x->Day(), x->Lesson()), std::make_pair(1, 1));
+  EXPECT_EQ(std::make_pair(y->Day(), y->Lesson()), std::make_pair(2, 1));
+  ExpectTimetableSound(locked);
+  ExpectNoNewExcess(excess, LimitExcess());
 }
 
 }  // namespace
