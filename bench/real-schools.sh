@@ -8,8 +8,8 @@
 # then; all of the section's lessons locked; before locked lessons, more than the section's other
 # lessons can fill; too few teachers or rooms free by then for the sections that come on the day;
 # gaps: no teacher of the section can teach there, between locked lessons; all of the section's
-# lessons locked; before locked lessons, as for late starts), and a last row sums them. The examples are read where the
-# package installs them; none is copied into the repository.
+# lessons locked; before locked lessons, as for late starts), and a last row sums them. The
+# examples are read where the package installs them; none is copied into the repository.
 #
 #   bench/real-schools.sh [CLI] [EXAMPLES_DIR] > table.md
 #
