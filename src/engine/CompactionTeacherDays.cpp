@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/CompactionAims.h"
 #include "engine/CompactionCost.h"
 #include "engine/CompactionMove.h"
 #include "engine/Quality.h"
@@ -75,25 +76,9 @@ struct TGridDay {
   }
 };
 
-int LessonsOnDay(const tTeacher& teacher, int day) {
-  int lessons = 0;
-  for (int p = 1; p <= SchoolData().DayLen(); ++p) lessons += teacher.GetSessionTbl(day, p) != nullptr ? 1 : 0;
-  return lessons;
-}
-
 bool TeacherFree(const tTeacher& teacher, int day, int lesson, int len) {
   for (int p = lesson; p < lesson + len; ++p) {
     if (teacher.GetSessionTbl(day, p) != nullptr || teacher.GetStateTbl(day, p) != tStateValue::spc) return false;
-  }
-  return true;
-}
-
-// Whether every teacher of the lesson comes in on the day already: a lesson sent there brings none
-// of them in on a day more.
-bool TeachersComeOn(const tHour& hour, int day) {
-  const tElement& element = *hour.Element();
-  for (int t = 0; t < element.UpTeacherCount(); ++t) {
-    if (!HasLessonOnDay(*element.GetUpTeacher(t), day)) return false;
   }
   return true;
 }
@@ -152,7 +137,7 @@ class TDayEmptier {
     std::array<int, kMaxDays + 1> lessons{};
     std::vector<int> days;
     for (int d = 1; d <= SchoolData().DayCount(); ++d) {
-      lessons[static_cast<size_t>(d)] = LessonsOnDay(teacher, d);
+      lessons[static_cast<size_t>(d)] = LessonsOnDay(teacher, d, SchoolData().DayLen());
       if (lessons[static_cast<size_t>(d)] > 0 && lessons[static_cast<size_t>(d)] <= kMostLessons) days.push_back(d);
     }
     std::stable_sort(days.begin(), days.end(),
