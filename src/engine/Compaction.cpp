@@ -12,6 +12,7 @@
 #include "engine/CompactionCost.h"
 #include "engine/CompactionMove.h"
 #include "engine/CompactionRepair.h"
+#include "engine/CompactionTeacherDays.h"
 #include "engine/RoomIndex.h"
 #include "engine/RoomPlacement.h"
 #include "engine/Search.h"
@@ -253,6 +254,11 @@ TCompactionResult CompactTimetable(const TCompactionOptions& options) {
   if (!bestIsCurrent) Restore(lessons, bestPlaces);
   // What the walk left of late starts and gaps, where a short chain of moves can close it.
   if (!result.stopped) RepairSectionDays(static_cast<int64_t>(lessons.size()));
+  // Then the teacher days above the bound whose every lesson can leave; the sweeps of single moves
+  // of a second repair take back the teacher gaps those chains cost.
+  if (!result.stopped && EmptyTeacherDays(static_cast<int64_t>(lessons.size())).emptied > 0) {
+    RepairSectionDays(static_cast<int64_t>(lessons.size()));
+  }
   EndProgress();
   SchoolCheckMatch();
   // A teacher may now teach where he had a substitute duty: that duty is emptied, as the schedules

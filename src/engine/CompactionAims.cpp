@@ -32,12 +32,6 @@ bool AimFromEnds(const tTimeTable& grid, int day, const TLessonSpan& span, const
   return true;
 }
 
-int LessonsOnDay(const tTimeTable& grid, int day, int dayLen) {
-  int lessons = 0;
-  for (int p = 1; p <= dayLen; ++p) lessons += grid.GetSessionTbl(day, p) != nullptr ? 1 : 0;
-  return lessons;
-}
-
 bool HasLessonOf(const tTimeTable& section, int day, const tElement& element, int dayLen) {
   for (int p = 1; p <= dayLen; ++p) {
     const tHour* held = section.GetSessionTbl(day, p);
@@ -53,15 +47,6 @@ bool TeachersFreeAt(const tHour& hour, int day, int period, const tHour* leaving
     const tTeacher& teacher = *element.GetUpTeacher(t);
     const tHour* held = teacher.GetSessionTbl(day, period);
     if (held == nullptr ? teacher.GetStateTbl(day, period) != tStateValue::spc : held != leaving) return false;
-  }
-  return true;
-}
-
-// Whether every teacher of the lesson teaches on the day already.
-bool TeachersComeOn(const tHour& hour, int day) {
-  const tElement& element = *hour.Element();
-  for (int t = 0; t < element.UpTeacherCount(); ++t) {
-    if (!HasLessonOnDay(*element.GetUpTeacher(t), day)) return false;
   }
   return true;
 }
@@ -94,6 +79,20 @@ tHour* CycleThird(const tHour& hour, const tHour& held, TDraws& draws) {
 }
 
 }  // namespace
+
+int LessonsOnDay(const tTimeTable& grid, int day, int dayLen) {
+  int lessons = 0;
+  for (int p = 1; p <= dayLen; ++p) lessons += grid.GetSessionTbl(day, p) != nullptr ? 1 : 0;
+  return lessons;
+}
+
+bool TeachersComeOn(const tHour& hour, int day) {
+  const tElement& element = *hour.Element();
+  for (int t = 0; t < element.UpTeacherCount(); ++t) {
+    if (!HasLessonOnDay(*element.GetUpTeacher(t), day)) return false;
+  }
+  return true;
+}
 
 TDayTargets::TDayTargets() {
   const std::vector<int> least = LeastDaysUnderKeptRules();

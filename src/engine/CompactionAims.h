@@ -14,6 +14,7 @@ namespace vantorel {
 class tHour;
 class tSection;
 class tTeacher;
+class tTimeTable;
 
 // A fixed seed, so that every machine draws the same numbers and gives the same timetable.
 class TDraws {
@@ -63,6 +64,11 @@ bool AimAtTeacherDay(const tTeacher& teacher, TDraws& draws, TProposal& proposal
 // lesson's period may close the cycle, so that no teacher gains a day. False when he comes in on
 // fewer than two days or no day takes the lesson.
 bool AimAtLoneDay(const tTeacher& teacher, TDraws& draws, TProposal& proposal);
+// Lessons of the grid's day (a block counts its periods).
+int LessonsOnDay(const tTimeTable& grid, int day, int dayLen);
+// Whether every teacher of the lesson teaches on the day already: a lesson sent there brings none
+// of them in on a day more.
+bool TeachersComeOn(const tHour& hour, int day);
 // A random lesson to a random period, of its own day half the time.
 TProposal RandomProposal(tHour& hour, TDraws& draws);
 
