@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Element.h"
+#include "model/Hour.h"
 #include "model/SchoolData.h"
 #include "model/Section.h"
 #include "model/Subject.h"
@@ -24,15 +25,18 @@ std::vector<TPeriodRoom> UnfillablePeriods(const tSection& section) {
     for (int d = 1; d <= dayCount; ++d) room.open += section.GetStateTbl(d, p) == tStateValue::spc ? 1 : 0;
     for (const tElement* element : elements) {
       int days = 0;
+      int held = 0;  // days it stands there now: a lesson placed by hand may pass the maximum
       for (int d = 1; d <= dayCount; ++d) {
         if (section.GetStateTbl(d, p) != tStateValue::spc) continue;
+        const tHour* standing = section.GetSessionTbl(d, p);
+        held += standing != nullptr && standing->Element() == element ? 1 : 0;
         bool free = true;
         for (int t = 0; t < element->UpTeacherCount(); ++t) {
           free = free && element->GetUpTeacher(t)->GetStateTbl(d, p) == tStateValue::spc;
         }
         days += free ? 1 : 0;
       }
-      room.fillable += std::min({days, element->subject()->MaxCounter(p), element->PeriodCount()});
+      room.fillable += std::max(held, std::min({days, element->subject()->MaxCounter(p), element->PeriodCount()}));
       if (room.fillable >= room.open) break;
     }
     if (room.fillable < room.open) unfillable.push_back(room);

@@ -4,7 +4,9 @@
 // the last period of the day once a week unless the person says otherwise), nor on more days than it
 // has periods, and only where its teachers are free (no busy mark, a day they work). A section with
 // as many periods to teach as open cells must fill every open cell, so where a period has more open
-// cells than its lessons can fill, that many periods stay out whatever the timetable.
+// cells than its lessons can fill, that many periods stay out whatever the timetable. An element
+// counts at least the days it stands at the period now (a lesson placed by hand may pass the
+// maximum, and a locked one stays).
 #include <vector>
 
 namespace vantorel {
