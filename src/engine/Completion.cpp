@@ -246,16 +246,24 @@ TCompletionResult CompleteTimetable(const TCompletionOptions& options) {
     touched.insert(touched.end(), chains.Touched().begin(), chains.Touched().end());
   }
   // What the walk past the daily share leaves, a walk within it tries again: its narrower moves reach
-  // timetables the wider walk can miss on a full school (every cell of every section taken). The
-  // walk keeps the best timetable it meets, so the second can only place more.
-  for (const int allowance : {kMaxPeriods, 0}) {
+  // timetables the wider walk can miss on a full school (every cell of every section taken). What
+  // both leave, a walk that weighs what it displaces tries last: where lessons of many sections meet,
+  // the plain walk circles round the same few. Each walk keeps the best timetable it meets, so each
+  // can only place more.
+  struct TWalkStage {
+    int allowance;
+    TWalkOptions walk;
+  };
+  const int widest = options.passDailyShare ? kMaxPeriods : 0;
+  for (const TWalkStage& stage : {TWalkStage{kMaxPeriods, {}}, TWalkStage{0, {}}, TWalkStage{widest, {true}}}) {
+    const int allowance = stage.allowance;
     if (allowance > 0 && !options.passDailyShare) continue;
     const std::vector<tHour*> left = Remaining();
     if (left.empty()) break;
     TCompletionMoves moves(allowance);
     moves.AddTests(result.tests);
     const std::vector<tHour*> walked =
-        WalkToPlace(left, moves, kWalkTestsPerLesson * static_cast<int64_t>(left.size()));
+        WalkToPlace(left, moves, kWalkTestsPerLesson * static_cast<int64_t>(left.size()), stage.walk);
     const int placed = static_cast<int>(left.size() - Remaining().size());
     (allowance == 0 ? result.placedWithinShare : result.placedPastShare) += std::max(placed, 0);
     result.tests = moves.Tests();

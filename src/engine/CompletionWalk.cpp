@@ -32,7 +32,7 @@ constexpr size_t kMaxDisplaced = 4;
 constexpr int64_t kTestsWithoutBetter = 400000;
 
 struct TCell {
-  int periods;     // periods of the lessons displaced
+  int64_t cost;    // periods of the lessons displaced, and in a weighing walk their displacements
   bool pastShare;  // the element already has its adaptive daily share on that day
   uint64_t tie;    // drawn, so that equal cells take turns
   int day;
@@ -41,7 +41,8 @@ struct TCell {
 
 class TWalk {
  public:
-  TWalk(TCompletionMoves& moves, int64_t budget) : fMoves(moves), fBudget(moves.Tests() + budget) {}
+  TWalk(TCompletionMoves& moves, int64_t budget, const TWalkOptions& options)
+      : fMoves(moves), fBudget(moves.Tests() + budget), fOptions(options) {}
 
   std::vector<tHour*> Run(const std::vector<tHour*>& left) {
     std::deque<tHour*> queue(left.begin(), left.end());
@@ -112,13 +113,13 @@ class TWalk {
         const auto tabu = fTabu.find(Key(hour, d, p));
         if (tabu != fTabu.end() && tabu->second > step) continue;
         if (!TCompletionMoves::Displaced(hour, d, p, {}, most, displaced)) continue;
-        int periods = 0;
-        for (const tHour* other : displaced) periods += other->SessionLen();
-        fCells.push_back({periods, pastShare, fMix.Next(), d, p});
+        int64_t cost = 0;
+        for (const tHour* other : displaced) cost += Cost(*other);
+        fCells.push_back({cost, pastShare, fMix.Next(), d, p});
       }
     }
     std::sort(fCells.begin(), fCells.end(), [](const TCell& a, const TCell& b) {
-      if (a.periods != b.periods) return a.periods < b.periods;
+      if (a.cost != b.cost) return a.cost < b.cost;
       return a.pastShare != b.pastShare ? b.pastShare : a.tie < b.tie;
     });
     for (const TCell& cell : fCells) {
@@ -131,6 +132,7 @@ class TWalk {
           FreeARoom(hour, cell.day, cell.lesson, displaced)) {
         fMoves.Place(hour, cell.day, cell.lesson);
         for (const tHour* other : displaced) {
+          ++fDisplacements[other];
           fTabu[Key(*other, other->Day(), other->Lesson())] =
               step + kTabuSteps + static_cast<int64_t>(fMix.Next() % kTabuSpread);
         }
@@ -140,6 +142,15 @@ class TWalk {
     }
     displaced.clear();
     return false;
+  }
+
+  int64_t Cost(const tHour& displaced) const {
+    int64_t cost = displaced.SessionLen();
+    if (fOptions.weighDisplacements) {
+      const auto found = fDisplacements.find(&displaced);
+      if (found != fDisplacements.end()) cost += found->second;
+    }
+    return cost;
   }
 
   // A teacher of `hour` at his daily maximum on `day` makes room: his movable lessons of that day
@@ -204,16 +215,19 @@ class TWalk {
 
   TCompletionMoves& fMoves;
   int64_t fBudget;
+  TWalkOptions fOptions;
   std::unordered_map<const tSubject*, std::unordered_set<const tSubject*>> fRoomMates;
   TSplitMix64 fMix{0xC0DE5EEDFA11ull};
   std::unordered_map<uint64_t, int64_t> fTabu;  // (lesson, day, period) -> first step it is allowed again
   std::vector<TCell> fCells;
+  std::unordered_map<const tHour*, int64_t> fDisplacements;  // how often the walk displaced each lesson
 };
 
 }  // namespace
 
-std::vector<tHour*> WalkToPlace(const std::vector<tHour*>& left, TCompletionMoves& moves, int64_t budget) {
-  return TWalk(moves, budget).Run(left);
+std::vector<tHour*> WalkToPlace(const std::vector<tHour*>& left, TCompletionMoves& moves, int64_t budget,
+                                const TWalkOptions& options) {
+  return TWalk(moves, budget, options).Run(left);
 }
 
 }  // namespace vantorel

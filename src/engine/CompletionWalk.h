@@ -8,6 +8,9 @@
 // cell test with all the others where they are. The timetable with the fewest periods left that the
 // walk met is kept. Ties are broken by a fixed-seed generator: the same school gives the same
 // timetable on every machine.
+// A walk that weighs what it displaces counts, for each displaced lesson, also how often it has
+// displaced that lesson before: lessons that keep coming back into the way (many sections, a busy
+// teacher) grow dear, and the walk learns to move the others round them instead of circling.
 #include <cstdint>
 #include <vector>
 
@@ -16,9 +19,14 @@ namespace vantorel {
 class TCompletionMoves;
 class tHour;
 
+struct TWalkOptions {
+  bool weighDisplacements = false;
+};
+
 // Places what it can of `left` (unplaced lessons, the first tried first) within `budget` cell tests
 // of `moves` (counted from its count now); answers every lesson it placed or moved in the kept
 // timetable.
-std::vector<tHour*> WalkToPlace(const std::vector<tHour*>& left, TCompletionMoves& moves, int64_t budget);
+std::vector<tHour*> WalkToPlace(const std::vector<tHour*>& left, TCompletionMoves& moves, int64_t budget,
+                                const TWalkOptions& options = {});
 
 }  // namespace vantorel

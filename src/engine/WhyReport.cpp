@@ -9,6 +9,7 @@
 #include "engine/LessonSections.h"
 #include "engine/RoomBook.h"
 #include "engine/RoomIndex.h"
+#include "engine/SectionPeriodRoom.h"
 #include "model/Element.h"
 #include "model/Hour.h"
 #include "model/LessonSectionCodes.h"
@@ -34,6 +35,14 @@ constexpr const char* kTeacherBlocksText =
 constexpr const char* kSectionCellsText =
     "الشُعبة %s: تحتاج %d حصة، وحصصها المفتوحة %d.\r\nافتح حصصاً أخرى بإزالة بعض النجوم من جدول الشُعبة "
     "في نافذة جداول الحصص.";
+
+constexpr const char* kSectionPeriodsText =
+    "الشُعبة %s: تحتاج %d حصة وحصصها المفتوحة %d، فكلها يجب أن تمتلئ، لكن دروسها لا تأخذ %s: لكل مادة حدّ "
+    "لأيامها في الحصة (الحصة الأخيرة من اليوم مرة في الأسبوع ما لم يُغيَّر)، وبعض معلميها مشغولون فيها. "
+    "فتبقى %d حصة خارج الجدول.\r\nزِد تكرار موادها في هذه الحصة من نافذة الشروط، صفحة شروط المواد، أو أزل "
+    "إشارات انشغال معلميها فيها في نافذة جداول الحصص.";
+// One period the section's lessons cannot fill: "period 6 but on 2 of the 5 days it is open".
+constexpr const char* kUnfillablePeriodText = "الحصة %d إلا في %d من %d أيام مفتوحة فيها";
 
 constexpr const char* kSeveralSectionsText =
     "دروس تجمع عدة شعب، %d حصة (مثل %s): لا يضعها التوزيع، وتجد مكاناً فارغاً في كل شعبها وعند معلميها.\r\n"
@@ -162,7 +171,7 @@ int LeastLeftOut(const std::vector<TBottleneck>& bottlenecks) {
   int teachers = 0;
   int sections = 0;
   for (const TBottleneck& b : bottlenecks) {
-    if (b.sectionCells) sections += b.need - b.have;
+    if (b.sectionCells || b.sectionPeriods) sections += b.need - b.have;
     if (!b.teacherLoad) continue;
     const tTeacher* teacher = SchoolData().Teachers()[b.record];
     bool shares = false;
@@ -227,7 +236,10 @@ class TReportBuilder {
       int have = 0;
       for (int d = 1; d <= dayCount; ++d) have += openOnDay(*section, d);
       const int load = need[section];
-      if (load <= have) continue;
+      if (load <= have) {
+        AddUnfillablePeriods(*section, load, have);
+        continue;
+      }
       TBottleneck& b = Add({TCellRefusal::None, section});
       b.sectionCells = true;
       b.name = section->code();
@@ -237,6 +249,27 @@ class TReportBuilder {
       b.page = V::kSchedulesSectionsPage;
       b.record = section->ndx();
     }
+  }
+
+  // A section that must fill every open cell, where some period has more of them than its lessons
+  // can take.
+  void AddUnfillablePeriods(const tSection& section, int load, int open) {
+    const std::vector<TPeriodRoom> periods = UnfillablePeriods(section);
+    int fillable = open;
+    std::string which;
+    for (const TPeriodRoom& room : periods) {
+      fillable -= room.open - room.fillable;
+      which += (which.empty() ? "" : "، ولا ") + Format(kUnfillablePeriodText, room.period, room.fillable, room.open);
+    }
+    if (load <= fillable) return;
+    TBottleneck& b = Add({TCellRefusal::None, &section});
+    b.sectionPeriods = true;
+    b.name = section.code();
+    b.need = load;
+    b.have = fillable;
+    b.text = Format(kSectionPeriodsText, b.name, load, open, which, load - fillable);
+    b.window = DataWindow::Conditions;
+    b.page = V::kConditionsSubjectsPage;
   }
 
   // One remaining lesson: the rule refusing each cell of its week.
@@ -252,7 +285,7 @@ class TReportBuilder {
     for (size_t i = 0; i < fKeys.size(); ++i) {
       const TBottleneck& b = fReport.bottlenecks[i];
       bool ours = false;
-      if (b.sectionCells) {
+      if (b.sectionCells || b.sectionPeriods) {
         for (const tSection* section : element.UpSections()) ours = ours || section == fKeys[i].owner;
       } else if (b.teacherLoad) {
         for (int t = 0; t < element.UpTeacherCount(); ++t) ours = ours || element.GetUpTeacher(t) == fKeys[i].owner;
@@ -311,7 +344,7 @@ class TReportBuilder {
     std::vector<size_t> order(fReport.bottlenecks.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     auto rank = [&](const TBottleneck& b) {
-      if (b.teacherLoad || b.sectionCells || b.severalSections) return 0;
+      if (b.teacherLoad || b.sectionCells || b.sectionPeriods || b.severalSections) return 0;
       switch (b.rule) {
         case TCellRefusal::SectionClosed:
         case TCellRefusal::TeacherBusy:

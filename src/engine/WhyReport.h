@@ -3,7 +3,8 @@
 // search's own rules, CellRules), and the few bottlenecks that explain most of them, each with what
 // to change and in which window. First come the counts that cannot work whatever the timetable: a
 // teacher whose load is above the periods he can teach under his daily maxima and busy marks, a
-// section with fewer open cells than lessons; then the rules that refuse the remaining lessons' cells,
+// section with fewer open cells than lessons, or with as many but a period its lessons cannot fill
+// on every open day; then the rules that refuse the remaining lessons' cells,
 // by how many lessons they hold back. A lesson of several sections is tested in every one of its
 // sections; where no rule holds it back, what leaves it is the run, which does not place such lessons
 // (the completion pass and hand placement do). Toolkit-free; nothing is changed.
@@ -21,6 +22,9 @@ struct TBottleneck {
   TCellRefusal rule = TCellRefusal::None;  // None for the two counts below
   bool teacherLoad = false;                // the teacher's load is above his usable periods
   bool sectionCells = false;               // the section's lessons are more than its open cells
+  // The section's lessons fill all its open cells, but some period's cells are more than its
+  // subjects' per-period maxima and its teachers' free days let its lessons take (SectionPeriodRoom).
+  bool sectionPeriods = false;
   bool severalSections = false;            // lessons of several sections that only the run leaves
   std::string name;                        // the teacher, section or subject
   int need = 0;                            // the counts: periods to place, and periods there is room for

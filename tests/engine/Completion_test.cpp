@@ -72,6 +72,17 @@ TSchoolShape TightTeachers(uint64_t seed) {
   return shape;
 }
 
+// Fewer sections, but every teacher unavailable at eight periods: the chains and the plain walks
+// leave a lesson here, circling round the same few; the walk that weighs what it displaces places it.
+TSchoolShape UnavailableTeachers(uint64_t seed) {
+  TSchoolShape shape;
+  shape.sections = 20;
+  shape.teacherLoadCap = 40;
+  shape.unavailablePerTeacher = 8;
+  shape.seed = seed;
+  return shape;
+}
+
 // A school made from a full timetable: every lesson has a place.
 TSchoolShape TimetableFirst(TSchoolShape shape) {
   shape.timetableFirst = true;
@@ -88,7 +99,9 @@ TEST_F(CompletionTest, PlacesEveryLessonTheRunLeftKeepingEveryRule) {
                         Case{"shifts35", Shifts(35, 39, 0)}, Case{"shifts60", Shifts(60, 33, 12)},
                         Case{"timetable first, g35-6x11", TimetableFirst(LongDays(1))},
                         Case{"timetable first, shifts35", TimetableFirst(Shifts(35, 39, 0))},
-                        Case{"tight teachers seed 5", TightTeachers(5)}}) {
+                        Case{"tight teachers seed 5", TightTeachers(5)},
+                        Case{"unavailable teachers seed 3", UnavailableTeachers(3)},
+                        Case{"unavailable teachers seed 4", UnavailableTeachers(4)}}) {
     SCOPED_TRACE(c.name);
     const TCompletionResult r = RunAndComplete(c.shape);
     EXPECT_GT(r.remainingBefore, 0) << "the run should leave lessons here";

@@ -9,6 +9,7 @@
 #include "engine/Completion.h"
 #include "generator/SchoolGenerator.h"
 #include "model/Element.h"
+#include "model/BusyMarks.h"
 #include "model/Hour.h"
 #include "model/Section.h"
 #include "model/Teacher.h"
@@ -121,6 +122,40 @@ TEST_F(WhyReportTest, CountsWhatATeachersBlocksCannotFitIntoHerFreeCellsSideBySi
   EXPECT_TRUE(first.teacherLoad);
   EXPECT_EQ(first.name, "huda");
   EXPECT_EQ(std::make_pair(first.need, first.have), std::make_pair(6, 4));
+}
+
+// g1's four periods fill its four open cells. math and art may each take the last period once a
+// week, as every subject by default; with sami busy at the last period on both days only math can
+// take it, so one period must stay out, and the completion, which places all it can, leaves exactly
+// that one. With sami free nothing is counted and every lesson is placed.
+TEST_F(WhyReportTest, CountsALastPeriodAFullSectionsSubjectsCannotFillOnEveryDay) {
+  for (const bool busy : {true, false}) {
+    SCOPED_TRACE(busy ? "sami busy at the last period" : "sami free");
+    ResetSchoolData();
+    SchoolBuilder b;
+    b.Days(2, 2).Grade("g1", 1).Subject("math").Subject("art").Teacher("zaid").Teacher("sami");
+    b.Assign("zaid", "math", b.Section("g1"), 2);
+    b.Assign("sami", "art", b.Section("g1"), 2);
+    if (busy) SetBusyAtPeriod(*b.TeacherNamed("sami"), 2);
+    TestSchool().RunAll();
+    CompleteTimetable();
+    EXPECT_EQ(TestSchool().RemainPeriodCount(), busy ? 1 : 0);
+
+    const TWhyReport report = ExplainRemaining();
+    EXPECT_EQ(report.leastOut, busy ? 1 : 0);
+    if (!busy) {
+      EXPECT_TRUE(report.bottlenecks.empty());
+      continue;
+    }
+    ASSERT_FALSE(report.bottlenecks.empty());
+    const TBottleneck& first = report.bottlenecks[0];
+    EXPECT_TRUE(first.sectionPeriods);
+    EXPECT_EQ(first.name, "g11");
+    EXPECT_EQ(std::make_pair(first.need, first.have), std::make_pair(4, 3));
+    EXPECT_NE(first.text.find("لا تأخذ الحصة 2 إلا في 1 من 2 أيام مفتوحة فيها"), std::string::npos) << first.text;
+    ASSERT_EQ(report.lessons.size(), 1u);
+    EXPECT_EQ(report.lessons[0].bottlenecks.front(), 0);
+  }
 }
 
 // A lesson of several sections: after the run, which does not place one, where it has free cells

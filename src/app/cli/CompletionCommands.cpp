@@ -40,6 +40,7 @@ const char* RuleCode(TCellRefusal rule) {
 const char* BottleneckCode(const TBottleneck& b) {
   if (b.teacherLoad) return "teacher_load";
   if (b.sectionCells) return "section_cells";
+  if (b.sectionPeriods) return "section_periods";
   if (b.severalSections) return "several_sections";
   return RuleCode(b.rule);
 }
@@ -61,7 +62,7 @@ nlohmann::ordered_json WhyJson(const TWhyReport& report) {
   nlohmann::ordered_json bottlenecks = nlohmann::ordered_json::array();
   for (const TBottleneck& b : report.bottlenecks) {
     nlohmann::ordered_json item = {{"kind", BottleneckCode(b)}, {"name", b.name}};
-    if (b.teacherLoad || b.sectionCells) {
+    if (b.teacherLoad || b.sectionCells || b.sectionPeriods) {
       item["need"] = b.need;
       item["have"] = b.have;
     }
