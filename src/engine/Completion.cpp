@@ -40,6 +40,9 @@ constexpr int64_t kTestsPerPass = 3000000;
 constexpr int64_t kTestsPerLessonLeft = 40000;
 // The walk that follows the chains, for what they left: this many tests per lesson it starts with.
 constexpr int64_t kWalkTestsPerLesson = 200000;
+// and at least this many in all: on a full school the last lesson or two may need a long walk,
+// which a bound in proportion to what is left would cut short.
+constexpr int64_t kLeastWalkTests = 2000000;
 // The stages of the daily share: first kept, then passed by one period, and at last ignored.
 constexpr int kShareAllowances[] = {0, 1, kMaxPeriods};
 
@@ -263,7 +266,8 @@ TCompletionResult CompleteTimetable(const TCompletionOptions& options) {
     TCompletionMoves moves(allowance);
     moves.AddTests(result.tests);
     const std::vector<tHour*> walked =
-        WalkToPlace(left, moves, kWalkTestsPerLesson * static_cast<int64_t>(left.size()), stage.walk);
+        WalkToPlace(left, moves, std::max(kLeastWalkTests, kWalkTestsPerLesson * static_cast<int64_t>(left.size())),
+                    stage.walk);
     const int placed = static_cast<int>(left.size() - Remaining().size());
     (allowance == 0 ? result.placedWithinShare : result.placedPastShare) += std::max(placed, 0);
     result.tests = moves.Tests();

@@ -106,8 +106,10 @@ void FetReader::MakeRecords() {
     if (other > 0)
       fReport.Add("activities whose block length differs from their subject's (their periods are kept)",
                   "أنشطة تختلف مدتها عن طول حصص مادتها (بقي عدد حصصها)", 0, other, name);
-    book.subjects.push_back(
-        {0, name, sessionLen, std::nullopt, std::nullopt, std::nullopt, shared.count(name) != 0, std::nullopt});
+    // FET has no limit of a subject at the last period of the day: a new subject's once a week
+    // here would refuse what the school's own timetable does.
+    book.subjects.push_back({0, name, sessionLen, std::nullopt, std::nullopt, std::nullopt, shared.count(name) != 0,
+                             std::vector<int>{*book.school.dayCount}});
   }
   for (const TFetLane& lane : fLanes.Lanes()) {
     if (lane.dropped) continue;

@@ -133,6 +133,8 @@ TEST_F(FetImport, TakesOverTheSchoolAndCountsWhatItCannot) {
     return Named(school.Teachers(), name, [](auto* t) { return t->name(); });
   };
   EXPECT_EQ(subject("رياضيات")->SessionLen(), 2);  // blocks of 2 + 2 + 1
+  // FET limits no subject at the day's last period; a new subject here takes it once a week.
+  EXPECT_EQ(subject("رياضيات")->MaxCounter(6), 5);
   EXPECT_EQ(school.FindGradeSubject(school.GetGrade(0), subject("رياضيات"))->PeriodCount(), 5);
   EXPECT_TRUE(subject("رياضة")->shared());
   const tElement* together = school.FindElement(school.GetSection(0), subject("رياضة"));
