@@ -140,10 +140,15 @@ bool CheckPlace(const tHour& hour, int theDay, int theLesson, std::string& msg) 
   return true;
 }
 
+bool BookWhereAllowed(tHour& hour, int theDay, int theLesson, std::string& msg) {
+  if (!CheckPlace(hour, theDay, theLesson, msg)) return false;
+  hour.SetHour(theDay, theLesson);
+  return true;
+}
+
 bool tHour::place(int theDay, int theLesson, std::string& msg) {
   const TRoomsAfterChange rooms(TRoomPlacementMode::KeepCurrent);
-  if (!CheckPlace(*this, theDay, theLesson, msg)) return false;
-  SetHour(theDay, theLesson);
+  if (!BookWhereAllowed(*this, theDay, theLesson, msg)) return false;
   SchoolCheckMatch();
   return true;
 }

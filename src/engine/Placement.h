@@ -49,5 +49,8 @@ class tHour;
 // What tHour::place would answer at the cell, without placing: true with the warnings in `msg`
 // (perhaps none), or false with the reasons of refusal. The session must not be placed.
 bool CheckPlace(const tHour& hour, int theDay, int theLesson, std::string& msg);
+// tHour::place without the check that the grids match the sessions, for a batch of placements
+// that checks them once at its end.
+bool BookWhereAllowed(tHour& hour, int theDay, int theLesson, std::string& msg);
 
 }  // namespace vantorel

@@ -6,10 +6,14 @@
 
 #include "base/ArabicFolding.h"
 #include "base/Utils.h"
+#include "engine/Placement.h"
+#include "engine/RoomIndex.h"
 #include "engine/RoomPlacement.h"
+#include "engine/Search.h"
 #include "importers/BookBuilder.h"
 #include "importers/SchoolBookNames.h"
 #include "model/Element.h"
+#include "model/ElementsIndex.h"
 #include "model/Hour.h"
 #include "model/Room.h"
 #include "model/Section.h"
@@ -110,7 +114,13 @@ void TBookBuilder::BuildLessons() {
   // The rooms are placed once, after the last lesson, not after each one (which made a large
   // school's import grow with the square of its lessons).
   const TRoomsAfterChange rooms(TRoomPlacementMode::KeepCurrent);
+  // The rooms and the assignments stand while the lessons are placed: each placement and lock reads
+  // one index of them instead of gathering its own, and the grids' match is checked once at the end
+  // (each of the three made a school of many fixed lessons grow with the square of its size).
+  const TRoomIndexScope roomIndex;
+  const TElementsIndexScope elementsIndex(School().Elements());
   IndexRecords();
+  bool placedAny = false;
   for (const TBookLesson& in : fBook.lessons) {
     tSection* section = Section({kLessonSheet, in.row, kSection}, in.section);
     tSubject* subject = Subject({kLessonSheet, in.row, kSubject}, in.subject);
@@ -132,7 +142,8 @@ void TBookBuilder::BuildLessons() {
         break;
       }
     std::string why;
-    if (hour != nullptr && hour->place(day, period, why)) {
+    if (hour != nullptr && BookWhereAllowed(*hour, day, period, why)) {
+      placedAny = true;
       hour->SetLocked(in.locked);
       if (tRoom* room = in.room.empty() ? nullptr : RoomNamed({kLessonSheet, in.row, kRoom}, in.room))
         hour->SetRoom(room, true);
@@ -150,6 +161,7 @@ void TBookBuilder::BuildLessons() {
       Refuse({kLessonSheet, in.row, kPeriod}, "the lesson cannot be placed there: " + why,
              "لا يمكن وضع الحصة هنا: " + why);
   }
+  if (placedAny) SchoolCheckMatch();
 }
 
 }  // namespace vantorel

@@ -58,6 +58,7 @@ void TDataManipulation::AdjustTeacherSchedules() {
 }
 
 void TDataManipulation::Adjust_AllLockedAndNoSection(int day, int period) {
+  if (const TElementsIndex* index = ScopeElementsIndex()) return AdjustAllLockedAndNoSection(day, period, *index);
   AdjustAllLockedAndNoSection(day, period, TElementsIndex(fElements));
 }
 

@@ -32,4 +32,21 @@ int TElementsIndex::PeriodsOf(const tSerialNo* record) const {
   return periods;
 }
 
+namespace {
+const TElementsIndex* Installed = nullptr;
+}  // namespace
+
+TElementsIndexScope::TElementsIndexScope(const TList<tElement>& elements) {
+  if (Installed != nullptr) return;
+  fIndex = std::make_unique<TElementsIndex>(elements);
+  Installed = fIndex.get();
+}
+
+TElementsIndexScope::~TElementsIndexScope() {
+  if (fIndex != nullptr) Installed = nullptr;
+}
+
+const TElementsIndex* ScopeElementsIndex() { return Installed; }
+
 }  // namespace vantorel
+
