@@ -91,9 +91,14 @@ class TWalk {
   }
 
   // A lesson of many teachers (a meeting of a whole department) meets one lesson of each wherever
-  // it goes.
+  // it goes; a lesson of several sections meets one of each of its grids in each of its periods, and
+  // in a full school every cell it may take is held so, by more lessons than a one-section block
+  // would ever be worth displacing.
   static size_t MostDisplaced(const tHour& hour) {
-    return std::max(kMaxDisplaced, static_cast<size_t>(hour.Element()->UpTeacherCount()));
+    const tElement& element = *hour.Element();
+    const auto teachers = static_cast<size_t>(element.UpTeacherCount());
+    const size_t grids = element.MultiSections() ? static_cast<size_t>(element.UpSectionCount()) + teachers : 0;
+    return std::max({kMaxDisplaced, teachers, grids * static_cast<size_t>(hour.SessionLen())});
   }
 
   // Puts `hour` where it displaces the fewest periods and the cell test holds; `displaced` gets the

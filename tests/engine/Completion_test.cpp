@@ -245,5 +245,35 @@ TEST_F(CompletionTest, PlacesAMeetingOfManyTeachersMovingALessonOfEach) {
   for (const tHour* lesson : lessons) EXPECT_EQ(lesson->Lesson(), 2);
 }
 
+// Art is taught to five sections together by a teacher busy at period 2; period 1 holds a lesson of
+// each section, so placing art displaces five lessons of one teacher's grid each, more than a
+// one-section lesson is ever let displace. The walk takes that many for a lesson of that many
+// sections, and each displaced lesson goes to period 2.
+TEST_F(CompletionTest, PlacesALessonOfManySectionsMovingALessonOfEach) {
+  ResetSchoolData();
+  SchoolBuilder b;
+  const std::initializer_list<std::string> staff = {"t1", "t2", "t3", "t4", "t5"};
+  b.Days(1, 2).Grade("g", 5).Subject("lesson").Subject("art").Teacher("amal");
+  for (const std::string& name : staff) b.Teacher(name);
+  std::vector<tHour*> lessons;
+  int k = 1;
+  for (const std::string& name : staff)
+    lessons.push_back(b.Place(b.Assign(name, "lesson", b.Section("g", k++), 1), 1, 1));
+  tElement* together = b.Assign("amal", "art", b.Section("g", 1), 1);
+  for (int s = 2; s <= 5; ++s) together->addUpSection(b.Section("g", s));
+  together->SetPeriodCount(1);  // the session is made anew, for all five sections
+  b.TeacherNamed("amal")->SetState(1, 2, tStateValue::TeacherBusy);
+
+  const TLockedPlaces lockedBefore = LockedPlaces();
+  const TCompletionResult result = CompleteTimetable();
+  EXPECT_EQ(result.remainingAfter, 0);
+  ExpectTimetableSound(lockedBefore);
+  const tHour* art = together->MyHours().front();
+  ASSERT_TRUE(art->done());
+  EXPECT_EQ(art->Lesson(), 1);
+  for (int s = 1; s <= 5; ++s) EXPECT_EQ(b.Section("g", s)->GetSessionTbl(1, 1), art);
+  for (const tHour* lesson : lessons) EXPECT_EQ(lesson->Lesson(), 2);
+}
+
 }  // namespace
 }  // namespace vantorel
