@@ -158,4 +158,15 @@ bool TCompactionMove::KeepsRules(int shareAllowance) const {
   return true;
 }
 
+bool TCompactionMove::MovesAgain(std::span<const TCompactionMove> earlier) const {
+  for (const TCompactionMove& done : earlier) {
+    for (const TMovedLesson& m : done.Lessons()) {
+      if (std::any_of(fLessons.begin(), fLessons.end(), [&](const TMovedLesson& n) { return n.hour == m.hour; })) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace vantorel

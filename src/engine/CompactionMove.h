@@ -47,6 +47,9 @@ class TCompactionMove {
   bool KeepsRules(int shareAllowance = 0) const;
 
   const std::vector<TMovedLesson>& Lessons() const { return fLessons; }
+  // Whether this move takes a lesson that one of `earlier` (a chain's moves before it) took: a
+  // chain moves each lesson once.
+  bool MovesAgain(std::span<const TCompactionMove> earlier) const;
 
  private:
   bool Add(tHour& hour, int fromDay, int fromLesson, int toDay, int toLesson);

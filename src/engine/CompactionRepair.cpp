@@ -299,14 +299,7 @@ class TRepair {
     TCompactionMove& move = fMoves[static_cast<size_t>(fTop)];
     if (!move.Build(hour, day, lesson)) return false;
     ++fTries;
-    for (int i = 0; i < fTop; ++i) {
-      for (const TMovedLesson& m : fMoves[static_cast<size_t>(i)].Lessons()) {
-        if (std::any_of(move.Lessons().begin(), move.Lessons().end(),
-                        [&](const TMovedLesson& n) { return n.hour == m.hour; })) {
-          return false;
-        }
-      }
-    }
+    if (move.MovesAgain(std::span(fMoves.data(), static_cast<size_t>(fTop)))) return false;
     // The teachers' days the move touches, as they were before the chain, the first time met.
     fDaysAt[static_cast<size_t>(fTop)] = fDays.size();
     for (const TMovedLesson& m : move.Lessons()) {

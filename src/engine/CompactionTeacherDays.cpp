@@ -290,14 +290,7 @@ class TDayEmptier {
   bool Applied() {
     ++fTries;
     const TCompactionMove& move = fMoves[static_cast<size_t>(fTop)];
-    for (int i = 0; i < fTop; ++i) {
-      for (const TMovedLesson& m : fMoves[static_cast<size_t>(i)].Lessons()) {
-        if (std::any_of(move.Lessons().begin(), move.Lessons().end(),
-                        [&](const TMovedLesson& n) { return n.hour == m.hour; })) {
-          return false;
-        }
-      }
-    }
+    if (move.MovesAgain(std::span(fMoves.data(), static_cast<size_t>(fTop)))) return false;
     fTouchedAt[static_cast<size_t>(fTop)] = fTouched.size();
     for (const TMovedLesson& m : move.Lessons()) {
       const tElement& element = *m.hour->Element();
