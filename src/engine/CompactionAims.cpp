@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/CompactionMove.h"
 #include "engine/Quality.h"
 #include "engine/TeacherDaysBound.h"
 #include "model/Element.h"
@@ -83,6 +84,14 @@ tHour* CycleThird(const tHour& hour, const tHour& held, TDraws& draws) {
 int LessonsOnDay(const tTimeTable& grid, int day, int dayLen) {
   int lessons = 0;
   for (int p = 1; p <= dayLen; ++p) lessons += grid.GetSessionTbl(day, p) != nullptr ? 1 : 0;
+  return lessons;
+}
+
+std::vector<std::vector<tHour*>> MovableLessonsBySection() {
+  std::vector<std::vector<tHour*>> lessons(static_cast<size_t>(SchoolData().Sections().Count()));
+  for (tHour* hour : SchoolData().Hours()) {
+    if (CompactionMayMove(*hour)) lessons[static_cast<size_t>(hour->Section()->ndx())].push_back(hour);
+  }
   return lessons;
 }
 

@@ -69,6 +69,8 @@ int LessonsOnDay(const tTimeTable& grid, int day, int dayLen);
 // Whether every teacher of the lesson teaches on the day already: a lesson sent there brings none
 // of them in on a day more.
 bool TeachersComeOn(const tHour& hour, int day);
+// Per section, by its position, the lessons the compaction may move.
+std::vector<std::vector<tHour*>> MovableLessonsBySection();
 // A random lesson to a random period, of its own day half the time.
 TProposal RandomProposal(tHour& hour, TDraws& draws);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/CellRules.h"
+#include "engine/CompactionAims.h"
 #include "engine/CompactionCost.h"
 #include "engine/CompactionMove.h"
 #include "engine/Quality.h"
@@ -68,11 +69,7 @@ bool LastOfItsDay(const tHour& hour) {
 
 class TRepair {
  public:
-  explicit TRepair(int64_t budget) : fBudget(budget) {
-    fLessons.resize(static_cast<size_t>(SchoolData().Sections().Count()));
-    for (tHour* hour : SchoolData().Hours()) {
-      if (CompactionMayMove(*hour)) fLessons[static_cast<size_t>(hour->Section()->ndx())].push_back(hour);
-    }
+  explicit TRepair(int64_t budget) : fLessons(MovableLessonsBySection()), fBudget(budget) {
     fTouched.assign(static_cast<size_t>(SchoolData().Teachers().Count()), 0);
     fMoved = fTouched;
     fCost.CountAll();

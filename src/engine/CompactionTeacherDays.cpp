@@ -91,11 +91,7 @@ bool AtAnEndOfItsDay(const tHour& hour) {
 
 class TDayEmptier {
  public:
-  explicit TDayEmptier(int64_t budget) : fBudget(budget) {
-    fLessons.resize(static_cast<size_t>(SchoolData().Sections().Count()));
-    for (tHour* hour : SchoolData().Hours()) {
-      if (CompactionMayMove(*hour)) fLessons[static_cast<size_t>(hour->Section()->ndx())].push_back(hour);
-    }
+  explicit TDayEmptier(int64_t budget) : fLessons(MovableLessonsBySection()), fBudget(budget) {
   }
 
   void Run(TTeacherDaysStep& result) {
