@@ -105,10 +105,8 @@ bool TeachersComeOn(const tHour& hour, int day) {
 
 TDayTargets::TDayTargets() {
   const std::vector<int> least = LeastDaysUnderKeptRules();
-  const int dayCount = SchoolData().DayCount();
   for (const tTeacher* teacher : SchoolData().Teachers()) {
-    int days = 0;
-    for (int d = 1; d <= dayCount; ++d) days += HasLessonOnDay(*teacher, d) ? 1 : 0;
+    const int days = DaysWithLessons(*teacher);
     for (int k = least[static_cast<size_t>(teacher->ndx())]; k < days; ++k) fTeachers.push_back(teacher);
   }
 }

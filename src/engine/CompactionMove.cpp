@@ -169,4 +169,8 @@ bool TCompactionMove::MovesAgain(std::span<const TCompactionMove> earlier) const
   return false;
 }
 
+bool TCompactionMove::EveryMoveKeepsRules(std::span<const TCompactionMove> chain) {
+  return std::all_of(chain.begin(), chain.end(), [](const TCompactionMove& move) { return move.KeepsRules(); });
+}
+
 }  // namespace vantorel

@@ -50,6 +50,9 @@ class TCompactionMove {
   // Whether this move takes a lesson that one of `earlier` (a chain's moves before it) took: a
   // chain moves each lesson once.
   bool MovesAgain(std::span<const TCompactionMove> earlier) const;
+  // Whether each of `chain` (applied) keeps the rules with all the others where they put their
+  // lessons (KeepsRules of each).
+  static bool EveryMoveKeepsRules(std::span<const TCompactionMove> chain);
 
  private:
   bool Add(tHour& hour, int fromDay, int fromLesson, int toDay, int toLesson);

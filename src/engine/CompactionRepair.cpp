@@ -333,10 +333,7 @@ class TRepair {
 
   // Each move's lessons are tested with all the others where the chain put them.
   bool ChainKeepsRules() const {
-    for (int i = 0; i < fTop; ++i) {
-      if (!fMoves[static_cast<size_t>(i)].KeepsRules()) return false;
-    }
-    return true;
+    return TCompactionMove::EveryMoveKeepsRules(std::span(fMoves.data(), static_cast<size_t>(fTop)));
   }
 
   std::vector<std::vector<tHour*>> fLessons;  // per section, its movable lessons

@@ -91,15 +91,14 @@ bool AtAnEndOfItsDay(const tHour& hour) {
 
 class TDayEmptier {
  public:
-  explicit TDayEmptier(int64_t budget) : fLessons(MovableLessonsBySection()), fBudget(budget) {
-  }
+  explicit TDayEmptier(int64_t budget) : fLessons(MovableLessonsBySection()), fBudget(budget) {}
 
   void Run(TTeacherDaysStep& result) {
     const std::vector<int> least = LeastDaysUnderKeptRules();
     for (int round = 0; round < kRounds && !Spent(); ++round) {
       const int before = result.emptied;
       for (const tTeacher* teacher : SchoolData().Teachers()) {
-        while (!Spent() && DaysIn(*teacher) > least[static_cast<size_t>(teacher->ndx())] && EmptyOne(*teacher)) {
+        while (!Spent() && DaysWithLessons(*teacher) > least[static_cast<size_t>(teacher->ndx())] && EmptyOne(*teacher)) {
           ++result.emptied;
         }
       }
@@ -121,12 +120,6 @@ class TDayEmptier {
   };
 
   bool Spent() const { return fTries >= fBudget || fTries >= fDayEnd; }
-
-  static int DaysIn(const tTeacher& teacher) {
-    int days = 0;
-    for (int d = 1; d <= SchoolData().DayCount(); ++d) days += HasLessonOnDay(teacher, d) ? 1 : 0;
-    return days;
-  }
 
   // The teacher's days with a few lessons, fewest first, each tried until one empties.
   bool EmptyOne(const tTeacher& teacher) {
@@ -266,10 +259,7 @@ class TDayEmptier {
 
   // Each move's lessons are tested with all the others where the chain put them.
   bool ChainKeepsRules() const {
-    for (int i = 0; i < fTop; ++i) {
-      if (!fMoves[static_cast<size_t>(i)].KeepsRules()) return false;
-    }
-    return true;
+    return TCompactionMove::EveryMoveKeepsRules(std::span(fMoves.data(), static_cast<size_t>(fTop)));
   }
 
   bool Push(tHour& hour, int day, int lesson) {

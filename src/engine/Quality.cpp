@@ -112,6 +112,12 @@ bool HasLessonOnDay(const tTimeTable& grid, int day) {
   return false;
 }
 
+int DaysWithLessons(const tTimeTable& grid) {
+  int days = 0;
+  for (int d = 1; d <= SchoolData().DayCount(); ++d) days += HasLessonOnDay(grid, d) ? 1 : 0;
+  return days;
+}
+
 TQuality MeasureQuality() {
   TQuality q;
   const int dayCount = SchoolData().DayCount();

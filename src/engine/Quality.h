@@ -31,6 +31,8 @@ int SectionGapsOnDay(const tSection& section, int day);
 int LateStartsOnDay(const tSection& section, int day);
 // Whether the grid holds a lesson on the day.
 bool HasLessonOnDay(const tTimeTable& grid, int day);
+// The days of the week on which the grid holds a lesson.
+int DaysWithLessons(const tTimeTable& grid);
 // Lessons of a subject in the section on the day beyond its first (a block counts as one lesson).
 int RepeatsOnDay(const tSection& section, int day);
 
